@@ -1,0 +1,364 @@
+#include "cli/Befehle.h"
+
+#include "cli/CliFehler.h"
+#include "cli/TurnierJson.h"
+#include "data/DatenFehler.h"
+#include "texts/Format.h"
+#include "texts/Sprache.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string_view>
+
+namespace rundora {
+
+namespace {
+
+constexpr std::string_view Abschnitt = "CommandLine";
+
+struct TBefehl {
+    std::string_view Name;
+    std::string (*Aufruf)();
+    std::string (*Beschreibung)();
+    int (*Ausfuehren)(const TBefehlsAufruf&);
+};
+
+const std::vector<TBefehl>& Befehle() {
+    static const std::vector<TBefehl> Liste = {
+        {"show", [] { return Translate(Abschnitt, "ShowUsage", "show DATEI.rdx"); },
+         [] { return Translate(Abschnitt, "ShowDescription", "gibt das ganze Turnier als JSON aus"); },
+         BefehlShow},
+        {"build", [] { return Translate(Abschnitt, "BuildUsage", "build EIN.json -o AUS.rdx"); },
+         [] {
+             return Translate(Abschnitt, "BuildDescription",
+                              "erstellt ein Turnier aus JSON und speichert es (\"-\" als EIN.json liest die "
+                              "Standardeingabe)");
+         },
+         BefehlBuild},
+    };
+    return Liste;
+}
+
+const TBefehl* FindeBefehl(std::string_view AName) {
+    for (const auto& Befehl : Befehle()) {
+        if (Befehl.Name == AName) {
+            return &Befehl;
+        }
+    }
+    return nullptr;
+}
+
+// Texts of the data layer carry the CR LF of message boxes; a terminal wants plain line feeds.
+void Melden(std::ostream& AZiel, const std::string& AText) {
+    std::string Text;
+    Text.reserve(AText.size() + 1);
+    for (std::size_t i = 0; i < AText.size(); ++i) {
+        if (AText[i] == '\r' && i + 1 < AText.size() && AText[i + 1] == '\n') {
+            continue;
+        }
+        Text += AText[i];
+    }
+    if (Text.empty() || Text.back() != '\n') {
+        Text += '\n';
+    }
+    AZiel << Text << std::flush;
+}
+
+[[noreturn]] void FalscheArgumente(const TBefehl& ABefehl, const std::string& AGrund) {
+    throw TCliFehler(
+        AGrund + "\n" +
+            Format(Translate(Abschnitt, "CommandUsage", "Aufruf: rundora-cli %s"), {ABefehl.Aufruf()}),
+        ExitFehleingabe);
+}
+
+// The arguments of a sub-command: positional ones and the value of -o / --output.
+struct TBefehlsArgumente {
+    std::vector<std::string> Positionen;
+    std::optional<std::string> Ausgabe;
+};
+
+TBefehlsArgumente ArgumenteZerlegen(const TBefehl& ABefehl, const std::vector<std::string>& AArgumente,
+                                    bool AAusgabeErlaubtS) {
+    TBefehlsArgumente Ergebnis;
+    bool NurPositionenS = false;
+    for (std::size_t i = 0; i < AArgumente.size(); ++i) {
+        const auto& A = AArgumente[i];
+        if (NurPositionenS || A == "-" || A.empty() || A[0] != '-') {
+            Ergebnis.Positionen.push_back(A);
+        } else if (A == "--") {
+            NurPositionenS = true;
+        } else if (AAusgabeErlaubtS && (A == "-o" || A == "--output")) {
+            if (i + 1 >= AArgumente.size()) {
+                FalscheArgumente(ABefehl, Format(Translate(Abschnitt, "MissingValue",
+                                                           "Die Option \"%s\" braucht einen Wert."),
+                                                 {A}));
+            }
+            Ergebnis.Ausgabe = AArgumente[++i];
+        } else if (AAusgabeErlaubtS && A.starts_with("--output=")) {
+            Ergebnis.Ausgabe = A.substr(9);
+        } else {
+            FalscheArgumente(ABefehl,
+                             Format(Translate(Abschnitt, "UnknownOption", "Unbekannte Option \"%s\"."), {A}));
+        }
+    }
+    return Ergebnis;
+}
+
+uint64_t SeedLesen(const std::string& AText) {
+    uint64_t Wert = 0;
+    const auto* Ende = AText.data() + AText.size();
+    const auto [Stelle, Fehler] = std::from_chars(AText.data(), Ende, Wert);
+    if (AText.empty() || Fehler != std::errc() || Stelle != Ende) {
+        throw TCliFehler(
+            Format(Translate(Abschnitt, "InvalidSeed",
+                             "Ungültiger Wert \"%s\" für --seed: erwartet wird eine ganze Zahl von 0 "
+                             "bis 18446744073709551615."),
+                   {AText}),
+            ExitFehleingabe);
+    }
+    return Wert;
+}
+
+// Takes the global options out of the command line, wherever they stand before a "--".
+std::vector<std::string> GlobaleOptionenLesen(const std::vector<std::string>& AArgumente,
+                                              TCliOptionen& AOptionen) {
+    std::vector<std::string> Rest;
+    for (std::size_t i = 0; i < AArgumente.size(); ++i) {
+        const auto& A = AArgumente[i];
+        const auto Wert = [&]() -> std::string {
+            if (i + 1 >= AArgumente.size()) {
+                throw TCliFehler(
+                    Format(Translate(Abschnitt, "MissingValue", "Die Option \"%s\" braucht einen Wert."),
+                           {A}) +
+                        "\n" + Aufruftext(),
+                    ExitFehleingabe);
+            }
+            return AArgumente[++i];
+        };
+        if (A == "--") {
+            Rest.insert(Rest.end(), AArgumente.begin() + static_cast<std::ptrdiff_t>(i), AArgumente.end());
+            break;
+        } else if (A == "--help" || A == "-h") {
+            AOptionen.HilfeS = true;
+        } else if (A == "--seed") {
+            AOptionen.Seed = SeedLesen(Wert());
+        } else if (A.starts_with("--seed=")) {
+            AOptionen.Seed = SeedLesen(A.substr(7));
+        } else if (A == "--lang") {
+            AOptionen.Sprache = Wert();
+        } else if (A.starts_with("--lang=")) {
+            AOptionen.Sprache = A.substr(7);
+        } else {
+            Rest.push_back(A);
+        }
+    }
+    return Rest;
+}
+
+void SpracheLaden(const std::string& ACode) {
+    // German is built in; any other language comes from its file beside the program.
+    if (NormalizeLanguageCode(ACode) == "de") {
+        return;
+    }
+    if (!LanguageCodeLooksValid(ACode) || !LoadLanguage(NormalizeLanguageCode(ACode))) {
+        throw TCliFehler(
+            Format(Translate(Abschnitt, "LanguageError", "Die Sprache \"%s\" konnte nicht geladen werden."),
+                   {ACode}),
+            ExitFehleingabe);
+    }
+}
+
+std::string EingabeLesen(const std::string& ADatei) {
+    if (ADatei == "-") {
+        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    }
+    std::ifstream Datei(PfadAusUtf8(ADatei), std::ios::binary);
+    std::ostringstream Inhalt;
+    if (Datei) {
+        Inhalt << Datei.rdbuf();
+    }
+    if (!Datei) {
+        throw TCliFehler(LadeFehlerMeldung(ADatei, ""), ExitFehleingabe);
+    }
+    return Inhalt.str();
+}
+
+// Line and column (in characters) of a byte position counted from 1, for parse errors.
+std::pair<int64_t, int64_t> ZeileUndSpalte(const std::string& AText, std::size_t AByte) {
+    int64_t Zeile = 1;
+    int64_t Spalte = 1;
+    const std::size_t Ende = std::min(AByte > 0 ? AByte - 1 : 0, AText.size());
+    for (std::size_t i = 0; i < Ende; ++i) {
+        const auto Zeichen = static_cast<unsigned char>(AText[i]);
+        if (Zeichen == '\n') {
+            ++Zeile;
+            Spalte = 1;
+        } else if ((Zeichen & 0xC0) != 0x80) {
+            ++Spalte;
+        }
+    }
+    return {Zeile, Spalte};
+}
+
+TJson JsonLesen(const std::string& ADatei, const std::string& AText) {
+    // A key written twice would silently lose its first value; objects are tracked while parsing.
+    std::vector<std::set<std::string>> Schluessel;
+    const TJson::parser_callback_t Pruefen = [&](int, TJson::parse_event_t AEreignis, TJson& AWert) {
+        if (AEreignis == TJson::parse_event_t::object_start) {
+            Schluessel.emplace_back();
+        } else if (AEreignis == TJson::parse_event_t::object_end && !Schluessel.empty()) {
+            Schluessel.pop_back();
+        } else if (AEreignis == TJson::parse_event_t::key && !Schluessel.empty()) {
+            if (!Schluessel.back().insert(AWert.get<std::string>()).second) {
+                throw TCliFehler(
+                    Format(Translate(Abschnitt, "DuplicateKey",
+                                     "Die Datei \"%s\" enthält den Schlüssel \"%s\" mehrfach im selben "
+                                     "Objekt."),
+                           {ADatei, AWert.get<std::string>()}),
+                    ExitFehleingabe);
+            }
+        }
+        return true;
+    };
+    try {
+        return TJson::parse(AText, Pruefen);
+    } catch (const TJson::parse_error& Fehler) {
+        const auto [Zeile, Spalte] = ZeileUndSpalte(AText, Fehler.byte);
+        throw TCliFehler(
+            Format(Translate(Abschnitt, "InvalidJson",
+                             "Die Datei \"%s\" enthält kein gültiges JSON (Zeile %d, Spalte %d)."),
+                   {ADatei, Zeile, Spalte}),
+            ExitFehleingabe);
+    }
+}
+
+} // namespace
+
+std::filesystem::path PfadAusUtf8(const std::string& ADatei) {
+    return std::filesystem::path(std::u8string(ADatei.begin(), ADatei.end()));
+}
+
+std::string Aufruftext() {
+    std::string Text = Translate(Abschnitt, "Usage", "Aufruf: rundora-cli [Optionen] BEFEHL [Argumente]") +
+                       "\n\n" + Translate(Abschnitt, "UsageCommands", "Befehle:") + "\n";
+    for (const auto& Befehl : Befehle()) {
+        Text += "  " + Befehl.Aufruf() + "\n      " + Befehl.Beschreibung() + "\n";
+    }
+    Text += "\n" + Translate(Abschnitt, "UsageOptions", "Optionen:") + "\n";
+    Text += "  --lang CODE\n      " +
+            Translate(Abschnitt, "UsageLang",
+                      "Sprache der Meldungen (Vorgabe: de; Einstellungen werden nicht gelesen)") +
+            "\n";
+    Text += "  --seed N\n      " +
+            Translate(Abschnitt, "UsageSeed", "Startwert des Zufalls für Befehle, die Mannschaften mischen") +
+            "\n";
+    Text += "  --help\n      " + Translate(Abschnitt, "UsageHelp", "zeigt diese Hilfe") + "\n\n";
+    Text +=
+        Translate(Abschnitt, "UsageExit",
+                  "Exit-Status: 0 Erfolg, 1 von den Regeln abgelehnt, 2 fehlerhafte Eingabe oder Datei.") +
+        "\n";
+    return Text;
+}
+
+void TurnierDateiLaden(const std::string& ADatei, TDaten& ADaten) {
+    if (!ADaten.LoadFromFile(PfadAusUtf8(ADatei), false)) {
+        throw TCliFehler(LadeFehlerMeldung(ADatei, ADaten.LadeFehlerText()), ExitFehleingabe);
+    }
+}
+
+void TurnierDateiSpeichern(TDaten& ADaten, const std::string& ADatei) {
+    bool DamenS = false;
+    const auto Status = ADaten.Mannschaften.BestandsGrenzenStatus(DamenS);
+    if (Status != TMannschaftGrenzenStatus::mgsOk) {
+        throw TCliFehler(GrenzenMeldung(Status, DamenS), ExitAbgelehnt);
+    }
+    if (!ADaten.SaveToFile(PfadAusUtf8(ADatei))) {
+        throw TCliFehler(Format(Translate("GeneralMessages", "SaveError",
+                                          "Die Datei \"%s\" konnte nicht gespeichert werden!"),
+                                {ADatei}),
+                         ExitFehleingabe);
+    }
+}
+
+int BefehlShow(const TBefehlsAufruf& AAufruf) {
+    const auto Argumente = ArgumenteZerlegen(*FindeBefehl("show"), AAufruf.Argumente, false);
+    if (Argumente.Positionen.size() != 1) {
+        FalscheArgumente(*FindeBefehl("show"),
+                         Translate(Abschnitt, "WrongArguments", "Falsche Anzahl von Argumenten."));
+    }
+    TDaten Daten;
+    TurnierDateiLaden(Argumente.Positionen[0], Daten);
+    AAufruf.Ausgabe << TurnierNachJson(Daten).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+                    << '\n'
+                    << std::flush;
+    if (!AAufruf.Ausgabe) {
+        throw TCliFehler(Translate(Abschnitt, "OutputError", "Die Ausgabe konnte nicht geschrieben werden."),
+                         ExitFehleingabe);
+    }
+    return ExitErfolg;
+}
+
+int BefehlBuild(const TBefehlsAufruf& AAufruf) {
+    const auto& Befehl = *FindeBefehl("build");
+    const auto Argumente = ArgumenteZerlegen(Befehl, AAufruf.Argumente, true);
+    if (Argumente.Positionen.size() != 1) {
+        FalscheArgumente(Befehl, Translate(Abschnitt, "WrongArguments", "Falsche Anzahl von Argumenten."));
+    }
+    if (!Argumente.Ausgabe) {
+        FalscheArgumente(Befehl, Translate(Abschnitt, "MissingOutput", "Die Zieldatei fehlt (-o AUS.rdx)."));
+    }
+    const auto& Eingabe = Argumente.Positionen[0];
+    const auto Json = JsonLesen(Eingabe, EingabeLesen(Eingabe));
+    TDaten Daten;
+    TurnierAusJson(Json, Daten);
+    TurnierDateiSpeichern(Daten, *Argumente.Ausgabe);
+    return ExitErfolg;
+}
+
+int CliAusfuehren(const std::vector<std::string>& AArgumente, std::ostream& AAusgabe, std::ostream& AFehler) {
+    try {
+        TCliOptionen Optionen;
+        auto Rest = GlobaleOptionenLesen(AArgumente, Optionen);
+        SpracheLaden(Optionen.Sprache);
+        if (Optionen.HilfeS) {
+            AAusgabe << Aufruftext() << std::flush;
+            return ExitErfolg;
+        }
+        if (!Rest.empty() && Rest[0] == "--") {
+            Rest.erase(Rest.begin());
+        }
+        if (Rest.empty()) {
+            Melden(AFehler,
+                   Translate(Abschnitt, "MissingCommand", "Kein Befehl angegeben.") + "\n\n" + Aufruftext());
+            return ExitFehleingabe;
+        }
+        const auto* Befehl = FindeBefehl(Rest[0]);
+        if (Befehl == nullptr) {
+            const auto Grund =
+                Rest[0].starts_with("-")
+                    ? Format(Translate(Abschnitt, "UnknownOption", "Unbekannte Option \"%s\"."), {Rest[0]})
+                    : Format(Translate(Abschnitt, "UnknownCommand", "Unbekannter Befehl \"%s\"."), {Rest[0]});
+            Melden(AFehler, Grund + "\n\n" + Aufruftext());
+            return ExitFehleingabe;
+        }
+        const TBefehlsAufruf Aufruf{Optionen, std::vector<std::string>(Rest.begin() + 1, Rest.end()),
+                                    AAusgabe, AFehler};
+        return Befehl->Ausfuehren(Aufruf);
+    } catch (const TCliFehler& Fehler) {
+        Melden(AFehler, Fehler.what());
+        return Fehler.Status();
+    } catch (const TDatenFehler& Fehler) {
+        Melden(AFehler, Fehler.what());
+        return ExitFehleingabe;
+    } catch (const std::exception& Fehler) {
+        Melden(AFehler,
+               Format(Translate(Abschnitt, "UnexpectedError", "Unerwarteter Fehler: %s"), {Fehler.what()}));
+        return ExitFehleingabe;
+    }
+}
+
+} // namespace rundora

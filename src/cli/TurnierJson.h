@@ -1,0 +1,25 @@
+#pragma once
+
+// The tournament as JSON for scripts: keys are the field names of the records, enumeration values
+// their names, times the day-count numbers of the file, the logo Base64. The shape is described
+// for users in the README.
+
+#include "data/Daten.h"
+
+#include <nlohmann/json.hpp>
+
+namespace rundora {
+
+// Keys keep the order of the records, so that the output reads like the data model.
+using TJson = nlohmann::ordered_json;
+
+TJson TurnierNachJson(const TDaten& ADaten);
+
+// Builds the tournament from JSON the way a file load does: teams through Add under the team
+// limits, players through AddSpieler, matches through Add, table decisions appended unchecked.
+// Missing fields take the defaults of Clear; missing ids take the smallest free id. Throws
+// TCliFehler naming the field on a wrong type, an unknown name or a value out of range, and with
+// ExitAbgelehnt when a limit refuses the tournament.
+void TurnierAusJson(const TJson& AJson, TDaten& ADaten);
+
+} // namespace rundora
