@@ -57,7 +57,7 @@ test)
     bauen build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure -j"$JOBS"
     # The engine once more with the sanitizers: damaged files must fail cleanly, not by luck.
-    bauen build-san -DCMAKE_BUILD_TYPE=Debug -DRUNDORA_SANITIZE=ON -DRUNDORA_GUI=OFF
+    bauen build-san -DCMAKE_BUILD_TYPE=Debug -DRUNDORA_SANITIZE=ON -DRUNDORA_GUI=OFF -DRUNDORA_BENCH=OFF
     ctest --test-dir build-san --output-on-failure -j"$JOBS"
     ;;
 *)

@@ -460,7 +460,10 @@ void LiesMannschaften(const TObjektLeser& AWurzel, TMannschaften& AMannschaften)
                            {Mannschaft.Name, Eingaben[i].Pfad}),
                 ExitAbgelehnt);
         }
-        const int Index = AMannschaften.Add(Mannschaft);
+        AMannschaften.Add(Mannschaft);
+        // Looked up rather than taken from Add: the id is unique once Add has replaced an
+        // earlier team with it, and the lookup does not depend on how Add reports the position.
+        const int Index = AMannschaften.FindIndex(Mannschaft.Id);
         for (auto& P : Spieler) {
             P.Id = VolleSpielerIds[NaechsterSpieler++];
             AMannschaften.AddSpieler(Index, P);

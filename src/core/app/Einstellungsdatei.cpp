@@ -14,9 +14,16 @@ namespace {
 constexpr std::string_view Dateiname = "Rundora.ini";
 
 #ifdef _WIN32
+// _wgetenv would be refused as unsafe by the compiler's checks; the copy is ours to free.
 std::filesystem::path Umgebungsordner(const wchar_t* AName) {
-    const wchar_t* Wert = _wgetenv(AName);
-    return (Wert && *Wert) ? std::filesystem::path(Wert) : std::filesystem::path();
+    wchar_t* Wert = nullptr;
+    std::size_t Laenge = 0;
+    std::filesystem::path Ordner;
+    if (_wdupenv_s(&Wert, &Laenge, AName) == 0 && Wert) {
+        Ordner = Wert;
+        std::free(Wert);
+    }
+    return Ordner;
 }
 #else
 std::filesystem::path Umgebungsordner(const char* AName) {

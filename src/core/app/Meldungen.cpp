@@ -6,7 +6,11 @@ namespace {
 TMeldungen* GMeldungen = nullptr;
 }
 
-TMeldungen* Meldungen() { return GMeldungen; }
-void SetMeldungen(TMeldungen* AMeldungen) { GMeldungen = AMeldungen; }
+TMeldungen* Meldungen() {
+    return GMeldungen;
+}
+void SetMeldungen(TMeldungen* AMeldungen) {
+    GMeldungen = AMeldungen;
+}
 
 } // namespace rundora

@@ -42,7 +42,8 @@ std::filesystem::path TemporaererName(const std::filesystem::path& AZiel) {
     static std::atomic<unsigned> Zaehler{0};
     std::random_device Zufall;
     std::filesystem::path Name = AZiel;
-    Name += ".~" + std::to_string(::getpid()) + "-" + std::to_string(Zaehler++) + "-" + std::to_string(Zufall() % 100000);
+    Name += ".~" + std::to_string(::getpid()) + "-" + std::to_string(Zaehler++) + "-" +
+            std::to_string(Zufall() % 100000);
     return Name;
 }
 
@@ -62,7 +63,8 @@ bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AI
         return false;
     }
     // Make the rename itself durable; a failure here no longer endangers either file.
-    const int Ordner = ::open(AZiel.has_parent_path() ? AZiel.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY);
+    const int Ordner =
+        ::open(AZiel.has_parent_path() ? AZiel.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY);
     if (Ordner >= 0) {
         ::fsync(Ordner);
         ::close(Ordner);
@@ -72,8 +74,12 @@ bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AI
 
 void NachDateizugriffWarten() {}
 
-std::string PfadNachUtf8(const std::filesystem::path& APfad) { return APfad.string(); }
-std::filesystem::path Utf8NachPfad(std::string_view AText) { return std::filesystem::path(std::string(AText)); }
+std::string PfadNachUtf8(const std::filesystem::path& APfad) {
+    return APfad.string();
+}
+std::filesystem::path Utf8NachPfad(std::string_view AText) {
+    return std::filesystem::path(std::string(AText));
+}
 
 } // namespace rundora
 

@@ -32,7 +32,8 @@ bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AI
     static std::atomic<unsigned> Zaehler{0};
     std::filesystem::path Temporaer = AZiel;
     Temporaer += L".~" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(Zaehler++);
-    HANDLE Datei = CreateFileW(Temporaer.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE Datei =
+        CreateFileW(Temporaer.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (Datei == INVALID_HANDLE_VALUE)
         return false;
     bool OkS = true;
@@ -44,13 +45,16 @@ bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AI
     }
     OkS = OkS && FlushFileBuffers(Datei);
     OkS = CloseHandle(Datei) && OkS;
-    OkS = OkS && MoveFileExW(Temporaer.c_str(), AZiel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    OkS = OkS &&
+          MoveFileExW(Temporaer.c_str(), AZiel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!OkS)
         DeleteFileW(Temporaer.c_str());
     return OkS;
 }
 
-void NachDateizugriffWarten() { Sleep(10); }
+void NachDateizugriffWarten() {
+    Sleep(10);
+}
 
 std::string PfadNachUtf8(const std::filesystem::path& APfad) {
     const std::u8string Text = APfad.u8string();

@@ -47,7 +47,9 @@ void TDaten::ClearTurnierLogo() {
     TurnierLogoDaten.clear();
 }
 
-bool TDaten::TurnierLogoVorhanden() const { return !TurnierLogoDaten.empty() && !IstLeer(TurnierLogoFormat); }
+bool TDaten::TurnierLogoVorhanden() const {
+    return !TurnierLogoDaten.empty() && !IstLeer(TurnierLogoFormat);
+}
 
 bool KategorieVonSpiel(const TSpielRec& ASpiel, const TMannschaften& AMannschaften) {
     TMannschaftRec Mannschaft;
@@ -63,8 +65,9 @@ bool KategorieVonSpiel(const TSpielRec& ASpiel, const TMannschaften& AMannschaft
 }
 
 std::string LadeFehlerMeldung(const std::string& ADateiname, const std::string& ALadeFehlerText) {
-    std::string Meldung = Format(
-        Translate("GeneralMessages", "OpenError", "Die Datei \"%s\" konnte nicht geöffnet werden!"), {ADateiname});
+    std::string Meldung =
+        Format(Translate("GeneralMessages", "OpenError", "Die Datei \"%s\" konnte nicht geöffnet werden!"),
+               {ADateiname});
     if (!IstLeer(ALadeFehlerText))
         Meldung += "\r\n\r\n" + ALadeFehlerText;
     return Meldung;

@@ -31,7 +31,8 @@ public:
     void Clear();
     void Assign(const TDaten& ADaten);
 
-    void SetTurnierLogo(const std::string& ADateiname, const std::string& AFormat, const std::vector<uint8_t>& ADaten);
+    void SetTurnierLogo(const std::string& ADateiname, const std::string& AFormat,
+                        const std::vector<uint8_t>& ADaten);
     void ClearTurnierLogo();
     bool TurnierLogoVorhanden() const;
 
@@ -47,8 +48,8 @@ public:
     bool InhaltGleich(const TDaten& B) const {
         return Name == B.Name && Zeit == B.Zeit && Veranstalter == B.Veranstalter &&
                TurnierLogoDateiname == B.TurnierLogoDateiname && TurnierLogoFormat == B.TurnierLogoFormat &&
-               TurnierLogoDaten == B.TurnierLogoDaten && Hallen == B.Hallen && Mannschaften == B.Mannschaften &&
-               Spielplan == B.Spielplan;
+               TurnierLogoDaten == B.TurnierLogoDaten && Hallen == B.Hallen &&
+               Mannschaften == B.Mannschaften && Spielplan == B.Spielplan;
     }
 
 private:

@@ -24,9 +24,13 @@ constexpr int NeuesteVersion = 12;
 // The largest time a file may sensibly hold: the last day of the year 9999 as a calendar date.
 constexpr double GroessteZeit = 2958466.0;
 
-std::string UnvollstaendigText() { return Translate("DataMessages", "FileIncomplete", "Datei unvollständig"); }
+std::string UnvollstaendigText() {
+    return Translate("DataMessages", "FileIncomplete", "Datei unvollständig");
+}
 
-[[noreturn]] void Unvollstaendig() { throw TDatenFehler(UnvollstaendigText()); }
+[[noreturn]] void Unvollstaendig() {
+    throw TDatenFehler(UnvollstaendigText());
+}
 
 // Reads the items of a file in order. Counts from the file are never trusted for allocations:
 // every item is read on its own, so a damaged count only ends in "incomplete".
@@ -361,9 +365,10 @@ int VersionVonKennung(const std::string& AKennung) {
 }
 
 std::string UnbekanntesFormatText() {
-    return Translate("DataMessages", "UnknownFormat",
-                     "Das Dateiformat ist unbekannt!\r\nBitte installiere die neueste Version von Rundora von "
-                     "https://www.rundora.de.");
+    return Translate(
+        "DataMessages", "UnknownFormat",
+        "Das Dateiformat ist unbekannt!\r\nBitte installiere die neueste Version von Rundora von "
+        "https://www.rundora.de.");
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 namespace rundora {
 
 int THallen::Count(THalleVerwendet AVerwendet) const {
-    return static_cast<int>(
-        std::count_if(FListe.begin(), FListe.end(), [&](const THalleRec& H) { return H.Verwendet == AVerwendet; }));
+    return static_cast<int>(std::count_if(FListe.begin(), FListe.end(),
+                                          [&](const THalleRec& H) { return H.Verwendet == AVerwendet; }));
 }
 
 void THallen::Delete(int Index) {
@@ -16,7 +16,9 @@ void THallen::Delete(int Index) {
         FListe.erase(FListe.begin() + Index);
 }
 
-THalleRec THallen::Get(int Index) const { return (Index >= 0 && Index < Count()) ? FListe[Index] : THalleRec{}; }
+THalleRec THallen::Get(int Index) const {
+    return (Index >= 0 && Index < Count()) ? FListe[Index] : THalleRec{};
+}
 
 void THallen::Put(int Index, const THalleRec& Value) {
     if (Index >= 0 && Index < Count())
@@ -38,6 +40,8 @@ bool THallen::FindHalle(int32_t AId, THalleRec& HalleRec) const {
     return true;
 }
 
-int32_t THallen::NewId() const { return KleinsteFreieId(FListe); }
+int32_t THallen::NewId() const {
+    return KleinsteFreieId(FListe);
+}
 
 } // namespace rundora

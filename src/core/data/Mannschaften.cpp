@@ -75,8 +75,8 @@ void TMannschaften::Put(int Index, const TMannschaftRec& Value) {
 }
 
 int TMannschaften::Count(bool ADamenS) const {
-    return static_cast<int>(
-        std::count_if(FListe.begin(), FListe.end(), [&](const TMannschaftRec& M) { return M.DamenS == ADamenS; }));
+    return static_cast<int>(std::count_if(FListe.begin(), FListe.end(),
+                                          [&](const TMannschaftRec& M) { return M.DamenS == ADamenS; }));
 }
 
 int TMannschaften::CountWertung(bool ADamenS) const {
@@ -121,7 +121,8 @@ int TMannschaften::FindSpielerIndex(int MIndex, int32_t AId) const {
     return -1;
 }
 
-bool TMannschaften::FindSpielerInMannschaft(int32_t AMannschaftId, int32_t ASpielerId, TSpielerRec& SpielerRec) const {
+bool TMannschaften::FindSpielerInMannschaft(int32_t AMannschaftId, int32_t ASpielerId,
+                                            TSpielerRec& SpielerRec) const {
     const int MIndex = FindIndex(AMannschaftId);
     const int SIndex = FindSpielerIndex(MIndex, ASpielerId);
     if (SIndex < 0)
@@ -133,8 +134,8 @@ bool TMannschaften::FindSpielerInMannschaft(int32_t AMannschaftId, int32_t ASpie
 int TMannschaften::SpielerIdAnzahl(int32_t AId) const {
     int Anzahl = 0;
     for (const TMannschaftRec& M : FListe)
-        Anzahl += static_cast<int>(
-            std::count_if(M.Spieler.begin(), M.Spieler.end(), [&](const TSpielerRec& S) { return S.Id == AId; }));
+        Anzahl += static_cast<int>(std::count_if(M.Spieler.begin(), M.Spieler.end(),
+                                                 [&](const TSpielerRec& S) { return S.Id == AId; }));
     return Anzahl;
 }
 
@@ -150,7 +151,9 @@ bool TMannschaften::FindSpieler(int32_t AId, TSpielerRec& SpielerRec) const {
     return false;
 }
 
-int32_t TMannschaften::NewId() const { return KleinsteFreieId(FListe); }
+int32_t TMannschaften::NewId() const {
+    return KleinsteFreieId(FListe);
+}
 
 int32_t TMannschaften::NewSpielerId() const {
     std::vector<int32_t> Ids;
@@ -177,20 +180,25 @@ TMannschaftGrenzenStatus TMannschaften::UebernahmeGrenzenStatus(const TMannschaf
     const bool NeuS = FindIndex(AMannschaft.Id) < 0;
     if (NeuS && Count() >= MaxMannschaften)
         return TMannschaftGrenzenStatus::mgsGesamt;
-    const int Kategorie = static_cast<int>(std::count_if(FListe.begin(), FListe.end(), [&](const TMannschaftRec& M) {
-        return M.DamenS == AMannschaft.DamenS && M.Id != AMannschaft.Id;
-    }));
+    const int Kategorie =
+        static_cast<int>(std::count_if(FListe.begin(), FListe.end(), [&](const TMannschaftRec& M) {
+            return M.DamenS == AMannschaft.DamenS && M.Id != AMannschaft.Id;
+        }));
     if (Kategorie >= MaxMannschaftenKategorie)
         return TMannschaftGrenzenStatus::mgsKategorie;
     return TMannschaftGrenzenStatus::mgsOk;
 }
 
-TMannschaftenListe TMannschaften::GetListe(bool ADamenS, bool AMischenS, TZufall& AZufall) const {
+TMannschaftenListe TMannschaften::GetListe(bool ADamenS) const {
     TMannschaftenListe Liste;
     for (const TMannschaftRec& M : FListe)
         if (M.DamenS == ADamenS)
             Liste.push_back(M);
-    return AMischenS ? Mischen(Liste, AZufall) : Liste;
+    return Liste;
+}
+
+TMannschaftenListe TMannschaften::GetListe(bool ADamenS, bool AMischenS, TZufall& AZufall) const {
+    return AMischenS ? Mischen(GetListe(ADamenS), AZufall) : GetListe(ADamenS);
 }
 
 TMannschaftenListe TMannschaften::Mischen(const TMannschaftenListe& AMannschaften, TZufall& AZufall) const {
@@ -262,11 +270,13 @@ std::string KategorieName(bool ADamenS) {
 std::string GrenzenMeldung(TMannschaftGrenzenStatus AStatus, bool ADamenS) {
     switch (AStatus) {
     case TMannschaftGrenzenStatus::mgsGesamt:
-        return Format(Translate("Teams", "MaximumTeams", "Die maximale Gesamtzahl von %d Mannschaften wurde erreicht!"),
-                      {int64_t(MaxMannschaften)});
+        return Format(
+            Translate("Teams", "MaximumTeams", "Die maximale Gesamtzahl von %d Mannschaften wurde erreicht!"),
+            {int64_t(MaxMannschaften)});
     case TMannschaftGrenzenStatus::mgsKategorie:
-        return Format(Translate("Teams", "MaximumCategoryTeams", "Für %s sind höchstens %d Mannschaften zulässig!"),
-                      {KategorieName(ADamenS), int64_t(MaxMannschaftenKategorie)});
+        return Format(
+            Translate("Teams", "MaximumCategoryTeams", "Für %s sind höchstens %d Mannschaften zulässig!"),
+            {KategorieName(ADamenS), int64_t(MaxMannschaftenKategorie)});
     case TMannschaftGrenzenStatus::mgsOk:
         break;
     }

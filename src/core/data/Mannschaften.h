@@ -48,7 +48,9 @@ public:
     TMannschaftGrenzenStatus BestandsGrenzenStatus(bool& ADamenS) const;
     TMannschaftGrenzenStatus UebernahmeGrenzenStatus(const TMannschaftRec& AMannschaft) const;
 
+    // Copies of the category's teams in list order; shuffled through Mischen when AMischenS.
     TMannschaftenListe GetListe(bool ADamenS, bool AMischenS, TZufall& AZufall) const;
+    TMannschaftenListe GetListe(bool ADamenS) const;
     TMannschaftenListe Mischen(const TMannschaftenListe& AMannschaften, TZufall& AZufall) const;
 
     // Teams of one club or nation, or numbered teams of one stem name, are spread by Mischen

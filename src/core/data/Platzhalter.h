@@ -25,8 +25,12 @@ struct TPlatzhalter {
 };
 
 // Every id below -999999 is a code; -999999 ... -1 means no team.
-inline constexpr bool IstPlatzhalter(int32_t AId) { return AId < -999999; }
-inline constexpr bool IstMannschaftId(int32_t AId) { return AId >= 0; }
+inline constexpr bool IstPlatzhalter(int32_t AId) {
+    return AId < -999999;
+}
+inline constexpr bool IstMannschaftId(int32_t AId) {
+    return AId >= 0;
+}
 
 // The code for a category, kind (1 ... 5) and N (0 ... 999).
 int32_t PlatzhalterCode(bool ADamenS, int32_t AArt, int32_t AN);

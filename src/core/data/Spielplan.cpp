@@ -33,7 +33,9 @@ void TSpielplan::Assign(const TSpielplan& ASpielplan) {
     FHoechsteSpielNr = ASpielplan.FHoechsteSpielNr;
 }
 
-TSpielRec TSpielplan::Get(int Index) const { return (Index >= 0 && Index < Count()) ? FListe[Index] : TSpielRec{}; }
+TSpielRec TSpielplan::Get(int Index) const {
+    return (Index >= 0 && Index < Count()) ? FListe[Index] : TSpielRec{};
+}
 
 int TSpielplan::FindIndex(int32_t AId) const {
     if (AId < 0)
@@ -75,7 +77,9 @@ void TSpielplan::Put(int Index, TSpielRec Value) {
     FHoechsteSpielNr.reset();
 }
 
-int32_t TSpielplan::NewId() const { return KleinsteFreieId(FListe); }
+int32_t TSpielplan::NewId() const {
+    return KleinsteFreieId(FListe);
+}
 
 int32_t TSpielplan::NewSpielNr() const {
     if (!FHoechsteSpielNr) {
@@ -169,7 +173,8 @@ int TSpielplan::FindeEntscheidung(int32_t AAuswahl, bool ADamenS, int32_t AId1, 
     return -1;
 }
 
-int32_t TSpielplan::GetTabellenEntscheidung(int32_t AAuswahl, bool ADamenS, int32_t AId1, int32_t AId2) const {
+int32_t TSpielplan::GetTabellenEntscheidung(int32_t AAuswahl, bool ADamenS, int32_t AId1,
+                                            int32_t AId2) const {
     const int Index = FindeEntscheidung(AAuswahl, ADamenS, AId1, AId2);
     return Index < 0 ? -2 : FTabellenEntscheidungen[Index].GewinnerId;
 }

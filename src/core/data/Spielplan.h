@@ -46,7 +46,8 @@ public:
         FTabellenEntscheidungen.push_back(AEntscheidung);
     }
     int32_t GetTabellenEntscheidung(int32_t AAuswahl, bool ADamenS, int32_t AId1, int32_t AId2) const;
-    void SetTabellenEntscheidung(int32_t AAuswahl, bool ADamenS, int32_t AId1, int32_t AId2, int32_t AGewinnerId);
+    void SetTabellenEntscheidung(int32_t AAuswahl, bool ADamenS, int32_t AId1, int32_t AId2,
+                                 int32_t AGewinnerId);
     void ClearTabellenEntscheidungen(int32_t AAuswahl, bool ADamenS);
 
     bool operator==(const TSpielplan& B) const {

@@ -31,8 +31,8 @@ TLogoDatei LogoDateiLaden(const std::filesystem::path& APfad) {
     Logo.Dateiname = APfad.filename().string();
     Logo.Format = LogoFormatVonDatei(Logo.Dateiname);
     if (!LogoFormatGueltig(Logo.Format))
-        throw TDatenFehler(
-            Translate("TournamentInfo", "FormatError", "Bitte wähle eine PNG-, JPG-, JPEG- oder BMP-Datei aus."));
+        throw TDatenFehler(Translate("TournamentInfo", "FormatError",
+                                     "Bitte wähle eine PNG-, JPG-, JPEG- oder BMP-Datei aus."));
 
     const std::string LeseFehler =
         Translate("TournamentInfo", "ReadError", "Das Turnierlogo konnte nicht gelesen werden.");
@@ -44,9 +44,10 @@ TLogoDatei LogoDateiLaden(const std::filesystem::path& APfad) {
     if (Groesse < 0)
         throw TDatenFehler(LeseFehler);
     if (static_cast<uint64_t>(Groesse) > MaxLogoBytes)
-        throw TDatenFehler(Format(Translate("TournamentInfo", "SizeError",
-                                            "Das Turnierlogo ist zu groß. Bitte wähle eine Datei mit maximal %d MB aus."),
-                                  {int64_t(10)}));
+        throw TDatenFehler(
+            Format(Translate("TournamentInfo", "SizeError",
+                             "Das Turnierlogo ist zu groß. Bitte wähle eine Datei mit maximal %d MB aus."),
+                   {int64_t(10)}));
     Datei.seekg(0, std::ios::beg);
     Logo.Daten.resize(static_cast<std::size_t>(Groesse));
     Datei.read(reinterpret_cast<char*>(Logo.Daten.data()), Groesse);

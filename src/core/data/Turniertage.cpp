@@ -39,9 +39,13 @@ int64_t ZeitMinuten(TDateTime t) {
     return static_cast<int64_t>(std::nearbyint(Begrenzt(t) * 1440.0));
 }
 
-int64_t TageszeitMinuten(TDateTime t) { return ZeitMinuten(TageszeitVon(t)); }
+int64_t TageszeitMinuten(TDateTime t) {
+    return ZeitMinuten(TageszeitVon(t));
+}
 
-bool SpieltagGueltig(int32_t ATag, int32_t AAnzahl) { return ATag >= 1 && ATag <= AAnzahl; }
+bool SpieltagGueltig(int32_t ATag, int32_t AAnzahl) {
+    return ATag >= 1 && ATag <= AAnzahl;
+}
 
 bool ZeitImFenster(TDateTime t, TDateTime AVon, TDateTime ABis) {
     const int64_t Minute = TageszeitMinuten(t);
@@ -54,11 +58,14 @@ std::string UhrzeitText(TDateTime t) {
     // A time of day close to midnight rounds to 24:00 in minutes; show it as 00:00.
     const int64_t Minuten = TageszeitMinuten(t) % 1440;
     char Puffer[8];
-    std::snprintf(Puffer, sizeof Puffer, "%02d:%02d", static_cast<int>(Minuten / 60), static_cast<int>(Minuten % 60));
+    std::snprintf(Puffer, sizeof Puffer, "%02d:%02d", static_cast<int>(Minuten / 60),
+                  static_cast<int>(Minuten % 60));
     return Puffer;
 }
 
-TDateTime Uhrzeit(int AStunden, int AMinuten) { return (AStunden * 60 + AMinuten) / 1440.0; }
+TDateTime Uhrzeit(int AStunden, int AMinuten) {
+    return (AStunden * 60 + AMinuten) / 1440.0;
+}
 
 std::string SpieltagText(int32_t ATag) {
     return Format(Translate("MultiDay", "DayText", "Tag %d"), {int64_t(ATag < 1 ? 1 : ATag)});

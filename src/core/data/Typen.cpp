@@ -10,15 +10,20 @@ template <typename T, std::size_t N> const char* NameAus(const char* const (&ANa
 } // namespace
 
 const char* EnumName(TRundentyp AWert) {
-    static const char* const Namen[] = {"rtPunkterunde", "rtHinRueck",    "rtGruppenspiele", "rtZwischenrunde",
+    static const char* const Namen[] = {"rtPunkterunde", "rtHinRueck",   "rtGruppenspiele", "rtZwischenrunde",
                                         "rtPlatzierung", "rtHalbfinale", "rtFinale",        "rtPlatz3"};
     return NameAus(Namen, AWert);
 }
 
 const char* EnumName(TSpielStatus AWert) {
-    static const char* const Namen[] = {"ssOffen",        "ssGespielt",         "ssM1NichtAngetreten",
-                                        "ssM2NichtAngetreten", "ssBeideNichtAngetreten", "ssOhneWertung",
-                                        "ssM1Abgebrochen", "ssM2Abgebrochen"};
+    static const char* const Namen[] = {"ssOffen",
+                                        "ssGespielt",
+                                        "ssM1NichtAngetreten",
+                                        "ssM2NichtAngetreten",
+                                        "ssBeideNichtAngetreten",
+                                        "ssOhneWertung",
+                                        "ssM1Abgebrochen",
+                                        "ssM2Abgebrochen"};
     return NameAus(Namen, AWert);
 }
 

@@ -145,7 +145,9 @@ struct TEinstellungen {
 };
 
 // Per-category arrays are indexed 0 = men, 1 = women.
-inline constexpr int KategorieIndex(bool ADamenS) { return ADamenS ? 1 : 0; }
+inline constexpr int KategorieIndex(bool ADamenS) {
+    return ADamenS ? 1 : 0;
+}
 
 // Limits of the team stock.
 inline constexpr int MaxMannschaften = 36;
@@ -169,14 +171,29 @@ const char* EnumName(TMannschaftGrenzenStatus AWert);
 
 // The number of values of each stored enumeration, for range checks when reading.
 template <typename T> constexpr int32_t EnumAnzahl();
-template <> constexpr int32_t EnumAnzahl<TRundentyp>() { return 8; }
-template <> constexpr int32_t EnumAnzahl<TSpielStatus>() { return 8; }
-template <> constexpr int32_t EnumAnzahl<TSpielverlauf>() { return 4; }
-template <> constexpr int32_t EnumAnzahl<TSpieltyp>() { return 3; }
-template <> constexpr int32_t EnumAnzahl<TFinaltyp>() { return 3; }
-template <> constexpr int32_t EnumAnzahl<THalleVerwendet>() { return 3; }
-template <> constexpr int32_t EnumAnzahl<THalleFinale>() { return 4; }
-template <> constexpr int32_t EnumAnzahl<TMannschaftGrenzenStatus>() { return 3; }
-
+template <> constexpr int32_t EnumAnzahl<TRundentyp>() {
+    return 8;
+}
+template <> constexpr int32_t EnumAnzahl<TSpielStatus>() {
+    return 8;
+}
+template <> constexpr int32_t EnumAnzahl<TSpielverlauf>() {
+    return 4;
+}
+template <> constexpr int32_t EnumAnzahl<TSpieltyp>() {
+    return 3;
+}
+template <> constexpr int32_t EnumAnzahl<TFinaltyp>() {
+    return 3;
+}
+template <> constexpr int32_t EnumAnzahl<THalleVerwendet>() {
+    return 3;
+}
+template <> constexpr int32_t EnumAnzahl<THalleFinale>() {
+    return 4;
+}
+template <> constexpr int32_t EnumAnzahl<TMannschaftGrenzenStatus>() {
+    return 3;
+}
 
 } // namespace rundora

@@ -18,7 +18,8 @@ public:
 // every standard library and machine.
 class TStandardZufall : public TZufall {
 public:
-    explicit TStandardZufall(uint64_t ASaat) : FGenerator(static_cast<std::mt19937::result_type>(ASaat ^ (ASaat >> 32))) {}
+    explicit TStandardZufall(uint64_t ASaat)
+        : FGenerator(static_cast<std::mt19937::result_type>(ASaat ^ (ASaat >> 32))) {}
     static TStandardZufall AusUhr();
     uint32_t Index(uint32_t AAnzahl) override;
 

@@ -1,5 +1,7 @@
 #include "texts/Sprache.h"
 
+#include "data/DateiZugriff.h"
+
 #include "app/Einstellungsdatei.h"
 #include "texts/Format.h"
 #include "texts/Textwerkzeuge.h"
@@ -65,11 +67,6 @@ std::filesystem::path OrdnerDesProgramms() {
         return Programm.parent_path();
 #endif
     return std::filesystem::current_path(Fehler);
-}
-
-std::string PfadAlsUtf8(const std::filesystem::path& APfad) {
-    const std::u8string Text = APfad.u8string();
-    return std::string(Text.begin(), Text.end());
 }
 
 // Code that may be used for a path: anything that does not look like a code counts as German,
@@ -281,37 +278,44 @@ bool ReadLanguageFile(const std::filesystem::path& APfad, TLanguageTable& ATabel
 void ListLanguages(std::vector<std::pair<std::string, std::string>>& AListe) {
     AListe.clear();
     std::error_code Fehler;
+    // The folders in name order, as Windows lists them; other file systems return them in no
+    // particular order, and the language menu should not change between runs.
+    std::vector<std::filesystem::path> Ordner;
     std::filesystem::directory_iterator Eintraege(ProgramFolder() / "Sprachen", Fehler);
     if (!Fehler) {
         for (const std::filesystem::directory_iterator Ende; Eintraege != Ende; Eintraege.increment(Fehler)) {
             if (Fehler)
                 break;
             std::error_code OrdnerFehler;
-            if (!Eintraege->is_directory(OrdnerFehler))
-                continue;
-            const std::string Code = NormalizeLanguageCode(PfadAlsUtf8(Eintraege->path().filename()));
-            if (!LanguageCodeLooksValid(Code))
-                continue;
-            // Two folder names that differ only in case give the same code; list it once.
-            const bool SchonDaS = std::any_of(AListe.begin(), AListe.end(),
-                                              [&](const auto& AEintrag) { return AEintrag.first == Code; });
-            if (SchonDaS)
-                continue;
-            const std::filesystem::path Pfad = LanguageFilePath(Code);
-            if (!std::filesystem::is_regular_file(Pfad, OrdnerFehler))
-                continue;
-            TLanguageTable Tabelle;
-            try {
-                ReadLanguageFile(Pfad, Tabelle);
-            } catch (const std::exception&) {
-                // A file that cannot be read now (locked, no permission) would fail to load
-                // as well, so it is not offered.
-                continue;
-            }
-            const std::string Name = Trimmen(TabellenWert(Tabelle, "Language.Name"));
-            if (PasstZuCode(Tabelle, Code) && !Name.empty())
-                AListe.emplace_back(Code, Name);
+            if (Eintraege->is_directory(OrdnerFehler))
+                Ordner.push_back(Eintraege->path().filename());
         }
+    }
+    std::sort(Ordner.begin(), Ordner.end());
+    for (const std::filesystem::path& OrdnerName : Ordner) {
+        std::error_code OrdnerFehler;
+        const std::string Code = NormalizeLanguageCode(PfadNachUtf8(OrdnerName));
+        if (!LanguageCodeLooksValid(Code))
+            continue;
+        // Two folder names that differ only in case give the same code; list it once.
+        const bool SchonDaS = std::any_of(AListe.begin(), AListe.end(),
+                                          [&](const auto& AEintrag) { return AEintrag.first == Code; });
+        if (SchonDaS)
+            continue;
+        const std::filesystem::path Pfad = LanguageFilePath(Code);
+        if (!std::filesystem::is_regular_file(Pfad, OrdnerFehler))
+            continue;
+        TLanguageTable Tabelle;
+        try {
+            ReadLanguageFile(Pfad, Tabelle);
+        } catch (const std::exception&) {
+            // A file that cannot be read now (locked, no permission) would fail to load
+            // as well, so it is not offered.
+            continue;
+        }
+        const std::string Name = Trimmen(TabellenWert(Tabelle, "Language.Name"));
+        if (PasstZuCode(Tabelle, Code) && !Name.empty())
+            AListe.emplace_back(Code, Name);
     }
     const bool DeutschDaS = std::any_of(AListe.begin(), AListe.end(),
                                         [](const auto& AEintrag) { return AEintrag.first == Deutsch; });

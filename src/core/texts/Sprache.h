@@ -31,13 +31,16 @@ bool LanguageCodeLooksValid(std::string_view ACode);
 void SetProgramFolder(const std::filesystem::path& AOrdner);
 std::filesystem::path ProgramFolder();
 
+// A code that does not look like one counts as "de" here and in `LoadLanguage`.
 std::filesystem::path LanguageFilePath(std::string_view ACode);
+// Always true; a file that cannot be read raises std::filesystem::filesystem_error.
 bool ReadLanguageFile(const std::filesystem::path& APfad, TLanguageTable& ATabelle);
 void ListLanguages(std::vector<std::pair<std::string, std::string>>& AListe);
 bool LoadLanguage(std::string_view ACode);
 std::string ActiveLanguageCode();
 
-// The start language from the command line ("/L:fr", "-l:fr") or else the settings file.
+// The start language from the command line ("/L:fr", "-l:fr") or else the settings file. It is
+// loaded (German when that fails), and the code now active is returned.
 std::string StartLanguageCode(const std::vector<std::string>& AArgumente,
                               const std::filesystem::path& AEinstellungsdatei);
 // True for a language switch, which is never taken as a file name.

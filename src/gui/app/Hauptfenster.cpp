@@ -20,7 +20,7 @@ namespace rundora {
 
 namespace {
 
-// Fields are no wider than this many characters, so long names do not stretch the window.
+// The fields are as wide as this many characters; longer texts scroll inside them.
 constexpr int FeldZeichen = 50;
 
 } // namespace
@@ -29,26 +29,24 @@ THauptfenster::THauptfenster() : wxFrame(nullptr, wxID_ANY, wxString()) {
     MenueErstellen();
 
     FPanel = new wxPanel(this);
-    wxPanel* Panel = FPanel;
     auto* Zeile = new wxBoxSizer(wxHORIZONTAL);
     // The label comes right before its field: screen readers take it as the field's name.
     auto* Label =
-        new wxStaticText(Panel, wxID_ANY, Wx(Translate("Main", "LabelTournamentName", "T&urniername:")));
+        new wxStaticText(FPanel, wxID_ANY, Wx(Translate("Main", "LabelTournamentName", "T&urniername:")));
     // Read-only, yet it takes the focus, so the name can be read and copied from the keyboard.
     FTurniername =
-        new wxTextCtrl(Panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+        new wxTextCtrl(FPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     FTurniername->SetMinSize(wxSize(FTurniername->GetTextExtent(wxString('n', FeldZeichen)).x, -1));
     Zeile->Add(Label, wxSizerFlags().CenterVertical().Border(wxRIGHT));
     Zeile->Add(FTurniername, wxSizerFlags().CenterVertical());
 
     auto* Rahmen = new wxBoxSizer(wxVERTICAL);
     Rahmen->Add(Zeile, wxSizerFlags().Expand().Border(wxALL, FromDIP(10)));
-    Panel->SetSizer(Rahmen);
+    FPanel->SetSizer(Rahmen);
 
     CaptionZuweisen();
     SchalterEinrichten();
     FensterEinrichten();
-    SetFilename(std::string());
     SetKopfdaten();
 }
 
@@ -65,7 +63,8 @@ void THauptfenster::MenueErstellen() {
 }
 
 void THauptfenster::CaptionZuweisen() {
-    // The caption carries the open file's name; refresh it in the language now active.
+    // The caption carries the open file's name (or "KeinName"); refresh it in the language now
+    // active.
     SetFilename(FFilename);
 }
 
@@ -75,8 +74,7 @@ void THauptfenster::SchalterEinrichten() {
 
 void THauptfenster::FensterEinrichten() {
     // The full size where it fits, never more than the work area of the monitor.
-    const int Nummer = wxDisplay::GetFromWindow(this);
-    const wxRect Arbeitsbereich = wxDisplay(Nummer == wxNOT_FOUND ? 0u : unsigned(Nummer)).GetClientArea();
+    const wxRect Arbeitsbereich = wxDisplay(this).GetClientArea();
     const wxSize Groesse = FromDIP(wxSize(1200, 900));
     const wxSize Mindest = FromDIP(wxSize(1120, 780));
     SetMinSize(wxSize(std::min(Mindest.x, Arbeitsbereich.width), std::min(Mindest.y, Arbeitsbereich.height)));

@@ -24,14 +24,14 @@ using TBytes = std::vector<uint8_t>;
 // Where an item of a certain kind starts in a composed file; the hostile-file tests overwrite
 // exactly these places.
 enum class TMarkenArt {
-    Anzahl,        // an Int32 count (logo bytes, halls, teams, players, matches, scorers, decisions)
-    Zeit,          // a Time
-    Seite,         // IdM1 or IdM2 of a match
-    Aufzaehlung,   // an Enum
-    Textlaenge,    // the 16-bit length of a text
-    Turniertage,   // TurniertageAnzahl
-    Punkte,        // PunkteSieg
-    Ganzzahl,      // any other Int32 (ids, goals, minutes, groups, ...)
+    Anzahl,      // an Int32 count (logo bytes, halls, teams, players, matches, scorers, decisions)
+    Zeit,        // a Time
+    Seite,       // IdM1 or IdM2 of a match
+    Aufzaehlung, // an Enum
+    Textlaenge,  // the 16-bit length of a text
+    Turniertage, // TurniertageAnzahl
+    Punkte,      // PunkteSieg
+    Ganzzahl,    // any other Int32 (ids, goals, minutes, groups, ...)
 };
 
 struct TMarke {
@@ -132,7 +132,9 @@ public:
         if (Ab(12))
             Zeit(AEinstellungen.Ende);
         Int32(AEinstellungen.Minuten).Enum(AEinstellungen.Finaltyp).Int32(AEinstellungen.HinRueckAnzahl);
-        Bool(AEinstellungen.GruppenS).Bool(AEinstellungen.ZwischenrundeS).Bool(AEinstellungen.VorrundePlatzierungS);
+        Bool(AEinstellungen.GruppenS)
+            .Bool(AEinstellungen.ZwischenrundeS)
+            .Bool(AEinstellungen.VorrundePlatzierungS);
         if (Ab(11))
             Bool(AEinstellungen.GastFolgerundenS);
         return *this;
@@ -167,7 +169,9 @@ public:
     }
     TDateiBauer& SpielFlags(const TSpielRec& ASpiel) {
         if (Ab(10))
-            Bool(ASpiel.TischprotokollNeuS).Bool(ASpiel.MannschaftsplanNeuS[0]).Bool(ASpiel.MannschaftsplanNeuS[1]);
+            Bool(ASpiel.TischprotokollNeuS)
+                .Bool(ASpiel.MannschaftsplanNeuS[0])
+                .Bool(ASpiel.MannschaftsplanNeuS[1]);
         return *this;
     }
     TDateiBauer& Spiel(const TSpielRec& ASpiel) {
@@ -181,7 +185,10 @@ public:
     }
 
     TDateiBauer& Entscheidung(const TTabellenEntscheidungRec& AEntscheidung) {
-        Bool(AEntscheidung.DamenS).Int32(AEntscheidung.Auswahl).Int32(AEntscheidung.Id1).Int32(AEntscheidung.Id2);
+        Bool(AEntscheidung.DamenS)
+            .Int32(AEntscheidung.Auswahl)
+            .Int32(AEntscheidung.Id1)
+            .Int32(AEntscheidung.Id2);
         return Int32(AEntscheidung.GewinnerId);
     }
 
@@ -255,7 +262,8 @@ inline TDateiBauer DateiBauen(const TDateiInhalt& AInhalt, int AVersion) {
             b.Spiel(s);
 
         if (b.Ab(4)) {
-            b.Anzahl(AInhalt.EntscheidungenAnzahl.value_or(static_cast<int32_t>(AInhalt.Entscheidungen.size())));
+            b.Anzahl(
+                AInhalt.EntscheidungenAnzahl.value_or(static_cast<int32_t>(AInhalt.Entscheidungen.size())));
             for (const auto& e : AInhalt.Entscheidungen)
                 b.Entscheidung(e);
         }

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,7 +29,8 @@ inline const std::string TextLogo = "Das Turnierlogo konnte nicht gelesen werden
 inline const std::string TextGesamt = "Die maximale Gesamtzahl von 36 Mannschaften wurde erreicht!";
 inline const std::string TextHerren = "Für Herren sind höchstens 18 Mannschaften zulässig!";
 inline const std::string TextDamen = "Für Damen sind höchstens 18 Mannschaften zulässig!";
-inline const std::string TextFormatAnfang = "Das Dateiformat ist unbekannt!\r\nBitte installiere die neueste Version von ";
+inline const std::string TextFormatAnfang =
+    "Das Dateiformat ist unbekannt!\r\nBitte installiere die neueste Version von ";
 
 inline bool IstTextUnbekanntesFormat(const std::string& AText) {
     return AText.rfind(TextFormatAnfang, 0) == 0 && AText.size() > TextFormatAnfang.size() + 1 &&
@@ -75,6 +77,10 @@ private:
 };
 
 inline void DateiSchreiben(const fs::path& APfad, const TBytes& ADaten) {
+    // A new file rather than an overwritten one: ext4 flushes a truncated and rewritten file on
+    // closing, which would make thousands of small files slow.
+    std::error_code Fehler;
+    fs::remove(APfad, Fehler);
     std::ofstream Datei(APfad, std::ios::binary | std::ios::trunc);
     Datei.write(reinterpret_cast<const char*>(ADaten.data()), static_cast<std::streamsize>(ADaten.size()));
     if (!Datei)
@@ -107,16 +113,28 @@ inline TDateiInhalt ReicherInhalt() {
     i.VereinS = false;
     // In name order, as the reader keeps them.
     i.Mannschaften = {
-        {3, "DEU", "TSV Nordhafen", "Adler Nordhafen", false, false, 1,
+        {3,
+         "DEU",
+         "TSV Nordhafen",
+         "Adler Nordhafen",
+         false,
+         false,
+         1,
          {{10, "Anna", "Becker", "7", "Kapitänin"}, {11, "Jan", "Ziegler", "12", ""}}},
         {5, "DNK", "", "Falken", false, true, 2, {{12, "Søren", "Holm", "", "Gast aus Århus"}}},
         {4, "", "SC Süd", "Möwen Süd", true, false, 1, {}},
-        {6, "AUT", "Ü", "Zander", true, false, 2,
+        {6,
+         "AUT",
+         "Ü",
+         "Zander",
+         true,
+         false,
+         2,
          {{13, "Eva", "Auer", "1", ""}, {14, "Lea", "Auer", "2", "a\tb"}, {20, "", "", "", ""}}},
     };
     TEinstellungen AktHerren;
     AktHerren.Spieltyp = TSpieltyp::stHinRueck;
-    AktHerren.Zeit = 0.375; // 09:00
+    AktHerren.Zeit = 0.375;  // 09:00
     AktHerren.Ende = 0.8125; // 19:30
     AktHerren.Minuten = 15;
     AktHerren.Finaltyp = TFinaltyp::ftFinale;
@@ -260,32 +278,143 @@ inline TDateiInhalt InhaltVon(const TDaten& ADaten) {
     return i;
 }
 
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+inline bool IstGueltigesUtf8(const std::string& AText) {
+    std::size_t i = 0;
+    while (i < AText.size()) {
+        const auto b = static_cast<unsigned char>(AText[i]);
+        int Folge = 0;
+        uint32_t Zeichen = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            Folge = 1;
+            Zeichen = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            Folge = 2;
+            Zeichen = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            Folge = 3;
+            Zeichen = b & 0x07;
+        } else {
+            return false;
+        }
+        if (i + Folge >= AText.size())
+            return false;
+        for (int k = 1; k <= Folge; ++k) {
+            const auto c = static_cast<unsigned char>(AText[i + k]);
+            if ((c & 0xC0) != 0x80)
+                return false;
+            Zeichen = (Zeichen << 6) | (c & 0x3F);
+        }
+        if ((Folge == 2 && Zeichen < 0x800) || (Folge == 3 && Zeichen < 0x10000) || Zeichen > 0x10FFFF ||
+            (Zeichen >= 0xD800 && Zeichen <= 0xDFFF))
+            return false;
+        i += Folge + 1;
+    }
+    return true;
+}
+
+// What every loaded tournament satisfies, however damaged its file was; empty when all holds,
+// else the first broken rule.
+inline std::string VerletzteRegel(const TDaten& D) {
+    std::ostringstream s;
+    s.precision(17);
+    const auto Text = [&](const std::string& AName, const std::string& AText) {
+        if (!IstGueltigesUtf8(AText) || AText.size() > 65535 * 3)
+            s << AName << " is no valid UTF-8; ";
+    };
+    Text("Name", D.Name);
+    Text("Zeit", D.Zeit);
+    Text("Veranstalter", D.Veranstalter);
+    Text("logo name", D.TurnierLogoDateiname);
+    Text("logo format", D.TurnierLogoFormat);
+    if (D.TurnierLogoDaten.size() > MaxLogoBytes)
+        s << "logo too large; ";
+    const TSpielplan& P = D.Spielplan;
+    if (P.PunkteSieg != 2 && P.PunkteSieg != 3)
+        s << "PunkteSieg " << P.PunkteSieg << "; ";
+    if (P.TurniertageAnzahl < 1 || P.TurniertageAnzahl > 9)
+        s << "TurniertageAnzahl " << P.TurniertageAnzahl << "; ";
+    for (int k = 0; k < 4; ++k) {
+        const TEinstellungen& e = k < 2 ? P.AktEinstellungen[k] : P.PlanEinstellungen[k - 2];
+        const std::string Name =
+            (k < 2 ? "AktEinstellungen[" : "PlanEinstellungen[") + std::to_string(k % 2) + "]";
+        // Both are times of day; a start after 18:00 may keep the corrected end before it.
+        if (!(e.Zeit > 0 && e.Zeit < 1 && e.Ende > 0 && e.Ende < 1))
+            s << Name << " Zeit " << e.Zeit << " Ende " << e.Ende << " is no time of day; ";
+        if (e.Minuten < 1 || e.Minuten > 30)
+            s << Name << " Minuten " << e.Minuten << "; ";
+        if (e.HinRueckAnzahl < 1 || e.HinRueckAnzahl > 9)
+            s << Name << " HinRueckAnzahl " << e.HinRueckAnzahl << "; ";
+        if (int(e.Spieltyp) < 0 || int(e.Spieltyp) > 2 || int(e.Finaltyp) < 0 || int(e.Finaltyp) > 2)
+            s << Name << " enumeration out of range; ";
+    }
+    for (const THalleRec& h : D.Hallen.GetListe()) {
+        Text("hall name", h.Name);
+        if (int(h.Verwendet) < 0 || int(h.Verwendet) > 2 || int(h.Finale) < 0 || int(h.Finale) > 3)
+            s << "hall " << h.Id << " enumeration out of range; ";
+    }
+    bool DamenS = false;
+    if (D.Mannschaften.BestandsGrenzenStatus(DamenS) != TMannschaftGrenzenStatus::mgsOk)
+        s << "team limits exceeded; ";
+    std::set<int32_t> Ids;
+    for (int n = 0; n < D.Mannschaften.Count(); ++n) {
+        const TMannschaftRec m = D.Mannschaften.Get(n);
+        if (!Ids.insert(m.Id).second)
+            s << "team id " << m.Id << " twice; ";
+        if (m.Gruppe < 1 || m.Gruppe > 2)
+            s << "team " << m.Id << " Gruppe " << m.Gruppe << "; ";
+        Text("team name", m.Name);
+        Text("nation", m.Nation);
+        Text("club", m.Verein);
+        for (const TSpielerRec& p : m.Spieler) {
+            Text("first name", p.Vorname);
+            Text("last name", p.Nachname);
+            Text("number", p.Nummer);
+            Text("player data", p.Daten);
+        }
+    }
+    for (const TSpielRec& r : P.GetListe()) {
+        if (r.SpielNr < 1)
+            s << "match " << r.Id << " SpielNr " << r.SpielNr << "; ";
+        if (!std::isfinite(r.Zeit) || std::fabs(r.Zeit) > 2958466.0)
+            s << "match " << r.Id << " Zeit " << r.Zeit << "; ";
+        if (int(r.Runde) < 0 || int(r.Runde) > 7 || int(r.SpielStatus) < 0 || int(r.SpielStatus) > 7 ||
+            int(r.Spielverlauf) < 0 || int(r.Spielverlauf) > 3)
+            s << "match " << r.Id << " enumeration out of range; ";
+    }
+    return s.str();
+}
+
 // --- readable comparison, so that a failure names the field ---
 
 inline std::string Beschreibung(const TEinstellungen& e) {
     std::ostringstream s;
     s.precision(17);
-    s << "{Spieltyp " << int(e.Spieltyp) << ", Zeit " << e.Zeit << ", Ende " << e.Ende << ", Minuten " << e.Minuten
-      << ", Finaltyp " << int(e.Finaltyp) << ", HinRueck " << e.HinRueckAnzahl << ", Gruppen " << e.GruppenS
-      << ", Zwischenrunde " << e.ZwischenrundeS << ", VorrundePlatzierung " << e.VorrundePlatzierungS
-      << ", GastFolgerunden " << e.GastFolgerundenS << "}";
+    s << "{Spieltyp " << int(e.Spieltyp) << ", Zeit " << e.Zeit << ", Ende " << e.Ende << ", Minuten "
+      << e.Minuten << ", Finaltyp " << int(e.Finaltyp) << ", HinRueck " << e.HinRueckAnzahl << ", Gruppen "
+      << e.GruppenS << ", Zwischenrunde " << e.ZwischenrundeS << ", VorrundePlatzierung "
+      << e.VorrundePlatzierungS << ", GastFolgerunden " << e.GastFolgerundenS << "}";
     return s.str();
 }
 
 inline std::string Beschreibung(const TSpielRec& r) {
     std::ostringstream s;
     s.precision(17);
-    s << "{Id " << r.Id << ", Nr " << r.SpielNr << ", Zeit " << r.Zeit << ", " << r.IdM1 << ":" << r.IdM2 << ", Halle "
-      << r.IdHalle << ", Runde " << int(r.Runde) << ", Status " << int(r.SpielStatus) << ", Verlauf "
-      << int(r.Spielverlauf) << ", Abn " << r.AbnormaleMannschaft << ", Bev " << r.BevorzugteMannschaft << ", Tore "
-      << r.Tore[0] << ":" << r.Tore[1] << ", VT " << r.VerlaengerungTore[0] << ":" << r.VerlaengerungTore[1]
-      << ", FW " << r.FreiwurfTreffer[0] << ":" << r.FreiwurfTreffer[1] << ", Flags " << r.TischprotokollNeuS
-      << r.MannschaftsplanNeuS[0] << r.MannschaftsplanNeuS[1] << ", Torschuetzen";
+    s << "{Id " << r.Id << ", Nr " << r.SpielNr << ", Zeit " << r.Zeit << ", " << r.IdM1 << ":" << r.IdM2
+      << ", Halle " << r.IdHalle << ", Runde " << int(r.Runde) << ", Status " << int(r.SpielStatus)
+      << ", Verlauf " << int(r.Spielverlauf) << ", Abn " << r.AbnormaleMannschaft << ", Bev "
+      << r.BevorzugteMannschaft << ", Tore " << r.Tore[0] << ":" << r.Tore[1] << ", VT "
+      << r.VerlaengerungTore[0] << ":" << r.VerlaengerungTore[1] << ", FW " << r.FreiwurfTreffer[0] << ":"
+      << r.FreiwurfTreffer[1] << ", Flags " << r.TischprotokollNeuS << r.MannschaftsplanNeuS[0]
+      << r.MannschaftsplanNeuS[1] << ", Torschuetzen";
     for (const auto& Liste : r.Spielertore) {
         s << " [";
         for (const auto& t : Liste)
-            s << " {" << t.Id << " T" << t.Tore << " VT" << t.VerlaengerungTore << " SW" << t.StrafwurfTore << " ET"
-              << t.Eigentore << " VET" << t.VerlaengerungEigentore << "}";
+            s << " {" << t.Id << " T" << t.Tore << " VT" << t.VerlaengerungTore << " SW" << t.StrafwurfTore
+              << " ET" << t.Eigentore << " VET" << t.VerlaengerungEigentore << "}";
         s << " ]";
     }
     s << "}";
@@ -294,8 +423,8 @@ inline std::string Beschreibung(const TSpielRec& r) {
 
 inline std::string Beschreibung(const TMannschaftRec& m) {
     std::ostringstream s;
-    s << "{Id " << m.Id << ", '" << m.Nation << "', '" << m.Verein << "', '" << m.Name << "', Damen " << m.DamenS
-      << ", Gast " << m.GastS << ", Gruppe " << m.Gruppe << ", Spieler";
+    s << "{Id " << m.Id << ", '" << m.Nation << "', '" << m.Verein << "', '" << m.Name << "', Damen "
+      << m.DamenS << ", Gast " << m.GastS << ", Gruppe " << m.Gruppe << ", Spieler";
     for (const auto& p : m.Spieler)
         s << " {" << p.Id << " '" << p.Vorname << "' '" << p.Nachname << "' '" << p.Nummer << "' '" << p.Daten
           << "'}";
@@ -316,7 +445,8 @@ inline std::string Beschreibung(const TTabellenEntscheidungRec& e) {
     return s.str();
 }
 
-template <typename T> void ListenVergleichen(const char* AName, const std::vector<T>& AIst, const std::vector<T>& ASoll) {
+template <typename T>
+void ListenVergleichen(const char* AName, const std::vector<T>& AIst, const std::vector<T>& ASoll) {
     EXPECT_EQ(AIst.size(), ASoll.size()) << AName;
     for (std::size_t n = 0; n < std::min(AIst.size(), ASoll.size()); ++n)
         EXPECT_TRUE(AIst[n] == ASoll[n]) << AName << " [" << n << "]\n  is:       " << Beschreibung(AIst[n])
@@ -340,10 +470,12 @@ inline void ErwarteGleich(const TDaten& AIst, const TDaten& ASoll) {
     ListenVergleichen("Mannschaften", InhaltVon(AIst).Mannschaften, InhaltVon(ASoll).Mannschaften);
     for (int k = 0; k < 2; ++k) {
         EXPECT_TRUE(AIst.Spielplan.AktEinstellungen[k] == ASoll.Spielplan.AktEinstellungen[k])
-            << "AktEinstellungen[" << k << "]\n  is:       " << Beschreibung(AIst.Spielplan.AktEinstellungen[k])
+            << "AktEinstellungen[" << k
+            << "]\n  is:       " << Beschreibung(AIst.Spielplan.AktEinstellungen[k])
             << "\n  expected: " << Beschreibung(ASoll.Spielplan.AktEinstellungen[k]);
         EXPECT_TRUE(AIst.Spielplan.PlanEinstellungen[k] == ASoll.Spielplan.PlanEinstellungen[k])
-            << "PlanEinstellungen[" << k << "]\n  is:       " << Beschreibung(AIst.Spielplan.PlanEinstellungen[k])
+            << "PlanEinstellungen[" << k
+            << "]\n  is:       " << Beschreibung(AIst.Spielplan.PlanEinstellungen[k])
             << "\n  expected: " << Beschreibung(ASoll.Spielplan.PlanEinstellungen[k]);
     }
     ListenVergleichen("Spiele", AIst.Spielplan.GetListe(), ASoll.Spielplan.GetListe());

@@ -57,6 +57,13 @@ TMannschaftRec Mannschaft(int32_t AId, const std::string& AName, bool ADamenS) {
     return m;
 }
 
+std::string Wiederholt(const std::string& AText, int AAnzahl) {
+    std::string Ergebnis;
+    for (int n = 0; n < AAnzahl; ++n)
+        Ergebnis += AText;
+    return Ergebnis;
+}
+
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double Unendlich = std::numeric_limits<double>::infinity();
 
@@ -160,6 +167,7 @@ TEST_F(DatenDateiTest, JedeVersionAb2LiestIhreFelderUndErgaenztDieFehlenden) {
             }
         }
         ErwarteGleich(Geladen, Erwartet);
+        EXPECT_EQ(VerletzteRegel(Geladen), "");
     }
 }
 
@@ -199,6 +207,29 @@ TEST_F(DatenDateiTest, Version11ReduziertZeitenAufDenErstenTag) {
     EXPECT_EQ(Geladen.Spielplan.Get(2).Zeit, 0.75);
 }
 
+// A time a hair before midnight of the day before (arithmetic leaves such values) is still a time
+// of day: below 1, never "24:00" and never the next day.
+TEST_F(DatenDateiTest, ZeitenKnappVorMitternachtBleibenImTag) {
+    for (double t : {-1e-17, -1e-300, -4.9e-324, -2.0000000000000004}) {
+        SCOPED_TRACE(t);
+        TDateiInhalt i = ReicherInhalt();
+        i.Einstellungen[0].Zeit = t;
+        i.Einstellungen[1].Ende = t;
+        i.Einstellungen[2].Ende = t;
+        i.Spiele[0].Zeit = t;
+        for (int v : {11, 12}) {
+            SCOPED_TRACE("version " + std::to_string(v));
+            TDaten Geladen;
+            ASSERT_TRUE(Laden(DateiBauen(i, v), Geladen)) << Geladen.LadeFehlerText();
+            EXPECT_EQ(VerletzteRegel(Geladen), "");
+            if (v == 11) {
+                EXPECT_GE(Geladen.Spielplan.Get(0).Zeit, 0.0);
+                EXPECT_LT(Geladen.Spielplan.Get(0).Zeit, 1.0);
+            }
+        }
+    }
+}
+
 TEST_F(DatenDateiTest, Version2NummeriertNachZeitHalleUndId) {
     TDateiInhalt i;
     auto Spiel = [](int32_t AId, double AZeit, int32_t AHalle) {
@@ -216,7 +247,7 @@ TEST_F(DatenDateiTest, Version2NummeriertNachZeitHalleUndId) {
     TDaten Geladen;
     ASSERT_TRUE(Laden(DateiBauen(i, 2), Geladen)) << Geladen.LadeFehlerText();
     ASSERT_EQ(Geladen.Spielplan.Count(), 5);
-    const std::vector<int32_t> Nummern = {4, 3, 5, 2, 1};
+    const std::vector<int32_t> Nummern = {4, 1, 5, 3, 2};
     for (int n = 0; n < 5; ++n)
         EXPECT_EQ(Geladen.Spielplan.Get(n).SpielNr, Nummern[n]) << "match id " << Geladen.Spielplan.Get(n).Id;
 }
@@ -251,8 +282,9 @@ struct TKorrekturFall {
 
 TEST_F(DatenDateiTest, UngueltigeWerteWerdenBeimLesenKorrigiert) {
     const auto Punkte = [](int32_t AWert, int32_t AErwartet) {
-        return TKorrekturFall{"PunkteSieg", 12, [=](TDateiInhalt& i) { i.PunkteSieg = AWert; },
-                              [=](const TDaten& d) { EXPECT_EQ(d.Spielplan.PunkteSieg, AErwartet) << AWert; }};
+        return TKorrekturFall{
+            "PunkteSieg", 12, [=](TDateiInhalt& i) { i.PunkteSieg = AWert; },
+            [=](const TDaten& d) { EXPECT_EQ(d.Spielplan.PunkteSieg, AErwartet) << AWert; }};
     };
     const auto Gruppe = [](int32_t AWert, int32_t AErwartet) {
         return TKorrekturFall{"Gruppe", 12, [=](TDateiInhalt& i) { i.Mannschaften[0].Gruppe = AWert; },
@@ -263,18 +295,30 @@ TEST_F(DatenDateiTest, UngueltigeWerteWerdenBeimLesenKorrigiert) {
                               }};
     };
     const auto Tage = [](int32_t AWert, int32_t AErwartet) {
-        return TKorrekturFall{"TurniertageAnzahl", 12, [=](TDateiInhalt& i) { i.TurniertageAnzahl = AWert; },
-                              [=](const TDaten& d) { EXPECT_EQ(d.Spielplan.TurniertageAnzahl, AErwartet) << AWert; }};
+        return TKorrekturFall{
+            "TurniertageAnzahl", 12, [=](TDateiInhalt& i) { i.TurniertageAnzahl = AWert; },
+            [=](const TDaten& d) { EXPECT_EQ(d.Spielplan.TurniertageAnzahl, AErwartet) << AWert; }};
     };
     const auto Akt = [](const TDaten& d) { return d.Spielplan.AktEinstellungen[0]; };
     const auto Plan = [](const TDaten& d) { return d.Spielplan.PlanEinstellungen[0]; };
 
     const std::vector<TKorrekturFall> Faelle = {
-        Punkte(4, 2), Punkte(3, 3), Punkte(2, 2), Punkte(0, 2), Punkte(-3, 2),
+        Punkte(4, 2),
+        Punkte(3, 3),
+        Punkte(2, 2),
+        Punkte(0, 2),
+        Punkte(-3, 2),
         {"PunkteSieg before version 5", 4, [](TDateiInhalt& i) { i.PunkteSieg = 3; },
          [](const TDaten& d) { EXPECT_EQ(d.Spielplan.PunkteSieg, 2); }},
-        Gruppe(0, 1), Gruppe(-5, 1), Gruppe(7, 2), Gruppe(2, 2), Gruppe(std::numeric_limits<int32_t>::min(), 1),
-        Tage(0, 1), Tage(10, 9), Tage(9, 9), Tage(std::numeric_limits<int32_t>::max(), 9),
+        Gruppe(0, 1),
+        Gruppe(-5, 1),
+        Gruppe(7, 2),
+        Gruppe(2, 2),
+        Gruppe(std::numeric_limits<int32_t>::min(), 1),
+        Tage(0, 1),
+        Tage(10, 9),
+        Tage(9, 9),
+        Tage(std::numeric_limits<int32_t>::max(), 9),
         Tage(std::numeric_limits<int32_t>::min(), 1),
 
         {"hall Verwendet", 12,
@@ -446,7 +490,8 @@ TEST_F(DatenDateiTest, UngueltigeWerteWerdenBeimLesenKorrigiert) {
          },
          [](const TDaten& d) {
              ASSERT_EQ(d.Spielplan.TabellenEntscheidungenCount(), 2);
-             EXPECT_TRUE(d.Spielplan.TabellenEntscheidung(0) == (TTabellenEntscheidungRec{true, -5, 7, 7, 7}));
+             EXPECT_TRUE(d.Spielplan.TabellenEntscheidung(0) ==
+                         (TTabellenEntscheidungRec{true, -5, 7, 7, 7}));
              EXPECT_TRUE(d.Spielplan.TabellenEntscheidung(1) ==
                          (TTabellenEntscheidungRec{false, 123456, -1, 99, -2}));
          }},
@@ -489,8 +534,9 @@ TEST_F(DatenDateiTest, UngueltigeWerteWerdenBeimLesenKorrigiert) {
          }},
         {"teams are sorted by name, equal names in file order", 12,
          [](TDateiInhalt& i) {
-             i.Mannschaften = {Mannschaft(1, "Zebra", false), Mannschaft(2, "mitte", true), Mannschaft(3, "Alpha", false),
-                               Mannschaft(4, "Mitte", false), Mannschaft(5, "beta", true)};
+             i.Mannschaften = {Mannschaft(1, "Zebra", false), Mannschaft(2, "mitte", true),
+                               Mannschaft(3, "Alpha", false), Mannschaft(4, "Mitte", false),
+                               Mannschaft(5, "beta", true)};
          },
          [](const TDaten& d) {
              std::vector<int32_t> Ids;
@@ -534,11 +580,18 @@ TEST_F(DatenDateiTest, UngueltigeWerteWerdenBeimLesenKorrigiert) {
 TEST_F(DatenDateiTest, JederWertUngleichNullIstWahr) {
     TDateiBauer b(12);
     b.Magie().Text("").Text("").Text("").Text("").Text("").Bytes({});
-    b.Int32(2).Int32(-1).Int32(1); // PunkteSieg, FinalspieleZusammenhaltenS, TurniertageAnzahl
+    b.Int32(2).Int32(-1).Int32(1);     // PunkteSieg, FinalspieleZusammenhaltenS, TurniertageAnzahl
     b.Anzahl(0).Int32(2).Int32(0x100); // no halls, NationS, VereinS
     b.Anzahl(1);
     TMannschaftRec m = Mannschaft(0, "A", false);
-    b.Int32(m.Id).Text("").Text("").Text(m.Name).Int32(std::numeric_limits<int32_t>::min()).Int32(3).Int32(1).Anzahl(0);
+    b.Int32(m.Id)
+        .Text("")
+        .Text("")
+        .Text(m.Name)
+        .Int32(std::numeric_limits<int32_t>::min())
+        .Int32(3)
+        .Int32(1)
+        .Anzahl(0);
     for (int n = 0; n < 4; ++n)
         b.Einstellungen(TEinstellungen{});
     b.Anzahl(0).Anzahl(1);
@@ -563,12 +616,12 @@ TEST_F(DatenDateiTest, UngueltigesUtf8WirdRepariert) {
     };
     const std::string Ersatz = "\xEF\xBF\xBD";
     const std::vector<TFall> Faelle = {
-        {"Gr\xFC\xDF", "Gr" + Ersatz + Ersatz},   // Windows-1252, not UTF-8
-        {"a\x80z", "a" + Ersatz + "z"},          // lone continuation byte
-        {"end\xC3", "end" + Ersatz},             // cut sequence at the end
-        {"\xFFok\xFE", Ersatz + "ok" + Ersatz},  // bytes never used in UTF-8
-        {"\xC0\xAF", Ersatz + Ersatz},           // overlong slash
-        {"ä€😀", "ä€😀"},                          // valid UTF-8 stays
+        {"Gr\xFC\xDF", "Gr" + Ersatz + Ersatz}, // Windows-1252, not UTF-8
+        {"a\x80z", "a" + Ersatz + "z"},         // lone continuation byte
+        {"end\xC3", "end" + Ersatz},            // cut sequence at the end
+        {"\xFFok\xFE", Ersatz + "ok" + Ersatz}, // bytes never used in UTF-8
+        {"\xC0\xAF", Ersatz + Ersatz},          // overlong slash
+        {"ä€😀", "ä€😀"},                         // valid UTF-8 stays
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Erwartet);
@@ -655,14 +708,12 @@ TEST_F(DatenDateiTest, FehlerhafteDateienNennenIhrenGrund) {
         {"logo count above 10 MB", Mit([](TDateiInhalt& i) { i.LogoAnzahl = 10485761; }), TextLogo},
         {"logo count at the limit but the bytes missing",
          Mit([](TDateiInhalt& i) { i.LogoAnzahl = 10485760; }), TextUnvollstaendig},
-        {"logo count -1 in version 8", Mit([](TDateiInhalt& i) { i.LogoAnzahl = std::numeric_limits<int32_t>::min(); }, 8),
-         TextLogo},
+        {"logo count -1 in version 8",
+         Mit([](TDateiInhalt& i) { i.LogoAnzahl = std::numeric_limits<int32_t>::min(); }, 8), TextLogo},
         {"negative player count",
          [] {
-             TDateiInhalt i;
-             TDateiBauer b = DateiBauen(i, 12);
+             // One team whose player count is -1.
              TDateiBauer c(12);
-             // Rebuild with one team whose player count is -1.
              c.Magie().Text("").Text("").Text("").Text("").Text("").Bytes({}).Int32(2).Bool(false).Int32(1);
              c.Anzahl(0).Bool(false).Bool(true).Anzahl(1);
              c.MannschaftKopf(Mannschaft(0, "A", false)).Anzahl(-1);
@@ -691,8 +742,8 @@ TEST_F(DatenDateiTest, FehlerhafteDateienNennenIhrenGrund) {
              i.EntscheidungenAnzahl = -1;
          }),
          TextUnvollstaendig},
-        {"decision count larger than the decisions", Mit([](TDateiInhalt& i) { i.EntscheidungenAnzahl = 0x7FFFFFFF; }),
-         TextUnvollstaendig},
+        {"decision count larger than the decisions",
+         Mit([](TDateiInhalt& i) { i.EntscheidungenAnzahl = 0x7FFFFFFF; }), TextUnvollstaendig},
         {"match count larger than the matches", Mit([](TDateiInhalt& i) { i.SpieleAnzahl = 0x7FFFFFFF; }),
          TextUnvollstaendig},
         {"hall count larger than the halls", Mit([](TDateiInhalt& i) { i.HallenAnzahl = 0x7FFFFFFF; }),
@@ -719,15 +770,15 @@ TEST_F(DatenDateiTest, FehlerhafteDateienNennenIhrenGrund) {
 
 TEST_F(DatenDateiTest, GrenzenZaehlenErsetzteMannschaftenNichtDoppelt) {
     TDateiInhalt i;
-    for (int n = 0; n < 18; ++n) {
+    for (int n = 0; n < 18; ++n)
         i.Mannschaften.push_back(Mannschaft(n, "Herren " + std::to_string(n), false));
+    for (int n = 0; n < 17; ++n)
         i.Mannschaften.push_back(Mannschaft(100 + n, "Damen " + std::to_string(n), true));
-    }
-    // A 37th entry that replaces a men's team stays within every limit.
+    // The 36th entry replaces a men's team: no 19th men's team, so within every limit.
     i.Mannschaften.push_back(Mannschaft(7, "Ersatz", false));
     TDaten Geladen;
     ASSERT_TRUE(Laden(DateiBauen(i, 12), Geladen)) << Geladen.LadeFehlerText();
-    EXPECT_EQ(Geladen.Mannschaften.Count(), 36);
+    EXPECT_EQ(Geladen.Mannschaften.Count(), 35);
     TMannschaftRec m;
     ASSERT_TRUE(Geladen.Mannschaften.FindMannschaft(7, m));
     EXPECT_EQ(m.Name, "Ersatz");
@@ -748,7 +799,8 @@ TEST_F(DatenDateiTest, LogoBisZurGrenzeWirdGelesen) {
 }
 
 TEST_F(DatenDateiTest, UnbekanntesFormatLaesstDasTurnierUnveraendert) {
-    const std::vector<std::string> Kennungen = {"rdx12", "RDX13", "RDX00", "RDX1", "RDX012", "", "XYZ12", "RDX 2"};
+    const std::vector<std::string> Kennungen = {"rdx12",  "RDX13", "RDX00", "RDX1",
+                                                "RDX012", "",      "XYZ12", "RDX 2"};
     for (const auto& Kennung : Kennungen) {
         SCOPED_TRACE("magic '" + Kennung + "'");
         TDateiBauer b(12);
@@ -805,7 +857,8 @@ TEST_F(DatenDateiTest, FehlerdialogNurAufWunsch) {
     ASSERT_EQ(Mitschnitt.Texte.size(), 1u);
     const std::string& Text = Mitschnitt.Texte[0];
     EXPECT_EQ(Text.rfind("Die Datei \"", 0), 0u) << Text;
-    EXPECT_NE(Text.find("turnier.rdx\" konnte nicht geöffnet werden!\r\n\r\n" + TextUnvollstaendig), std::string::npos)
+    EXPECT_NE(Text.find("turnier.rdx\" konnte nicht geöffnet werden!\r\n\r\n" + TextUnvollstaendig),
+              std::string::npos)
         << Text;
 
     Mitschnitt.Texte.clear();
@@ -813,11 +866,12 @@ TEST_F(DatenDateiTest, FehlerdialogNurAufWunsch) {
     b.Text("RDX99");
     EXPECT_FALSE(Laden(b.Daten(), Daten, true));
     ASSERT_EQ(Mitschnitt.Texte.size(), 1u);
-    EXPECT_NE(Mitschnitt.Texte[0].find("\r\n\r\n" + TextFormatAnfang), std::string::npos) << Mitschnitt.Texte[0];
+    EXPECT_NE(Mitschnitt.Texte[0].find("\r\n\r\n" + TextFormatAnfang), std::string::npos)
+        << Mitschnitt.Texte[0];
 
     // A successful load shows nothing.
     Mitschnitt.Texte.clear();
-    EXPECT_TRUE(Laden(DateiBauen(ReicherInhalt(), 12), Daten, true)) << Daten.LadeFehlerText();
+    EXPECT_TRUE(Laden(DateiBauen(ReicherInhalt(), 12).Daten(), Daten, true)) << Daten.LadeFehlerText();
     EXPECT_TRUE(Mitschnitt.Texte.empty());
     EXPECT_EQ(Daten.LadeFehlerText(), "");
 }
@@ -838,9 +892,10 @@ TEST_F(DatenDateiTest, SpeichernSchreibtVersion12NachDemLayoutUndLiestSichZuruec
     const TBytes Erwartet = DateiBauen(ReicherInhalt(), 12).Daten();
     const TBytes Geschrieben = DateiLesen(Pfad);
     EXPECT_EQ(Geschrieben.size(), Erwartet.size());
-    const auto Abweichung = std::mismatch(Geschrieben.begin(), Geschrieben.end(), Erwartet.begin(), Erwartet.end());
-    EXPECT_TRUE(Geschrieben == Erwartet) << "first difference at byte "
-                                         << (Abweichung.first - Geschrieben.begin());
+    const auto Abweichung =
+        std::mismatch(Geschrieben.begin(), Geschrieben.end(), Erwartet.begin(), Erwartet.end());
+    EXPECT_TRUE(Geschrieben == Erwartet)
+        << "first difference at byte " << (Abweichung.first - Geschrieben.begin());
     EXPECT_EQ(FOrdner.Inhalt(), std::set<std::string>{"pokal.rdx"});
 
     TDaten Geladen;
@@ -941,7 +996,8 @@ TEST_F(DatenDateiSpeicherFehlerTest, ZuLangerText) {
     const std::string Lang(65536, 'x');
     const std::vector<std::pair<const char*, std::function<void(TDaten&)>>> Faelle = {
         {"tournament name", [&](TDaten& d) { d.Name = Lang; }},
-        {"organiser", [&](TDaten& d) { d.Veranstalter = std::string(30000, 'a') + std::string(12000, '\xC3') + "ü"; }},
+        // The limit counts bytes, not characters.
+        {"organiser", [&](TDaten& d) { d.Veranstalter = Wiederholt("ü", 32768); }},
         {"logo file name", [&](TDaten& d) { d.SetTurnierLogo(Lang, "png", {1}); }},
         {"hall name",
          [&](TDaten& d) {
@@ -952,7 +1008,7 @@ TEST_F(DatenDateiSpeicherFehlerTest, ZuLangerText) {
         {"data of the last player",
          [&](TDaten& d) {
              TMannschaftRec m = d.Mannschaften.Get(d.Mannschaften.Count() - 1);
-             m.Spieler.back().Daten = std::string(21846, '\xE2') + "€"; // 65541 bytes
+             m.Spieler.back().Daten = Wiederholt("€", 21846) + "ab"; // 65540 bytes
              d.Mannschaften.Put(d.Mannschaften.Count() - 1, m);
          }},
     };

@@ -72,7 +72,8 @@ TEST(TurnierLogo, FormatsAndLoadingFailures) {
     EXPECT_TRUE(LogoFormatGueltig("JPEG"));
     EXPECT_FALSE(LogoFormatGueltig("gif"));
 
-    const auto Ordner = std::filesystem::temp_directory_path() / ("rundora-logo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto Ordner = std::filesystem::temp_directory_path() /
+                        ("rundora-logo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(Ordner);
     const auto Fehler = [](const std::filesystem::path& APfad) {
         try {

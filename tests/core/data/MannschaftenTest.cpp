@@ -9,7 +9,8 @@ using namespace rundora;
 
 namespace {
 
-TMannschaftRec Team(int32_t AId, const std::string& AName, bool ADamenS = false, const std::string& AVerein = {}) {
+TMannschaftRec Team(int32_t AId, const std::string& AName, bool ADamenS = false,
+                    const std::string& AVerein = {}) {
     TMannschaftRec M;
     M.Id = AId;
     M.Name = AName;
@@ -60,8 +61,8 @@ TEST(Mannschaften, AddKeepsGermanNameOrderAndArrivalOrderOfEqualNames) {
     T.Add(Team(5, "Straße"));
     T.Add(Team(6, "Strasse"));
     T.Add(Team(7, "ULM"));
-    EXPECT_EQ(Namen(T), (std::vector<std::string>{"Aachen", "Ärzte SV", "Strasse", "Straße", "Überlingen", "ulm",
-                                                  "ULM", "Zürich"}));
+    EXPECT_EQ(Namen(T), (std::vector<std::string>{"Aachen", "Ärzte SV", "Strasse", "Straße", "Überlingen",
+                                                  "ulm", "ULM", "Zürich"}));
 }
 
 TEST(Mannschaften, AddWithExistingIdReplacesAndResorts) {
@@ -185,12 +186,14 @@ TEST(Mannschaften, GehoerenZusammenByClubNationOrStemName) {
         return M;
     };
     const std::vector<TFall> Faelle = {
-        {"same club ignoring case and blanks", true, false, Team(0, "A", false, " TSV Nord"), Team(1, "B", false, "tsv nord "), true},
+        {"same club ignoring case and blanks", true, false, Team(0, "A", false, " TSV Nord"),
+         Team(1, "B", false, "tsv nord "), true},
         {"clubs not used", false, false, Team(0, "A", false, "TSV"), Team(1, "B", false, "TSV"), false},
         {"same id", true, false, Team(0, "A", false, "TSV"), Team(0, "B", false, "TSV"), false},
         {"same nation", false, true, MitNation(Team(0, "A"), "GER"), MitNation(Team(1, "B"), "ger"), true},
         {"numbered teams without clubs", true, false, Team(0, "Nordhafen 1"), Team(1, "Nordhafen 2"), true},
-        {"numbered teams but one has a club", true, false, Team(0, "Nordhafen 1", false, "X"), Team(1, "Nordhafen 2"), false},
+        {"numbered teams but one has a club", true, false, Team(0, "Nordhafen 1", false, "X"),
+         Team(1, "Nordhafen 2"), false},
         {"generic stem", true, false, Team(0, "Team 1"), Team(1, "Team 2"), false},
         {"different stems", true, false, Team(0, "Nordhafen 1"), Team(1, "Südhafen 1"), false},
     };
@@ -205,7 +208,7 @@ TEST(Mannschaften, GehoerenZusammenByClubNationOrStemName) {
 TEST(Mannschaften, MischenDrawsThenGroupsTeamsThatBelongTogether) {
     TMannschaften T;
     TMannschaftenListe Liste = {Team(0, "Nordhafen 1"), Team(1, "Adler"), Team(2, "Nordhafen 2"),
-                                Team(3, "Biber"),       Team(4, "Nordhafen 3")};
+                                Team(3, "Biber"), Team(4, "Nordhafen 3")};
     // Draws from the remaining teams: index 1 (Adler), then 0 (Nordhafen 1), 2 (Nordhafen 3),
     // 0 (Nordhafen 2); Biber is left.
     TSkriptZufall Zufall({1, 0, 2, 0});

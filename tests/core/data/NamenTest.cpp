@@ -39,10 +39,17 @@ TEST(Namen, GermanOrderIgnoresCaseAndTreatsUmlautsAsBaseLetters) {
         int Erwartet;
     };
     const std::vector<TFall> Faelle = {
-        {"Ärzte", "Bäcker", -1},  {"Öhringen", "Oldenburg", -1}, {"Müller", "Muller", 1},
-        {"Müller", "Mullerin", -1}, {"Straße", "Strasse", 1},     {"straße", "Strassf", -1},
-        {"abc", "ABC", 0},        {"Zebra", "äpfel", 1},         {"Élan", "Ende", -1},
-        {"Team 10", "Team 9", -1}, {"", "a", -1},
+        {"Ärzte", "Bäcker", -1},
+        {"Öhringen", "Oldenburg", -1},
+        {"Müller", "Muller", 1},
+        {"Müller", "Mullerin", -1},
+        {"Straße", "Strasse", 1},
+        {"straße", "Strassf", -1},
+        {"abc", "ABC", 0},
+        {"Zebra", "äpfel", 1},
+        {"Élan", "Ende", -1},
+        {"Team 10", "Team 9", -1},
+        {"", "a", -1},
     };
     for (const auto& Fall : Faelle) {
         EXPECT_EQ(NamenVergleichen(Fall.A, Fall.B), Fall.Erwartet) << Fall.A << " / " << Fall.B;

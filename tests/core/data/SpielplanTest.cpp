@@ -1,5 +1,5 @@
-#include "data/Platzhalter.h"
 #include "data/Spielplan.h"
+#include "data/Platzhalter.h"
 #include "data/Turniertage.h"
 
 #include <gtest/gtest.h>
@@ -106,13 +106,13 @@ TEST(Spielplan, TurniertageNormalisierenRepairsEverySetting) {
     P.TurniertageAnzahl = 12;
     auto& Akt = P.AktEinstellungen[1];
     auto& Plan = P.PlanEinstellungen[1];
-    Akt.Zeit = 2.0;           // no time of day left -> 08:00
-    Akt.Ende = 3.25;          // 06:00, before the start -> 18:00
-    Akt.Minuten = 0;          // -> 20
+    Akt.Zeit = 2.0;  // no time of day left -> 08:00
+    Akt.Ende = 3.25; // 06:00, before the start -> 18:00
+    Akt.Minuten = 0; // -> 20
     Akt.HinRueckAnzahl = 2000000000;
-    Plan.Zeit = -0.75;        // 06:00
-    Plan.Ende = Uhrzeit(5, 0);// before the start -> the current day end
-    Plan.Minuten = 45;        // -> 30
+    Plan.Zeit = -0.75;         // 06:00
+    Plan.Ende = Uhrzeit(5, 0); // before the start -> the current day end
+    Plan.Minuten = 45;         // -> 30
     Plan.HinRueckAnzahl = -3;
     P.TurniertageNormalisieren();
     EXPECT_EQ(P.TurniertageAnzahl, 9);

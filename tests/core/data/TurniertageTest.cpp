@@ -1,5 +1,5 @@
-#include "data/Platzhalter.h"
 #include "data/Turniertage.h"
+#include "data/Platzhalter.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,8 @@ TEST(Turniertage, Texts) {
 }
 
 TEST(Turniertage, AbsurdValuesStayDefined) {
-    for (double t : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -1e300, 1e300}) {
+    for (double t :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -1e300, 1e300}) {
         EXPECT_GE(SpieltagVonZeit(t), 1);
         const double Tageszeit = TageszeitVon(t);
         EXPECT_TRUE(Tageszeit >= 0 && Tageszeit < 1);
