@@ -153,8 +153,9 @@ int32_t LiesGanzzahl(const TJson& AWert, const std::string& APfad,
         FalscherTyp(APfad, TypGanzzahl());
     }
     if (AWert.is_number_unsigned()) {
+        // Every non-negative number arrives as unsigned, so both bounds are checked here too.
         const auto Wert = AWert.get<uint64_t>();
-        if (Wert > static_cast<uint64_t>(AMax)) {
+        if (Wert > static_cast<uint64_t>(AMax) || (AMin > 0 && Wert < static_cast<uint64_t>(AMin))) {
             AusserhalbBereich(APfad, std::to_string(Wert), AMin, AMax);
         }
         return static_cast<int32_t>(Wert);

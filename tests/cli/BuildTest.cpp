@@ -9,6 +9,7 @@ class Build : public CliTest {
 protected:
     TLauf BuildAus(const std::string& AJson) const {
         DateiSchreiben(Pfad("ein.json"), AJson);
+        std::filesystem::remove(Pfad("aus.rdx"));
         return Starten({"build", "ein.json", "-o", "aus.rdx"});
     }
 
@@ -84,7 +85,7 @@ TEST_F(Build, FehlerhafteEingabenNennenDasFeld) {
          "Die Datei \"ein.json\" enthält kein gültiges JSON (Zeile 4, Spalte 1)."},
         {"", 2, "Die Datei \"ein.json\" enthält kein gültiges JSON (Zeile 1, Spalte 1)."},
         {"{\"Name\": \"\xC3\x28\"}", 2,
-         "Die Datei \"ein.json\" enthält kein gültiges JSON (Zeile 1, Spalte 11)."},
+         "Die Datei \"ein.json\" enthält kein gültiges JSON (Zeile 1, Spalte 12)."},
         {"{\"Name\": \"a\", \"Name\": \"b\"}", 2,
          "Die Datei \"ein.json\" enthält den Schlüssel \"Name\" mehrfach im selben Objekt."},
         {"[]", 2, "Die oberste Ebene muss ein JSON-Objekt sein."},

@@ -4,7 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -48,7 +51,7 @@ void CliTest::SetUp() {
         }
     }
     FOrdner =
-        std::filesystem::temp_directory_path() / ("rundora_cli_" + std::to_string(::getpid()) + "_" + Name);
+        std::filesystem::temp_directory_path() / ("rundora_cli_" + std::to_string(getpid()) + "_" + Name);
     std::filesystem::remove_all(FOrdner);
     std::filesystem::create_directories(FOrdner);
 }
@@ -69,7 +72,11 @@ TLauf CliTest::Starten(const std::vector<std::string>& AArgumente,
     Befehl += " <" + Quoten(AEingabe ? AEingabe->string() : std::string("/dev/null"));
     const int Rueckgabe = std::system(Befehl.c_str());
     TLauf Lauf;
+#ifdef _WIN32
+    Lauf.Status = Rueckgabe;
+#else
     Lauf.Status = WIFEXITED(Rueckgabe) ? WEXITSTATUS(Rueckgabe) : -1;
+#endif
     Lauf.Ausgabe = DateiLesen(AusgabeDatei);
     Lauf.Fehler = DateiLesen(FehlerDatei);
     std::filesystem::remove(AusgabeDatei);

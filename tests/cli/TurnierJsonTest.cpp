@@ -18,7 +18,7 @@ TEST(Base64, KodiertUndDekodiertDieBeispieleDesStandards) {
         {"foob", "Zm9vYg=="},
         {"fooba", "Zm9vYmE="},
         {"foobar", "Zm9vYmFy"},
-        {"\xff\xfe\x00", "//4A"},
+        {std::string("\xff\xfe\x00", 3), "//4A"},
     };
     for (const auto& [Klartext, Kodiert] : Faelle) {
         SCOPED_TRACE(Kodiert);

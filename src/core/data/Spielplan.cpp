@@ -127,15 +127,34 @@ void TSpielplan::TurniertageNormalisieren() {
         for (TEinstellungen* E : {&Akt, &Plan}) {
             E->Zeit = TageszeitVon(E->Zeit);
             E->Ende = TageszeitVon(E->Ende);
+            // Seconds before midnight round to 24:00, which shows as 00:00; the last minute of
+            // the day is what was meant.
+            if (TageszeitMinuten(E->Ende) >= 1440)
+                E->Ende = Uhrzeit(23, 59);
         }
-        if (!(Akt.Zeit > 0))
+        // Compared in whole minutes, as every later step measures times.
+        const auto Minuten = [](TDateTime t) { return TageszeitMinuten(t); };
+        if (Minuten(Akt.Zeit) <= 0)
             Akt.Zeit = Uhrzeit(8, 0);
-        if (!(Plan.Zeit > 0))
+        if (Minuten(Plan.Zeit) <= 0)
             Plan.Zeit = Akt.Zeit;
-        if (!(Akt.Ende > Akt.Zeit))
+        if (Minuten(Akt.Ende) <= Minuten(Akt.Zeit))
             Akt.Ende = Uhrzeit(18, 0);
-        if (!(Plan.Ende > Plan.Zeit))
+        if (Minuten(Akt.Ende) <= Minuten(Akt.Zeit)) {
+            // A start after 18:00: the day lasts until its last minute; a start in the very last
+            // minute leaves no day at all, so the defaults take over.
+            Akt.Ende = Uhrzeit(23, 59);
+            if (Minuten(Akt.Ende) <= Minuten(Akt.Zeit)) {
+                Akt.Zeit = Uhrzeit(8, 0);
+                Akt.Ende = Uhrzeit(18, 0);
+            }
+        }
+        if (Minuten(Plan.Ende) <= Minuten(Plan.Zeit))
             Plan.Ende = Akt.Ende;
+        if (Minuten(Plan.Ende) <= Minuten(Plan.Zeit)) {
+            Plan.Zeit = Akt.Zeit;
+            Plan.Ende = Akt.Ende;
+        }
         if (Akt.Minuten < 1)
             Akt.Minuten = 20;
         else if (Akt.Minuten > 30)

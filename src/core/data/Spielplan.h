@@ -7,6 +7,8 @@
 
 namespace rundora {
 
+struct TErstellungsUmgebung;
+
 // The matches, the schedule settings of both categories and the stored table decisions.
 // Hands out copies and never fails on an index out of range.
 class TSpielplan {
@@ -49,6 +51,16 @@ public:
     void SetTabellenEntscheidung(int32_t AAuswahl, bool ADamenS, int32_t AId1, int32_t AId2,
                                  int32_t AGewinnerId);
     void ClearTabellenEntscheidungen(int32_t AAuswahl, bool ADamenS);
+
+    // Replaces all matches by a new schedule of both categories (AKategorie -1, or any value but
+    // 0 and 1), of the men (0) or of the women (1), built from the halls and teams of AUmgebung
+    // and the plan settings. True when every match was placed; the matches are then numbered
+    // 1 ... n. Otherwise the list holds what was placed, and callers discard the object. With
+    // AMeldungenS the failure goes to AUmgebung.Meldungen.
+    bool ErstellenOk(int32_t AKategorie, bool AMeldungenS, const TErstellungsUmgebung& AUmgebung);
+    // The round robin of the given teams, ordered so that every team gets rest between its
+    // matches; hall -1, no time, no number.
+    TSpieleListe CreateJederGegenJeden(const TMannschaftenListe& M) const;
 
     bool operator==(const TSpielplan& B) const {
         return PunkteSieg == B.PunkteSieg && FinalspieleZusammenhaltenS == B.FinalspieleZusammenhaltenS &&

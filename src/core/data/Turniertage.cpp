@@ -26,8 +26,11 @@ int32_t SpieltagVonZeit(TDateTime t) {
 
 TDateTime TageszeitVon(TDateTime t) {
     t = Begrenzt(t);
-    const double Bruch = t - std::trunc(t);
-    return Bruch < 0 ? Bruch + 1 : Bruch;
+    double Bruch = t - std::trunc(t);
+    if (Bruch < 0)
+        Bruch += 1;
+    // A tiny negative fraction plus 1 rounds to 1.0, which is no time of day.
+    return Bruch >= 1 ? 0 : Bruch;
 }
 
 TDateTime ZeitAmSpieltag(int32_t ATag, TDateTime t) {

@@ -59,7 +59,7 @@ std::string TorschuetzenPruefText(const TSpielRec& ASpiel, std::optional<TTorsch
 // deviate, wrapping round to the lowest number below it: its index in the schedule, or nothing.
 std::optional<std::size_t> NaechstesTorschuetzenProblem(const TAuswertungsbasis& ABasis, int32_t ASpielNr);
 
-// The table of a search that found nothing: "Keine weiteren Torschützenprobleme gefunden."
+// The message when the search finds nothing: "Keine weiteren Torschützenprobleme gefunden."
 std::string KeinTorschuetzenProblemText();
 // "Spiel %d gefunden: %s" with the match's number and check text.
 std::string TorschuetzenProblemGefundenText(const TSpielRec& ASpiel, std::optional<TTorschuetzenStatus> AStatus);

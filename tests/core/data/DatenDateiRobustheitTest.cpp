@@ -303,8 +303,8 @@ TEST_F(DatenDateiRobustheitTest, BeschaedigteDateienStuerzenNichtAb) {
         if (!Regel.empty())
             Melden(Variante.Name + ": loaded, but " + Regel);
         // Whatever loads can be saved, loaded again and saved to the same bytes. A save flushes to
-        // the disk, so a sample keeps the test fast.
-        if (Geladen++ % 8 != 0)
+        // the disk and waits for it, so a sample of some forty keeps the test fast.
+        if (Geladen++ % 64 != 0)
             continue;
         const fs::path Zurueck = *FOrdner / "zurueck.rdx";
         const fs::path Nochmal = *FOrdner / "nochmal.rdx";

@@ -180,3 +180,30 @@ TEST(Spielplan, AssignCopiesDeeply) {
     A.SetTabellenEntscheidung(0, true, 1, 2, 1);
     EXPECT_NE(A, B);
 }
+
+TEST(Spielplan, TurniertageNormalisierenAlwaysLeavesADayWindow) {
+    struct TFall {
+        const char* Name;
+        TDateTime Zeit, Ende;
+        int64_t ErwartetZeit, ErwartetEnde;
+    };
+    const std::vector<TFall> Faelle = {
+        {"start after 18:00 runs to the last minute", Uhrzeit(19, 0), Uhrzeit(10, 0), 19 * 60, 23 * 60 + 59},
+        {"start in the last minute takes the defaults", Uhrzeit(23, 59), Uhrzeit(1, 0), 8 * 60, 18 * 60},
+        {"a fraction just below a whole day is midnight", -1e-17, Uhrzeit(18, 0), 8 * 60, 18 * 60},
+        {"an end just below midnight is the last minute", Uhrzeit(9, 0), 0.99999999999999, 9 * 60, 23 * 60 + 59},
+        {"same minute is no window", Uhrzeit(9, 0), Uhrzeit(9, 0) + 1e-9, 9 * 60, 18 * 60},
+    };
+    for (const auto& Fall : Faelle) {
+        TSpielplan P;
+        P.AktEinstellungen[0].Zeit = Fall.Zeit;
+        P.AktEinstellungen[0].Ende = Fall.Ende;
+        P.PlanEinstellungen[0] = P.AktEinstellungen[0];
+        P.TurniertageNormalisieren();
+        for (const auto& E : {P.AktEinstellungen[0], P.PlanEinstellungen[0]}) {
+            EXPECT_EQ(TageszeitMinuten(E.Zeit), Fall.ErwartetZeit) << Fall.Name;
+            EXPECT_EQ(TageszeitMinuten(E.Ende), Fall.ErwartetEnde) << Fall.Name;
+            EXPECT_TRUE(E.Zeit >= 0 && E.Zeit < 1 && E.Ende >= 0 && E.Ende < 1) << Fall.Name;
+        }
+    }
+}

@@ -1,0 +1,76 @@
+#include "schedule/creation/Erstellung.h"
+
+#include "data/Hallen.h"
+#include "data/Mannschaften.h"
+#include "data/Spielplan.h"
+#include "schedule/creation/Platzierung.h"
+#include "schedule/creation/Spielliste.h"
+#include "texts/Format.h"
+#include "texts/Sprache.h"
+
+#include <algorithm>
+
+namespace rundora {
+
+namespace {
+
+std::string KeineHalleText(bool ADamenS, int32_t ATage) {
+    if (ATage > 1)
+        return Format(
+            Translate("DataMessages", "MultiDayNoCapacity",
+                      "Der Spielplan kann innerhalb von %d Turniertagen nicht vollständig erstellt "
+                      "werden.\r\nVerlängere die Tageszeiten, erhöhe die Anzahl der Turniertage oder "
+                      "verwende weitere Hallen."),
+            {int64_t(ATage)});
+    return ADamenS ? Translate("DataMessages", "NoHall1",
+                               "Für die Damen-Spiele ist keine passende Halle vorhanden!")
+                   : Translate("DataMessages", "NoHall0",
+                               "Für die Herren-Spiele ist keine passende Halle vorhanden!");
+}
+
+bool HatFinaltyp(const TSpieleListe& ASpiele) {
+    return std::any_of(ASpiele.begin(), ASpiele.end(),
+                       [](const TSpielRec& S) { return IstFinaltypRunde(S.Runde); });
+}
+
+} // namespace
+
+bool TSpielplan::ErstellenOk(int32_t AKategorie, bool AMeldungenS, const TErstellungsUmgebung& AUmgebung) {
+    const auto Melden = [&](const std::string& AText) {
+        if (AMeldungenS && AUmgebung.Meldungen)
+            AUmgebung.Meldungen->Information(AText);
+        return false;
+    };
+    bool GrenzeDamenS = false;
+    const TMannschaftGrenzenStatus Status = AUmgebung.Mannschaften.BestandsGrenzenStatus(GrenzeDamenS);
+    if (Status != TMannschaftGrenzenStatus::mgsOk)
+        return Melden(GrenzenMeldung(Status, GrenzeDamenS));
+
+    TurniertageNormalisieren();
+    FListe.clear();
+    FHoechsteSpielNr = 0;
+
+    const int32_t Kategorie = (AKategorie == 0 || AKategorie == 1) ? AKategorie : -1;
+    TPlatzierungsAuftrag Auftrag;
+    Auftrag.Hallen = AUmgebung.Hallen.GetListe();
+    for (const bool DamenS : {false, true}) {
+        if (Kategorie == (DamenS ? 0 : 1))
+            continue;
+        TSpiellisteErgebnis Liste =
+            SpiellisteErstellen(*this, DamenS, AUmgebung.Mannschaften, AUmgebung.Zufall);
+        if (!Liste.Fehler.empty())
+            return Melden(Liste.Fehler);
+        Auftrag.Ausstehend[KategorieIndex(DamenS)] = std::move(Liste.Spiele);
+    }
+    Auftrag.ZusammenhaltenS = Kategorie == -1 && FinalspieleZusammenhaltenS &&
+                              HatFinaltyp(Auftrag.Ausstehend[0]) && HatFinaltyp(Auftrag.Ausstehend[1]);
+
+    const TPlatzierungsErgebnis Ergebnis =
+        SpielePlatzieren(AUmgebung.Platzierung, *this, Auftrag, AUmgebung.Mannschaften);
+    if (!Ergebnis.OkS)
+        return Melden(KeineHalleText(Ergebnis.FehlerDamenS, TurniertageAnzahl));
+    SpielnummernNeuVergeben();
+    return true;
+}
+
+} // namespace rundora

@@ -1,0 +1,120 @@
+#include "schedule/creation/Tagesende.h"
+
+#include "data/Daten.h"
+#include "data/Mannschaften.h"
+#include "data/Spielplan.h"
+#include "data/Turniertage.h"
+#include "schedule/creation/Erstellung.h"
+#include "schedule/creation/Platzierung.h"
+#include "texts/Format.h"
+#include "texts/Sprache.h"
+
+#include <algorithm>
+
+namespace rundora {
+
+std::string KategorieNameSpielplan(bool ADamenS) {
+    return ADamenS ? Translate("ScheduleDirect", "Women", "Damen")
+                   : Translate("ScheduleDirect", "Men", "Herren");
+}
+
+namespace {
+
+// A scratch copy: the settings of the working copy, no matches, no table decisions.
+TSpielplan Schmierkopie(const TSpielplan& AArbeitskopie) {
+    TSpielplan Kopie;
+    Kopie.PunkteSieg = AArbeitskopie.PunkteSieg;
+    Kopie.FinalspieleZusammenhaltenS = AArbeitskopie.FinalspieleZusammenhaltenS;
+    Kopie.TurniertageAnzahl = AArbeitskopie.TurniertageAnzahl;
+    Kopie.AktEinstellungen = AArbeitskopie.AktEinstellungen;
+    Kopie.PlanEinstellungen = AArbeitskopie.PlanEinstellungen;
+    return Kopie;
+}
+
+// Runs creation and keeps its messages, so that the user later hears the reason of exactly the
+// run that failed (a new run would shuffle anew and might fail differently or not at all).
+bool Probelauf(TSpielplan& AKopie, const TErstellungsUmgebung& AUmgebung, TMeldungsprotokoll& AProtokoll) {
+    TErstellungsUmgebung Umgebung = AUmgebung;
+    Umgebung.Meldungen = &AProtokoll;
+    return AKopie.ErstellenOk(-1, true, Umgebung);
+}
+
+std::string Verbinden(const std::vector<std::string>& AZeilen) {
+    std::string Text;
+    for (const std::string& Zeile : AZeilen)
+        Text += (Text.empty() ? "" : "\r\n") + Zeile;
+    return Text;
+}
+
+} // namespace
+
+bool ErstellenMitTagesende(TSpielplan& AArbeitskopie, const TErstellungsUmgebung& AUmgebung,
+                           TTagesendeFragen& AFragen) {
+    TSpielplan Erste = Schmierkopie(AArbeitskopie);
+    TMeldungsprotokoll ErsteMeldungen;
+    if (Probelauf(Erste, AUmgebung, ErsteMeldungen)) {
+        AArbeitskopie.Assign(Erste);
+        return true;
+    }
+    if (Erste.TurniertageAnzahl > 1) {
+        ErsteMeldungen.Weitergeben(AUmgebung.Meldungen);
+        return false;
+    }
+
+    // The day ends in force, and those the schedule needs when the days last until 23:59.
+    std::array<TDateTime, 2> Alt{};
+    std::array<TDateTime, 2> Neu{};
+    for (int k = 0; k < 2; ++k)
+        Alt[k] = Erste.PlanEinstellungen[k].Ende;
+
+    TSpielplan Zweite = Schmierkopie(AArbeitskopie);
+    for (int k = 0; k < 2; ++k) {
+        Zweite.AktEinstellungen[k].Ende = Uhrzeit(23, 59);
+        Zweite.PlanEinstellungen[k].Ende = Uhrzeit(23, 59);
+    }
+    TMeldungsprotokoll ZweiteMeldungen;
+    if (!Probelauf(Zweite, AUmgebung, ZweiteMeldungen)) {
+        ZweiteMeldungen.Weitergeben(AUmgebung.Meldungen);
+        return false;
+    }
+    for (const TSpielRec& Spiel : Zweite.GetListe()) {
+        const int k = KategorieIndex(KategorieVonSpiel(Spiel, AUmgebung.Mannschaften));
+        const int64_t Ende =
+            TageszeitMinuten(Spiel.Zeit) + platzierung::DauerMinuten(Zweite.PlanEinstellungen[k].Minuten);
+        if (TageszeitMinuten(Neu[k]) < Ende)
+            Neu[k] = static_cast<double>(std::clamp<int64_t>(Ende, 0, 23 * 60 + 59)) / 1440.0;
+    }
+
+    std::array<bool, 2> AnpassenS{};
+    std::vector<std::string> Zeilen;
+    for (int k = 0; k < 2; ++k) {
+        AnpassenS[k] =
+            AUmgebung.Mannschaften.Count(k == 1) > 0 && TageszeitMinuten(Alt[k]) < TageszeitMinuten(Neu[k]);
+        if (AnpassenS[k])
+            Zeilen.push_back(
+                Format(Translate("Schedule", "cSpEndzeitAnpassenZeileText", "%s: von %s auf %s"),
+                       {KategorieNameSpielplan(k == 1), UhrzeitText(Alt[k]), UhrzeitText(Neu[k])}));
+    }
+    if (Zeilen.empty()) {
+        ErsteMeldungen.Weitergeben(AUmgebung.Meldungen);
+        return false;
+    }
+    const std::string Frage = Format(
+        Translate("Schedule", "cSpEndzeitAnpassenFrageText",
+                  "Der Spielplan kann mit den eingestellten Tagesenden nicht vollständig erstellt "
+                  "werden.\r\n\r\n%s\r\n\r\nSollen die genannten Tagesenden übernommen und der Spielplan "
+                  "erstellt werden?"),
+        {Verbinden(Zeilen)});
+    if (!AFragen.TagesendenUebernehmen(Frage, Zeilen))
+        return false;
+
+    AArbeitskopie.Assign(Zweite);
+    for (int k = 0; k < 2; ++k) {
+        const TDateTime Ende = AnpassenS[k] ? Neu[k] : Alt[k];
+        AArbeitskopie.AktEinstellungen[k].Ende = Ende;
+        AArbeitskopie.PlanEinstellungen[k].Ende = Ende;
+    }
+    return true;
+}
+
+} // namespace rundora
