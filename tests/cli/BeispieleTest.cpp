@@ -21,16 +21,6 @@ std::vector<std::filesystem::path> BeispielDateien(const std::string& AEndung) {
     return Dateien;
 }
 
-// Binary files are not printed; the first differing byte says enough.
-::testing::AssertionResult BytesGleich(const std::string& AIst, const std::string& ASoll) {
-    const auto Unterschied = std::mismatch(AIst.begin(), AIst.end(), ASoll.begin(), ASoll.end());
-    if (Unterschied.first == AIst.end() && Unterschied.second == ASoll.end()) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "first difference at byte " << (Unterschied.first - AIst.begin())
-                                         << " (sizes " << AIst.size() << " and " << ASoll.size() << ")";
-}
-
 TEST_F(Beispiele, ShowDannBuildErgibtJedeDateiByteGleich) {
     const auto Dateien = BeispielDateien(".rdx");
     ASSERT_GE(Dateien.size(), 2u);

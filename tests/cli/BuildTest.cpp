@@ -160,7 +160,7 @@ TEST_F(Build, EinLeeresObjektErgibtDasGeleerteTurnier) {
     ASSERT_EQ(BuildAus("{}").Status, 0);
     TDaten Leer;
     ASSERT_TRUE(Leer.SaveToFile(Pfad("leer.rdx")));
-    EXPECT_EQ(DateiLesen(Pfad("aus.rdx")), DateiLesen(Pfad("leer.rdx")));
+    EXPECT_TRUE(BytesGleich(DateiLesen(Pfad("aus.rdx")), DateiLesen(Pfad("leer.rdx"))));
 }
 
 TEST_F(Build, FehlendeFelderNehmenIhreVorgaben) {

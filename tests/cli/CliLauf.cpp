@@ -1,5 +1,6 @@
 #include "CliLauf.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>

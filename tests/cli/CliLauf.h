@@ -35,4 +35,7 @@ protected:
 
 std::filesystem::path BeispielOrdner();
 
+// Compares file contents without printing binary data: the first differing byte says enough.
+::testing::AssertionResult BytesGleich(const std::string& AIst, const std::string& ASoll);
+
 } // namespace rundora::test

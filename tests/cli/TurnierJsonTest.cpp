@@ -148,7 +148,7 @@ TEST_F(VollesTurnierTest, JedesFeldUeberstehtShowUndBuildByteGleich) {
     const auto Build = Starten({"build", "voll.json", "-o", "neu.rdx"});
     ASSERT_EQ(Build.Status, 0) << Build.Fehler;
 
-    EXPECT_EQ(DateiLesen(Pfad("neu.rdx")), DateiLesen(Pfad("voll.rdx")));
+    EXPECT_TRUE(BytesGleich(DateiLesen(Pfad("neu.rdx")), DateiLesen(Pfad("voll.rdx"))));
 }
 
 TEST_F(VollesTurnierTest, ShowNenntFelderUndWerteBeiIhrenNamen) {

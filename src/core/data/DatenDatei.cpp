@@ -77,6 +77,18 @@ public:
         return Text;
     }
 
+    // The magic at the start of the file: only a text of five bytes can be one, so any other
+    // length is an unknown format at once, whatever follows.
+    std::string Kennung() {
+        unsigned char b[2];
+        Bytes(b, 2);
+        if (((std::size_t(b[0]) << 8) | b[1]) != 5)
+            return {};
+        std::string Text(5, '\0');
+        Bytes(Text.data(), Text.size());
+        return Text;
+    }
+
     std::string Text() { return Utf8Reparieren(RohText()); }
     std::string AltText() { return Windows1252NachUtf8(RohText()); }
 
@@ -395,7 +407,7 @@ bool TDaten::LoadFromFile(const std::filesystem::path& AFilename, bool FehlerMel
     bool OkS = false;
     try {
         TLeser Leser(Datei.get());
-        const int Version = VersionVonKennung(Leser.AltText());
+        const int Version = VersionVonKennung(Leser.Kennung());
         if (Version == 0) {
             FLadeFehlerText = UnbekanntesFormatText();
         } else {

@@ -82,7 +82,8 @@ public:
         FErgebnis.EinfacherModusS = EinfacherModus(ABasis, ADamenS, FErgebnis.MeisterschaftS);
         // The final standings keep guests while the sporting course decides the places; they
         // are taken out only afterwards.
-        FGaesteAusS = FErgebnis.MeisterschaftS && !(AAuswahl == AuswahlEndstand && !FErgebnis.EinfacherModusS);
+        FGaesteAusS =
+            FErgebnis.MeisterschaftS && !(AAuswahl == AuswahlEndstand && !FErgebnis.EinfacherModusS);
     }
 
     TRanglistenErgebnis Berechnen(const std::optional<std::vector<int32_t>>& AMannschaften) {
@@ -90,7 +91,8 @@ public:
         SpieleBuchen();
         AusstiegsregelAnwenden();
         std::stable_sort(FErgebnis.Zeilen.begin(), FErgebnis.Zeilen.end(), KommtVor);
-        if (FErgebnis.Auswahl != AuswahlGesamtstatistik && FErgebnis.Zaehler.Offen == 0 && FErgebnis.Zaehler.Gezaehlt > 0) {
+        if (FErgebnis.Auswahl != AuswahlGesamtstatistik && FErgebnis.Zaehler.Offen == 0 &&
+            FErgebnis.Zaehler.Gezaehlt > 0) {
             GleichstaendeAufloesen();
         }
         return std::move(FErgebnis);
@@ -114,8 +116,8 @@ private:
     }
 
     bool Speist(const TSpielRec& ASpiel) const {
-        return RundeSpeistAuswahl(FErgebnis.Auswahl, ASpiel.Runde) && ZurKategorie(ASpiel) && FilterErfuellt(ASpiel) &&
-               SpielGueltig(ASpiel, FBasis);
+        return RundeSpeistAuswahl(FErgebnis.Auswahl, ASpiel.Runde) && ZurKategorie(ASpiel) &&
+               FilterErfuellt(ASpiel) && SpielGueltig(ASpiel, FBasis);
     }
 
     std::optional<std::size_t> Zeile(int32_t AId) const {
@@ -131,8 +133,8 @@ private:
     std::vector<int32_t> TeilnehmerVon(const std::vector<TRundentyp>& ARunden, int32_t AGruppe) const {
         std::unordered_set<int32_t> Beteiligt;
         for (const auto& Spiel : FBasis.Spiele()) {
-            if (std::find(ARunden.begin(), ARunden.end(), Spiel.Runde) == ARunden.end() || !ZurKategorie(Spiel) ||
-                !FilterErfuellt(Spiel)) {
+            if (std::find(ARunden.begin(), ARunden.end(), Spiel.Runde) == ARunden.end() ||
+                !ZurKategorie(Spiel) || !FilterErfuellt(Spiel)) {
                 continue;
             }
             Beteiligt.insert(Spiel.IdM1);
@@ -140,7 +142,8 @@ private:
         }
         std::vector<int32_t> Ids;
         for (const auto& M : FBasis.Mannschaften()) {
-            if (M.DamenS == FErgebnis.DamenS && Beteiligt.contains(M.Id) && (AGruppe == 0 || M.Gruppe == AGruppe)) {
+            if (M.DamenS == FErgebnis.DamenS && Beteiligt.contains(M.Id) &&
+                (AGruppe == 0 || M.Gruppe == AGruppe)) {
                 Ids.push_back(M.Id);
             }
         }
@@ -162,7 +165,8 @@ private:
     int GruppenGroesse(int32_t AGruppe) const {
         int Anzahl = 0;
         for (const auto& M : FBasis.Mannschaften()) {
-            if (M.DamenS == FErgebnis.DamenS && M.Gruppe == AGruppe && !(FErgebnis.MeisterschaftS && M.GastS)) {
+            if (M.DamenS == FErgebnis.DamenS && M.Gruppe == AGruppe &&
+                !(FErgebnis.MeisterschaftS && M.GastS)) {
                 ++Anzahl;
             }
         }
@@ -170,7 +174,9 @@ private:
     }
 
     std::vector<int32_t> MannschaftenWaehlen() const {
-        const int32_t Gruppe = FErgebnis.Auswahl == AuswahlGruppe1 || FErgebnis.Auswahl == AuswahlGruppe2 ? FErgebnis.Auswahl : 0;
+        const int32_t Gruppe = FErgebnis.Auswahl == AuswahlGruppe1 || FErgebnis.Auswahl == AuswahlGruppe2
+                                   ? FErgebnis.Auswahl
+                                   : 0;
         if (FErgebnis.Auswahl == AuswahlZwischenrunde && GruppenGroesse(1) >= 3 && GruppenGroesse(2) >= 3) {
             return Zwischenrundenteilnehmer();
         }
@@ -268,7 +274,8 @@ private:
             Buchen(R1, W.Tore1, W.Tore2, W.Punkte1, W.Strafe1, ErgebnisS);
             Buchen(R2, W.Tore2, W.Tore1, W.Punkte2, W.Strafe2, ErgebnisS);
             ++FErgebnis.Zaehler.Gezaehlt;
-            FErgebnis.DirektSpiele.push_back({Spiel.IdM1, Spiel.IdM2, W.Tore1, W.Tore2, W.Punkte1, W.Punkte2});
+            FErgebnis.DirektSpiele.push_back(
+                {Spiel.IdM1, Spiel.IdM2, W.Tore1, W.Tore2, W.Punkte1, W.Punkte2});
             SonderCodesAnfuegen(Spiel.SpielStatus, R1, R2);
         }
     }
@@ -325,7 +332,8 @@ private:
 
     void GleichstaendeAufloesen() {
         const TEntscheidungsAbfrage Entscheidung = [this](int32_t AId1, int32_t AId2) {
-            return EntscheidungSuchen(FBasis, FErgebnis.Auswahl, FErgebnis.DamenS, AId1, AId2, FErgebnis.EinfacherModusS);
+            return EntscheidungSuchen(FBasis, FErgebnis.Auswahl, FErgebnis.DamenS, AId1, AId2,
+                                      FErgebnis.EinfacherModusS);
         };
         auto& Zeilen = FErgebnis.Zeilen;
         for (std::size_t Erste = 0; Erste < Zeilen.size();) {
@@ -533,7 +541,8 @@ bool EinfacherModus(const TAuswertungsbasis& ABasis, bool ADamenS, bool AMeister
     bool PunkterundeS = false;
     for (const auto& Spiel : ABasis.Spiele()) {
         const auto Kategorie = ABasis.Kategorie(Spiel);
-        if (!Kategorie || *Kategorie != ADamenS || (AMeisterschaftS && (Gast(Spiel.IdM1) || Gast(Spiel.IdM2)))) {
+        if (!Kategorie || *Kategorie != ADamenS ||
+            (AMeisterschaftS && (Gast(Spiel.IdM1) || Gast(Spiel.IdM2)))) {
             continue;
         }
         if (Spiel.Runde == TRundentyp::rtPunkterunde || Spiel.Runde == TRundentyp::rtHinRueck) {
@@ -613,7 +622,8 @@ bool EntscheidungNoetig(const TAuswertungsbasis& ABasis, const TRanglistenErgebn
             }
             const auto Bilanz = PaarBilanz(ATabelle.DirektSpiele, R1.Id, R2.Id);
             if (Bilanz.Punkte1 == Bilanz.Punkte2 && Bilanz.Diff1 == 0 &&
-                EntscheidungSuchen(ABasis, A, ATabelle.DamenS, R1.Id, R2.Id, ATabelle.EinfacherModusS) == -2) {
+                EntscheidungSuchen(ABasis, A, ATabelle.DamenS, R1.Id, R2.Id, ATabelle.EinfacherModusS) ==
+                    -2) {
                 return true;
             }
         }
@@ -621,12 +631,13 @@ bool EntscheidungNoetig(const TAuswertungsbasis& ABasis, const TRanglistenErgebn
     return false;
 }
 
-std::string PlatzText(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle, std::size_t AZeile) {
+std::string PlatzText(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
+                      std::size_t AZeile) {
     const auto& Zeilen = ATabelle.Zeilen;
     std::size_t Platz = AZeile;
     while (Platz > 0 && Platz < Zeilen.size() && Gleichstand(Zeilen[Platz - 1], Zeilen[Platz]) &&
-           EntscheidungSuchen(ABasis, ATabelle.Auswahl, ATabelle.DamenS, Zeilen[Platz - 1].Id, Zeilen[Platz].Id,
-                              ATabelle.EinfacherModusS) == -1) {
+           EntscheidungSuchen(ABasis, ATabelle.Auswahl, ATabelle.DamenS, Zeilen[Platz - 1].Id,
+                              Zeilen[Platz].Id, ATabelle.EinfacherModusS) == -1) {
         --Platz;
     }
     return std::to_string(Platz + 1);

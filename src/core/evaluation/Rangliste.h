@@ -102,9 +102,10 @@ bool EinfacherModus(const TAuswertungsbasis& ABasis, bool ADamenS, bool AMeister
 // empty for other numbers. AMeisterschaftGewaehltS is the user's choice of the championship
 // view. AMannschaften, when given, replaces the choice of teams (used for an intermediate round
 // of fixed qualifiers).
-TRanglistenErgebnis RanglisteBerechnen(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AAuswahl,
-                                       bool AMeisterschaftGewaehltS,
-                                       const std::optional<std::vector<int32_t>>& AMannschaften = std::nullopt);
+TRanglistenErgebnis
+RanglisteBerechnen(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AAuswahl,
+                   bool AMeisterschaftGewaehltS,
+                   const std::optional<std::vector<int32_t>>& AMannschaften = std::nullopt);
 
 // The highest place of the evaluation that a placeholder of the category refers to ("3. Gruppe
 // 1" makes it 3 for group 1); 0 when no later round is fed from it.
@@ -116,7 +117,8 @@ bool EntscheidungNoetig(const TAuswertungsbasis& ABasis, const TRanglistenErgebn
 
 // The place of a row: its position, shared with the row above when both are level and a stored
 // decision rates them equal.
-std::string PlatzText(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle, std::size_t AZeile);
+std::string PlatzText(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
+                      std::size_t AZeile);
 
 // Captions and cells of the twelve columns Pl, Mannschaft, Sp, S, U, N, T, GT, D, Pkt, Str, Info.
 std::vector<std::string> RangSpaltenTitel();

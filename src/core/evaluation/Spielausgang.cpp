@@ -72,7 +72,8 @@ bool SpielGueltig(const TSpielRec& ASpiel, const TAuswertungsbasis& ABasis) {
         return false;
     }
     for (int Seite = 0; Seite < 2; ++Seite) {
-        if (ASpiel.Tore[Seite] < 0 || ASpiel.VerlaengerungTore[Seite] < 0 || ASpiel.FreiwurfTreffer[Seite] < 0) {
+        if (ASpiel.Tore[Seite] < 0 || ASpiel.VerlaengerungTore[Seite] < 0 ||
+            ASpiel.FreiwurfTreffer[Seite] < 0) {
             return false;
         }
     }

@@ -17,7 +17,8 @@ namespace {
 
 bool ToreNichtNegativ(const TSpielRec& ASpiel) {
     for (int Seite = 0; Seite < 2; ++Seite) {
-        if (ASpiel.Tore[Seite] < 0 || ASpiel.VerlaengerungTore[Seite] < 0 || ASpiel.FreiwurfTreffer[Seite] < 0) {
+        if (ASpiel.Tore[Seite] < 0 || ASpiel.VerlaengerungTore[Seite] < 0 ||
+            ASpiel.FreiwurfTreffer[Seite] < 0) {
             return false;
         }
     }
@@ -27,7 +28,8 @@ bool ToreNichtNegativ(const TSpielRec& ASpiel) {
 // A played match between two existing teams, none of which left the tournament (and, in the
 // championship view, none a guest).
 bool SpielZaehlt(const TSpielRec& ASpiel, const TAuswertungsbasis& ABasis, bool AMeisterschaftS) {
-    if (ASpiel.SpielStatus != TSpielStatus::ssGespielt || ASpiel.Id < 0 || !ABasis.SpielIdEindeutig(ASpiel.Id)) {
+    if (ASpiel.SpielStatus != TSpielStatus::ssGespielt || ASpiel.Id < 0 ||
+        !ABasis.SpielIdEindeutig(ASpiel.Id)) {
         return false;
     }
     if (!IstMannschaftId(ASpiel.IdM1) || !IstMannschaftId(ASpiel.IdM2) || ASpiel.IdM1 == ASpiel.IdM2) {
@@ -95,7 +97,8 @@ bool KommtVor(const TTorschuetzenStatRec& A, const TTorschuetzenStatRec& B) {
 }
 
 bool GleichePlatzierung(const TTorschuetzenStatRec& A, const TTorschuetzenStatRec& B) {
-    return A.Tore == B.Tore && A.VerlaengerungTore == B.VerlaengerungTore && A.FreiwurfTreffer == B.FreiwurfTreffer;
+    return A.Tore == B.Tore && A.VerlaengerungTore == B.VerlaengerungTore &&
+           A.FreiwurfTreffer == B.FreiwurfTreffer;
 }
 
 bool Problem(const TSpielRec& ASpiel, const TAuswertungsbasis& ABasis) {
@@ -129,7 +132,8 @@ TTorschuetzenStatListe TorschuetzenlisteBerechnen(const TAuswertungsbasis& ABasi
                 if (Eintrag.Id >= 0 && ABasis.MannschaftVonSpieler(Eintrag.Id) != MannschaftId) {
                     continue;
                 }
-                const int64_t Eigentore = static_cast<int64_t>(Eintrag.Eigentore) + Eintrag.VerlaengerungEigentore;
+                const int64_t Eigentore =
+                    static_cast<int64_t>(Eintrag.Eigentore) + Eintrag.VerlaengerungEigentore;
                 if (Eintrag.Tore == 0 && Eintrag.VerlaengerungTore == 0 && Eintrag.StrafwurfTore == 0 &&
                     Eigentore == 0) {
                     continue;
@@ -166,7 +170,8 @@ TTorschuetzenStatListe TorschuetzenlisteBerechnen(const TAuswertungsbasis& ABasi
     return Liste;
 }
 
-std::optional<TTorschuetzenStatus> TorschuetzenStatus(const TSpielRec& ASpiel, const TAuswertungsbasis& ABasis) {
+std::optional<TTorschuetzenStatus> TorschuetzenStatus(const TSpielRec& ASpiel,
+                                                      const TAuswertungsbasis& ABasis) {
     if (ASpiel.SpielStatus != TSpielStatus::ssGespielt || !SpielGueltig(ASpiel, ABasis)) {
         return std::nullopt;
     }
@@ -199,18 +204,20 @@ std::optional<TTorschuetzenStatus> TorschuetzenStatus(const TSpielRec& ASpiel, c
         return TTorschuetzenStatus::tsUngueltig;
     }
     if (!EingetragenS) {
-        const bool ToreS = ASpiel.Tore != std::array<int32_t, 2>{} || ASpiel.VerlaengerungTore != std::array<int32_t, 2>{} ||
+        const bool ToreS = ASpiel.Tore != std::array<int32_t, 2>{} ||
+                           ASpiel.VerlaengerungTore != std::array<int32_t, 2>{} ||
                            ASpiel.FreiwurfTreffer != std::array<int32_t, 2>{};
         return ToreS ? TTorschuetzenStatus::tsFehlt : TTorschuetzenStatus::tsOk;
     }
     bool AbweichungS = Regulaer[0] != ASpiel.Tore[0] || Regulaer[1] != ASpiel.Tore[1];
     if (!KoRunde(ASpiel.Runde)) {
         // Table rounds know neither extra time nor free throws.
-        AbweichungS = AbweichungS || Verlaengerung != std::array<int64_t, 2>{} || Freiwurf != std::array<int64_t, 2>{};
+        AbweichungS =
+            AbweichungS || Verlaengerung != std::array<int64_t, 2>{} || Freiwurf != std::array<int64_t, 2>{};
     } else {
         AbweichungS = AbweichungS || Verlaengerung[0] != ASpiel.VerlaengerungTore[0] ||
-                      Verlaengerung[1] != ASpiel.VerlaengerungTore[1] || Freiwurf[0] != ASpiel.FreiwurfTreffer[0] ||
-                      Freiwurf[1] != ASpiel.FreiwurfTreffer[1];
+                      Verlaengerung[1] != ASpiel.VerlaengerungTore[1] ||
+                      Freiwurf[0] != ASpiel.FreiwurfTreffer[0] || Freiwurf[1] != ASpiel.FreiwurfTreffer[1];
     }
     return AbweichungS ? TTorschuetzenStatus::tsAbweichung : TTorschuetzenStatus::tsOk;
 }
@@ -234,8 +241,9 @@ std::string TorschuetzenStatusText(std::optional<TTorschuetzenStatus> AStatus) {
 
 std::string TorschuetzenPruefText(const TSpielRec& ASpiel, std::optional<TTorschuetzenStatus> AStatus) {
     if (AStatus == TTorschuetzenStatus::tsFehlt) {
-        return Format(Translate("Schedule", "cSpPruefenTorschuetzenFehltText", "Spiel %d: Torschützen fehlen."),
-                      {int64_t{ASpiel.SpielNr}});
+        return Format(
+            Translate("Schedule", "cSpPruefenTorschuetzenFehltText", "Spiel %d: Torschützen fehlen."),
+            {int64_t{ASpiel.SpielNr}});
     }
     if (AStatus == TTorschuetzenStatus::tsAbweichung) {
         return Format(Translate("Schedule", "cSpPruefenTorschuetzenAbweichungText",
@@ -267,10 +275,12 @@ std::optional<std::size_t> NaechstesTorschuetzenProblem(const TAuswertungsbasis&
 }
 
 std::string KeinTorschuetzenProblemText() {
-    return Translate("Schedule", "cSpTorschuetzenProblemKeinsText", "Keine weiteren Torschützenprobleme gefunden.");
+    return Translate("Schedule", "cSpTorschuetzenProblemKeinsText",
+                     "Keine weiteren Torschützenprobleme gefunden.");
 }
 
-std::string TorschuetzenProblemGefundenText(const TSpielRec& ASpiel, std::optional<TTorschuetzenStatus> AStatus) {
+std::string TorschuetzenProblemGefundenText(const TSpielRec& ASpiel,
+                                            std::optional<TTorschuetzenStatus> AStatus) {
     return Format(Translate("Schedule", "cSpTorschuetzenProblemGefundenText", "Spiel %d gefunden: %s"),
                   {int64_t{ASpiel.SpielNr}, TorschuetzenPruefText(ASpiel, AStatus)});
 }

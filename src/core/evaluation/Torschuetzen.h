@@ -47,7 +47,8 @@ enum class TTorschuetzenStatus : int32_t {
 };
 
 // Nothing for a match that is not played or not valid.
-std::optional<TTorschuetzenStatus> TorschuetzenStatus(const TSpielRec& ASpiel, const TAuswertungsbasis& ABasis);
+std::optional<TTorschuetzenStatus> TorschuetzenStatus(const TSpielRec& ASpiel,
+                                                      const TAuswertungsbasis& ABasis);
 
 // The TS column: "OK", "fehlt", "Abw", "ungültig", or "-" when the status does not apply.
 std::string TorschuetzenStatusText(std::optional<TTorschuetzenStatus> AStatus);
@@ -62,6 +63,7 @@ std::optional<std::size_t> NaechstesTorschuetzenProblem(const TAuswertungsbasis&
 // The message when the search finds nothing: "Keine weiteren Torschützenprobleme gefunden."
 std::string KeinTorschuetzenProblemText();
 // "Spiel %d gefunden: %s" with the match's number and check text.
-std::string TorschuetzenProblemGefundenText(const TSpielRec& ASpiel, std::optional<TTorschuetzenStatus> AStatus);
+std::string TorschuetzenProblemGefundenText(const TSpielRec& ASpiel,
+                                            std::optional<TTorschuetzenStatus> AStatus);
 
 } // namespace rundora

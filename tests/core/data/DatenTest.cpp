@@ -100,3 +100,36 @@ TEST(TurnierLogo, FormatsAndLoadingFailures) {
     EXPECT_EQ(Logo.Daten.size(), 4u);
     std::filesystem::remove_all(Ordner);
 }
+
+TEST(DatenDatei, AnyFileWithoutTheMagicIsAnUnknownFormat) {
+    const auto Ordner = std::filesystem::temp_directory_path() /
+                        ("rundora-kennung-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(Ordner);
+    const std::string Unbekannt = "Das Dateiformat ist unbekannt!\r\n";
+    struct TFall {
+        const char* Name;
+        std::string Inhalt;
+        std::string ErwarteterAnfang;
+    };
+    const std::vector<TFall> Faelle = {
+        {"a short text file", "Hallo", Unbekannt},
+        {"a long text file", std::string(70000, 'x'), Unbekannt},
+        {"a lower-case magic", std::string("\0\5rdx12", 7), Unbekannt},
+        {"a magic of another length", std::string("\0\6RDX012", 8), Unbekannt},
+        {"a magic cut short", std::string("\0\5RD", 4), "Datei unvollständig"},
+        {"a single byte", std::string("\0", 1), "Datei unvollständig"},
+    };
+    for (const auto& Fall : Faelle) {
+        const auto Pfad = Ordner / "t.rdx";
+        {
+            std::ofstream Datei(Pfad, std::ios::binary);
+            Datei << Fall.Inhalt;
+        }
+        TDaten D;
+        D.Name = "unverändert";
+        EXPECT_FALSE(D.LoadFromFile(Pfad, false)) << Fall.Name;
+        EXPECT_EQ(D.LadeFehlerText().substr(0, Fall.ErwarteterAnfang.size()), Fall.ErwarteterAnfang) << Fall.Name;
+        EXPECT_EQ(D.Name, "unverändert") << Fall.Name;
+    }
+    std::filesystem::remove_all(Ordner);
+}

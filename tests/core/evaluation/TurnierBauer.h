@@ -14,7 +14,8 @@ class TTurnierBauer {
 public:
     TTurnierBauer() { FDaten.Spielplan.PunkteSieg = 2; }
 
-    int32_t Mannschaft(const std::string& AName, int32_t AGruppe = 0, bool AGastS = false, bool ADamenS = false) {
+    int32_t Mannschaft(const std::string& AName, int32_t AGruppe = 0, bool AGastS = false,
+                       bool ADamenS = false) {
         TMannschaftRec M;
         M.Id = FDaten.Mannschaften.NewId();
         M.Name = AName;
@@ -44,7 +45,8 @@ public:
         return Anfuegen(S);
     }
 
-    int Status(int32_t AM1, int32_t AM2, TSpielStatus AStatus, TRundentyp ARunde = TRundentyp::rtPunkterunde) {
+    int Status(int32_t AM1, int32_t AM2, TSpielStatus AStatus,
+               TRundentyp ARunde = TRundentyp::rtPunkterunde) {
         auto S = Neu(AM1, AM2, ARunde);
         S.SpielStatus = AStatus;
         if (AStatus == TSpielStatus::ssM1NichtAngetreten || AStatus == TSpielStatus::ssM1Abgebrochen) {
@@ -68,7 +70,8 @@ public:
         return Anfuegen(S);
     }
 
-    void Entscheidung(int32_t AAuswahl, int32_t AId1, int32_t AId2, int32_t AGewinnerId, bool ADamenS = false) {
+    void Entscheidung(int32_t AAuswahl, int32_t AId1, int32_t AId2, int32_t AGewinnerId,
+                      bool ADamenS = false) {
         FDaten.Spielplan.SetTabellenEntscheidung(AAuswahl, ADamenS, AId1, AId2, AGewinnerId);
     }
 
