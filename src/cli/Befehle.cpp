@@ -1,5 +1,6 @@
 #include "cli/Befehle.h"
 
+#include "cli/BefehlRanking.h"
 #include "cli/CliFehler.h"
 #include "cli/TurnierJson.h"
 #include "data/DatenFehler.h"
@@ -39,6 +40,9 @@ const std::vector<TBefehl>& Befehle() {
                               "Standardeingabe)");
          },
          BefehlBuild},
+        {"ranking", RankingAufruf, RankingBeschreibung, BefehlRanking},
+        {"scorers", ScorersAufruf, ScorersBeschreibung, BefehlScorers},
+        {"scorer-status", ScorerStatusAufruf, ScorerStatusBeschreibung, BefehlScorerStatus},
     };
     return Liste;
 }

@@ -43,6 +43,15 @@ std::filesystem::path BeispielOrdner() {
     return RUNDORA_EXAMPLES_DIR;
 }
 
+::testing::AssertionResult BytesGleich(const std::string& AIst, const std::string& ASoll) {
+    const auto Unterschied = std::mismatch(AIst.begin(), AIst.end(), ASoll.begin(), ASoll.end());
+    if (Unterschied.first == AIst.end() && Unterschied.second == ASoll.end()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "first difference at byte " << (Unterschied.first - AIst.begin())
+                                         << " (sizes " << AIst.size() << " and " << ASoll.size() << ")";
+}
+
 void CliTest::SetUp() {
     const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string Name = std::string(Info->test_suite_name()) + "_" + Info->name();

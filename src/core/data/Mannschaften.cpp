@@ -34,7 +34,9 @@ int TMannschaften::Add(const TMannschaftRec& AMannschaft) {
     const auto Stelle = std::find_if(FListe.begin(), FListe.end(), [&](const TMannschaftRec& M) {
         return NamenVergleichen(M.Name, AMannschaft.Name) > 0;
     });
-    return static_cast<int>(FListe.insert(Stelle, AMannschaft) - FListe.begin());
+    // Two statements: insert may reallocate, and the order of the operands of "-" is open.
+    const auto Neu = FListe.insert(Stelle, AMannschaft);
+    return static_cast<int>(Neu - FListe.begin());
 }
 
 int TMannschaften::AddSpieler(int MIndex, const TSpielerRec& ASpieler) {
@@ -49,7 +51,8 @@ int TMannschaften::AddSpieler(int MIndex, const TSpielerRec& ASpieler) {
         return Nachname > 0 || (GleichOhneFall(P.Nachname, ASpieler.Nachname) &&
                                 NamenVergleichen(P.Vorname, ASpieler.Vorname) > 0);
     });
-    return static_cast<int>(Spieler.insert(Stelle, ASpieler) - Spieler.begin());
+    const auto Neu = Spieler.insert(Stelle, ASpieler);
+    return static_cast<int>(Neu - Spieler.begin());
 }
 
 void TMannschaften::Delete(int Index) {

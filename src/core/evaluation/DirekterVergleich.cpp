@@ -20,6 +20,13 @@ bool KommtVor(const TDirektRec& A, const TDirektRec& B) {
     return A.Tore > B.Tore;
 }
 
+// A mark is kept once, at its first occurrence.
+void Markieren(TVergleichsZeile& AZeile, TVergleichsMarke AMarke) {
+    if (std::find(AZeile.Marken.begin(), AZeile.Marken.end(), AMarke) == AZeile.Marken.end()) {
+        AZeile.Marken.push_back(AMarke);
+    }
+}
+
 class TVergleich {
 public:
     TVergleich(std::vector<TVergleichsZeile>& AZeilen, const TEntscheidungsAbfrage& AEntscheidung,
@@ -72,7 +79,7 @@ public:
         Neu.reserve(Mini.size());
         for (const auto& E : Mini) {
             Neu.push_back(std::move(FZeilen[static_cast<std::size_t>(AErste + E.RangIndex)]));
-            Neu.back().Marken.push_back(TVergleichsMarke::Direkt);
+            Markieren(Neu.back(), TVergleichsMarke::Direkt);
         }
         std::move(Neu.begin(), Neu.end(), FZeilen.begin() + AErste);
 
@@ -147,8 +154,8 @@ private:
                 } else if (Gewinner != Neu[Oben].Id) {
                     return false;
                 }
-                Neu[Oben].Marken.push_back(Marke);
-                Neu[Unten].Marken.push_back(Marke);
+                Markieren(Neu[Oben], Marke);
+                Markieren(Neu[Unten], Marke);
             }
         }
         std::move(Neu.begin(), Neu.end(), FZeilen.begin() + AErste);

@@ -45,7 +45,7 @@ enum class TVergleichsMarke : uint8_t {
 
 struct TVergleichsZeile {
     int32_t Id = 0;
-    std::vector<TVergleichsMarke> Marken;
+    std::vector<TVergleichsMarke> Marken; // each at most once, in the order first given
 };
 
 struct TVergleichsErgebnis {

@@ -1,136 +1,903 @@
 #include "gui/app/Hauptfenster.h"
 
+#include "accessibility/Sprachausgabe.h"
+#include "app/Einstellungsdatei.h"
+#include "app/Hauptansicht.h"
+#include "app/Versionstitel.h"
+#include "gui/accessibility/Fokusansage.h"
+#include "gui/accessibility/TextPopup.h"
+#include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/GuiMeldungen.h"
-#include "gui/app/Versionstitel.h"
+#include "gui/app/SicherungsFenster.h"
+#include "gui/app/SplashScreen.h"
 #include "gui/app/WxText.h"
+#include "gui/ui/ListViewBreiten.h"
+#include "gui/ui/Steuerelementmasse.h"
+#include "gui/ui/TextMemoDlg.h"
+#include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
 
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/clipbrd.h>
 #include <wx/display.h>
+#include <wx/filedlg.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/mstream.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/stdpaths.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <algorithm>
-#include <system_error>
 
 namespace rundora {
 
 namespace {
 
-// The fields are as wide as this many characters; longer texts scroll inside them.
-constexpr int FeldZeichen = 50;
+// Commands whose windows come with later parts of the program: present, but not yet usable.
+constexpr bool StammdatenDialogeS = false;
+constexpr bool SpielplanFensterS = false;
+constexpr bool HilfeS = false;
+constexpr bool SchriftDialogS = false;
+
+enum TMenueId {
+    miSicherungWiederherstellen = wxID_HIGHEST + 1,
+    miOeffnen,
+    miSpeichern,
+    miSpeichernUnter,
+    miSchliessen,
+    miBeenden,
+    miNeuesTurnier,
+    miHallen,
+    miMannschaften,
+    miSpielplan,
+    miRangliste,
+    miTorschuetzen,
+    miSchrift,
+    miSicherungen,
+    miSpaltenbreiten,
+    miSplashScreen,
+    miHilfe,
+    miKurztasten,
+    miEinleitung,
+    miInfo,
+    miHomepage,
+    miUpdate,
+    miHistory,
+    miMail,
+    miSpenden,
+    miSprache,      // one per language from here
+    miHistoryDatei = miSprache + 100, // one per recent file from here
+};
+
+constexpr const char* Homepage = "https://rundora.example.org/";
+constexpr const char* Spendenseite = "https://rundora.example.org/spenden";
+constexpr const char* MailAdresse = "rundora@example.org";
+
+TKurztaste Strg(const char* ATaste) {
+    return TKurztaste{true, false, false, ATaste};
+}
+
+// The shortcut as the toolkit reads it in a menu caption.
+wxString Beschleuniger(const TKurztaste& K) {
+    if (K.LeerS())
+        return wxString();
+    wxString Text = "\t";
+    if (K.StrgS)
+        Text += "Ctrl+";
+    if (K.UmschaltS)
+        Text += "Shift+";
+    if (K.AltS)
+        Text += "Alt+";
+    return Text + Wx(K.Taste);
+}
+
+const TKurztaste KtOeffnen = Strg("O"), KtSpeichern = Strg("S"), KtSpeichernUnter = Strg("U"),
+                 KtSchliessen = Strg("F4"), KtBeenden{false, true, false, "F4"}, KtNeu = Strg("N"),
+                 KtHallen = Strg("L"), KtMannschaften = Strg("M"), KtSpielplan = Strg("P"), KtRangliste = Strg("R"),
+                 KtTorschuetzen = Strg("T"), KtHilfe = Strg("F1");
+
+wxString MenueText(const char* AKey, const char* AStandard, const TKurztaste& AKurztaste = TKurztaste{}) {
+    return Wx(Translate("MainMenu", AKey, AStandard)) + Beschleuniger(AKurztaste);
+}
+
+std::string DatenPathErmitteln() {
+    std::filesystem::path Pfad = PfadAusWx(wxStandardPaths::Get().GetDocumentsDir()) / "Rundora";
+    std::error_code Fehler;
+    std::filesystem::create_directories(Pfad, Fehler);
+    return PfadNachUtf8(Pfad / "");
+}
+
+TProgrammEinstellungen EinstellungenAusDatei(const std::string& AStartSprachcode) {
+    TIniDatei Ini;
+    Ini.Laden(IniDateiname());
+    return rundora::EinstellungenLesen(Ini, AStartSprachcode);
+}
+
+std::filesystem::path ProgrammOrdnerDatei(const char* AName) {
+    return PfadAusWx(wxStandardPaths::Get().GetExecutablePath()).parent_path() / AName;
+}
+
+bool DateiVorhanden(const std::filesystem::path& APfad) {
+    std::error_code Fehler;
+    return std::filesystem::is_regular_file(APfad, Fehler);
+}
 
 } // namespace
 
-THauptfenster::THauptfenster() : wxFrame(nullptr, wxID_ANY, wxString()) {
-    MenueErstellen();
+THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::string& AStartDatei)
+    : wxFrame(nullptr, wxID_ANY, wxString()), FEinstellungen(EinstellungenAusDatei(AStartSprachcode)),
+      FSicherungen(TSicherungen::StandardOrdner()),
+      FDateien(FDaten, FEinstellungen, FSicherungen, *this, DatenPathErmitteln()), FTimer1(this),
+      FStartDatei(AStartDatei) {
+    // The language of the settings or the start; German when that cannot be loaded.
+    if (!LoadLanguage(FEinstellungen.Sprache))
+        LoadLanguage("de");
 
+    CreateStatusBar(1);
+    MenueErstellen();
+    SteuerelementeErstellen();
+    CaptionZuweisen();
+    FensterEinrichten();
+    UpdateAlles();
+    SetKopfdaten();
+
+    Bind(wxEVT_CLOSE_WINDOW, &THauptfenster::BeimSchliessen, this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Zustandspruefung(); }, FTimer1.GetId());
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& AEvent) {
+        if (!IsMaximized() && !IsIconized())
+            FNormaleGroesse = GetSize();
+        AEvent.Skip();
+    });
+    Zustandspruefung();
+    FTimer1.Start(100);
+}
+
+THauptfenster::~THauptfenster() {
+    IsClosing = true;
+    FTimer1.Stop();
+    SplashSchliessen();
+    // The documents folder was created at start; an empty one is not left behind.
+    std::error_code Fehler;
+    std::filesystem::remove(Utf8NachPfad(FDateien.DatenPath()), Fehler);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building
+
+void THauptfenster::SteuerelementeErstellen() {
     FPanel = new wxPanel(this);
-    auto* Zeile = new wxBoxSizer(wxHORIZONTAL);
-    // The label comes right before its field: screen readers take it as the field's name.
-    auto* Label =
-        new wxStaticText(FPanel, wxID_ANY, Wx(Translate("Main", "LabelTournamentName", "T&urniername:")));
-    // Read-only, yet it takes the focus, so the name can be read and copied from the keyboard.
-    FTurniername =
-        new wxTextCtrl(FPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
-    FTurniername->SetMinSize(wxSize(FTurniername->GetTextExtent(wxString('n', FeldZeichen)).x, -1));
-    Zeile->Add(Label, wxSizerFlags().CenterVertical().Border(wxRIGHT));
-    Zeile->Add(FTurniername, wxSizerFlags().CenterVertical());
+    const int Rand = FromDIP(10);
+
+    // Fields 1 to 3, each label at the left and created right before its field: screen readers
+    // take it as the field's name. Read-only, yet they take the focus, so the details can be read
+    // and copied from the keyboard.
+    auto* Kopf = new wxFlexGridSizer(2, wxSize(Rand, Rand));
+    Kopf->AddGrowableCol(1, 1);
+    for (int Feld = fTurniername; Feld <= fVeranstalter; ++Feld) {
+        FLabels[Feld] = new wxStaticText(FPanel, wxID_ANY, wxString());
+        FFelder[Feld] = new wxTextCtrl(FPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                       wxTE_READONLY | wxTE_PROCESS_ENTER);
+        Kopf->Add(FLabels[Feld], wxSizerFlags().CenterVertical());
+        Kopf->Add(FFelder[Feld], wxSizerFlags().Expand().CenterVertical());
+    }
+    FLogoPanel = new wxPanel(FPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN);
+    FLogoImage = new wxStaticBitmap(FLogoPanel, wxID_ANY, wxBitmap());
+    auto* LogoRahmen = new wxBoxSizer(wxVERTICAL);
+    LogoRahmen->Add(FLogoImage, wxSizerFlags(1).Center());
+    FLogoPanel->SetSizer(LogoRahmen);
+    FLogoPanel->Hide();
+
+    auto* Oben = new wxBoxSizer(wxHORIZONTAL);
+    Oben->Add(Kopf, wxSizerFlags(3).Top());
+    Oben->AddStretchSpacer(1);
+    Oben->Add(FLogoPanel, wxSizerFlags().Top().Border(wxLEFT, Rand));
+
+    // Fields 4 to 6 side by side, labels above, texts centred.
+    auto* Mitte = new wxBoxSizer(wxHORIZONTAL);
+    for (int Feld = fHallen; Feld <= fSpielplan; ++Feld) {
+        auto* Spalte = new wxBoxSizer(wxVERTICAL);
+        FLabels[Feld] = new wxStaticText(FPanel, wxID_ANY, wxString());
+        FFelder[Feld] = new wxTextCtrl(FPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                       wxTE_READONLY | wxTE_CENTRE | wxTE_PROCESS_ENTER);
+        Spalte->Add(FLabels[Feld], wxSizerFlags().Center().Border(wxBOTTOM, FromDIP(3)));
+        Spalte->Add(FFelder[Feld], wxSizerFlags().Expand());
+        Mitte->Add(Spalte, wxSizerFlags(1).Border(Feld == fHallen ? 0 : wxLEFT, Rand));
+    }
+
+    // Two rows of four buttons.
+    auto* Schalter = new wxGridSizer(2, 4, Rand * 2, Rand * 2);
+    for (int S = 0; S < sAnzahl; ++S) {
+        FSchalter[S] = new wxButton(FPanel, wxID_ANY, wxString());
+        Schalter->Add(FSchalter[S], wxSizerFlags().Expand());
+    }
 
     auto* Rahmen = new wxBoxSizer(wxVERTICAL);
-    Rahmen->Add(Zeile, wxSizerFlags().Expand().Border(wxALL, FromDIP(10)));
+    Rahmen->Add(Oben, wxSizerFlags().Expand().Border(wxALL, Rand));
+    Rahmen->Add(Mitte, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, Rand).Border(wxTOP, Rand * 2));
+    Rahmen->Add(Schalter, wxSizerFlags().Expand().Border(wxALL, Rand * 2));
     FPanel->SetSizer(Rahmen);
 
-    CaptionZuweisen();
-    SchalterEinrichten();
-    FensterEinrichten();
-    SetKopfdaten();
+    for (int Feld = 0; Feld < fAnzahl; ++Feld) {
+        wxTextCtrl* F = FFelder[Feld];
+        // Enter runs the field's action; the field's own context menu offers the same.
+        F->Bind(wxEVT_TEXT_ENTER, [this, Feld](wxCommandEvent&) { FeldAktion(Feld + 1); });
+        F->Bind(wxEVT_CONTEXT_MENU, [this, Feld](wxContextMenuEvent&) { FeldMenueZeigen(Feld + 1); });
+        TextPopupFremdesMenue(F);
+        // Clicking a label focuses its field.
+        FLabels[Feld]->Bind(wxEVT_LEFT_UP, [F](wxMouseEvent&) { F->SetFocus(); });
+    }
+    // The logo belongs to the tournament's details: its menu is that of field 1.
+    FLogoPanel->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { FeldMenueZeigen(1); });
+    FLogoImage->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { FeldMenueZeigen(1); });
+
+    FSchalter[sNeu]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BefehlNeu(); });
+    FSchalter[sOeffnen]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BefehlOeffnen(); });
+    FSchalter[sSpeichern]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Speichern(!FDateien.DateinameBekanntS()); });
 }
 
 void THauptfenster::MenueErstellen() {
     auto* Datei = new wxMenu;
-    Datei->Append(wxID_EXIT, Wx(Translate("MainMenu", "Exit", "&Beenden") + "\tAlt+F4"));
+    Datei->Append(miSicherungWiederherstellen, MenueText("RestoreBackup", "Sicherung &wiederherstellen..."));
+    Datei->Append(miOeffnen, MenueText("Open", "Ö&ffnen...", KtOeffnen));
+    Datei->Append(miSpeichern, MenueText("Save", "&Speichern", KtSpeichern));
+    Datei->Append(miSpeichernUnter, MenueText("SaveAs", "Speichern &unter...", KtSpeichernUnter));
+    Datei->Append(miSchliessen, MenueText("Close", "S&chließen", KtSchliessen));
+    Datei->Append(miBeenden, MenueText("Exit", "&Beenden", KtBeenden));
+    FMenueDatei = Datei;
+    FHistoryMenuepunkte.clear();
+
+    auto* Aktionen = new wxMenu;
+    Aktionen->Append(miNeuesTurnier, MenueText("NewTournament", "&Neues Turnier...", KtNeu));
+    Aktionen->Append(miHallen, MenueText("Halls", "&Hallen hinzufügen...", KtHallen));
+    Aktionen->Append(miMannschaften, MenueText("Teams", "&Mannschaften hinzufügen...", KtMannschaften));
+    Aktionen->Append(miSpielplan, MenueText("Schedule", "&Spielplan...", KtSpielplan));
+    Aktionen->Append(miRangliste, MenueText("Ranking", "&Rangliste...", KtRangliste));
+    Aktionen->Append(miTorschuetzen, MenueText("Scorers", "&Torschützen...", KtTorschuetzen));
+
+    auto* Sprache = new wxMenu;
+    SpracheMenueFuellen(Sprache);
+
+    auto* Ansicht = new wxMenu;
+    Ansicht->Append(miSchrift, MenueText("FontSettings", "&Schrifteinstellungen..."));
+
+    auto* Einstellungen = new wxMenu;
+    Einstellungen->AppendCheckItem(miSicherungen,
+                                   MenueText("AutomaticBackups", "Automatische &Datensicherungen..."));
+    Einstellungen->Append(miSpaltenbreiten, MenueText("ResetColumnWidths", "Spaltenbreiten &zurücksetzen"));
+    Einstellungen->AppendCheckItem(miSplashScreen, MenueText("SplashScreen", "Zeige &SplashScreen beim Start"));
+
+    auto* Hilfe = new wxMenu;
+    Hilfe->Append(miHilfe, MenueText("OpenHelp", "&Hilfe...", KtHilfe));
+    Hilfe->Append(miKurztasten, MenueText("KeyboardShortcuts", "&Kurztasten..."));
+    Hilfe->Append(miEinleitung, MenueText("Introduction", "&Einführung..."));
+    Hilfe->Append(miInfo, MenueText("ProgramInfo", "Programm-&Info"));
+    Hilfe->Append(miHomepage, MenueText("Homepage", "Programm-Home&page..."));
+    // Only where the updater was installed beside the program.
+    if (DateiVorhanden(ProgrammOrdnerDatei("Aktualisator.exe")))
+        Hilfe->Append(miUpdate, MenueText("Update", "Programm-&Aktualisierung..."));
+    Hilfe->Append(miHistory, MenueText("History", "Programm-&Änderungen..."));
+    Hilfe->Append(miMail, MenueText("Mail", "&Mail an den Programmierer..."));
+    Hilfe->Append(miSpenden, MenueText("Donate", "&Spenden..."));
 
     auto* Leiste = new wxMenuBar;
-    Leiste->Append(Datei, Wx(Translate("MainMenu", "File", "&Datei")));
+    Leiste->Append(Datei, MenueText("File", "&Datei"));
+    Leiste->Append(Aktionen, MenueText("Actions", "A&ktionen"));
+    Leiste->Append(Sprache, MenueText("Language", "Spra&che"));
+    Leiste->Append(Ansicht, MenueText("View", "&Ansicht"));
+    Leiste->Append(Einstellungen, MenueText("Settings", "&Einstellungen"));
+    Leiste->Append(Hilfe, MenueText("Help", "&Hilfe"));
+    wxMenuBar* Alt = GetMenuBar();
     SetMenuBar(Leiste);
+    delete Alt;
 
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+    Leiste->Check(miSicherungen, FEinstellungen.AutoSicherungenS);
+    Leiste->Check(miSplashScreen, FEinstellungen.SplashScreenS);
+    for (const int Id : {miSchrift})
+        Leiste->Enable(Id, SchriftDialogS);
+    for (const int Id : {miHilfe, miKurztasten, miEinleitung})
+        Leiste->Enable(Id, HilfeS);
+    if (Leiste->FindItem(miUpdate))
+        Leiste->Enable(miUpdate, false);
+    HistoryMenueAufbauen();
+    SprachmarkenSetzen();
+
+    if (!FMenueGebunden) {
+        FMenueGebunden = true;
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { BefehlSicherungWiederherstellen(); }, miSicherungWiederherstellen);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { BefehlOeffnen(); }, miOeffnen);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { Speichern(!FDateien.DateinameBekanntS()); }, miSpeichern);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { Speichern(true); }, miSpeichernUnter);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { SchliessenOk(); }, miSchliessen);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, miBeenden);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { BefehlNeu(); }, miNeuesTurnier);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(4); }, miHallen);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(5); }, miMannschaften);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(6); }, miSpielplan);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { BefehlSicherungsEinstellungen(); }, miSicherungen);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { BefehlSpaltenbreitenZuruecksetzen(); }, miSpaltenbreiten);
+        Bind(
+            wxEVT_MENU,
+            [this](wxCommandEvent&) {
+                FEinstellungen.SplashScreenS = !FEinstellungen.SplashScreenS;
+                GetMenuBar()->Check(miSplashScreen, FEinstellungen.SplashScreenS);
+                EinstellungenSchreiben();
+            },
+            miSplashScreen);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { BefehlProgrammInfo(); }, miInfo);
+        Bind(wxEVT_MENU, [](wxCommandEvent&) { wxLaunchDefaultBrowser(Homepage); }, miHomepage);
+        Bind(wxEVT_MENU, [](wxCommandEvent&) { wxLaunchDefaultBrowser(Spendenseite); }, miSpenden);
+        Bind(
+            wxEVT_MENU,
+            [](wxCommandEvent&) {
+                wxLaunchDefaultBrowser("mailto:" + wxString(MailAdresse) + "?subject=" +
+                                       Wx(Versionstitel()));
+            },
+            miMail);
+        Bind(
+            wxEVT_MENU,
+            [](wxCommandEvent&) {
+                wxLaunchDefaultApplication(Wx(PfadNachUtf8(ProgrammOrdnerDatei("History.txt"))));
+            },
+            miHistory);
+        Bind(
+            wxEVT_MENU,
+            [this](wxCommandEvent& AEvent) {
+                const int Index = AEvent.GetId() - miSprache;
+                if (Index >= 0 && Index < static_cast<int>(FSprachcodes.size()))
+                    BefehlSprache(FSprachcodes[static_cast<std::size_t>(Index)]);
+            },
+            miSprache, miSprache + 99);
+        Bind(
+            wxEVT_MENU,
+            [this](wxCommandEvent& AEvent) {
+                const std::string Pfad = FEinstellungen.Dateiverlauf.Get(AEvent.GetId() - miHistoryDatei);
+                if (DateiOeffnen(Pfad))
+                    SetKopfdaten();
+            },
+            miHistoryDatei, miHistoryDatei + MaxDateiverlauf);
+        Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent&) {
+            if (wxMenuBar* Leiste = GetMenuBar())
+                Leiste->Enable(miHistory, DateiVorhanden(ProgrammOrdnerDatei("History.txt")));
+        });
+    }
+}
+
+void THauptfenster::SpracheMenueFuellen(wxMenu* AMenue) {
+    std::vector<std::pair<std::string, std::string>> Sprachen;
+    ListLanguages(Sprachen);
+    FSprachcodes.clear();
+    for (const auto& [Code, Name] : Sprachen) {
+        const std::string C = Trimmen(Code), N = Trimmen(Name);
+        if (C.empty() || N.empty() || FSprachcodes.size() >= 100)
+            continue;
+        // The first letter is the access key unless the name brings its own.
+        const std::string Caption = N.find('&') == std::string::npos ? "&" + N : N;
+        AMenue->AppendRadioItem(miSprache + static_cast<int>(FSprachcodes.size()), Wx(Caption));
+        FSprachcodes.push_back(C);
+    }
+}
+
+void THauptfenster::SprachmarkenSetzen() {
+    wxMenuBar* Leiste = GetMenuBar();
+    if (!Leiste)
+        return;
+    for (std::size_t I = 0; I < FSprachcodes.size(); ++I)
+        if (AsciiGleichOhneFall(FSprachcodes[I], ActiveLanguageCode()))
+            Leiste->Check(miSprache + static_cast<int>(I), true);
+}
+
+void THauptfenster::HistoryMenueAufbauen() {
+    for (wxMenuItem* Punkt : FHistoryMenuepunkte)
+        FMenueDatei->Destroy(Punkt);
+    FHistoryMenuepunkte.clear();
+    const THistoryMenuList& Liste = FEinstellungen.Dateiverlauf;
+    if (Liste.Count() == 0)
+        return;
+    // Right after "Speichern unter...", before "Schließen".
+    size_t Position = 0;
+    FMenueDatei->FindChildItem(miSpeichernUnter, &Position);
+    FHistoryMenuepunkte.push_back(FMenueDatei->InsertSeparator(++Position));
+    for (int I = 0; I < Liste.Count(); ++I)
+        FHistoryMenuepunkte.push_back(FMenueDatei->Insert(++Position, miHistoryDatei + I, Wx(Liste.MenuCaption(I))));
 }
 
 void THauptfenster::CaptionZuweisen() {
-    // The caption carries the open file's name (or "KeinName"); refresh it in the language now
-    // active.
-    SetFilename(FFilename);
+    struct TFeldText {
+        const char* Key;
+        const char* Label;
+        const char* HintKey;
+        const char* Hint;
+    };
+    static constexpr TFeldText Felder[fAnzahl] = {
+        {"LabelTournamentName", "T&urniername:", "HintTournament",
+         "Enter oder Ändern im Kontextmenü öffnet die Turnierinformationen."},
+        {"LabelPeriod", "&Zeitraum:", "HintTournament",
+         "Enter oder Ändern im Kontextmenü öffnet die Turnierinformationen."},
+        {"LabelOrganizer", "&Veranstalter:", "HintTournament",
+         "Enter oder Ändern im Kontextmenü öffnet die Turnierinformationen."},
+        {"LabelHalls", "Hallen", "HintHalls", "Enter oder Ändern im Kontextmenü öffnet die Hallenverwaltung."},
+        {"LabelTeams", "Mannschaften", "HintTeams",
+         "Enter oder Ändern im Kontextmenü öffnet die Mannschaftsverwaltung."},
+        {"LabelSchedule", "Spielplan", "HintSchedule", "Enter oder Ändern im Kontextmenü öffnet den Spielplan."},
+    };
+    for (int Feld = 0; Feld < fAnzahl; ++Feld) {
+        const std::string Label = Translate("Main", Felder[Feld].Key, Felder[Feld].Label);
+        FLabels[Feld]->SetLabel(Wx(Label));
+        FFelder[Feld]->SetToolTip(Wx(Translate("Main", Felder[Feld].HintKey, Felder[Feld].Hint)));
+        // Readers on Linux do not take the label before a field as its name; it is set here.
+        ZugaenglichenNamenSetzen(FFelder[Feld], Label);
+    }
+    struct TSchalterText {
+        const char* Key;
+        const char* Text;
+    };
+    static constexpr TSchalterText Schalter[sAnzahl] = {
+        {"ButtonNew", "&Neu"},           {"ButtonOpen", "&Öffnen"},         {"ButtonSave", "&Speichern"},
+        {"ButtonHalls", "Ha&llen"},      {"ButtonTeams", "&Mannschaften"},  {"ButtonSchedule", "Spiel&plan"},
+        {"ButtonRanking", "&Rangliste"}, {"ButtonScorers", "&Torschützen"},
+    };
+    for (int S = 0; S < sAnzahl; ++S)
+        FSchalter[S]->SetLabel(Wx(Translate("Main", Schalter[S].Key, Schalter[S].Text)));
+    if (FMenueDatei)
+        MenueErstellen();
+    SetTitle(Wx(Fenstertitel(FDateien.Filename())));
+    FStatustext.clear();
+    UpdateStatustext();
+    SchalterEinrichten();
 }
 
 void THauptfenster::SchalterEinrichten() {
+    // All buttons as wide as the widest caption, as high as the font asks for.
+    int Breite = 0;
+    for (wxButton* S : FSchalter)
+        Breite = std::max(Breite, SchalterBreite(S));
+    for (wxButton* S : FSchalter)
+        S->SetMinSize(wxSize(Breite, KontrollHoehe(S)));
+    const int Feldbreite = TextBreite(FFelder[fTurniername], std::string(50, 'n'));
+    for (int Feld = fTurniername; Feld <= fVeranstalter; ++Feld)
+        FFelder[Feld]->SetMinSize(wxSize(std::min(Feldbreite, FromDIP(250)), -1));
+    if (FLogoPanel->IsShown()) {
+        const wxSize Client = GetClientSize();
+        const int Breite5 = std::clamp(Client.x / 5, FromDIP(220), FromDIP(380));
+        const int Hoehe5 = std::clamp(Client.y / 5, FromDIP(140), FromDIP(240));
+        FLogoPanel->SetMinSize(wxSize(Breite5, Hoehe5));
+    }
     FPanel->Layout();
 }
 
 void THauptfenster::FensterEinrichten() {
     // The full size where it fits, never more than the work area of the monitor.
-    const wxRect Arbeitsbereich = wxDisplay(this).GetClientArea();
-    const wxSize Groesse = FromDIP(wxSize(1200, 900));
+    const wxRect Arbeitsbereich = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this))))
+                                      .GetClientArea();
     const wxSize Mindest = FromDIP(wxSize(1120, 780));
     SetMinSize(wxSize(std::min(Mindest.x, Arbeitsbereich.width), std::min(Mindest.y, Arbeitsbereich.height)));
+    wxSize Groesse = FromDIP(wxSize(1200, 900));
+    if (FEinstellungen.Breite)
+        Groesse.x = *FEinstellungen.Breite;
+    if (FEinstellungen.Hoehe)
+        Groesse.y = *FEinstellungen.Hoehe;
     SetSize(wxSize(std::min(Groesse.x, Arbeitsbereich.width), std::min(Groesse.y, Arbeitsbereich.height)));
+    FNormaleGroesse = GetSize();
     CentreOnScreen();
+    if (FEinstellungen.Fensterzustand == FensterMaximiert)
+        Maximize();
 }
 
-void THauptfenster::SetFilename(const std::string& AWert) {
-    const std::filesystem::path Pfad = Utf8NachPfad(AWert);
-    std::string Angezeigt = Translate("Main", "NoName", "KeinName");
-    if (AWert.empty()) {
-        FFilename.clear();
-    } else if (Pfad.has_filename()) {
-        FFilename = AWert;
-        Angezeigt = PfadNachUtf8(Pfad.filename());
-    } else {
-        // Already ends in a separator: only the folder is known.
-        FFilename = AWert;
+void THauptfenster::LogoAnzeigen() {
+    wxImage Bild;
+    if (FDaten.TurnierLogoVorhanden()) {
+        wxInitAllImageHandlers();
+        wxMemoryInputStream Strom(FDaten.TurnierLogoDaten.data(), FDaten.TurnierLogoDaten.size());
+        wxLogNull Still;
+        Bild.LoadFile(Strom);
     }
-    SetTitle(Wx(Angezeigt + " - " + Versionstitel()));
+    const bool ZeigenS = Bild.IsOk();
+    if (ZeigenS) {
+        const wxSize Platz = FromDIP(wxSize(360, 220));
+        const double Faktor = std::min(double(Platz.x) / Bild.GetWidth(), double(Platz.y) / Bild.GetHeight());
+        Bild.Rescale(std::max(1, int(Bild.GetWidth() * Faktor)), std::max(1, int(Bild.GetHeight() * Faktor)),
+                     wxIMAGE_QUALITY_HIGH);
+        FLogoImage->SetBitmap(wxBitmap(Bild));
+    }
+    if (ZeigenS != FLogoPanel->IsShown()) {
+        FLogoPanel->Show(ZeigenS);
+        SchalterEinrichten();
+    }
+}
+
+void THauptfenster::UpdateAlles() {
+    LogoAnzeigen();
+    FFelder[fHallen]->ChangeValue(Wx(HallenText(FDaten)));
+    FFelder[fMannschaften]->ChangeValue(Wx(MannschaftenText(FDaten)));
+    FFelder[fSpielplan]->ChangeValue(Wx(SpielplanText(FDaten)));
+    UpdateStatustext();
 }
 
 void THauptfenster::SetKopfdaten() {
-    FTurniername->ChangeValue(Wx(FDaten.Name));
-    FTurniername->SetFocus();
-    FTurniername->SetInsertionPoint(0);
+    FFelder[fTurniername]->ChangeValue(Wx(FDaten.Name));
+    FFelder[fZeitraum]->ChangeValue(Wx(FDaten.Zeit));
+    FFelder[fVeranstalter]->ChangeValue(Wx(FDaten.Veranstalter));
+    LogoAnzeigen();
+    FFelder[fTurniername]->SetFocus();
+    FFelder[fTurniername]->SetInsertionPoint(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// State every 100 ms
+
+void THauptfenster::Zustandspruefung() {
+    if (IsClosing)
+        return;
+    const TBedienzustand Z = Bedienzustand(FDaten, FDateien.Filename());
+    const bool StammdatenS = StammdatenDialogeS;
+    const bool AuswertungenS = SpielplanFensterS && Z.AuswertungenS;
+    const std::array<bool, sAnzahl> An = {true, true, Z.SpeichernS, StammdatenS, StammdatenS, SpielplanFensterS,
+                                          AuswertungenS, AuswertungenS};
+    for (int S = 0; S < sAnzahl; ++S)
+        if (FSchalter[S]->IsEnabled() != An[S])
+            FSchalter[S]->Enable(An[S]);
+    if (wxMenuBar* Leiste = GetMenuBar()) {
+        const std::pair<int, bool> Punkte[] = {
+            {miSchliessen, Z.SchliessenS}, {miSpeichern, Z.SpeichernS},  {miHallen, StammdatenS},
+            {miMannschaften, StammdatenS}, {miSpielplan, SpielplanFensterS}, {miRangliste, AuswertungenS},
+            {miTorschuetzen, AuswertungenS}};
+        for (const auto& [Id, AnS] : Punkte)
+            if (Leiste->IsEnabled(Id) != AnS)
+                Leiste->Enable(Id, AnS);
+    }
+    UpdateStatustext();
+}
+
+void THauptfenster::UpdateStatustext() {
+    const TStatusKurztasten K{KurztastenText(KtSpeichern), KurztastenText(KtNeu), KurztastenText(KtHallen),
+                              KurztastenText(KtMannschaften), KurztastenText(KtSpielplan)};
+    StatuszeileSetzen(Statustext(FDaten, K));
+}
+
+void THauptfenster::StatuszeileSetzen(const std::string& AText) {
+    // Written only when it changes: a screen reader would read it again every 100 ms.
+    if (AText == FStatustext)
+        return;
+    FStatustext = AText;
+    SetStatusText(Wx(AText), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+bool THauptfenster::FeldAktionMoeglich(int AFeld) const {
+    switch (AFeld) {
+    case 1:
+    case 2:
+    case 3:
+        return FSchalter[sNeu]->IsEnabled() && StammdatenDialogeS;
+    case 4:
+        return FSchalter[sHallen]->IsEnabled();
+    case 5:
+        return FSchalter[sMannschaften]->IsEnabled();
+    case 6:
+        return FSchalter[sSpielplan]->IsEnabled();
+    default:
+        return false;
+    }
+}
+
+void THauptfenster::FeldAktion(int AFeld) {
+    if (!FeldAktionMoeglich(AFeld))
+        return;
+    FokusMerken();
+    if (AFeld <= 3)
+        Aendern(false);
+    // The halls and teams dialogs and the schedule window open here once they exist.
+    SetActiveControl();
+}
+
+void THauptfenster::FeldMenueZeigen(int AFeld) {
+    FPopupTag = AFeld;
+    wxMenu Menue;
+    Menue.Append(wxID_EDIT, Wx(Translate("Main", "PopupEdit", "&Ändern...")));
+    Menue.Enable(wxID_EDIT, FeldAktionMoeglich(AFeld));
+    Menue.Bind(wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(FPopupTag); }, wxID_EDIT);
+    PopupMenu(&Menue);
+}
+
+void THauptfenster::Aendern(bool /*ANeuS*/) {
+    // The tournament-information dialog comes with the master data dialogs.
+}
+
+void THauptfenster::BefehlNeu() {
+    if (SchliessenOk())
+        Aendern(true);
+}
+
+void THauptfenster::BefehlOeffnen() {
+    FokusMerken();
+    wxFileDialog Dialog(this, Wx(Translate("Main", "OpenTitle", "Rundoradatei öffnen")), Wx(FDateien.DialogOrdner()),
+                        wxString(),
+                        Wx(Translate("Main", "OpenFilter", "Rundoradateien (*.RDX)|*.RDX|Alle Dateien (*.*)|*.*")),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (Dialog.ShowModal() != wxID_OK) {
+        SetActiveControl();
+        return;
+    }
+    if (DateiOeffnen(Utf8(Dialog.GetPath())))
+        SetKopfdaten();
+    else
+        SetActiveControl();
 }
 
 bool THauptfenster::DateiOeffnen(const std::string& APfad) {
-    const std::string Getrimmt = Trimmen(APfad);
-    if (Getrimmt.empty()) {
-        return false;
-    }
-    std::error_code Fehler;
-    std::filesystem::path Pfad = std::filesystem::absolute(Utf8NachPfad(Getrimmt), Fehler);
-    if (Fehler) {
-        Pfad = Utf8NachPfad(Getrimmt);
-    }
-    const std::string Voll = PfadNachUtf8(Pfad);
-    if (!std::filesystem::is_regular_file(Pfad, Fehler)) {
-        // The engine stays silent about a missing file, so the window says it.
-        FehlerZeigen(LadeFehlerMeldung(Voll, std::string()));
-        return false;
-    }
+    return FDateien.DateiOeffnen(APfad);
+}
 
-    // Loaded into a scratch object: a damaged file must not leave half a tournament behind.
-    // Asked to report, the engine shows the error box itself through the message sink.
-    TDaten Neu;
-    if (!Neu.LoadFromFile(Pfad, true)) {
-        return false;
+bool THauptfenster::Speichern(bool ASpeichernUnterS) {
+    FokusMerken();
+    const bool OkS = FDateien.Speichern(ASpeichernUnterS);
+    // The save button is about to be disabled; the focus must not vanish with it.
+    if (OkS && MerkActiveControl == FSchalter[sSpeichern])
+        MerkActiveControl = FSchalter[sOeffnen];
+    SetActiveControl();
+    return OkS;
+}
+
+bool THauptfenster::SchliessenOk() {
+    return FDateien.SchliessenOk();
+}
+
+void THauptfenster::BefehlSicherungWiederherstellen() {
+    FokusMerken();
+    const TSicherungsEintraege Liste = FSicherungen.SicherungenAuflisten();
+    if (Liste.empty()) {
+        InformationZeigen(Translate("Backups", "None", "Es sind keine automatischen Sicherungen vorhanden."));
+        SetActiveControl();
+        return;
     }
-    SetFilename(Voll);
-    FDaten.Assign(Neu);
-    FDaten.SpeichernS = false;
+    const int Index = SicherungAuswaehlen(this, Liste);
+    std::error_code Fehler;
+    if (Index >= 0 && std::filesystem::is_regular_file(Liste[static_cast<std::size_t>(Index)].SicherungsDatei, Fehler)) {
+        const TSicherungsEintrag& E = Liste[static_cast<std::size_t>(Index)];
+        if (FDateien.SicherungLaden(E.SicherungsDatei, E.OriginalDatei)) {
+            SetKopfdaten();
+            return;
+        }
+    }
+    SetActiveControl();
+}
+
+void THauptfenster::BefehlSicherungsEinstellungen() {
+    FokusMerken();
+    bool AktivS = FEinstellungen.AutoSicherungenS;
+    int Max = FEinstellungen.MaxSicherungen;
+    if (SicherungsEinstellungenBearbeiten(this, AktivS, Max)) {
+        FEinstellungen.AutoSicherungenS = AktivS;
+        FEinstellungen.MaxSicherungen = Max;
+        FSicherungen.AlleSicherungenBegrenzen(Max);
+        EinstellungenSchreiben();
+    }
+    // The check mark shows the setting, whatever the click did to it.
+    GetMenuBar()->Check(miSicherungen, FEinstellungen.AutoSicherungenS);
+    SetActiveControl();
+}
+
+void THauptfenster::BefehlSpaltenbreitenZuruecksetzen() {
+    FokusMerken();
+    if (TextFrageZeigen(this, Translate("GeneralMessages", "ResetColumnsQuestion",
+                                        "Sollen alle persönlich eingestellten Spaltenbreiten zurückgesetzt "
+                                        "werden?\r\nBeim nächsten Öffnen der Fenster werden wieder die "
+                                        "Standardbreiten verwendet.")) == wxID_YES) {
+        SpaltenbreitenZuruecksetzen();
+        InformationZeigen(Translate("GeneralMessages", "ResetColumnsDone",
+                                    "Die Spaltenbreiten wurden auf die Standardwerte zurückgesetzt."));
+    }
+    SetActiveControl();
+}
+
+void THauptfenster::BefehlSprache(const std::string& ACode) {
+    const std::string Code = AsciiKlein(Trimmen(ACode));
+    if (Code.empty() || Code == ActiveLanguageCode()) {
+        SprachmarkenSetzen();
+        return;
+    }
+    FokusMerken();
+    const bool OkS = LoadLanguage(Code);
+    if (!OkS)
+        LoadLanguage("de");
+    CaptionZuweisen();
+    FensterEinrichten();
+    UpdateAlles();
+    SprachmarkenSetzen();
+    if (OkS)
+        EinstellungenSchreiben();
+    else
+        FehlerZeigen(Translate("Messages", "LanguageFileError",
+                               "Die Sprachdatei konnte nicht geladen werden. Deutsch bleibt aktiv."));
+    SetActiveControl();
+}
+
+void THauptfenster::BefehlProgrammInfo() {
+    FokusMerken();
+    std::string Text = Translate("GeneralMessages", "ProgramInfo",
+                                 "Rundora hilft beim Organisieren von Tonkugel-Turnieren: Turnierdaten, Hallen und "
+                                 "Mannschaften erfassen, Spielpläne erstellen und Ergebnisse auswerten.\r\n\r\n"
+                                 "© {{YEAR}} Das Rundora-Team\r\n%s");
+    const std::size_t Jahr = Text.find("{{YEAR}}");
+    if (Jahr != std::string::npos)
+        Text.replace(Jahr, 8, "2026");
+    Text = Format(Text, {std::string("Ein freies Programm für Turnierleitungen.")});
+    InformationZeigen(Versionstitel() + "\r\n" + Text);
+    SetActiveControl();
+}
+
+void THauptfenster::FokusMerken() {
+    MerkActiveControl = FindFocus();
+}
+
+void THauptfenster::SetActiveControl() {
+    if (IsClosing)
+        return;
+    if (MerkActiveControl && MerkActiveControl->IsShownOnScreen() && MerkActiveControl->IsEnabled())
+        MerkActiveControl->SetFocus();
+    else
+        FFelder[fTurniername]->SetFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the file commands ask and show
+
+TDateiOberflaeche::TAntwort THauptfenster::SpeichernFragen() {
+    switch (TextFrageZeigen(this,
+                            Translate("GeneralMessages", "SaveQuestion",
+                                      "Sollen die vorgenommenen Änderungen gespeichert werden?"),
+                            TTextMemoQuestionButtons::tmqbYesNoCancel)) {
+    case wxID_YES:
+        return TAntwort::Ja;
+    case wxID_NO:
+        return TAntwort::Nein;
+    default:
+        return TAntwort::Abbrechen;
+    }
+}
+
+std::optional<std::string> THauptfenster::SpeichernUnterWaehlen(const std::string& AOrdner,
+                                                                const std::string& AVorschlag) {
+    wxFileDialog Dialog(this, Wx(Translate("Main", "SaveTitle", "Rundoradatei speichern unter")), Wx(AOrdner),
+                        Wx(AVorschlag), Wx(Translate("Main", "SaveFilter", "Rundoradateien (*.RDX)|*.RDX")),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (Dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    std::filesystem::path Pfad = PfadAusWx(Dialog.GetPath());
+    // The default extension, as the dialogs of the platform this format comes from add it.
+    if (!Pfad.has_extension())
+        Pfad += ".rdx";
+    return PfadNachUtf8(Pfad);
+}
+
+void THauptfenster::FehlerZeigen(const std::string& AText) {
+    SplashSchliessen();
+    rundora::FehlerZeigen(AText);
+}
+
+void THauptfenster::InformationZeigen(const std::string& AText) {
+    SplashSchliessen();
+    wxMessageBox(Wx(AText), Wx(Versionstitel()), wxOK | wxICON_INFORMATION, this);
+}
+
+void THauptfenster::TextZeigen(const std::string& ATitel, const std::string& AText, bool AFehlerS) {
+    SplashSchliessen();
+    TextDialogZeigen(this, ATitel, AText, AFehlerS ? TTextDialogArt::Fehler : TTextDialogArt::Information);
+}
+
+void THauptfenster::TurnierAnzeigen() {
+    SetTitle(Wx(Fenstertitel(FDateien.Filename())));
+    // The application's title follows the caption (task switchers show it).
+    if (wxTheApp)
+        wxTheApp->SetAppDisplayName(GetTitle());
     SetKopfdaten();
-    return true;
+    UpdateAlles();
+}
+
+void THauptfenster::VerlaufAnzeigen() {
+    HistoryMenueAufbauen();
+}
+
+void THauptfenster::EinstellungenSchreiben() {
+    FEinstellungen.Fensterzustand = IsMaximized() ? FensterMaximiert : FensterNormal;
+    if (FNormaleGroesse.x > 100)
+        FEinstellungen.Breite = FNormaleGroesse.x;
+    if (FNormaleGroesse.y > 100)
+        FEinstellungen.Hoehe = FNormaleGroesse.y;
+    EinstellungenSpeichern(FEinstellungen, ActiveLanguageCode());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start, hand-over, end
+
+void THauptfenster::StartSplashScreen(TSplashScreenForm* ASplash, int AMindestMs) {
+    FSplash = ASplash;
+    FSplashStartTick = wxGetLocalTimeMillis();
+    FSplashMindestMs = AMindestMs;
+}
+
+void THauptfenster::SplashSchliessen() {
+    if (!FSplash)
+        return;
+    FSplash->Destroy();
+    FSplash = nullptr;
+}
+
+void THauptfenster::ErsteAnzeige() {
+    if (FStartAktionErledigtS)
+        return;
+    FStartAktionErledigtS = true;
+    if (!FStartDatei.empty() && DateiOeffnen(FStartDatei))
+        SetKopfdaten();
+    // The splash stays its minimum time; a timer, so the window stays responsive meanwhile.
+    if (FSplash) {
+        const long Rest = FSplashMindestMs - (wxGetLocalTimeMillis() - FSplashStartTick).ToLong();
+        if (Rest > 0)
+            CallAfter([this, Rest] {
+                auto* Zeit = new wxTimer(this);
+                Bind(wxEVT_TIMER, [this, Zeit](wxTimerEvent&) {
+                    SplashSchliessen();
+                    delete Zeit;
+                }, Zeit->GetId());
+                Zeit->StartOnce(static_cast<int>(Rest));
+            });
+        else
+            SplashSchliessen();
+    }
+    // The introduction and the update check start here once they exist.
+}
+
+void THauptfenster::NachVorneBringen() {
+    if (IsIconized())
+        Iconize(false);
+    Show();
+    Raise();
+    // Dialogs that belong to the window come with it, the modal one last, on top.
+    for (wxWindow* Fenster : wxTopLevelWindows)
+        if (Fenster != this && Fenster->IsShown() && Fenster != FSplash)
+            Fenster->Raise();
+}
+
+void THauptfenster::DateiUebernehmen(const std::string& ADatei) {
+    NachVorneBringen();
+    const std::string Datei = UebergebenerDateiname(ADatei);
+    // While a dialog is open the window is disabled; the file is not pushed into the middle of it.
+    const bool BereitS = !IsClosing && IsShown() && IsEnabled() && FStartAktionErledigtS;
+    if (Datei.empty() || !BereitS)
+        return;
+    if (DateiOeffnen(Datei))
+        SetKopfdaten();
+}
+
+void THauptfenster::BeimSchliessen(wxCloseEvent& AEvent) {
+    if (AEvent.CanVeto()) {
+        SplashSchliessen();
+        if (!FDateien.SpeichernFrage()) {
+            AEvent.Veto();
+            return;
+        }
+    }
+    EinstellungenSchreiben();
+    IsClosing = true;
+    FTimer1.Stop();
+    // What the user copied stays available after the program ends.
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->Flush();
+        wxTheClipboard->Close();
+    }
+    Destroy();
 }
 
 } // namespace rundora

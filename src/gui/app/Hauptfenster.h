@@ -1,45 +1,136 @@
 #pragma once
 
+// The main window: the hub from which tournaments are opened, saved and closed, the tournament's
+// details are shown, and every other window is reached. Its rules live in the engine
+// (app/Hauptansicht.h, app/Dateiverwaltung.h); this class builds the controls and forwards.
+
+#include "app/Dateiverwaltung.h"
+#include "app/Programmeinstellungen.h"
+#include "app/Sicherungen.h"
 #include "data/Daten.h"
 
 #include <wx/frame.h>
+#include <wx/timer.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
+class wxButton;
+class wxMenu;
+class wxMenuItem;
 class wxPanel;
+class wxStaticBitmap;
+class wxStaticText;
 class wxTextCtrl;
 
 namespace rundora {
 
-// The main window: the hub from which the tournament is opened and its details are shown.
-class THauptfenster : public wxFrame {
+class TSplashScreenForm;
+
+class THauptfenster : public wxFrame, private TDateiOberflaeche {
 public:
-    THauptfenster();
+    // AStartSprachcode: the language chosen at start (may be blank: then the stored one).
+    explicit THauptfenster(const std::string& AStartSprachcode, const std::string& AStartDatei);
+    ~THauptfenster() override;
 
-    // Opens a tournament file. A file that cannot be read leaves the open tournament untouched
-    // and the user sees exactly one error box saying why.
+    // Opens a tournament file after the save question. A file that cannot be read leaves the open
+    // tournament untouched and the user sees exactly one error box saying why.
     bool DateiOeffnen(const std::string& APfad);
+    bool Speichern(bool ASpeichernUnterS);
+    bool SchliessenOk();
 
-    // The caption names the open file, or "KeinName" without one. A path that is only a folder
-    // is kept (with a trailing separator) as the place to save to later.
-    void SetFilename(const std::string& AWert);
-    const std::string& Filename() const { return FFilename; }
+    // A file name from a second start: the window comes forward and opens it, unless a dialog
+    // is open.
+    void DateiUebernehmen(const std::string& ADatei);
+    // The window and its open dialogs to the front.
+    void NachVorneBringen();
 
-    // The tournament's details into the fields; the focus goes to the first field.
-    void SetKopfdaten();
+    void StartSplashScreen(TSplashScreenForm* ASplash, int AMindestMs);
+    // The start actions of the first showing: the file named on the command line, the splash's
+    // minimum time.
+    void ErsteAnzeige();
 
+    const std::string& Filename() const { return FDateien.Filename(); }
     const TDaten& Daten() const { return FDaten; }
 
-private:
+    // All texts of the window in the active language.
     void CaptionZuweisen();
+    void UpdateAlles();
+    // The tournament's details into fields 1 to 3; the focus goes to the first field.
+    void SetKopfdaten();
+
+private:
+    enum TFeld { fTurniername, fZeitraum, fVeranstalter, fHallen, fMannschaften, fSpielplan, fAnzahl };
+    enum TSchalter { sNeu, sOeffnen, sSpeichern, sHallen, sMannschaften, sSpielplan, sRangliste, sTorschuetzen,
+                     sAnzahl };
+
+    // TDateiOberflaeche
+    TAntwort SpeichernFragen() override;
+    std::optional<std::string> SpeichernUnterWaehlen(const std::string& AOrdner,
+                                                     const std::string& AVorschlag) override;
+    void FehlerZeigen(const std::string& AText) override;
+    void InformationZeigen(const std::string& AText) override;
+    void TextZeigen(const std::string& ATitel, const std::string& AText, bool AFehlerS) override;
+    void SplashSchliessen() override;
+    void TurnierAnzeigen() override;
+    void VerlaufAnzeigen() override;
+    void EinstellungenSchreiben() override;
+
+    void SteuerelementeErstellen();
+    void MenueErstellen();
+    void SpracheMenueFuellen(wxMenu* AMenue);
+    void SprachmarkenSetzen();
+    void HistoryMenueAufbauen();
     void SchalterEinrichten();
     void FensterEinrichten();
-    void MenueErstellen();
+    void LogoAnzeigen();
+    void Zustandspruefung();
+    void UpdateStatustext();
+
+    void FeldAktion(int AFeld);
+    bool FeldAktionMoeglich(int AFeld) const;
+    void FeldMenueZeigen(int AFeld);
+    void Aendern(bool ANeuS);
+    void BefehlNeu();
+    void BefehlOeffnen();
+    void BefehlSicherungWiederherstellen();
+    void BefehlSicherungsEinstellungen();
+    void BefehlSpaltenbreitenZuruecksetzen();
+    void BefehlSprache(const std::string& ACode);
+    void BefehlProgrammInfo();
+    void BeimSchliessen(wxCloseEvent& AEvent);
+    void FokusMerken();
+    void SetActiveControl();
+    void StatuszeileSetzen(const std::string& AText);
+    wxMenuItem* Menuepunkt(int AId) const;
 
     TDaten FDaten;
-    std::string FFilename;
+    TProgrammEinstellungen FEinstellungen;
+    TSicherungen FSicherungen;
+    TDateiverwaltung FDateien;
+
     wxPanel* FPanel = nullptr;
-    wxTextCtrl* FTurniername = nullptr;
+    std::array<wxStaticText*, fAnzahl> FLabels{};
+    std::array<wxTextCtrl*, fAnzahl> FFelder{};
+    std::array<wxButton*, sAnzahl> FSchalter{};
+    wxPanel* FLogoPanel = nullptr;
+    wxStaticBitmap* FLogoImage = nullptr;
+    wxMenu* FMenueDatei = nullptr;
+    std::vector<wxMenuItem*> FHistoryMenuepunkte;
+    std::vector<std::string> FSprachcodes;
+    int FPopupTag = 0;
+    wxWindow* MerkActiveControl = nullptr;
+    wxTimer FTimer1;
+    TSplashScreenForm* FSplash = nullptr;
+    wxLongLong FSplashStartTick = 0;
+    int FSplashMindestMs = 0;
+    std::string FStartDatei;
+    bool FStartAktionErledigtS = false;
+    bool IsClosing = false;
+    wxSize FNormaleGroesse;
+    std::string FStatustext;
+    bool FMenueGebunden = false;
 };
 
 } // namespace rundora

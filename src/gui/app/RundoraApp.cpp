@@ -1,29 +1,44 @@
-// Program start: locale, language, message sink, main window, and the file named on the command
-// line.
+// Program start: locale, single instance, language, main window, splash, and the file named on
+// the command line.
 
 #include "gui/app/RundoraApp.h"
 
 #include "app/Einstellungsdatei.h"
+#include "app/Hauptansicht.h"
 #include "app/Meldungen.h"
+#include "app/Programmeinstellungen.h"
+#include "data/DateiZugriff.h"
+#include "gui/app/Einzelinstanz.h"
 #include "gui/app/Hauptfenster.h"
+#include "gui/app/SplashScreen.h"
 #include "gui/app/WxText.h"
 #include "texts/Sprache.h"
-#include "texts/Textwerkzeuge.h"
+#include "ui/Einstellungsspeicher.h"
 
 #include <wx/stdpaths.h>
 
+#include <chrono>
 #include <clocale>
+#include <cstdlib>
+#include <fstream>
 
 namespace rundora {
 
-std::string StartDateiParameter(const std::vector<std::string>& AParameter) {
-    for (const std::string& Parameter : AParameter) {
-        if (!IsLanguageSwitch(Parameter)) {
-            return Trimmen(Parameter);
-        }
-    }
-    return std::string();
+namespace {
+
+constexpr int SplashMindestMs = 3000;
+
+// A file name from the command line, absolute in this copy's working folder: the running copy
+// has its own.
+std::string Absolut(const std::string& ADatei) {
+    if (ADatei.empty())
+        return ADatei;
+    std::error_code Fehler;
+    const std::filesystem::path Pfad = std::filesystem::absolute(Utf8NachPfad(ADatei), Fehler);
+    return Fehler ? ADatei : PfadNachUtf8(Pfad.lexically_normal());
 }
+
+} // namespace
 
 TRundoraApp::TRundoraApp() {
     // wx leaves the C locale alone; the user's locale is wanted for everything but numbers, whose
@@ -32,36 +47,75 @@ TRundoraApp::TRundoraApp() {
     std::setlocale(LC_NUMERIC, "C");
 }
 
+TRundoraApp::~TRundoraApp() = default;
+
 bool TRundoraApp::OnInit() {
     // The base class is deliberately not called: its command-line parser would refuse the
     // language switches "/L:xx" and "-l:xx".
     std::setlocale(LC_NUMERIC, "C");
+    if (const char* Messdatei = std::getenv("RUNDORA_STARTZEIT_DATEI"); Messdatei && *Messdatei)
+        Bind(wxEVT_IDLE, &TRundoraApp::ErstenLeerlaufMelden, this);
 
     const std::vector<std::string> Parameter = Programmparameter();
-
+    const std::string StartDatei = Absolut(StartDateiParameter(Parameter));
     SetProgramFolder(PfadAusWx(wxStandardPaths::Get().GetExecutablePath()).parent_path());
-    if (!LoadLanguage(StartLanguageCode(Parameter, StartEinstellungsdatei()))) {
-        LoadLanguage("de");
+
+    FEinzelinstanz = std::make_unique<TEinzelinstanz>();
+    if (!FEinzelinstanz->ErsteInstanz()) {
+        // A second start: the running copy takes the file and comes forward; this one ends
+        // without showing anything, also when the running copy cannot be reached.
+        FEinzelinstanz->Uebergeben(StartDatei);
+        CallAfter([this] { ExitMainLoop(); });
+        return true;
     }
+
+    const std::string Sprachcode = StartLanguageCode(Parameter, StartEinstellungsdatei());
 
     FMeldungen = std::make_unique<TGuiMeldungen>();
     SetMeldungen(FMeldungen.get());
+    FSpaltenbreiten = std::make_unique<TEinstellungsdateiSpeicher>(IniDateiname());
+    SetEinstellungsSpeicher(FSpaltenbreiten.get());
 
-    auto* Fenster = new THauptfenster;
+    auto* Fenster = new THauptfenster(Sprachcode, StartDatei);
     SetTopWindow(Fenster);
-    Fenster->Show();
+    FEinzelinstanz->Lauschen([](const std::string& ADatei) {
+        if (auto* Haupt = dynamic_cast<THauptfenster*>(wxTheApp ? wxTheApp->GetTopWindow() : nullptr))
+            Haupt->DateiUebernehmen(ADatei);
+    });
 
-    // Opened once the window is on screen, so that an error box has the window as its owner.
-    const std::string StartDatei = StartDateiParameter(Parameter);
-    if (!StartDatei.empty()) {
-        Fenster->CallAfter([Fenster, StartDatei]() { Fenster->DateiOeffnen(StartDatei); });
+    TIniDatei Ini;
+    Ini.Laden(IniDateiname());
+    if (Ini.LiesBool("Settings", "ShowSplashScreen", true)) {
+        if (TSplashScreenForm* Splash = TSplashScreenForm::Erstellen(SplashBildDatei())) {
+            Splash->Show();
+            Splash->Raise();
+            Splash->Update();
+            Fenster->StartSplashScreen(Splash, SplashMindestMs);
+        }
     }
+    Fenster->Show();
+    // Once the window is on screen, so that a box about the start file has the window as owner.
+    Fenster->CallAfter([Fenster] { Fenster->ErsteAnzeige(); });
     return true;
 }
 
+void TRundoraApp::ErstenLeerlaufMelden(wxIdleEvent& AEvent) {
+    AEvent.Skip();
+    Unbind(wxEVT_IDLE, &TRundoraApp::ErstenLeerlaufMelden, this);
+    // For the start-time measurement: the moment the program first has nothing to do, in
+    // microseconds since 1970, for the caller to compare with the moment it started us.
+    const auto Jetzt = std::chrono::duration_cast<std::chrono::microseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    if (const char* Messdatei = std::getenv("RUNDORA_STARTZEIT_DATEI"))
+        std::ofstream(Messdatei) << Jetzt << "\n";
+}
+
 int TRundoraApp::OnExit() {
+    SetEinstellungsSpeicher(nullptr);
     SetMeldungen(nullptr);
     FMeldungen.reset();
+    FEinzelinstanz.reset();
     return wxApp::OnExit();
 }
 

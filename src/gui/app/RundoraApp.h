@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EinstellungsdateiSpeicher.h"
 #include "gui/app/GuiMeldungen.h"
 
 #include <wx/app.h>
@@ -10,23 +11,27 @@
 
 namespace rundora {
 
+class TEinzelinstanz;
+
 class TRundoraApp : public wxApp {
 public:
     TRundoraApp();
+    ~TRundoraApp() override;
 
     bool OnInit() override;
     int OnExit() override;
 
 private:
+    void ErstenLeerlaufMelden(wxIdleEvent& AEvent);
+
     std::unique_ptr<TGuiMeldungen> FMeldungen;
+    std::unique_ptr<TEinzelinstanz> FEinzelinstanz;
+    std::unique_ptr<TEinstellungsdateiSpeicher> FSpaltenbreiten;
 };
 
 // The command-line parameters after the program name, as UTF-8, exactly as the user gave them.
 // Each platform takes them from where they are still unspoilt (Programmstart*.cpp).
 std::vector<std::string> Programmparameter();
-
-// The first parameter that is not a language switch, trimmed: the tournament file to open.
-std::string StartDateiParameter(const std::vector<std::string>& AParameter);
 
 } // namespace rundora
 

@@ -321,7 +321,7 @@ TEST_F(DatenDateiRobustheitTest, BeschaedigteDateienStuerzenNichtAb) {
             Melden(Variante.Name + ": saving the reloaded tournament gives other bytes");
     }
     EXPECT_EQ(Fehler, 0) << "of " << Varianten.size() << " damaged files";
-    std::printf("%zu damaged files, %d of them loaded\n", Varianten.size(), Geladen);
+    RecordProperty("loaded", Geladen);
     // The damage must not be so wild that nothing loads any more, nor so mild that everything does.
     EXPECT_GT(Geladen, 100);
     EXPECT_LT(Geladen, static_cast<int>(Varianten.size()));

@@ -584,6 +584,7 @@ TEST_F(DatenDateiTest, JederWertUngleichNullIstWahr) {
     b.Anzahl(0).Int32(2).Int32(0x100); // no halls, NationS, VereinS
     b.Anzahl(1);
     TMannschaftRec m = Mannschaft(0, "A", false);
+    // Id, Nation, Verein, Name, DamenS, GastS, Gruppe, no players.
     b.Int32(m.Id)
         .Text("")
         .Text("")
@@ -641,7 +642,7 @@ TEST_F(DatenDateiTest, UngueltigesUtf8WirdRepariert) {
     i.Veranstalter = "x\xED\xA0\x80y";
     TDaten Geladen;
     ASSERT_TRUE(Laden(DateiBauen(i, 12), Geladen)) << Geladen.LadeFehlerText();
-    EXPECT_EQ(Geladen.Veranstalter.find("\xED\xA0"), std::string::npos);
+    EXPECT_TRUE(IstGueltigesUtf8(Geladen.Veranstalter));
     EXPECT_EQ(Geladen.Veranstalter.front(), 'x');
     EXPECT_EQ(Geladen.Veranstalter.back(), 'y');
     EXPECT_NE(Geladen.Veranstalter.find(Ersatz), std::string::npos);

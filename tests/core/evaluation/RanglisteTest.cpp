@@ -319,7 +319,8 @@ TEST(Rangliste, SpecialResultsOfOneMatch) {
         const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B");
         B.Daten().Spielplan.PunkteSieg = Fall.PunkteSieg;
         B.Aendern(B.Status(A, Bb, Fall.Status), [&](TSpielRec& S) { S.Tore = Fall.Tore; });
-        const TTabelle T(B.Daten(), AuswahlVorrunde);
+        // The overall statistics break no ties, so the rows show only what the match gave.
+        const TTabelle T(B.Daten(), AuswahlGesamtstatistik);
         const auto Werte = [](const TRangRec& R) {
             return std::array<int64_t, 8>{R.Sp, R.S, R.U, R.N, R.Tore, R.Gegen, R.Punkte, R.Strafe};
         };

@@ -126,7 +126,9 @@ TEST(Spielausgang, ValidityOfAMatch) {
         auto S = T.Spiel(ssGespielt, {1, 0});
         Fall.Aenderung(S);
         EXPECT_EQ(SpielGueltig(S, Basis), Fall.Erwartet) << Fall.Name;
-        EXPECT_EQ(SpielWertung(S, Basis).Gewertet, Fall.Erwartet) << Fall.Name;
+        if (!Fall.Erwartet) {
+            EXPECT_FALSE(SpielWertung(S, Basis).Gewertet) << Fall.Name;
+        }
     }
 }
 

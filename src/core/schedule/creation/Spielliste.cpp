@@ -69,42 +69,49 @@ TBewertung Bewerten(const TSpieleArr& APaare, int AAnzahl) {
 // One pass over the arrangement: a pairing that meets a team of the last AFenster pairings is
 // swapped with the first later pairing that does not; when there is none, a smaller window is
 // tried, down to the direct predecessor.
+//
+// A later pairing avoids a window of size w exactly when both its teams last played more than w
+// positions back. So one look at each later pairing's distance answers all window sizes: the
+// largest window that some pairing avoids, and the first pairing that avoids it.
 void Durchgang(TSpieleArr& APaare, int AAnzahl, int AFenster) {
     const int P = static_cast<int>(APaare.size());
-    // How often each team occurs in the window before position i.
-    std::vector<int> ImFenster(static_cast<std::size_t>(AAnzahl) + 1, 0);
-    std::vector<int> Kleiner(ImFenster.size(), 0);
-    const auto Zaehlen = [](std::vector<int>& AZaehler, const TSpielPaar& APaar, int ADelta) {
-        AZaehler[static_cast<std::size_t>(APaar.M1)] += ADelta;
-        AZaehler[static_cast<std::size_t>(APaar.M2)] += ADelta;
+    constexpr int Nie = 1 << 30;
+    // Position of each team's latest pairing before position i.
+    std::vector<int> Letzte(static_cast<std::size_t>(AAnzahl) + 1, -Nie);
+    const auto Abstand = [&](const TSpielPaar& APaar, int i) {
+        return std::min(i - Letzte[static_cast<std::size_t>(APaar.M1)],
+                        i - Letzte[static_cast<std::size_t>(APaar.M2)]);
     };
-    const auto Trifft = [](const std::vector<int>& AZaehler, const TSpielPaar& APaar) {
-        return AZaehler[static_cast<std::size_t>(APaar.M1)] > 0 ||
-               AZaehler[static_cast<std::size_t>(APaar.M2)] > 0;
-    };
-    const auto ErsterOhneKonflikt = [&](const std::vector<int>& AZaehler, int i) {
-        for (int j = i + 1; j < P; ++j)
-            if (!Trifft(AZaehler, APaare[static_cast<std::size_t>(j)]))
-                return j;
-        return -1;
+    const auto Merken = [&](int i) {
+        Letzte[static_cast<std::size_t>(APaare[static_cast<std::size_t>(i)].M1)] = i;
+        Letzte[static_cast<std::size_t>(APaare[static_cast<std::size_t>(i)].M2)] = i;
     };
     if (P > 0)
-        Zaehlen(ImFenster, APaare[0], 1);
+        Merken(0);
     for (int i = 1; i < P; ++i) {
-        if (Trifft(ImFenster, APaare[static_cast<std::size_t>(i)])) {
-            int j = ErsterOhneKonflikt(ImFenster, i);
-            for (int Fenster = AFenster - 1; j < 0 && Fenster >= 1; --Fenster) {
-                std::fill(Kleiner.begin(), Kleiner.end(), 0);
-                for (int k = std::max(0, i - Fenster); k < i; ++k)
-                    Zaehlen(Kleiner, APaare[static_cast<std::size_t>(k)], 1);
-                j = ErsterOhneKonflikt(Kleiner, i);
+        if (Abstand(APaare[static_cast<std::size_t>(i)], i) <= AFenster) {
+            int Gefunden = -1;
+            int Weitester = -1;
+            int GroessterAbstand = 0;
+            for (int j = i + 1; j < P; ++j) {
+                const int a = Abstand(APaare[static_cast<std::size_t>(j)], i);
+                if (a > AFenster) {
+                    Gefunden = j;
+                    break;
+                }
+                if (a > GroessterAbstand) {
+                    GroessterAbstand = a;
+                    Weitester = j;
+                }
             }
-            if (j >= 0)
-                std::swap(APaare[static_cast<std::size_t>(i)], APaare[static_cast<std::size_t>(j)]);
+            // Otherwise the window shrinks to one less than the largest distance found, and the
+            // first pairing at that distance fits it.
+            if (Gefunden < 0 && GroessterAbstand >= 2)
+                Gefunden = Weitester;
+            if (Gefunden >= 0)
+                std::swap(APaare[static_cast<std::size_t>(i)], APaare[static_cast<std::size_t>(Gefunden)]);
         }
-        Zaehlen(ImFenster, APaare[static_cast<std::size_t>(i)], 1);
-        if (i - AFenster >= 0)
-            Zaehlen(ImFenster, APaare[static_cast<std::size_t>(i - AFenster)], -1);
+        Merken(i);
     }
 }
 

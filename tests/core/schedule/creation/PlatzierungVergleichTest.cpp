@@ -45,11 +45,11 @@ void Vergleichen(uint64_t ASaat, const TZufallsgroesse& AGroesse) {
 TEST(PlatzierungVergleich, SmallTournaments) {
     const int Faelle = SanitizerS ? 60 : 300;
     for (int i = 0; i < Faelle; ++i)
-        Vergleichen(1000 + static_cast<uint64_t>(i), TZufallsgroesse{6, 2});
+        Vergleichen(1000 + static_cast<uint64_t>(i), TZufallsgroesse{7, 2});
 }
 
 TEST(PlatzierungVergleich, MediumTournaments) {
     const int Faelle = SanitizerS ? 8 : 40;
     for (int i = 0; i < Faelle; ++i)
-        Vergleichen(5000 + static_cast<uint64_t>(i), TZufallsgroesse{10, 3});
+        Vergleichen(5000 + static_cast<uint64_t>(i), TZufallsgroesse{12, 3});
 }

@@ -46,35 +46,14 @@ inline TZufallsturnier ZufallsturnierErstellen(uint64_t ASaat, const TZufallsgro
         T.Halle(Verwendet, static_cast<THalleFinale>(Z.Zahl(0, 3)));
     }
 
-    T.Mannschaften.VereinS = Z.Wahr(80);
-    T.Mannschaften.NationS = Z.Wahr(20);
-    static const char* const Vereine[] = {"", "", "", "SV Nordhafen", "TSV Ostkamp"};
-    static const char* const Nationen[] = {"", "DE", "AT"};
-    for (const bool DamenS : {false, true}) {
-        const int Anzahl = Z.Wahr(10) ? 0 : Z.Zahl(2, AGroesse.MaxMannschaften);
-        // Sometimes all teams in one group, or in group 2 only.
-        const int Gruppierung = Z.Zahl(0, 9);
-        for (int i = 0; i < Anzahl; ++i) {
-            std::string Name = (DamenS ? "Damen " : "Herren ") + std::string(1, static_cast<char>('A' + i));
-            if (Z.Wahr(20))
-                Name = std::string(DamenS ? "Westufer " : "Nordhafen ") + std::to_string(Z.Zahl(1, 3));
-            const int32_t Gruppe = Gruppierung == 0 ? 1 : (Gruppierung == 1 ? 2 : Z.Zahl(1, 2));
-            const int32_t Id = T.Mannschaft(Name, DamenS, Gruppe, Z.Wahr(15), Vereine[Z.Zahl(0, 4)]);
-            TMannschaftRec M;
-            T.Mannschaften.FindMannschaft(Id, M);
-            M.Nation = Nationen[Z.Zahl(0, 2)];
-            T.Mannschaften.Put(T.Mannschaften.FindIndex(Id), M);
-        }
-    }
-
     T.Plan.TurniertageAnzahl = Z.Wahr(50) ? 1 : Z.Zahl(2, 9);
     T.Plan.FinalspieleZusammenhaltenS = Z.Wahr(50);
     for (const bool DamenS : {false, true}) {
         const int Beginn = Z.Zahl(7 * 60, 11 * 60 + 59);
-        const int Ende = Z.Wahr(10) ? 23 * 60 + 59 : std::min(23 * 60 + 59, Beginn + Z.Zahl(60, 12 * 60));
+        const int Ende = Z.Wahr(40) ? 23 * 60 + 59 : std::min(23 * 60 + 59, Beginn + Z.Zahl(60, 12 * 60));
         const int Minuten = Z.Wahr(10) ? Z.Zahl(-2, 40) : Z.Zahl(1, 30);
         const auto Spieltyp = static_cast<TSpieltyp>(Z.Zahl(0, 2));
-        const auto Finaltyp = static_cast<TFinaltyp>(Z.Zahl(0, 2));
+        const auto Finaltyp = static_cast<TFinaltyp>(Z.Wahr(50) ? 0 : Z.Zahl(1, 2));
         const int HinRueck = Z.Zahl(1, AGroesse.MaxHinRueck);
         const bool GruppenS = Z.Wahr(70);
         const bool ZwischenrundeS = Z.Wahr(60);
@@ -93,6 +72,42 @@ inline TZufallsturnier ZufallsturnierErstellen(uint64_t ASaat, const TZufallsgro
             E.GastFolgerundenS = GastS;
         });
     }
+
+    T.Mannschaften.VereinS = Z.Wahr(80);
+    T.Mannschaften.NationS = Z.Wahr(20);
+    static const char* const Vereine[] = {"", "", "", "SV Nordhafen", "TSV Ostkamp"};
+    static const char* const Nationen[] = {"", "DE", "AT"};
+    for (const bool DamenS : {false, true}) {
+        const TEinstellungen& E = T.Plan.PlanEinstellungen[KategorieIndex(DamenS)];
+        const bool GruppenS = E.Spieltyp == TSpieltyp::stMeisterschaft && E.GruppenS;
+        // Groups mostly get enough teams; now and then a category is too small or empty.
+        int Anzahl = Z.Wahr(8) ? 0 : (Z.Wahr(8) ? Z.Zahl(2, 3) : Z.Zahl(4, AGroesse.MaxMannschaften));
+        if (GruppenS && Anzahl >= 4 && Z.Wahr(80))
+            Anzahl = std::max(Anzahl, 6);
+        // Mostly two groups of about equal size, sometimes all teams in one group, in group 2
+        // only, or anywhere.
+        const int Gruppierung = Z.Zahl(0, 9);
+        const bool TiereS = Z.Wahr(50);
+        for (int i = 0; i < Anzahl; ++i) {
+            // "Herren A", "Herren B" share the stem "herren" and belong together; the animals do not.
+            static const char* const Tiere[] = {
+                "Adler",    "Biber",  "Dachse", "Elche",   "Falken", "Geier", "Hechte",  "Igel",   "Jaguare",
+                "Kraniche", "Luchse", "Milane", "Nattern", "Otter",  "Pumas", "Quallen", "Robben", "Sperber"};
+            std::string Name =
+                std::string(DamenS ? "Damen " : "Herren ") +
+                (TiereS ? std::string(Tiere[i % 18]) : std::string(1, static_cast<char>('A' + i)));
+            if (Z.Wahr(20))
+                Name = std::string(DamenS ? "Westufer " : "Nordhafen ") + std::to_string(Z.Zahl(1, 3));
+            const int32_t Gruppe =
+                Gruppierung == 0 ? 1 : (Gruppierung == 1 ? 2 : (Gruppierung == 2 ? Z.Zahl(1, 2) : i % 2 + 1));
+            const int32_t Id = T.Mannschaft(Name, DamenS, Gruppe, Z.Wahr(12), Vereine[Z.Zahl(0, 4)]);
+            TMannschaftRec M;
+            T.Mannschaften.FindMannschaft(Id, M);
+            M.Nation = Nationen[Z.Zahl(0, 2)];
+            T.Mannschaften.Put(T.Mannschaften.FindIndex(Id), M);
+        }
+    }
+
     const int Kategorie = Z.Zahl(0, 9);
     Ergebnis.Kategorie = Kategorie == 0 ? 0 : (Kategorie == 1 ? 1 : -1);
     return Ergebnis;

@@ -1,4 +1,4 @@
-#include "gui/app/Versionstitel.h"
+#include "app/Versionstitel.h"
 
 namespace rundora {
 

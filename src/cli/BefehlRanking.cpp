@@ -1,0 +1,316 @@
+#include "cli/BefehlRanking.h"
+
+#include "cli/CliFehler.h"
+#include "cli/TurnierJson.h"
+#include "evaluation/Rangliste.h"
+#include "evaluation/Spielausgang.h"
+#include "evaluation/Torschuetzen.h"
+#include "texts/Format.h"
+#include "texts/Sprache.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string_view>
+#include <vector>
+
+namespace rundora {
+
+namespace {
+
+constexpr std::string_view Abschnitt = "CommandLine";
+
+// JSON keys stay the German captions in every language, so that scripts do not depend on it.
+constexpr std::array<const char*, 12> RangSchluessel = {"Pl", "Mannschaft", "Sp", "S",   "U",   "N",
+                                                        "T",  "GT",         "D",  "Pkt", "Str", "Info"};
+constexpr std::array<const char*, 7> TorschuetzenSchluessel = {"Pl", "Spieler", "Mannschaft", "T",
+                                                               "VL", "FW",      "ET"};
+
+// The arguments of one command: positional ones, options with a value, switches.
+struct TArgumente {
+    std::vector<std::string> Positionen;
+    std::map<std::string, std::string, std::less<>> Werte;
+    std::set<std::string, std::less<>> Schalter;
+};
+
+[[noreturn]] void FalscheArgumente(const std::string& AAufruf, const std::string& AGrund) {
+    throw TCliFehler(AGrund + "\n" +
+                         Format(Translate(Abschnitt, "CommandUsage", "Aufruf: rundora-cli %s"), {AAufruf}),
+                     ExitFehleingabe);
+}
+
+TArgumente Zerlegen(const TBefehlsAufruf& AAufruf, const std::string& ABefehlAufruf,
+                    std::initializer_list<std::string_view> AWertOptionen,
+                    std::initializer_list<std::string_view> ASchalter, std::size_t APositionen) {
+    TArgumente Ergebnis;
+    const auto& Liste = AAufruf.Argumente;
+    bool NurPositionenS = false;
+    for (std::size_t i = 0; i < Liste.size(); ++i) {
+        const std::string& A = Liste[i];
+        if (NurPositionenS || A == "-" || A.empty() || A[0] != '-') {
+            Ergebnis.Positionen.push_back(A);
+            continue;
+        }
+        if (A == "--") {
+            NurPositionenS = true;
+            continue;
+        }
+        const auto Gleich = A.find('=');
+        const std::string Name = A.substr(0, Gleich);
+        if (std::find(AWertOptionen.begin(), AWertOptionen.end(), Name) != AWertOptionen.end()) {
+            if (Gleich != std::string::npos) {
+                Ergebnis.Werte[Name] = A.substr(Gleich + 1);
+            } else if (i + 1 < Liste.size()) {
+                Ergebnis.Werte[Name] = Liste[++i];
+            } else {
+                FalscheArgumente(ABefehlAufruf, Format(Translate(Abschnitt, "MissingValue",
+                                                                 "Die Option \"%s\" braucht einen Wert."),
+                                                       {A}));
+            }
+        } else if (Gleich == std::string::npos &&
+                   std::find(ASchalter.begin(), ASchalter.end(), A) != ASchalter.end()) {
+            Ergebnis.Schalter.insert(A);
+        } else {
+            FalscheArgumente(ABefehlAufruf,
+                             Format(Translate(Abschnitt, "UnknownOption", "Unbekannte Option \"%s\"."), {A}));
+        }
+    }
+    if (Ergebnis.Positionen.size() != APositionen) {
+        FalscheArgumente(ABefehlAufruf,
+                         Translate(Abschnitt, "WrongArguments", "Falsche Anzahl von Argumenten."));
+    }
+    return Ergebnis;
+}
+
+bool KategorieLesen(const TArgumente& AArgumente, const std::string& ABefehlAufruf) {
+    const auto Wert = AArgumente.Werte.find("--category");
+    if (Wert == AArgumente.Werte.end()) {
+        FalscheArgumente(ABefehlAufruf, Translate(Abschnitt, "MissingCategory",
+                                                  "Die Kategorie fehlt (--category men|women)."));
+    }
+    if (Wert->second == "men") {
+        return false;
+    }
+    if (Wert->second == "women") {
+        return true;
+    }
+    FalscheArgumente(ABefehlAufruf,
+                     Format(Translate(Abschnitt, "InvalidCategory",
+                                      "Ungültige Kategorie \"%s\": erwartet wird men oder women."),
+                            {Wert->second}));
+}
+
+int32_t AuswertungLesen(const TArgumente& AArgumente, const std::string& ABefehlAufruf) {
+    const auto Wert = AArgumente.Werte.find("--evaluation");
+    if (Wert == AArgumente.Werte.end()) {
+        FalscheArgumente(ABefehlAufruf,
+                         Translate(Abschnitt, "MissingEvaluation", "Die Auswertung fehlt (--evaluation N)."));
+    }
+    const auto& Text = Wert->second;
+    int32_t Auswahl = -1;
+    const auto [Stelle, Fehler] = std::from_chars(Text.data(), Text.data() + Text.size(), Auswahl);
+    const bool ZahlS = !Text.empty() && Fehler == std::errc() && Stelle == Text.data() + Text.size();
+    if (ZahlS && (Auswahl == AuswahlEndstand || Auswahl == AuswahlBesteOffensive ||
+                  Auswahl == AuswahlBesteDefensive)) {
+        throw TCliFehler(Format(Translate(Abschnitt, "EvaluationNotYet",
+                                          "Die Auswertung %d (%s) kann rundora-cli noch nicht ausgeben."),
+                                {int64_t{Auswahl}, AuswahlName(Auswahl)}),
+                         ExitFehleingabe);
+    }
+    if (!ZahlS || !TabellenAuswahl(Auswahl)) {
+        FalscheArgumente(
+            ABefehlAufruf,
+            Format(Translate(Abschnitt, "InvalidEvaluation",
+                             "Ungültige Auswertung \"%s\": erwartet wird 0, 1, 2, 100 oder 200."),
+                   {Text}));
+    }
+    return Auswahl;
+}
+
+// A name read from a file may hold a tab or a line break; in a tab-separated line it would
+// shift the columns.
+std::string Zelle(std::string AText) {
+    std::replace_if(
+        AText.begin(), AText.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    return AText;
+}
+
+void ZeileSchreiben(std::ostream& AAusgabe, const std::vector<std::string>& AZellen) {
+    for (std::size_t i = 0; i < AZellen.size(); ++i) {
+        AAusgabe << (i > 0 ? "\t" : "") << Zelle(AZellen[i]);
+    }
+    AAusgabe << '\n';
+}
+
+void JsonSchreiben(std::ostream& AAusgabe, const TJson& AJson) {
+    AAusgabe << AJson.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+int Abschliessen(std::ostream& AAusgabe) {
+    AAusgabe << std::flush;
+    if (!AAusgabe) {
+        throw TCliFehler(Translate(Abschnitt, "OutputError", "Die Ausgabe konnte nicht geschrieben werden."),
+                         ExitFehleingabe);
+    }
+    return ExitErfolg;
+}
+
+std::string SeitenText(const TAuswertungsbasis& ABasis, int32_t AId) {
+    if (const auto* M = ABasis.Mannschaft(AId)) {
+        return MannschaftAnzeigeName(*M, ABasis.NationS());
+    }
+    return std::to_string(AId);
+}
+
+} // namespace
+
+std::string RankingAufruf() {
+    return Translate(Abschnitt, "RankingUsage",
+                     "ranking DATEI.rdx --category men|women --evaluation N [--championship] [--json]");
+}
+
+std::string RankingBeschreibung() {
+    return Translate(Abschnitt, "RankingDescription",
+                     "gibt die Tabelle einer Auswertung aus (0 Vorrunde/Gesamt, 1 und 2 Gruppen, 100 "
+                     "Zwischenrunde, 200 Gesamtstatistik); --championship lässt Gastmannschaften weg");
+}
+
+int BefehlRanking(const TBefehlsAufruf& AAufruf) {
+    const auto Aufruf = RankingAufruf();
+    const auto Argumente =
+        Zerlegen(AAufruf, Aufruf, {"--category", "--evaluation"}, {"--championship", "--json"}, 1);
+    const bool DamenS = KategorieLesen(Argumente, Aufruf);
+    const int32_t Auswahl = AuswertungLesen(Argumente, Aufruf);
+    TDaten Daten;
+    TurnierDateiLaden(Argumente.Positionen[0], Daten);
+    const TAuswertungsbasis Basis(Daten);
+    const auto Tabelle =
+        RanglisteBerechnen(Basis, DamenS, Auswahl, Argumente.Schalter.contains("--championship"));
+
+    if (!Argumente.Schalter.contains("--json")) {
+        ZeileSchreiben(AAufruf.Ausgabe, RangSpaltenTitel());
+        for (std::size_t i = 0; i < Tabelle.Zeilen.size(); ++i) {
+            ZeileSchreiben(AAufruf.Ausgabe, RangZellen(Basis, Tabelle, i));
+        }
+        return Abschliessen(AAufruf.Ausgabe);
+    }
+    TJson Json = TJson::object();
+    Json["Auswahl"] = Auswahl;
+    TJson Zeilen = TJson::array();
+    for (std::size_t i = 0; i < Tabelle.Zeilen.size(); ++i) {
+        const auto Zellen = RangZellen(Basis, Tabelle, i);
+        TJson Zeile = TJson::object();
+        for (std::size_t k = 0; k < RangSchluessel.size(); ++k) {
+            Zeile[RangSchluessel[k]] = Zellen[k];
+        }
+        Zeile["Id"] = Tabelle.Zeilen[i].Id;
+        Zeilen.push_back(std::move(Zeile));
+    }
+    Json["Zeilen"] = std::move(Zeilen);
+    const auto& Z = Tabelle.Zaehler;
+    Json["Zaehler"] = {{"Gezaehlt", Z.Gezaehlt},
+                       {"Offen", Z.Offen},
+                       {"OhneWertung", Z.OhneWertung},
+                       {"Platzhalter", Z.Platzhalter},
+                       {"GegenAusgeschiedene", Z.GegenAusgeschiedene},
+                       {"OffeneFinalspiele", Z.OffeneFinalspiele}};
+    JsonSchreiben(AAufruf.Ausgabe, Json);
+    return Abschliessen(AAufruf.Ausgabe);
+}
+
+std::string ScorersAufruf() {
+    return Translate(Abschnitt, "ScorersUsage",
+                     "scorers DATEI.rdx --category men|women [--championship] [--json]");
+}
+
+std::string ScorersBeschreibung() {
+    return Translate(
+        Abschnitt, "ScorersDescription",
+        "gibt die Torschützenliste einer Kategorie aus; --championship lässt Gastmannschaften und "
+        "Spiele gegen sie weg");
+}
+
+int BefehlScorers(const TBefehlsAufruf& AAufruf) {
+    const auto Aufruf = ScorersAufruf();
+    const auto Argumente = Zerlegen(AAufruf, Aufruf, {"--category"}, {"--championship", "--json"}, 1);
+    const bool DamenS = KategorieLesen(Argumente, Aufruf);
+    TDaten Daten;
+    TurnierDateiLaden(Argumente.Positionen[0], Daten);
+    const TAuswertungsbasis Basis(Daten);
+    const auto Liste =
+        TorschuetzenlisteBerechnen(Basis, DamenS, Argumente.Schalter.contains("--championship"));
+
+    const auto Zellen = [](const TTorschuetzenStatRec& Z) {
+        return std::vector<std::string>{std::to_string(Z.Platz),
+                                        Z.SpielerAnzeige,
+                                        Z.MannschaftAnzeige,
+                                        std::to_string(Z.Tore),
+                                        std::to_string(Z.VerlaengerungTore),
+                                        std::to_string(Z.FreiwurfTreffer),
+                                        std::to_string(Z.Eigentore)};
+    };
+    if (!Argumente.Schalter.contains("--json")) {
+        std::vector<std::string> Titel;
+        for (std::size_t k = 0; k < TorschuetzenSchluessel.size(); ++k) {
+            Titel.push_back(
+                Translate("Schedule", "cSpT4LvCaption" + std::to_string(k), TorschuetzenSchluessel[k]));
+        }
+        ZeileSchreiben(AAufruf.Ausgabe, Titel);
+        for (const auto& Z : Liste) {
+            ZeileSchreiben(AAufruf.Ausgabe, Zellen(Z));
+        }
+        return Abschliessen(AAufruf.Ausgabe);
+    }
+    TJson Zeilen = TJson::array();
+    for (const auto& Z : Liste) {
+        const auto Texte = Zellen(Z);
+        TJson Zeile = TJson::object();
+        for (std::size_t k = 0; k < TorschuetzenSchluessel.size(); ++k) {
+            Zeile[TorschuetzenSchluessel[k]] = Texte[k];
+        }
+        Zeile["SpielerId"] = Z.SpielerId;
+        Zeile["MannschaftId"] = Z.MannschaftId;
+        Zeilen.push_back(std::move(Zeile));
+    }
+    TJson Json = TJson::object();
+    Json["Zeilen"] = std::move(Zeilen);
+    JsonSchreiben(AAufruf.Ausgabe, Json);
+    return Abschliessen(AAufruf.Ausgabe);
+}
+
+std::string ScorerStatusAufruf() {
+    return Translate(Abschnitt, "ScorerStatusUsage", "scorer-status DATEI.rdx");
+}
+
+std::string ScorerStatusBeschreibung() {
+    return Translate(Abschnitt, "ScorerStatusDescription",
+                     "gibt für jedes gespielte Spiel aus, ob die Torschützen zum Ergebnis passen");
+}
+
+int BefehlScorerStatus(const TBefehlsAufruf& AAufruf) {
+    const auto Argumente = Zerlegen(AAufruf, ScorerStatusAufruf(), {}, {}, 1);
+    TDaten Daten;
+    TurnierDateiLaden(Argumente.Positionen[0], Daten);
+    const TAuswertungsbasis Basis(Daten);
+    // The columns of the schedule's hall lists that say which match it is and how it stands.
+    std::vector<std::string> Titel;
+    for (const auto& [Index, Vorgabe] : std::vector<std::pair<int, const char*>>{
+             {0, "Nr."}, {2, "M1"}, {3, "M2"}, {4, "Ergebnis"}, {5, "TS"}}) {
+        Titel.push_back(Translate("Schedule", "cSpT2Lv1CaptionsArr." + std::to_string(Index), Vorgabe));
+    }
+    ZeileSchreiben(AAufruf.Ausgabe, Titel);
+    for (const auto& Spiel : Basis.Spiele()) {
+        if (Spiel.SpielStatus != TSpielStatus::ssGespielt) {
+            continue;
+        }
+        ZeileSchreiben(AAufruf.Ausgabe, {std::to_string(Spiel.SpielNr), SeitenText(Basis, Spiel.IdM1),
+                                         SeitenText(Basis, Spiel.IdM2), ErgebnisText(Spiel),
+                                         TorschuetzenStatusText(TorschuetzenStatus(Spiel, Basis))});
+    }
+    return Abschliessen(AAufruf.Ausgabe);
+}
+
+} // namespace rundora

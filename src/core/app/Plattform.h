@@ -1,0 +1,20 @@
+#pragma once
+
+// The few things the application shell's engine asks the operating system; each platform answers
+// in a file of its own (Plattform*.cpp).
+
+#include <ctime>
+
+namespace rundora {
+
+// Windows file systems take names that differ only in case for the same file; the others don't.
+#ifdef _WIN32
+inline constexpr bool DateinamenOhneGrossKleinS = true;
+#else
+inline constexpr bool DateinamenOhneGrossKleinS = false;
+#endif
+
+// The calendar time of AZeit in the user's time zone.
+std::tm LokaleZeit(std::time_t AZeit);
+
+} // namespace rundora

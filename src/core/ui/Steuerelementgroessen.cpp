@@ -1,0 +1,115 @@
+#include "ui/Steuerelementgroessen.h"
+
+#include <algorithm>
+
+namespace rundora {
+
+std::string OhneZugriffstaste(std::string_view ACaption) {
+    std::string Ergebnis;
+    for (std::size_t I = 0; I < ACaption.size(); ++I) {
+        if (ACaption[I] == '&') {
+            if (I + 1 < ACaption.size() && ACaption[I + 1] == '&') {
+                Ergebnis += '&';
+                ++I;
+            }
+            continue;
+        }
+        Ergebnis += ACaption[I];
+    }
+    return Ergebnis;
+}
+
+int GepolsterteBreite(const TTextbreite& ABreite, std::string_view AText) {
+    return ABreite(std::string(AText) + " ");
+}
+
+int KontrollHoehe(int AZeilenhoehe, TSteuerelementArt AArt) {
+    const int Zeile = AZeilenhoehe > 0 ? AZeilenhoehe : 12;
+    switch (AArt) {
+    case TSteuerelementArt::Eingabe:
+        return Zeile + 8;
+    case TSteuerelementArt::Schalter:
+        return Zeile + 12;
+    case TSteuerelementArt::Statusleiste:
+        return Zeile + 6;
+    case TSteuerelementArt::Optionsgruppe:
+    case TSteuerelementArt::Ankreuzfeld:
+        return Zeile + 8;
+    case TSteuerelementArt::Sonstiges:
+        break;
+    }
+    return Zeile;
+}
+
+int SchalterBreite(const TTextbreite& ABreite, std::string_view ACaption, int AMinimum) {
+    return std::max(AMinimum, GepolsterteBreite(ABreite, OhneZugriffstaste(ACaption) + "MM"));
+}
+
+int AnkreuzfeldBreite(const TTextbreite& ABreite, std::string_view ACaption, int AHakenBreite) {
+    return GepolsterteBreite(ABreite, OhneZugriffstaste(ACaption) + "MM") + AHakenBreite + 12;
+}
+
+int AuswahlfeldBreite(const TTextbreite& ABreite, const std::vector<std::string>& AEintraege,
+                      std::string_view AText, int AScrollleistenBreite, int AMinimum) {
+    int Breite = AMinimum;
+    auto Beruecksichtigen = [&](std::string_view AEintrag) {
+        Breite = std::max(Breite, GepolsterteBreite(ABreite, std::string(AEintrag) + "MM") +
+                                      AScrollleistenBreite + 10);
+    };
+    for (const std::string& Eintrag : AEintraege) {
+        Beruecksichtigen(Eintrag);
+    }
+    Beruecksichtigen(AText);
+    return std::max(Breite, 80);
+}
+
+int ListenfeldBreite(const TTextbreite& ABreite, const std::vector<std::string>& AEintraege,
+                     int AScrollleistenBreite, int AMinimum) {
+    int Breite = AMinimum;
+    for (const std::string& Eintrag : AEintraege) {
+        Breite = std::max(Breite, GepolsterteBreite(ABreite, Eintrag + "MM") + AScrollleistenBreite + 10);
+    }
+    return std::max(Breite, 80);
+}
+
+int OptionsgruppenBreite(const TTextbreite& ABreite, std::string_view ACaption,
+                         const std::vector<std::string>& AEintraege, int AHakenBreite, int AMinimum) {
+    int Breite = std::max(AMinimum, GepolsterteBreite(ABreite, OhneZugriffstaste(ACaption) + "MM") + 24);
+    for (const std::string& Eintrag : AEintraege) {
+        Breite = std::max(Breite,
+                          GepolsterteBreite(ABreite, OhneZugriffstaste(Eintrag) + "MM") + AHakenBreite + 28);
+    }
+    return std::max(Breite, 80);
+}
+
+int OptionsgruppenHoehe(int AKontrollHoehe, int AAnzahl, int AMinimum) {
+    const int Eintrag = std::max(AKontrollHoehe, 22);
+    return std::max((std::max(AAnzahl, 0) + 1) * Eintrag + 8, AMinimum);
+}
+
+int ListenZeilenHoehe(std::optional<int> AErsteZeile, int AKontrollHoehe) {
+    if (AErsteZeile && *AErsteZeile > 0) {
+        return *AErsteZeile;
+    }
+    const int Hoehe = AKontrollHoehe + 4;
+    return Hoehe >= 18 ? Hoehe : 22;
+}
+
+int ListenHoehe(std::optional<int> AKontrollHoehe, int AZeilenhoehe, int AZeilen) {
+    const int Zeilen = std::max(AZeilen, 1);
+    if (!AKontrollHoehe) {
+        return Zeilen * 24 + 30;
+    }
+    const int Kopf = *AKontrollHoehe >= 14 ? *AKontrollHoehe + 10 : 24;
+    return Kopf + Zeilen * AZeilenhoehe + 8;
+}
+
+int MemoHoehe(std::optional<int> AZeilenhoehe, int AZeilen) {
+    const int Zeilen = std::max(AZeilen, 1);
+    if (!AZeilenhoehe) {
+        return Zeilen * 22 + 10;
+    }
+    return Zeilen * std::max(*AZeilenhoehe, 18) + 12;
+}
+
+} // namespace rundora

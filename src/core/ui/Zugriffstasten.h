@@ -1,0 +1,21 @@
+#pragma once
+
+// Access keys of captions ("&Ja" -> "j"), and which button a typed character presses while the
+// focus is in a read-only text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rundora {
+
+// The character after a single "&", lower-cased (UTF-8); "&&" is a literal "&" and skipped.
+// Empty when the caption has no access key.
+std::optional<std::string> Zugriffstaste(std::string_view ACaption);
+
+// The index of the one caption whose access key is AZeichen (compared without regard to case),
+// or -1 when none or more than one match.
+int SchalterFuerZeichen(const std::vector<std::string>& ACaptions, char32_t AZeichen);
+
+} // namespace rundora

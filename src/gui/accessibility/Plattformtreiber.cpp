@@ -1,0 +1,36 @@
+#include "gui/accessibility/Plattformtreiber.h"
+
+#include "accessibility/Sprachausgabe.h"
+#include "texts/Sprache.h"
+
+#ifdef _WIN32
+#include "gui/accessibility/ScreenReaderDriverJAWS.h"
+#include "gui/accessibility/ScreenReaderDriverNVDA.h"
+#else
+#include "gui/accessibility/ScreenReaderDriverSpeechd.h"
+#endif
+
+#include <wx/utils.h>
+
+namespace rundora {
+
+TDriverFactory PlattformTreiber() {
+    return [] {
+        std::vector<std::unique_ptr<TScreenReaderDriver>> Liste;
+        wxString Protokoll;
+        if (wxGetEnv("RUNDORA_SPRACHPROTOKOLL", &Protokoll) && !Protokoll.empty()) {
+            Liste.push_back(std::make_unique<TDateiProtokollTreiber>(Protokoll.utf8_string()));
+            return Liste;
+        }
+#ifdef _WIN32
+        Liste.push_back(std::make_unique<TScreenReaderDriverJAWS>());
+        Liste.push_back(std::make_unique<TScreenReaderDriverNVDA>());
+#else
+        Liste.push_back(
+            std::make_unique<TScreenReaderDriverSpeechd>(ScreenReaderLaeuft, ActiveLanguageCode()));
+#endif
+        return Liste;
+    };
+}
+
+} // namespace rundora

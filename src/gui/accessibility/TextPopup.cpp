@@ -1,0 +1,240 @@
+#include "gui/accessibility/TextPopup.h"
+
+#include "gui/app/WxText.h"
+#include "texts/Sprache.h"
+
+#include <wx/clipbrd.h>
+#include <wx/combobox.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+
+#include <map>
+
+namespace rundora {
+
+namespace {
+
+// The art of menu each control got, and the controls with a menu of their own. Entries are
+// removed when their control is destroyed.
+enum class TMenueStand { Fremd, NurLesen, Bearbeitbar };
+
+std::map<const wxWindow*, TMenueStand>& Staende() {
+    static std::map<const wxWindow*, TMenueStand> Liste;
+    return Liste;
+}
+
+enum TTextPopupAktion : int {
+    tpaUndo = 1,
+    tpaCut = 2,
+    tpaCopy = 3,
+    tpaPaste = 4,
+    tpaDelete = 5,
+    tpaSelectAll = 6,
+};
+
+bool ZwischenablageHatText() {
+    wxClipboardLocker Sperre;
+    if (!Sperre) {
+        return false;
+    }
+    return wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT);
+}
+
+struct TZiel {
+    wxWindow* Fenster = nullptr;
+    wxTextEntry* Eintrag = nullptr;
+    bool NurLesenS = false;
+};
+
+TZiel ZielVon(wxWindow* AFenster) {
+    if (auto* Text = wxDynamicCast(AFenster, wxTextCtrl); Text != nullptr) {
+        return {Text, Text, !Text->IsEditable()};
+    }
+    if (auto* Box = wxDynamicCast(AFenster, wxComboBox); Box != nullptr) {
+        return {Box, Box, false};
+    }
+    return {};
+}
+
+bool HatAuswahl(wxTextEntry* AEintrag) {
+    long Von = 0;
+    long Bis = 0;
+    AEintrag->GetSelection(&Von, &Bis);
+    return Von != Bis;
+}
+
+void Ausfuehren(const TZiel& AZiel, int AAktion) {
+    wxTextEntry* E = AZiel.Eintrag;
+    switch (AAktion) {
+    case tpaUndo:
+        if (!AZiel.NurLesenS && E->CanUndo()) {
+            E->Undo();
+        }
+        break;
+    case tpaCut:
+        if (!AZiel.NurLesenS && HatAuswahl(E)) {
+            E->Cut();
+        }
+        break;
+    case tpaCopy:
+        if (HatAuswahl(E)) {
+            E->Copy();
+        }
+        break;
+    case tpaPaste:
+        if (!AZiel.NurLesenS) {
+            E->Paste();
+        }
+        break;
+    case tpaDelete:
+        if (!AZiel.NurLesenS && HatAuswahl(E)) {
+            long Von = 0;
+            long Bis = 0;
+            E->GetSelection(&Von, &Bis);
+            E->Remove(Von, Bis);
+        }
+        break;
+    case tpaSelectAll:
+        E->SelectAll();
+        break;
+    default:
+        break;
+    }
+}
+
+wxString Eintrag(const char* AKey, const char* AStandard, const char* AKuerzel) {
+    wxString Text = Wx(Translate("TextPopup", AKey, AStandard));
+    if (AKuerzel[0] != '\0') {
+        Text += '\t';
+        Text += AKuerzel;
+    }
+    return Text;
+}
+
+// Builds the menu of the given art with its items enabled for the target, shows it and runs the
+// chosen action.
+void MenueZeigen(const TZiel& AZiel, bool ANurLesenMenueS, const wxPoint& APosition) {
+    const bool AuswahlS = HatAuswahl(AZiel.Eintrag);
+    wxMenu Menue;
+    if (ANurLesenMenueS) {
+        Menue.Append(tpaSelectAll, Eintrag("SelectAll", "Alles &markieren", "Ctrl+A"));
+        Menue.Append(tpaCopy, Eintrag("Copy", "&Kopieren", "Ctrl+C"));
+    } else {
+        Menue.Append(tpaUndo, Eintrag("Undo", "&Rückgängig", "Ctrl+Z"));
+        Menue.AppendSeparator();
+        Menue.Append(tpaCut, Eintrag("Cut", "&Ausschneiden", "Ctrl+X"));
+        Menue.Append(tpaCopy, Eintrag("Copy", "&Kopieren", "Ctrl+C"));
+        Menue.Append(tpaPaste, Eintrag("Paste", "&Einfügen", "Ctrl+V"));
+        Menue.Append(tpaDelete, Eintrag("Delete", "&Löschen", ""));
+        Menue.AppendSeparator();
+        Menue.Append(tpaSelectAll, Eintrag("SelectAll", "Alles &markieren", "Ctrl+A"));
+        Menue.Enable(tpaUndo, !AZiel.NurLesenS && AZiel.Eintrag->CanUndo());
+        Menue.Enable(tpaCut, !AZiel.NurLesenS && AuswahlS);
+        Menue.Enable(tpaPaste, !AZiel.NurLesenS && ZwischenablageHatText());
+        Menue.Enable(tpaDelete, !AZiel.NurLesenS && AuswahlS);
+    }
+    Menue.Enable(tpaCopy, AuswahlS);
+    Menue.Enable(tpaSelectAll, !AZiel.Eintrag->IsEmpty());
+
+    const int Auswahl = AZiel.Fenster->GetPopupMenuSelectionFromUser(Menue, APosition);
+    if (Auswahl != wxID_NONE) {
+        Ausfuehren(AZiel, Auswahl);
+    }
+}
+
+void Anhaengen(wxWindow* AFenster, TMenueStand AStand) {
+    auto& Liste = Staende();
+    const auto Bisher = Liste.find(AFenster);
+    if (Bisher != Liste.end()) {
+        // Someone else's menu stays; ours may change its art, the handler is already there.
+        if (Bisher->second != TMenueStand::Fremd) {
+            Bisher->second = AStand;
+        }
+        return;
+    }
+    Liste[AFenster] = AStand;
+    AFenster->Bind(wxEVT_CONTEXT_MENU, [AFenster](wxContextMenuEvent& AEvent) {
+        const auto Stand = Staende().find(AFenster);
+        const TZiel Ziel = ZielVon(AFenster);
+        if (Stand == Staende().end() || Stand->second == TMenueStand::Fremd || Ziel.Eintrag == nullptr) {
+            AEvent.Skip();
+            return;
+        }
+        AFenster->SetFocus();
+        // From the keyboard (Menu key, Shift+F10) the menu opens at the field's lower left corner,
+        // where the eye and the magnifier are, not wherever the mouse happens to rest.
+        wxPoint Position = AEvent.GetPosition();
+        Position = Position == wxDefaultPosition ? wxPoint(0, AFenster->GetSize().y)
+                                                 : AFenster->ScreenToClient(Position);
+        MenueZeigen(Ziel, Stand->second == TMenueStand::NurLesen, Position);
+    });
+    AFenster->Bind(wxEVT_DESTROY, [AFenster](wxWindowDestroyEvent& AEvent) {
+        AEvent.Skip();
+        if (AEvent.GetEventObject() == AFenster) {
+            Staende().erase(AFenster);
+        }
+    });
+}
+
+void FormularDurchlaufen(wxWindow* AFenster) {
+    for (wxWindow* Kind : AFenster->GetChildren()) {
+        if (Kind->IsTopLevel()) {
+            continue;
+        }
+        if (auto* Text = wxDynamicCast(Kind, wxTextCtrl); Text != nullptr) {
+            TextPopupAnhaengen(Text,
+                               Text->IsEditable() ? TTextPopupArt::Bearbeitbar : TTextPopupArt::NurLesen);
+        } else if (auto* Box = wxDynamicCast(Kind, wxComboBox); Box != nullptr) {
+            if (!Box->HasFlag(wxCB_READONLY)) {
+                TextPopupAnhaengen(Box);
+            }
+        }
+        FormularDurchlaufen(Kind);
+    }
+}
+
+} // namespace
+
+void TextPopupAnhaengen(wxTextCtrl* AFeld, TTextPopupArt AArt) {
+    if (AFeld != nullptr) {
+        Anhaengen(AFeld, AArt == TTextPopupArt::NurLesen ? TMenueStand::NurLesen : TMenueStand::Bearbeitbar);
+    }
+}
+
+void TextPopupAnhaengen(wxComboBox* ABox) {
+    if (ABox != nullptr) {
+        Anhaengen(ABox, TMenueStand::Bearbeitbar);
+    }
+}
+
+void TextPopupFormularAnhaengen(wxWindow* AFenster) {
+    if (AFenster != nullptr) {
+        FormularDurchlaufen(AFenster);
+    }
+}
+
+void TextPopupFremdesMenue(wxWindow* AFenster) {
+    if (AFenster == nullptr) {
+        return;
+    }
+    auto& Liste = Staende();
+    const auto Bisher = Liste.find(AFenster);
+    if (Bisher != Liste.end()) {
+        Bisher->second = TMenueStand::Fremd;
+        return;
+    }
+    Liste[AFenster] = TMenueStand::Fremd;
+    AFenster->Bind(wxEVT_DESTROY, [AFenster](wxWindowDestroyEvent& AEvent) {
+        AEvent.Skip();
+        if (AEvent.GetEventObject() == AFenster) {
+            Staende().erase(AFenster);
+        }
+    });
+}
+
+bool HatTextPopup(const wxWindow* AFenster) {
+    const auto Stand = Staende().find(AFenster);
+    return Stand != Staende().end() && Stand->second != TMenueStand::Fremd;
+}
+
+} // namespace rundora

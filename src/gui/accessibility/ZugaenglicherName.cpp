@@ -1,0 +1,151 @@
+#include "gui/accessibility/ZugaenglicherName.h"
+
+#include "gui/app/WxText.h"
+#include "ui/Steuerelementgroessen.h"
+
+#include <wx/stattext.h>
+#include <wx/window.h>
+
+#include <map>
+
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
+namespace rundora {
+
+namespace {
+
+std::map<const wxWindow*, std::string>& Namen() {
+    static std::map<const wxWindow*, std::string> Liste;
+    return Liste;
+}
+
+#ifdef __WXGTK__
+// GTK and ATK are in the process already (wx is built on them), but their headers are not on
+// our include path; the few functions needed are looked up by name instead.
+struct TAtk {
+    using TGetAccessible = void* (*)(void*);
+    using TSetName = void (*)(void*, const char*);
+    using TSetMnemonic = void (*)(void*, void*);
+
+    TGetAccessible GetAccessible = nullptr;
+    TSetName SetName = nullptr;
+    TSetMnemonic SetMnemonic = nullptr;
+
+    TAtk() {
+        GetAccessible = reinterpret_cast<TGetAccessible>(dlsym(RTLD_DEFAULT, "gtk_widget_get_accessible"));
+        SetName = reinterpret_cast<TSetName>(dlsym(RTLD_DEFAULT, "atk_object_set_name"));
+        SetMnemonic = reinterpret_cast<TSetMnemonic>(dlsym(RTLD_DEFAULT, "gtk_label_set_mnemonic_widget"));
+    }
+};
+
+const TAtk& Atk() {
+    static const TAtk Instanz;
+    return Instanz;
+}
+
+// The GTK widget that takes the focus: inside a multi-line text or a tree view that is not the
+// outer (scrolled) widget.
+GtkWidget* FokusWidget(wxWindow* AFenster) {
+    if (AFenster->m_focusWidget != nullptr) {
+        return AFenster->m_focusWidget;
+    }
+    if (GtkWidget* Verbunden = AFenster->GetConnectWidget(); Verbunden != nullptr) {
+        return Verbunden;
+    }
+    return AFenster->GetHandle();
+}
+
+void AtkNameSetzen(wxWindow* AFenster, const std::string& AName) {
+    const TAtk& A = Atk();
+    if (A.GetAccessible == nullptr || A.SetName == nullptr) {
+        return;
+    }
+    GtkWidget* Widgets[] = {FokusWidget(AFenster), AFenster->GetHandle()};
+    for (GtkWidget* Widget : Widgets) {
+        if (Widget == nullptr) {
+            continue;
+        }
+        if (void* Objekt = A.GetAccessible(Widget); Objekt != nullptr) {
+            A.SetName(Objekt, AName.c_str());
+        }
+    }
+}
+
+// The label's access key moves the focus to its control, and readers find the label through
+// the relation GTK sets up with it.
+void AtkBeschriftungVerknuepfen(wxStaticText* ABeschriftung, wxWindow* AFenster) {
+    const TAtk& A = Atk();
+    if (A.SetMnemonic != nullptr && ABeschriftung->GetHandle() != nullptr) {
+        if (GtkWidget* Ziel = FokusWidget(AFenster); Ziel != nullptr) {
+            A.SetMnemonic(ABeschriftung->GetHandle(), Ziel);
+        }
+    }
+}
+#endif
+
+bool NimmtFokus(const wxWindow* AFenster) {
+    return AFenster->IsShown() && AFenster->AcceptsFocusFromKeyboard() &&
+           wxDynamicCast(AFenster, wxStaticText) == nullptr;
+}
+
+void BeschriftungenDurchlaufen(wxWindow* AFenster) {
+    wxStaticText* Beschriftung = nullptr;
+    for (wxWindow* Kind : AFenster->GetChildren()) {
+        if (Kind->IsTopLevel()) {
+            continue;
+        }
+        if (auto* Text = wxDynamicCast(Kind, wxStaticText); Text != nullptr) {
+            Beschriftung = Text;
+            continue;
+        }
+        if (Beschriftung != nullptr && NimmtFokus(Kind)) {
+            if (ZugaenglicherName(Kind).empty()) {
+                ZugaenglichenNamenSetzen(Kind, Utf8(Beschriftung->GetLabel()));
+            }
+#ifdef __WXGTK__
+            AtkBeschriftungVerknuepfen(Beschriftung, Kind);
+#endif
+        }
+        Beschriftung = nullptr;
+        BeschriftungenDurchlaufen(Kind);
+    }
+}
+
+} // namespace
+
+void ZugaenglichenNamenSetzen(wxWindow* AFenster, const std::string& AName) {
+    if (AFenster == nullptr) {
+        return;
+    }
+    const std::string Name = OhneZugriffstaste(AName);
+    auto& Liste = Namen();
+    if (Liste.find(AFenster) == Liste.end()) {
+        AFenster->Bind(wxEVT_DESTROY, [AFenster](wxWindowDestroyEvent& AEvent) {
+            AEvent.Skip();
+            if (AEvent.GetEventObject() == AFenster) {
+                Namen().erase(AFenster);
+            }
+        });
+    }
+    Liste[AFenster] = Name;
+#ifdef __WXGTK__
+    AtkNameSetzen(AFenster, Name);
+#endif
+    // Windows readers take the name from the label created right before the control; the name
+    // kept here serves the focus announcements there.
+}
+
+std::string ZugaenglicherName(const wxWindow* AFenster) {
+    const auto Eintrag = Namen().find(AFenster);
+    return Eintrag != Namen().end() ? Eintrag->second : std::string();
+}
+
+void BeschriftungenZuordnen(wxWindow* AFenster) {
+    if (AFenster != nullptr) {
+        BeschriftungenDurchlaufen(AFenster);
+    }
+}
+
+} // namespace rundora

@@ -1,0 +1,24 @@
+#pragma once
+
+// The name a screen reader gives a control. On Windows readers take the label created right
+// before a control; on Linux (wx built without its accessibility layer) the name is set through
+// ATK on the control's GTK widget.
+
+#include <string>
+
+class wxWindow;
+
+namespace rundora {
+
+// Sets AName (an "&" is removed) as the accessible name of AFenster.
+void ZugaenglichenNamenSetzen(wxWindow* AFenster, const std::string& AName);
+
+// The name set with ZugaenglichenNamenSetzen, else empty.
+std::string ZugaenglicherName(const wxWindow* AFenster);
+
+// For every focusable control in AFenster (and below) that has no name yet and follows a label
+// (wxStaticText) among its siblings, that label's text becomes its name. Called by windows once
+// they are built; labels are created right before their controls.
+void BeschriftungenZuordnen(wxWindow* AFenster);
+
+} // namespace rundora

@@ -1,0 +1,18 @@
+#pragma once
+
+// The two dialogs of the automatic backups: how many copies to keep, and which copy to restore.
+// What they show and store is decided in app/SicherungsDialoge.h.
+
+#include "app/Sicherungen.h"
+
+class wxWindow;
+
+namespace rundora {
+
+// Lets the user switch the backups on or off and choose the count; true on OK.
+bool SicherungsEinstellungenBearbeiten(wxWindow* AOwner, bool& AAktivS, int& AMaxAnzahl);
+
+// Lets the user choose a backup from AListe (newest first); its index, or -1 when cancelled.
+int SicherungAuswaehlen(wxWindow* AOwner, const TSicherungsEintraege& AListe);
+
+} // namespace rundora

@@ -1,0 +1,370 @@
+#include "gui/ui/Berichtsliste.h"
+
+#include "gui/accessibility/ZugaenglicherName.h"
+#include "gui/app/WxText.h"
+
+#include <wx/utils.h>
+
+namespace rundora {
+
+namespace {
+
+bool GueltigeZeile(int AZeile, int AZeilenzahl) {
+    return AZeile >= 0 && AZeile < AZeilenzahl;
+}
+
+} // namespace
+
+#ifdef __WXMSW__
+
+// Windows: the native list view in report mode.
+
+namespace {
+
+int Ausrichtung(TSpaltenAusrichtung AAusrichtung) {
+    switch (AAusrichtung) {
+    case TSpaltenAusrichtung::Rechts:
+        return wxLIST_FORMAT_RIGHT;
+    case TSpaltenAusrichtung::Mitte:
+        return wxLIST_FORMAT_CENTRE;
+    case TSpaltenAusrichtung::Links:
+        break;
+    }
+    return wxLIST_FORMAT_LEFT;
+}
+
+} // namespace
+
+TBerichtsliste::TBerichtsliste(wxWindow* AParent, const std::string& AName)
+    : wxListCtrl(AParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL) {
+    ZugaenglichenNamenSetzen(this, AName);
+    SetName(Wx(AName));
+    Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& AEvent) {
+        AEvent.Skip();
+        if (FBeiAuswahl) {
+            FBeiAuswahl();
+        }
+    });
+    Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent& AEvent) {
+        AEvent.Skip();
+        if (FBeiAuswahl) {
+            FBeiAuswahl();
+        }
+    });
+    Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& AEvent) {
+        AEvent.Skip();
+        if (FBeiAktivierung) {
+            FBeiAktivierung(static_cast<int>(AEvent.GetIndex()));
+        }
+    });
+    // The header reports the end of a drag before the list has taken the new width.
+    Bind(wxEVT_LIST_COL_END_DRAG, [this](wxListEvent& AEvent) {
+        AEvent.Skip();
+        CallAfter([this] {
+            BreitenMerken();
+            if (FBeiSpaltenbreite) {
+                FBeiSpaltenbreite();
+            }
+        });
+    });
+}
+
+int TBerichtsliste::SpalteHinzufuegen(const std::string& ATitel, int ABreite,
+                                      TSpaltenAusrichtung AAusrichtung, int ATag) {
+    const long Spalte =
+        AppendColumn(Wx(ATitel), static_cast<wxListColumnFormat>(Ausrichtung(AAusrichtung)), ABreite);
+    FTags.push_back(ATag);
+    BreitenMerken();
+    return static_cast<int>(Spalte);
+}
+
+int TBerichtsliste::Spaltenzahl() const {
+    return GetColumnCount();
+}
+
+int TBerichtsliste::SpaltenBreite(int ASpalte) const {
+    return ASpalte >= 0 && ASpalte < Spaltenzahl() ? GetColumnWidth(ASpalte) : 0;
+}
+
+void TBerichtsliste::SpaltenBreiteSetzen(int ASpalte, int ABreite) {
+    if (ASpalte >= 0 && ASpalte < Spaltenzahl()) {
+        SetColumnWidth(ASpalte, ABreite < 0 ? 0 : ABreite);
+        BreitenMerken();
+    }
+}
+
+void TBerichtsliste::SpaltenTitelSetzen(int ASpalte, const std::string& ATitel) {
+    if (ASpalte < 0 || ASpalte >= Spaltenzahl()) {
+        return;
+    }
+    wxListItem Spalte;
+    Spalte.SetMask(wxLIST_MASK_TEXT);
+    Spalte.SetText(Wx(ATitel));
+    SetColumn(ASpalte, Spalte);
+}
+
+int TBerichtsliste::Zeilenzahl() const {
+    return GetItemCount();
+}
+
+int TBerichtsliste::ZeileHinzufuegen(const std::vector<std::string>& AZellen, long ADaten) {
+    const long Zeile = InsertItem(GetItemCount(), wxString());
+    SetItemData(Zeile, ADaten);
+    ZeileSetzen(static_cast<int>(Zeile), AZellen);
+    return static_cast<int>(Zeile);
+}
+
+void TBerichtsliste::ZeileSetzen(int AZeile, const std::vector<std::string>& AZellen) {
+    for (int Spalte = 0; Spalte < Spaltenzahl(); ++Spalte) {
+        const auto Index = static_cast<std::size_t>(Spalte);
+        ZelleSetzen(AZeile, Spalte, Index < AZellen.size() ? AZellen[Index] : std::string());
+    }
+}
+
+void TBerichtsliste::ZelleSetzen(int AZeile, int ASpalte, const std::string& AText) {
+    if (GueltigeZeile(AZeile, Zeilenzahl()) && ASpalte >= 0 && ASpalte < Spaltenzahl()) {
+        SetItem(AZeile, ASpalte, Wx(AText));
+    }
+}
+
+std::string TBerichtsliste::Zelle(int AZeile, int ASpalte) const {
+    if (!GueltigeZeile(AZeile, Zeilenzahl()) || ASpalte < 0 || ASpalte >= Spaltenzahl()) {
+        return std::string();
+    }
+    return Utf8(GetItemText(AZeile, ASpalte));
+}
+
+long TBerichtsliste::ZeilenDaten(int AZeile) const {
+    return GueltigeZeile(AZeile, Zeilenzahl()) ? static_cast<long>(GetItemData(AZeile)) : 0;
+}
+
+void TBerichtsliste::ZeileLoeschen(int AZeile) {
+    if (GueltigeZeile(AZeile, Zeilenzahl())) {
+        DeleteItem(AZeile);
+    }
+}
+
+void TBerichtsliste::Leeren() {
+    DeleteAllItems();
+}
+
+int TBerichtsliste::Auswahl() const {
+    return static_cast<int>(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+}
+
+void TBerichtsliste::AuswahlSetzen(int AZeile) {
+    if (!GueltigeZeile(AZeile, Zeilenzahl())) {
+        for (long Zeile = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); Zeile >= 0;
+             Zeile = GetNextItem(Zeile, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
+            SetItemState(Zeile, 0, wxLIST_STATE_SELECTED);
+        }
+        return;
+    }
+    SetItemState(AZeile, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                 wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    EnsureVisible(AZeile);
+}
+
+int TBerichtsliste::ClientBreite() const {
+    return GetClientSize().x;
+}
+
+#else
+
+// Linux: the GTK tree view, which readers see with its headers, cells and selection.
+
+namespace {
+
+wxAlignment Ausrichtung(TSpaltenAusrichtung AAusrichtung) {
+    switch (AAusrichtung) {
+    case TSpaltenAusrichtung::Rechts:
+        return wxALIGN_RIGHT;
+    case TSpaltenAusrichtung::Mitte:
+        return wxALIGN_CENTER;
+    case TSpaltenAusrichtung::Links:
+        break;
+    }
+    return wxALIGN_LEFT;
+}
+
+} // namespace
+
+TBerichtsliste::TBerichtsliste(wxWindow* AParent, const std::string& AName)
+    : wxDataViewListCtrl(AParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxDV_SINGLE | wxDV_ROW_LINES) {
+    ZugaenglichenNamenSetzen(this, AName);
+    SetName(Wx(AName));
+    Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, [this](wxDataViewEvent& AEvent) {
+        AEvent.Skip();
+        if (FBeiAuswahl) {
+            FBeiAuswahl();
+        }
+    });
+    Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent& AEvent) {
+        AEvent.Skip();
+        if (FBeiAktivierung) {
+            FBeiAktivierung(ItemToRow(AEvent.GetItem()));
+        }
+    });
+    Bind(wxEVT_IDLE, &TBerichtsliste::BeiLeerlauf, this);
+}
+
+void TBerichtsliste::BeiLeerlauf(wxIdleEvent& AEvent) {
+    AEvent.Skip();
+    // GTK tells nobody when a column border was dragged. The list watches the mouse instead:
+    // a button held down over the list, then released with widths that differ from the known
+    // ones, is a finished drag.
+    const wxMouseState Maus = wxGetMouseState();
+    if (Maus.LeftIsDown()) {
+        if (GetScreenRect().Contains(Maus.GetPosition())) {
+            FZiehenS = true;
+        }
+        return;
+    }
+    if (!FZiehenS) {
+        return;
+    }
+    FZiehenS = false;
+    std::vector<int> Breiten;
+    for (int Spalte = 0; Spalte < Spaltenzahl(); ++Spalte) {
+        Breiten.push_back(SpaltenBreite(Spalte));
+    }
+    if (Breiten != FGemerkteBreiten) {
+        FGemerkteBreiten = Breiten;
+        if (FBeiSpaltenbreite) {
+            FBeiSpaltenbreite();
+        }
+    }
+}
+
+int TBerichtsliste::SpalteHinzufuegen(const std::string& ATitel, int ABreite,
+                                      TSpaltenAusrichtung AAusrichtung, int ATag) {
+    AppendTextColumn(Wx(ATitel), wxDATAVIEW_CELL_INERT, ABreite, Ausrichtung(AAusrichtung),
+                     wxDATAVIEW_COL_RESIZABLE);
+    FTags.push_back(ATag);
+    const int Spalte = Spaltenzahl() - 1;
+    if (ABreite <= 0) {
+        GetColumn(static_cast<unsigned>(Spalte))->SetHidden(true);
+    }
+    BreitenMerken();
+    return Spalte;
+}
+
+int TBerichtsliste::Spaltenzahl() const {
+    return static_cast<int>(GetColumnCount());
+}
+
+int TBerichtsliste::SpaltenBreite(int ASpalte) const {
+    if (ASpalte < 0 || ASpalte >= Spaltenzahl()) {
+        return 0;
+    }
+    const wxDataViewColumn* Spalte = GetColumn(static_cast<unsigned>(ASpalte));
+    // A hidden column counts as width 0, as in the native list view on Windows.
+    return Spalte->IsHidden() ? 0 : Spalte->GetWidth();
+}
+
+void TBerichtsliste::SpaltenBreiteSetzen(int ASpalte, int ABreite) {
+    if (ASpalte < 0 || ASpalte >= Spaltenzahl()) {
+        return;
+    }
+    wxDataViewColumn* Spalte = GetColumn(static_cast<unsigned>(ASpalte));
+    if (ABreite <= 0) {
+        Spalte->SetHidden(true);
+    } else {
+        Spalte->SetHidden(false);
+        Spalte->SetWidth(ABreite);
+    }
+    BreitenMerken();
+}
+
+void TBerichtsliste::SpaltenTitelSetzen(int ASpalte, const std::string& ATitel) {
+    if (ASpalte >= 0 && ASpalte < Spaltenzahl()) {
+        GetColumn(static_cast<unsigned>(ASpalte))->SetTitle(Wx(ATitel));
+    }
+}
+
+int TBerichtsliste::Zeilenzahl() const {
+    return GetItemCount();
+}
+
+int TBerichtsliste::ZeileHinzufuegen(const std::vector<std::string>& AZellen, long ADaten) {
+    wxVector<wxVariant> Werte;
+    for (int Spalte = 0; Spalte < Spaltenzahl(); ++Spalte) {
+        const auto Index = static_cast<std::size_t>(Spalte);
+        Werte.push_back(wxVariant(Index < AZellen.size() ? Wx(AZellen[Index]) : wxString()));
+    }
+    AppendItem(Werte, static_cast<wxUIntPtr>(ADaten));
+    return Zeilenzahl() - 1;
+}
+
+void TBerichtsliste::ZeileSetzen(int AZeile, const std::vector<std::string>& AZellen) {
+    for (int Spalte = 0; Spalte < Spaltenzahl(); ++Spalte) {
+        const auto Index = static_cast<std::size_t>(Spalte);
+        ZelleSetzen(AZeile, Spalte, Index < AZellen.size() ? AZellen[Index] : std::string());
+    }
+}
+
+void TBerichtsliste::ZelleSetzen(int AZeile, int ASpalte, const std::string& AText) {
+    if (GueltigeZeile(AZeile, Zeilenzahl()) && ASpalte >= 0 && ASpalte < Spaltenzahl()) {
+        SetTextValue(Wx(AText), static_cast<unsigned>(AZeile), static_cast<unsigned>(ASpalte));
+    }
+}
+
+std::string TBerichtsliste::Zelle(int AZeile, int ASpalte) const {
+    if (!GueltigeZeile(AZeile, Zeilenzahl()) || ASpalte < 0 || ASpalte >= Spaltenzahl()) {
+        return std::string();
+    }
+    return Utf8(GetTextValue(static_cast<unsigned>(AZeile), static_cast<unsigned>(ASpalte)));
+}
+
+long TBerichtsliste::ZeilenDaten(int AZeile) const {
+    if (!GueltigeZeile(AZeile, Zeilenzahl())) {
+        return 0;
+    }
+    return static_cast<long>(GetItemData(RowToItem(AZeile)));
+}
+
+void TBerichtsliste::ZeileLoeschen(int AZeile) {
+    if (GueltigeZeile(AZeile, Zeilenzahl())) {
+        DeleteItem(static_cast<unsigned>(AZeile));
+    }
+}
+
+void TBerichtsliste::Leeren() {
+    DeleteAllItems();
+}
+
+int TBerichtsliste::Auswahl() const {
+    return GetSelectedRow();
+}
+
+void TBerichtsliste::AuswahlSetzen(int AZeile) {
+    if (!GueltigeZeile(AZeile, Zeilenzahl())) {
+        UnselectAll();
+        return;
+    }
+    const wxDataViewItem Eintrag = RowToItem(AZeile);
+    SetCurrentItem(Eintrag);
+    Select(Eintrag);
+    EnsureVisible(Eintrag);
+}
+
+int TBerichtsliste::ClientBreite() const {
+    return GetClientSize().x;
+}
+
+#endif
+
+int TBerichtsliste::SpaltenTag(int ASpalte) const {
+    return ASpalte >= 0 && static_cast<std::size_t>(ASpalte) < FTags.size()
+               ? FTags[static_cast<std::size_t>(ASpalte)]
+               : 0;
+}
+
+void TBerichtsliste::BreitenMerken() {
+    FGemerkteBreiten.clear();
+    for (int Spalte = 0; Spalte < Spaltenzahl(); ++Spalte) {
+        FGemerkteBreiten.push_back(SpaltenBreite(Spalte));
+    }
+}
+
+} // namespace rundora

@@ -1,0 +1,242 @@
+#include "gui/ui/DialogBasis.h"
+
+#include "gui/app/WxText.h"
+#include "ui/DialogAnpassung.h"
+#include "ui/Zugriffstasten.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/display.h>
+#include <wx/textctrl.h>
+
+#include <optional>
+#include <vector>
+
+namespace rundora {
+
+namespace {
+
+struct TProgrammSchrift {
+    wxFont Schrift;
+    wxColour Textfarbe;
+    wxColour Hintergrund;
+};
+
+std::optional<TProgrammSchrift>& Programmschrift() {
+    static std::optional<TProgrammSchrift> Schrift;
+    return Schrift;
+}
+
+TRechteck AlsRechteck(const wxRect& ARechteck) {
+    return {ARechteck.x, ARechteck.y, ARechteck.width, ARechteck.height};
+}
+
+// The window a dialog is fitted to: the owner's top-level window, else the active window, else
+// the main window; never the dialog itself.
+wxWindow* Referenzfenster(const wxWindow* ADialog, wxWindow* AOwner) {
+    wxWindow* Referenz = AOwner != nullptr ? wxGetTopLevelParent(AOwner) : nullptr;
+    if (Referenz == nullptr || Referenz == ADialog) {
+        Referenz = wxGetActiveWindow() != nullptr ? wxGetTopLevelParent(wxGetActiveWindow()) : nullptr;
+    }
+    if ((Referenz == nullptr || Referenz == ADialog) && wxTheApp != nullptr) {
+        Referenz = wxTheApp->GetTopWindow();
+    }
+    if (Referenz == ADialog || (Referenz != nullptr && !Referenz->IsShown())) {
+        return nullptr;
+    }
+    return Referenz;
+}
+
+wxRect Arbeitsbereich(const wxWindow* AFenster) {
+    const int Nummer = wxDisplay::GetFromWindow(AFenster);
+    return wxDisplay(Nummer == wxNOT_FOUND ? 0u : static_cast<unsigned>(Nummer)).GetClientArea();
+}
+
+} // namespace
+
+wxWindow* DialogBesitzer(wxWindow* AOwner) {
+    if (AOwner != nullptr) {
+        return AOwner;
+    }
+    if (wxWindow* Aktiv = wxGetActiveWindow(); Aktiv != nullptr) {
+        return wxGetTopLevelParent(Aktiv);
+    }
+    return wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+TDialogBasis::TDialogBasis(wxWindow* AOwner, const std::string& ATitel, long AStil)
+    : wxDialog(DialogBesitzer(AOwner), wxID_ANY, Wx(ATitel), wxDefaultPosition, wxDefaultSize, AStil) {
+    Bind(wxEVT_CHAR_HOOK, &TDialogBasis::BeiTaste, this);
+    Bind(wxEVT_SHOW, [this](wxShowEvent& AEvent) {
+        AEvent.Skip();
+        if (AEvent.IsShown() && FAnfangsfokus != nullptr) {
+            FAnfangsfokus->SetFocus();
+            // The toolkit moves the focus once more while the window comes up; ours wins.
+            CallAfter([this] {
+                if (FAnfangsfokus != nullptr) {
+                    FAnfangsfokus->SetFocus();
+                }
+            });
+        }
+    });
+}
+
+void TDialogBasis::Einrichten() {
+    CaptionZuweisen();
+    SchriftartZuweisen();
+    SchalterEinrichten();
+    FensterEinrichten();
+}
+
+void TDialogBasis::SchriftartZuweisen() {
+    ProgrammSchriftAnwenden(this);
+}
+
+void TDialogBasis::FensterEinrichten() {
+    if (GetParent() != nullptr) {
+        CentreOnParent();
+    } else {
+        CentreOnScreen();
+    }
+}
+
+bool TDialogBasis::SchalterDruecken(int AId) {
+    auto* Schalter = wxDynamicCast(FindWindow(AId), wxButton);
+    if (Schalter == nullptr || !Schalter->IsEnabled() || !Schalter->IsShown()) {
+        return false;
+    }
+    wxCommandEvent Klick(wxEVT_BUTTON, AId);
+    Klick.SetEventObject(Schalter);
+    Schalter->ProcessWindowEvent(Klick);
+    return true;
+}
+
+namespace {
+
+void SchalterSammeln(wxWindow* AFenster, std::vector<wxButton*>& ASchalter) {
+    for (wxWindow* Kind : AFenster->GetChildren()) {
+        if (Kind->IsTopLevel()) {
+            continue;
+        }
+        if (auto* Schalter = wxDynamicCast(Kind, wxButton); Schalter != nullptr) {
+            if (Schalter->IsShown() && Schalter->IsEnabled()) {
+                ASchalter.push_back(Schalter);
+            }
+        }
+        SchalterSammeln(Kind, ASchalter);
+    }
+}
+
+} // namespace
+
+void TDialogBasis::ZugriffstastenImLesefeld(wxTextCtrl* AFeld) {
+    AFeld->Bind(wxEVT_CHAR, [this, AFeld](wxKeyEvent& AEvent) {
+        const wxChar Zeichen = AEvent.GetUnicodeKey();
+        if (AFeld->IsEditable() || Zeichen == WXK_NONE || Zeichen < 32 ||
+            AEvent.GetModifiers() != wxMOD_NONE) {
+            AEvent.Skip();
+            return;
+        }
+        std::vector<wxButton*> Schalter;
+        SchalterSammeln(this, Schalter);
+        std::vector<std::string> Captions;
+        for (const wxButton* S : Schalter) {
+            Captions.push_back(Utf8(S->GetLabel()));
+        }
+        const int Treffer = SchalterFuerZeichen(Captions, static_cast<char32_t>(Zeichen));
+        if (Treffer < 0) {
+            AEvent.Skip();
+            return;
+        }
+        SchalterDruecken(Schalter[static_cast<std::size_t>(Treffer)]->GetId());
+    });
+}
+
+void TDialogBasis::BeiTaste(wxKeyEvent& AEvent) {
+    const int Taste = AEvent.GetKeyCode();
+    if ((Taste == WXK_RETURN || Taste == WXK_NUMPAD_ENTER) && AEvent.GetModifiers() == wxMOD_NONE) {
+        // A read-only text keeps Enter for itself although it can do nothing with it; Enter
+        // there means the default button, as everywhere else in the dialog.
+        auto* Text = wxDynamicCast(FindFocus(), wxTextCtrl);
+        if (Text != nullptr && !Text->IsEditable()) {
+            if (wxWindow* Standard = GetDefaultItem();
+                Standard != nullptr && SchalterDruecken(Standard->GetId())) {
+                return;
+            }
+        }
+    }
+    AEvent.Skip();
+}
+
+void DialogAnBesitzerAnpassen(wxWindow* ADialog, wxWindow* AOwner, bool ABreiteVoll, int AProzent, int ARand,
+                              bool AHoeheVoll) {
+    if (ADialog == nullptr) {
+        return;
+    }
+    wxWindow* Referenz = Referenzfenster(ADialog, AOwner);
+    std::optional<TRechteck> R;
+    if (Referenz != nullptr) {
+        R = AlsRechteck(Referenz->GetScreenRect());
+    }
+    const wxRect Bereich = Arbeitsbereich(Referenz != nullptr ? Referenz : ADialog);
+    const wxSize Mindest = ADialog->GetMinSize();
+    const TDialogAnpassung Ergebnis =
+        DialogAnpassen(AlsRechteck(ADialog->GetRect()), Mindest.x, Mindest.y, R, AlsRechteck(Bereich),
+                       ABreiteVoll, AProzent, ARand, AHoeheVoll);
+    if (Mindest.x > Ergebnis.MinBreite || Mindest.y > Ergebnis.MinHoehe) {
+        ADialog->SetMinSize(wxSize(Ergebnis.MinBreite, Ergebnis.MinHoehe));
+    }
+    const TRechteck& F = Ergebnis.Fenster;
+    ADialog->SetSize(F.Links, F.Oben, F.Breite, F.Hoehe);
+}
+
+std::pair<int, int> DialogHoechstmasse(wxWindow* ADialog, wxWindow* AOwner, int AProzent, int ARand) {
+    wxWindow* Referenz = Referenzfenster(ADialog, AOwner);
+    std::optional<TRechteck> R;
+    if (Referenz != nullptr) {
+        R = AlsRechteck(Referenz->GetScreenRect());
+    }
+    const wxRect Bereich = Arbeitsbereich(Referenz != nullptr ? Referenz : ADialog);
+    TGroesse Rahmen;
+    if (ADialog != nullptr) {
+        const wxSize Aussen = ADialog->GetSize();
+        const wxSize Innen = ADialog->GetClientSize();
+        Rahmen = {Aussen.x - Innen.x, Aussen.y - Innen.y};
+    }
+    const TGroesse Groesse = DialogHoechstmasse(R, AlsRechteck(Bereich), AProzent, ARand, Rahmen);
+    return {Groesse.Breite, Groesse.Hoehe};
+}
+
+void ProgrammSchriftSetzen(const wxFont& AFont, const wxColour& ATextfarbe, const wxColour& AHintergrund) {
+    Programmschrift() = TProgrammSchrift{AFont, ATextfarbe, AHintergrund};
+}
+
+bool ProgrammSchriftGesetzt() {
+    return Programmschrift().has_value();
+}
+
+void ProgrammSchriftAnwenden(wxWindow* AFenster) {
+    const std::optional<TProgrammSchrift>& Schrift = Programmschrift();
+    if (AFenster == nullptr || !Schrift) {
+        return;
+    }
+    if (Schrift->Schrift.IsOk()) {
+        AFenster->SetFont(Schrift->Schrift);
+    }
+    // Buttons keep the system's colours: only their text takes the user's font.
+    if (wxDynamicCast(AFenster, wxButton) == nullptr) {
+        if (Schrift->Hintergrund.IsOk()) {
+            AFenster->SetBackgroundColour(Schrift->Hintergrund);
+        }
+        if (Schrift->Textfarbe.IsOk()) {
+            AFenster->SetForegroundColour(Schrift->Textfarbe);
+        }
+    }
+    for (wxWindow* Kind : AFenster->GetChildren()) {
+        if (!Kind->IsTopLevel()) {
+            ProgrammSchriftAnwenden(Kind);
+        }
+    }
+}
+
+} // namespace rundora

@@ -1,0 +1,187 @@
+#include "gui/ui/TextMemoDlg.h"
+
+#include "gui/accessibility/TextPopup.h"
+#include "gui/app/WxText.h"
+#include "gui/ui/Steuerelementmasse.h"
+#include "texts/Sprache.h"
+
+#include <wx/button.h>
+#include <wx/display.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#ifdef __WXMSW__
+#include <wx/msw/wrapwin.h>
+#endif
+
+#include <algorithm>
+
+namespace rundora {
+
+namespace {
+
+constexpr int Rand = 10;
+constexpr int SchalterMinimum = 125;
+
+// The platform's message sounds; the toolkit's bell where there is no such choice.
+void KlangSpielen([[maybe_unused]] unsigned AWindowsKlang) {
+#ifdef __WXMSW__
+    ::MessageBeep(AWindowsKlang);
+#else
+    wxBell();
+#endif
+}
+
+#ifndef __WXMSW__
+constexpr unsigned MB_ICONASTERISK = 0x40;
+constexpr unsigned MB_ICONEXCLAMATION = 0x30;
+constexpr unsigned MB_ICONHAND = 0x10;
+constexpr unsigned MB_ICONQUESTION = 0x20;
+#endif
+
+// A text whose last line ends like the others, so that a screen reader reads it as a line.
+wxString MemoText(const std::string& AText) {
+    wxString Text = Wx(AText);
+    if (Text.empty() || (Text.Last() != '\r' && Text.Last() != '\n')) {
+        Text += '\n';
+    }
+    return Text;
+}
+
+wxTextCtrl* MemoErstellen(wxWindow* AParent, const std::string& AText) {
+    auto* Memo = new wxTextCtrl(AParent, wxID_ANY, MemoText(AText), wxDefaultPosition, wxDefaultSize,
+                                wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL | wxTE_NOHIDESEL);
+    Memo->SetInsertionPoint(0);
+    TextPopupAnhaengen(Memo, TTextPopupArt::NurLesen);
+    return Memo;
+}
+
+// The size of a text dialog's client area: 56 "M" wide and 18 lines high in the memo's font,
+// at least 640 x 360, at most the work area less 80.
+wxSize TextDialogGroesse(const wxWindow* ADialog, const wxTextCtrl* AMemo) {
+    const wxRect Bereich =
+        wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(ADialog)))).GetClientArea();
+    const int Breite = std::min(std::max(TextBreite(AMemo, std::string(56, 'M')), 640), Bereich.width - 80);
+    const int Hoehe = std::min(std::max(18 * ZeilenHoehe(AMemo), 360), Bereich.height - 80);
+    return wxSize(Breite, Hoehe);
+}
+
+void SchalterBemessen(wxButton* ASchalter) {
+    ASchalter->SetMinSize(wxSize(SchalterBreite(ASchalter, SchalterMinimum), KontrollHoehe(ASchalter)));
+}
+
+// The memo above, the buttons side by side at the bottom centre, 10 apart.
+void MemoLayout(wxDialog* ADialog, wxTextCtrl* AMemo, const std::vector<wxButton*>& ASchalter) {
+    auto* Zeile = new wxBoxSizer(wxHORIZONTAL);
+    bool ErsterS = true;
+    for (wxButton* Schalter : ASchalter) {
+        SchalterBemessen(Schalter);
+        if (!ErsterS) {
+            Zeile->AddSpacer(Rand);
+        }
+        Zeile->Add(Schalter, wxSizerFlags().Center());
+        ErsterS = false;
+    }
+    auto* Spalte = new wxBoxSizer(wxVERTICAL);
+    Spalte->Add(AMemo, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT | wxTOP, Rand));
+    Spalte->Add(Zeile, wxSizerFlags().Center().Border(wxALL, Rand));
+    ADialog->SetSizer(Spalte);
+    ADialog->SetMinSize(wxSize(420, 260));
+    ADialog->SetClientSize(TextDialogGroesse(ADialog, AMemo));
+    ADialog->Layout();
+}
+
+} // namespace
+
+TTextMemoDialogForm::TTextMemoDialogForm(wxWindow* AOwner, const std::string& ATitel,
+                                         const std::string& AText)
+    : TDialogBasis(AOwner, ATitel) {
+    FMemo = MemoErstellen(this, AText);
+    FButtonSchliessen = new wxButton(this, wxID_OK, wxString());
+    FButtonSchliessen->SetDefault();
+    SetAffirmativeId(wxID_OK);
+    SetEscapeId(wxID_OK);
+    ZugriffstastenImLesefeld(FMemo);
+    AnfangsfokusSetzen(FMemo);
+    Einrichten();
+}
+
+void TTextMemoDialogForm::CaptionZuweisen() {
+    FButtonSchliessen->SetLabel(Wx(Translate("Common", "Close", "S&chließen")));
+}
+
+void TTextMemoDialogForm::SchalterEinrichten() {
+    MemoLayout(this, FMemo, {FButtonSchliessen});
+}
+
+void TTextMemoDialogForm::FensterEinrichten() {
+    DialogAnBesitzerAnpassen(this, GetParent(), true, 95, 25, false);
+}
+
+TTextMemoQuestionForm::TTextMemoQuestionForm(wxWindow* AOwner, const std::string& AText,
+                                             TTextMemoQuestionButtons AButtons)
+    : TDialogBasis(AOwner, std::string()) {
+    FButtonCount = AButtons == TTextMemoQuestionButtons::tmqbYesNoCancel ? 3 : 2;
+    FMemo = MemoErstellen(this, AText);
+    FButtonYes = new wxButton(this, wxID_YES, wxString());
+    FButtonNo = new wxButton(this, wxID_NO, wxString());
+    FButtonCancel = new wxButton(this, wxID_CANCEL, wxString());
+    FButtonCancel->Show(FButtonCount == 3);
+    FButtonYes->SetDefault();
+    SetAffirmativeId(wxID_YES);
+    SetEscapeId(FButtonCount == 3 ? wxID_CANCEL : wxID_NO);
+    for (wxButton* Schalter : {FButtonYes, FButtonNo, FButtonCancel}) {
+        Schalter->Bind(wxEVT_BUTTON, [this](wxCommandEvent& AEvent) { EndModal(AEvent.GetId()); });
+    }
+    // The close box is no answer: it cancels, whichever button Esc presses.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(wxID_CANCEL); });
+    ZugriffstastenImLesefeld(FMemo);
+    AnfangsfokusSetzen(FMemo);
+    Einrichten();
+}
+
+void TTextMemoQuestionForm::CaptionZuweisen() {
+    SetTitle(Wx(Translate("Common", "QuestionTitle", "Bestätigung")));
+    FButtonYes->SetLabel(Wx(Translate("Common", "Yes", "&Ja")));
+    FButtonNo->SetLabel(Wx(Translate("Common", "No", "&Nein")));
+    FButtonCancel->SetLabel(Wx(Translate("Common", "Cancel", "&Abbrechen")));
+}
+
+void TTextMemoQuestionForm::SchalterEinrichten() {
+    std::vector<wxButton*> Sichtbar = {FButtonYes, FButtonNo};
+    if (FButtonCount == 3) {
+        Sichtbar.push_back(FButtonCancel);
+    }
+    MemoLayout(this, FMemo, Sichtbar);
+}
+
+void TTextMemoQuestionForm::FensterEinrichten() {
+    DialogAnBesitzerAnpassen(this, GetParent(), true, 95, 25, false);
+}
+
+void TextDialogZeigen(wxWindow* AOwner, const std::string& ATitel, const std::string& AText,
+                      TTextDialogArt AArt) {
+    switch (AArt) {
+    case TTextDialogArt::Information:
+        KlangSpielen(MB_ICONASTERISK);
+        break;
+    case TTextDialogArt::Warnung:
+        KlangSpielen(MB_ICONEXCLAMATION);
+        break;
+    case TTextDialogArt::Fehler:
+        KlangSpielen(MB_ICONHAND);
+        break;
+    }
+    TTextMemoDialogForm Dialog(AOwner, ATitel, AText);
+    Dialog.ShowModal();
+}
+
+int TextFrageZeigen(wxWindow* AOwner, const std::string& AText, TTextMemoQuestionButtons AButtons) {
+    KlangSpielen(MB_ICONQUESTION);
+    TTextMemoQuestionForm Dialog(AOwner, AText, AButtons);
+    const int Antwort = Dialog.ShowModal();
+    return Antwort == wxID_YES || Antwort == wxID_NO ? Antwort : wxID_CANCEL;
+}
+
+} // namespace rundora

@@ -1,0 +1,299 @@
+#include "app/Dateiverwaltung.h"
+#include "app/Programmeinstellungen.h"
+
+#include "data/Daten.h"
+
+#include "TempOrdner.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace rundora {
+namespace {
+
+namespace fs = std::filesystem;
+using TAntwort = TDateiOberflaeche::TAntwort;
+
+// The user as a script: answers are taken in order, everything shown is recorded.
+class TSkriptOberflaeche : public TDateiOberflaeche {
+public:
+    std::deque<TAntwort> Antworten;
+    std::deque<std::optional<std::string>> Dateiwahlen;
+    std::vector<std::string> Protokoll;
+    int Anzeigen = 0;
+    int Schreibvorgaenge = 0;
+
+    TAntwort SpeichernFragen() override {
+        Protokoll.push_back("Frage");
+        EXPECT_FALSE(Antworten.empty()) << "unexpected save question";
+        if (Antworten.empty())
+            return TAntwort::Abbrechen;
+        const TAntwort A = Antworten.front();
+        Antworten.pop_front();
+        return A;
+    }
+    std::optional<std::string> SpeichernUnterWaehlen(const std::string& AOrdner,
+                                                     const std::string& AVorschlag) override {
+        Protokoll.push_back("SpeichernUnter " + AOrdner + " | " + AVorschlag);
+        EXPECT_FALSE(Dateiwahlen.empty()) << "unexpected save dialog";
+        if (Dateiwahlen.empty())
+            return std::nullopt;
+        auto Wahl = Dateiwahlen.front();
+        Dateiwahlen.pop_front();
+        return Wahl;
+    }
+    void FehlerZeigen(const std::string& AText) override { Protokoll.push_back("Fehler " + AText); }
+    void InformationZeigen(const std::string& AText) override { Protokoll.push_back("Info " + AText); }
+    void TextZeigen(const std::string& ATitel, const std::string& AText, bool AFehlerS) override {
+        Protokoll.push_back(std::string(AFehlerS ? "Textfehler " : "Text ") + ATitel + ": " + AText);
+    }
+    void TurnierAnzeigen() override { ++Anzeigen; }
+    void EinstellungenSchreiben() override { ++Schreibvorgaenge; }
+};
+
+class DateiverwaltungTest : public ::testing::Test {
+protected:
+    TTempOrdner FTemp{"rundora_dateien"};
+    TDaten FDaten;
+    TProgrammEinstellungen FEinstellungen;
+    TSicherungen FSicherungen{FTemp / "Sicherungen"};
+    TSkriptOberflaeche FUi;
+    TDateiverwaltung FDateien{FDaten, FEinstellungen, FSicherungen, FUi, (FTemp / "Dokumente" / "").string()};
+
+    std::string Turnier(std::string_view AName, std::string_view ATurniername) {
+        TDaten D;
+        D.Name = std::string(ATurniername);
+        const fs::path Pfad = FTemp / AName;
+        fs::create_directories(Pfad.parent_path());
+        EXPECT_TRUE(D.SaveToFile(Pfad));
+        return Pfad.string();
+    }
+    static std::string NameIn(const std::string& APfad) {
+        TDaten D;
+        EXPECT_TRUE(D.LoadFromFile(APfad, false)) << D.LadeFehlerText();
+        return D.Name;
+    }
+    std::string Ordner(std::string_view AName) const { return (FTemp / AName / "").string(); }
+};
+
+TEST_F(DateiverwaltungTest, OpeningBindsTheTournamentToItsFile) {
+    const std::string Datei = Turnier("Turniere/Süd.rdx", "Süd-Cup");
+    EXPECT_EQ(FDateien.DialogOrdner(), FDateien.DatenPath()); // not created yet
+
+    ASSERT_TRUE(FDateien.DateiOeffnen("  " + Datei + " "));
+    EXPECT_EQ(FDaten.Name, "Süd-Cup");
+    EXPECT_FALSE(FDaten.SpeichernS);
+    EXPECT_EQ(FDateien.Filename(), Datei);
+    EXPECT_EQ(FEinstellungen.LetzterDateiPfad, Ordner("Turniere"));
+    EXPECT_EQ(FDateien.DialogOrdner(), Ordner("Turniere"));
+    EXPECT_EQ(FEinstellungen.Dateiverlauf.Eintraege(), std::vector<std::string>{Datei});
+    EXPECT_EQ(FUi.Schreibvorgaenge, 1);
+    EXPECT_TRUE(FUi.Protokoll.empty());
+}
+
+TEST_F(DateiverwaltungTest, AFileThatCannotBeOpenedKeepsTheOpenTournament) {
+    const std::string Gut = Turnier("gut.rdx", "Gut");
+    const std::string Kaputt = FTemp.Schreiben("kaputt.rdx", "kein Turnier").string();
+    ASSERT_TRUE(FDateien.DateiOeffnen(Gut));
+
+    struct TFall {
+        std::string Pfad;
+        std::string Meldungsanfang;
+    };
+    const std::vector<TFall> Faelle = {
+        {(FTemp / "fehlt.rdx").string(), "Fehler Die Datei \"" + (FTemp / "fehlt.rdx").string() +
+                                             "\" konnte nicht geöffnet werden!"},
+        {Kaputt, "Fehler Die Datei \"" + Kaputt + "\" konnte nicht geöffnet werden!\r\n\r\n"},
+    };
+    for (const auto& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Pfad);
+        FUi.Protokoll.clear();
+        EXPECT_FALSE(FDateien.DateiOeffnen(Fall.Pfad));
+        ASSERT_EQ(FUi.Protokoll.size(), 1u);
+        EXPECT_EQ(FUi.Protokoll[0].substr(0, Fall.Meldungsanfang.size()), Fall.Meldungsanfang);
+        EXPECT_EQ(FDaten.Name, "Gut");
+        EXPECT_EQ(FDateien.Filename(), Gut);
+    }
+    EXPECT_FALSE(FDateien.DateiOeffnen("   ")); // nothing to open, nothing said
+    EXPECT_EQ(FEinstellungen.Dateiverlauf.Count(), 1);
+}
+
+TEST_F(DateiverwaltungTest, SaveQuestionDecidesWhetherOpeningGoesOn) {
+    const std::string A = Turnier("a.rdx", "A");
+    const std::string B = Turnier("b.rdx", "B");
+    ASSERT_TRUE(FDateien.DateiOeffnen(A));
+
+    FDaten.Name = "A geändert";
+    FDaten.SpeichernS = true;
+    FUi.Antworten = {TAntwort::Abbrechen};
+    EXPECT_FALSE(FDateien.DateiOeffnen(B));
+    EXPECT_EQ(FDaten.Name, "A geändert");
+
+    FUi.Antworten = {TAntwort::Ja}; // saves a.rdx, then opens b.rdx
+    EXPECT_TRUE(FDateien.DateiOeffnen(B));
+    EXPECT_EQ(NameIn(A), "A geändert");
+    EXPECT_EQ(FDaten.Name, "B");
+
+    FDaten.SpeichernS = true;
+    FUi.Antworten = {TAntwort::Nein};
+    EXPECT_TRUE(FDateien.DateiOeffnen(A));
+    EXPECT_EQ(NameIn(B), "B");
+    EXPECT_EQ(FEinstellungen.Dateiverlauf.Eintraege(), (std::vector<std::string>{A, B}));
+}
+
+TEST_F(DateiverwaltungTest, SavingAChangedFileBacksUpTheOldOneFirst) {
+    const std::string Datei = Turnier("Turniere/Cup.rdx", "Alt");
+    ASSERT_TRUE(FDateien.DateiOeffnen(Datei));
+    FDaten.Name = "Neu";
+    FDaten.SpeichernS = true;
+
+    ASSERT_TRUE(FDateien.SpeichernBefehl());
+    EXPECT_FALSE(FDaten.SpeichernS);
+    EXPECT_EQ(NameIn(Datei), "Neu");
+    const auto Liste = FSicherungen.SicherungenAuflisten();
+    ASSERT_EQ(Liste.size(), 1u);
+    EXPECT_EQ(NameIn(Liste[0].SicherungsDatei.string()), "Alt");
+    EXPECT_EQ(Liste[0].OriginalDatei, Datei);
+
+    // Without automatic backups the file is only written.
+    FEinstellungen.AutoSicherungenS = false;
+    FDaten.SpeichernS = true;
+    ASSERT_TRUE(FDateien.SpeichernBefehl());
+    EXPECT_EQ(FSicherungen.SicherungenAuflisten().size(), 1u);
+}
+
+TEST_F(DateiverwaltungTest, SavingPrunesToTheChosenCount) {
+    const std::string Datei = Turnier("Cup.rdx", "Cup");
+    ASSERT_TRUE(FDateien.DateiOeffnen(Datei));
+    FEinstellungen.MaxSicherungen = 5;
+    for (int I = 0; I < 7; ++I) {
+        FDaten.SpeichernS = true;
+        ASSERT_TRUE(FDateien.SpeichernBefehl());
+    }
+    EXPECT_EQ(FSicherungen.SicherungenAuflisten().size(), 5u);
+}
+
+TEST_F(DateiverwaltungTest, AFailedBackupStopsTheSave) {
+    const std::string Datei = Turnier("Cup.rdx", "Alt");
+    ASSERT_TRUE(FDateien.DateiOeffnen(Datei));
+    FTemp.Schreiben("Sicherungen", "hier sollte ein Ordner sein");
+    FDaten.Name = "Neu";
+    FDaten.SpeichernS = true;
+
+    EXPECT_FALSE(FDateien.SpeichernBefehl());
+    EXPECT_EQ(NameIn(Datei), "Alt");
+    EXPECT_TRUE(FDaten.SpeichernS);
+    ASSERT_EQ(FUi.Protokoll.size(), 1u);
+    const std::string Erwartet = "Textfehler Automatische Sicherung fehlgeschlagen: Die vorhandene Datei konnte vor "
+                                 "dem Speichern nicht automatisch gesichert werden.\r\nDas Speichern wurde aus "
+                                 "Sicherheitsgründen abgebrochen.\r\n\r\nDatei: " +
+                                 Datei + "\r\nFehler: ";
+    EXPECT_EQ(FUi.Protokoll[0].substr(0, Erwartet.size()), Erwartet);
+    EXPECT_GT(FUi.Protokoll[0].size(), Erwartet.size()); // the system's reason follows
+}
+
+TEST_F(DateiverwaltungTest, AFailedWriteKeepsTheChangesUnsaved) {
+    FDaten.Name = "Neu";
+    FDaten.SpeichernS = true;
+    FUi.Dateiwahlen = {(FTemp / "gibt es nicht" / "a.rdx").string()};
+    EXPECT_FALSE(FDateien.SpeichernBefehl());
+    EXPECT_TRUE(FDaten.SpeichernS);
+    ASSERT_EQ(FUi.Protokoll.size(), 2u);
+    EXPECT_EQ(FUi.Protokoll[1], "Fehler Die Datei \"" + (FTemp / "gibt es nicht" / "a.rdx").string() +
+                                    "\" konnte nicht gespeichert werden!");
+    // The caption already names the chosen file: the next Save tries it again.
+    EXPECT_EQ(FDateien.Filename(), (FTemp / "gibt es nicht" / "a.rdx").string());
+}
+
+TEST_F(DateiverwaltungTest, ANewTournamentIsSavedUnderTheChosenName) {
+    FDaten.Name = "Neu";
+    FDaten.SpeichernS = true;
+    FUi.Dateiwahlen = {std::nullopt};
+    EXPECT_FALSE(FDateien.SpeichernBefehl()); // cancelled
+    EXPECT_EQ(FUi.Protokoll.back(), "SpeichernUnter " + FDateien.DatenPath() + " | ");
+
+    const std::string Ziel = (FTemp / "neu.rdx").string();
+    FUi.Dateiwahlen = {Ziel};
+    ASSERT_TRUE(FDateien.SpeichernBefehl());
+    EXPECT_EQ(FDateien.Filename(), Ziel);
+    EXPECT_EQ(NameIn(Ziel), "Neu");
+    EXPECT_TRUE(FSicherungen.SicherungenAuflisten().empty()); // first save: nothing to back up
+}
+
+TEST_F(DateiverwaltungTest, ARestoredBackupIsAnUnsavedStateSavedUnderTheOriginalsName) {
+    const std::string Datei = Turnier("Turniere/Cup.rdx", "Stand 1");
+    ASSERT_TRUE(FDateien.DateiOeffnen(Datei));
+    FDaten.Name = "Stand 2";
+    FDaten.SpeichernS = true;
+    ASSERT_TRUE(FDateien.SpeichernBefehl()); // backup holds "Stand 1"
+    ASSERT_TRUE(FDateien.SchliessenOk());
+    EXPECT_EQ(FDateien.Filename(), "");
+    EXPECT_EQ(FDaten.Name, "");
+
+    const auto Sicherung = FSicherungen.SicherungenAuflisten().at(0);
+    FUi.Protokoll.clear();
+    ASSERT_TRUE(FDateien.SicherungLaden(Sicherung.SicherungsDatei, " " + Sicherung.OriginalDatei + " "));
+    EXPECT_EQ(FDaten.Name, "Stand 1");
+    EXPECT_TRUE(FDaten.SpeichernS);
+    EXPECT_EQ(FDateien.Filename(), "");
+    EXPECT_EQ(FDateien.WiederherstellungsOriginalDatei(), Datei);
+    ASSERT_EQ(FUi.Protokoll.size(), 1u);
+    EXPECT_EQ(FUi.Protokoll[0],
+              "Text Sicherung wiederherstellen: Die Sicherung wurde als ungespeicherter Arbeitsstand "
+              "geladen.\r\n\r\nUrsprüngliche Datei: " +
+                  Datei +
+                  "\r\n\r\nBeim Speichern wird Speichern unter geöffnet. Eine vorhandene Zieldatei wird vor dem "
+                  "Überschreiben erneut gesichert.");
+    EXPECT_EQ(NameIn(Datei), "Stand 2"); // the original is untouched
+
+    // Save suggests the original in its folder; confirming backs up "Stand 2" first.
+    FUi.Dateiwahlen = {Datei};
+    ASSERT_TRUE(FDateien.SpeichernBefehl());
+    EXPECT_EQ(FUi.Protokoll.back(), "SpeichernUnter " + Ordner("Turniere") + " | Cup.rdx");
+    EXPECT_EQ(NameIn(Datei), "Stand 1");
+    EXPECT_EQ(FDateien.Filename(), Datei);
+    EXPECT_EQ(FDateien.WiederherstellungsOriginalDatei(), "");
+    const auto Liste = FSicherungen.SicherungenAuflisten();
+    ASSERT_EQ(Liste.size(), 2u);
+    EXPECT_EQ(NameIn(Liste[0].SicherungsDatei.string()), "Stand 2");
+}
+
+TEST_F(DateiverwaltungTest, RestoringAMissingBackupSaysSoAndKeepsTheTournament) {
+    FDaten.Name = "Offen";
+    EXPECT_FALSE(FDateien.SicherungLaden(FTemp / "weg.rdx", ""));
+    EXPECT_EQ(FDaten.Name, "Offen");
+    ASSERT_EQ(FUi.Protokoll.size(), 1u);
+    EXPECT_EQ(FUi.Protokoll[0].substr(0, 16), "Fehler Die Datei");
+}
+
+TEST_F(DateiverwaltungTest, ClosingWithUnsavedChangesAsksFirst) {
+    const std::string Datei = Turnier("Turniere/Cup.rdx", "Cup");
+    ASSERT_TRUE(FDateien.DateiOeffnen(Datei));
+    FDaten.SpeichernS = true;
+    FUi.Antworten = {TAntwort::Abbrechen};
+    EXPECT_FALSE(FDateien.SchliessenOk());
+    EXPECT_EQ(FDateien.Filename(), Datei);
+
+    FUi.Antworten = {TAntwort::Nein};
+    EXPECT_TRUE(FDateien.SchliessenOk());
+    EXPECT_EQ(FDateien.Filename(), "");
+    EXPECT_FALSE(FDaten.SpeichernS);
+    EXPECT_EQ(FEinstellungen.LetzterDateiPfad, Ordner("Turniere"));
+}
+
+TEST_F(DateiverwaltungTest, TeamLimitsStopTheSaveWithTheirMessage) {
+    for (int I = 0; I < 19; ++I) {
+        TMannschaftRec M;
+        M.Id = I;
+        M.Name = "M" + std::to_string(I);
+        FDaten.Mannschaften.Add(M);
+    }
+    FDaten.SpeichernS = true;
+    EXPECT_FALSE(FDateien.SpeichernBefehl());
+    ASSERT_EQ(FUi.Protokoll.size(), 1u);
+    EXPECT_EQ(FUi.Protokoll[0].substr(0, 5), "Info ");
+}
+
+} // namespace
+} // namespace rundora

@@ -1,0 +1,39 @@
+#include "ui/Zugriffstasten.h"
+
+#include <gtest/gtest.h>
+
+namespace rundora {
+namespace {
+
+TEST(Zugriffstasten, KeyOfACaption) {
+    const struct {
+        const char* Caption;
+        std::optional<std::string> Taste;
+    } Faelle[] = {
+        {"&Ja", "j"},
+        {"S&chließen", "c"},
+        {"Schrift&größe", "g"},
+        {"&Übernehmen", "ü"},
+        {"A && B", std::nullopt},
+        {"A && &B", "b"},
+        {"Ende&", std::nullopt},
+        {"Ohne", std::nullopt},
+    };
+    for (const auto& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Caption);
+        EXPECT_EQ(Zugriffstaste(Fall.Caption), Fall.Taste);
+    }
+}
+
+TEST(Zugriffstasten, ExactlyOneButtonMustMatch) {
+    const std::vector<std::string> Frage = {"&Ja", "&Nein", "&Abbrechen"};
+    EXPECT_EQ(SchalterFuerZeichen(Frage, U'j'), 0);
+    EXPECT_EQ(SchalterFuerZeichen(Frage, U'J'), 0) << "case does not matter";
+    EXPECT_EQ(SchalterFuerZeichen(Frage, U'n'), 1);
+    EXPECT_EQ(SchalterFuerZeichen(Frage, U'x'), -1);
+    EXPECT_EQ(SchalterFuerZeichen({"&Alle", "&Abbrechen"}, U'a'), -1) << "two buttons share the key";
+    EXPECT_EQ(SchalterFuerZeichen({"&Übernehmen", "&Nein"}, U'Ü'), 0);
+}
+
+} // namespace
+} // namespace rundora
