@@ -1,14 +1,27 @@
-// Writes the small tournament the desktop smoke test opens, through the engine itself, so the test
-// depends on no file from elsewhere.
+// Writes the small tournaments the desktop tests open, through the engine itself, so the tests
+// depend on no file from elsewhere; and reads a tournament's name back for their checks.
+//   rundora_smoke_turnier <Datei.rdx> <Turniername>
+//   rundora_smoke_turnier --name <Datei.rdx>
 
 #include "data/DateiZugriff.h"
 #include "data/Daten.h"
 
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--name") {
+        rundora::TDaten Daten;
+        if (!Daten.LoadFromFile(rundora::Utf8NachPfad(argv[2]), false)) {
+            std::cerr << Daten.LadeFehlerText() << "\n";
+            return 1;
+        }
+        std::cout << Daten.Name << "\n";
+        return 0;
+    }
     if (argc != 3) {
-        std::cerr << "Aufruf: rundora_smoke_turnier <Datei.rdx> <Turniername>\n";
+        std::cerr << "Aufruf: rundora_smoke_turnier <Datei.rdx> <Turniername>\n"
+                     "        rundora_smoke_turnier --name <Datei.rdx>\n";
         return 2;
     }
     rundora::TDaten Daten;

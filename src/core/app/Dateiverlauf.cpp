@@ -14,7 +14,6 @@ std::string HistoryKey(int ANummer) {
     return "History" + std::to_string(ANummer);
 }
 
-
 } // namespace
 
 void THistoryList::AddString(std::string_view AString, bool AGrossS) {

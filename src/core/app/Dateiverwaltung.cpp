@@ -232,7 +232,8 @@ bool TDateiverwaltung::SicherungLaden(const fs::path& ASicherung, std::string_vi
                          "Die Sicherung wurde als ungespeicherter Arbeitsstand geladen.\r\n\r\nUrsprüngliche "
                          "Datei: %s\r\n\r\nBeim Speichern wird Speichern unter geöffnet. Eine vorhandene "
                          "Zieldatei wird vor dem Überschreiben erneut gesichert."),
-               {FWiederherstellungsOriginalDatei.empty() ? UnbekannterPfad() : FWiederherstellungsOriginalDatei}),
+               {FWiederherstellungsOriginalDatei.empty() ? UnbekannterPfad()
+                                                         : FWiederherstellungsOriginalDatei}),
         false);
     return true;
 }

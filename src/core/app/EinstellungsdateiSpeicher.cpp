@@ -4,7 +4,8 @@
 
 namespace rundora {
 
-TEinstellungsdateiSpeicher::TEinstellungsdateiSpeicher(std::filesystem::path ADatei) : FDatei(std::move(ADatei)) {}
+TEinstellungsdateiSpeicher::TEinstellungsdateiSpeicher(std::filesystem::path ADatei)
+    : FDatei(std::move(ADatei)) {}
 
 TIniDatei TEinstellungsdateiSpeicher::Stand() const {
     TIniDatei Ini;
@@ -24,7 +25,7 @@ bool TEinstellungsdateiSpeicher::Vorhanden() const {
 }
 
 std::optional<std::string> TEinstellungsdateiSpeicher::Lesen(std::string_view ASektion,
-                                                              std::string_view AKey) const {
+                                                             std::string_view AKey) const {
     return Stand().Wert(ASektion, AKey);
 }
 

@@ -27,8 +27,9 @@ std::string Statustext(const TDaten& D, const TStatusKurztasten& K) {
         return Format(Translate("Main", "StatusUnsaved", "Änderungen noch nicht gespeichert – %s speichert."),
                       {K.Speichern});
     if (IstLeer(D.Name))
-        return Format(Translate("Main", "StatusCreateTournament", "Nächster Schritt: Neues Turnier anlegen – %s."),
-                      {K.NeuesTurnier});
+        return Format(
+            Translate("Main", "StatusCreateTournament", "Nächster Schritt: Neues Turnier anlegen – %s."),
+            {K.NeuesTurnier});
     if (D.Hallen.Count() == 0)
         return Format(Translate("Main", "StatusAddHalls", "Nächster Schritt: Hallen hinzufügen – %s."),
                       {K.Hallen});
@@ -45,7 +46,8 @@ std::string Statustext(const TDaten& D, const TStatusKurztasten& K) {
 
 std::string HallenText(const TDaten& D) {
     return Format(Translate("Main", "HallsText", "%d Herren, %d Damen, %d gemeinsam"),
-                  {int64_t(D.Hallen.Count(THalleVerwendet::hvHerren)), int64_t(D.Hallen.Count(THalleVerwendet::hvDamen)),
+                  {int64_t(D.Hallen.Count(THalleVerwendet::hvHerren)),
+                   int64_t(D.Hallen.Count(THalleVerwendet::hvDamen)),
                    int64_t(D.Hallen.Count(THalleVerwendet::hvGemeinsam))});
 }
 

@@ -56,7 +56,8 @@ TProgrammEinstellungen EinstellungenLesen(const TIniDatei& AIni, std::string_vie
     E.Sprache = IstLeer(AStartSprachcode) ? Trimmen(AIni.LiesText(Settings, "Language", "de"))
                                           : Trimmen(AStartSprachcode);
 
-    E.Fensterzustand = FensterzustandNormalisieren(AIni.LiesGanzzahl(MainForm, "WindowState", FensterMaximiert));
+    E.Fensterzustand =
+        FensterzustandNormalisieren(AIni.LiesGanzzahl(MainForm, "WindowState", FensterMaximiert));
     E.Hoehe = Fenstermass(AIni, "Height");
     E.Breite = Fenstermass(AIni, "Width");
 
@@ -70,7 +71,8 @@ TProgrammEinstellungen EinstellungenLesen(const TIniDatei& AIni, std::string_vie
     S.Stil = AIni.LiesGanzzahl(Font, "FontStyle", -1);
     if (S.Stil <= 0)
         S.Stil = -1;
-    S.Hintergrund = AIni.LiesGanzzahl(Font, "BackColor", AIni.LiesGanzzahl(MainForm, "BackColor", FarbeWeiss));
+    S.Hintergrund =
+        AIni.LiesGanzzahl(Font, "BackColor", AIni.LiesGanzzahl(MainForm, "BackColor", FarbeWeiss));
 
     const std::string Ordner = Trimmen(AIni.LiesText(Files, "LastFilePath", ""));
     std::error_code Fehler;
@@ -85,7 +87,8 @@ TProgrammEinstellungen EinstellungenLesen(const TIniDatei& AIni, std::string_vie
     return E;
 }
 
-void EinstellungenSchreiben(TIniDatei& AIni, const TProgrammEinstellungen& E, std::string_view AAktiveSprache) {
+void EinstellungenSchreiben(TIniDatei& AIni, const TProgrammEinstellungen& E,
+                            std::string_view AAktiveSprache) {
     AIni.SchreibeGanzzahl(MainForm, "WindowState", FensterzustandNormalisieren(E.Fensterzustand));
     if (E.Hoehe)
         AIni.SchreibeGanzzahl(MainForm, "Height", *E.Hoehe);

@@ -61,9 +61,12 @@ TZeitpunkt AusSystemzeit(std::chrono::system_clock::time_point AZeit) {
     const auto Ms = duration_cast<milliseconds>(AZeit.time_since_epoch()).count();
     const std::time_t Sekunden = static_cast<std::time_t>(Ms / 1000 - (Ms % 1000 < 0 ? 1 : 0));
     const std::tm T = LokaleZeit(Sekunden);
-    return TZeitpunkt{T.tm_year + 1900, T.tm_mon + 1,
-                      T.tm_mday,        T.tm_hour,
-                      T.tm_min,         std::min(T.tm_sec, 59),
+    return TZeitpunkt{T.tm_year + 1900,
+                      T.tm_mon + 1,
+                      T.tm_mday,
+                      T.tm_hour,
+                      T.tm_min,
+                      std::min(T.tm_sec, 59),
                       static_cast<int>(((Ms % 1000) + 1000) % 1000)};
 }
 
@@ -97,7 +100,8 @@ std::chrono::system_clock::time_point SystemzeitVonDatei(fs::file_time_type AZei
     return std::chrono::clock_cast<std::chrono::system_clock>(AZeit);
 #else
     // The library in use here has no clock_cast yet.
-    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(fs::file_time_type::clock::to_sys(AZeit));
+    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        fs::file_time_type::clock::to_sys(AZeit));
 #endif
 }
 
@@ -115,8 +119,8 @@ TZeitpunkt LokaleZeitJetzt() {
 
 std::string ZeitstempelText(const TZeitpunkt& Z) {
     char Text[32];
-    std::snprintf(Text, sizeof Text, "%04d%02d%02d_%02d%02d%02d_%03d", Z.Jahr, Z.Monat, Z.Tag, Z.Stunde, Z.Minute,
-                  Z.Sekunde, Z.Millisekunde);
+    std::snprintf(Text, sizeof Text, "%04d%02d%02d_%02d%02d%02d_%03d", Z.Jahr, Z.Monat, Z.Tag, Z.Stunde,
+                  Z.Minute, Z.Sekunde, Z.Millisekunde);
     return Text;
 }
 
@@ -126,8 +130,12 @@ std::optional<TZeitpunkt> ZeitstempelLesen(std::string_view AText) {
     const std::string_view Datum = AText.substr(0, 8), Uhr = AText.substr(9, 6), Ms = AText.substr(16, 3);
     if (!NurZiffern(Datum) || !NurZiffern(Uhr) || !NurZiffern(Ms))
         return std::nullopt;
-    const TZeitpunkt Z{Zahl(Datum.substr(0, 4)), Zahl(Datum.substr(4, 2)), Zahl(Datum.substr(6, 2)),
-                       Zahl(Uhr.substr(0, 2)),   Zahl(Uhr.substr(2, 2)),   Zahl(Uhr.substr(4, 2)),
+    const TZeitpunkt Z{Zahl(Datum.substr(0, 4)),
+                       Zahl(Datum.substr(4, 2)),
+                       Zahl(Datum.substr(6, 2)),
+                       Zahl(Uhr.substr(0, 2)),
+                       Zahl(Uhr.substr(2, 2)),
+                       Zahl(Uhr.substr(4, 2)),
                        Zahl(Ms)};
     if (!Gueltig(Z))
         return std::nullopt;
@@ -136,8 +144,8 @@ std::optional<TZeitpunkt> ZeitstempelLesen(std::string_view AText) {
 
 std::string ZeitpunktText(const TZeitpunkt& Z) {
     char Text[40];
-    std::snprintf(Text, sizeof Text, "%02d.%02d.%04d %02d:%02d:%02d", Z.Tag, Z.Monat, Z.Jahr, Z.Stunde, Z.Minute,
-                  Z.Sekunde);
+    std::snprintf(Text, sizeof Text, "%02d.%02d.%04d %02d:%02d:%02d", Z.Tag, Z.Monat, Z.Jahr, Z.Stunde,
+                  Z.Minute, Z.Sekunde);
     return Text;
 }
 
@@ -154,7 +162,8 @@ std::optional<TZeitpunkt> ZeitpunktTextLesen(std::string_view AText) {
     for (const std::string_view Teil : Teile)
         if (!NurZiffern(Teil))
             return std::nullopt;
-    TZeitpunkt Z{Zahl(Teile[2]), Zahl(Teile[1]), Zahl(Teile[0]), Zahl(Teile[3]), Zahl(Teile[4]), Zahl(Teile[5]), 0};
+    TZeitpunkt Z{
+        Zahl(Teile[2]), Zahl(Teile[1]), Zahl(Teile[0]), Zahl(Teile[3]), Zahl(Teile[4]), Zahl(Teile[5]), 0};
     if (T.size() == 23) {
         if (T[19] != '.' || !NurZiffern(T.substr(20, 3)))
             return std::nullopt;
@@ -207,7 +216,8 @@ bool PfadeGleich(std::string_view A, std::string_view B) {
         return A == B;
 }
 
-TSicherungen::TSicherungen(fs::path AOrdner, TUhr AUhr) : FOrdner(std::move(AOrdner)), FUhr(std::move(AUhr)) {}
+TSicherungen::TSicherungen(fs::path AOrdner, TUhr AUhr)
+    : FOrdner(std::move(AOrdner)), FUhr(std::move(AUhr)) {}
 
 fs::path TSicherungen::StandardOrdner() {
     return AnwendungsdatenOrdner() / "Sicherungen";
@@ -269,20 +279,23 @@ TSicherungsEintraege TSicherungen::SicherungenAuflisten() const {
     TIniDatei Index;
     Index.Laden(IndexDatei());
     for (fs::directory_iterator It(FOrdner, Fehler), Ende; !Fehler && It != Ende; It.increment(Fehler)) {
-        if (!It->is_regular_file(Fehler) || !AsciiGleichOhneFall(PfadNachUtf8(It->path().extension()), ".rdx"))
+        if (!It->is_regular_file(Fehler) ||
+            !AsciiGleichOhneFall(PfadNachUtf8(It->path().extension()), ".rdx"))
             continue;
         TSicherungsEintrag Eintrag;
         Eintrag.SicherungsDatei = It->path();
         const std::string Sektion = IndexSektion(It->path());
         Eintrag.OriginalDatei = Trimmen(Index.LiesText(Sektion, "OriginalDatei", ""));
 
-        std::optional<TZeitpunkt> Zeit = ZeitstempelLesen(Trimmen(Index.LiesText(Sektion, "ZeitpunktExakt", "")));
+        std::optional<TZeitpunkt> Zeit =
+            ZeitstempelLesen(Trimmen(Index.LiesText(Sektion, "ZeitpunktExakt", "")));
         if (!Zeit) {
             // The stamp in the name: the last 19 characters between two underscores that form one.
             const std::string Name = PfadNachUtf8(It->path().stem());
             for (std::size_t Pos = Name.size(); !Zeit && Pos-- > 0;)
                 if (Name[Pos] == '_' && Pos >= StempelLaenge + 1 && Name[Pos - StempelLaenge - 1] == '_')
-                    Zeit = ZeitstempelLesen(std::string_view(Name).substr(Pos - StempelLaenge, StempelLaenge));
+                    Zeit =
+                        ZeitstempelLesen(std::string_view(Name).substr(Pos - StempelLaenge, StempelLaenge));
         }
         if (!Zeit)
             Zeit = ZeitpunktTextLesen(Index.LiesText(Sektion, "Zeitpunkt", ""));
@@ -336,7 +349,8 @@ void TSicherungen::AlleSicherungenBegrenzen(int AMax) {
         if (Eintrag.OriginalDatei.empty())
             continue;
         const std::string Pfad = PfadNachUtf8(Erweitert(Utf8NachPfad(Eintrag.OriginalDatei)));
-        if (std::none_of(Originale.begin(), Originale.end(), [&](const auto& O) { return PfadeGleich(O, Pfad); }))
+        if (std::none_of(Originale.begin(), Originale.end(),
+                         [&](const auto& O) { return PfadeGleich(O, Pfad); }))
             Originale.push_back(Pfad);
     }
     for (const std::string& Original : Originale) {

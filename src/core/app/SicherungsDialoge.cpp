@@ -41,26 +41,31 @@ std::string SicherungDateiname(const TSicherungsEintrag& AEintrag) {
 }
 
 std::string SicherungOriginalText(const TSicherungsEintrag& AEintrag) {
-    return AEintrag.OriginalDatei.empty() ? Translate("Backups", "UnknownPath", "Ursprünglicher Pfad unbekannt")
-                                          : AEintrag.OriginalDatei;
+    return AEintrag.OriginalDatei.empty()
+               ? Translate("Backups", "UnknownPath", "Ursprünglicher Pfad unbekannt")
+               : AEintrag.OriginalDatei;
 }
 
 std::string SicherungsInfoText(const TSicherungsEintrag* AAuswahl) {
-    std::string Text = Translate("Backups", "RestoreInfo",
-                                 "Wähle die gewünschte Sicherung aus.\r\nDie Sicherung wird als ungespeicherter "
-                                 "Arbeitsstand geladen; deine aktuelle Originaldatei wird dabei nicht "
-                                 "überschrieben.");
+    std::string Text =
+        Translate("Backups", "RestoreInfo",
+                  "Wähle die gewünschte Sicherung aus.\r\nDie Sicherung wird als ungespeicherter "
+                  "Arbeitsstand geladen; deine aktuelle Originaldatei wird dabei nicht "
+                  "überschrieben.");
     if (!AAuswahl)
         return Text;
     Text += "\r\n\r\n" + Translate("Backups", "DetailsTitle", "Ausgewählte Sicherung:");
-    Text += "\r\n" + Format(Translate("Backups", "DetailTime", "Zeitpunkt: %s h"), {ZeitpunktText(AAuswahl->Zeitpunkt)});
-    Text += "\r\n" + Format(Translate("Backups", "DetailFile", "Turnierdatei: %s"), {SicherungDateiname(*AAuswahl)});
+    Text += "\r\n" + Format(Translate("Backups", "DetailTime", "Zeitpunkt: %s h"),
+                            {ZeitpunktText(AAuswahl->Zeitpunkt)});
     Text += "\r\n" +
-            Format(Translate("Backups", "DetailOriginal", "Originaldatei: %s"), {SicherungOriginalText(*AAuswahl)});
+            Format(Translate("Backups", "DetailFile", "Turnierdatei: %s"), {SicherungDateiname(*AAuswahl)});
+    Text += "\r\n" + Format(Translate("Backups", "DetailOriginal", "Originaldatei: %s"),
+                            {SicherungOriginalText(*AAuswahl)});
     return Text;
 }
 
-std::string PfadKuerzen(std::string_view APfad, int ABreite, const std::function<int(std::string_view)>& AMessen) {
+std::string PfadKuerzen(std::string_view APfad, int ABreite,
+                        const std::function<int(std::string_view)>& AMessen) {
     if (AMessen(APfad) <= ABreite)
         return std::string(APfad);
     const std::filesystem::path Pfad = Utf8NachPfad(APfad);

@@ -30,6 +30,7 @@ std::string SicherungsInfoText(const TSicherungsEintrag* AAuswahl);
 
 // A path shortened with "..." to fit ABreite (as AMessen measures text): the file name stays
 // whole, and as much of the folder as fits, from its end.
-std::string PfadKuerzen(std::string_view APfad, int ABreite, const std::function<int(std::string_view)>& AMessen);
+std::string PfadKuerzen(std::string_view APfad, int ABreite,
+                        const std::function<int(std::string_view)>& AMessen);
 
 } // namespace rundora

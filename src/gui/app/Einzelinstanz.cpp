@@ -17,7 +17,8 @@ const wxString Thema = "Rundora-Datei";
 
 class TUebergabeVerbindung : public wxConnection {
 public:
-    explicit TUebergabeVerbindung(TEinzelinstanz::TEmpfaenger AEmpfaenger) : FEmpfaenger(std::move(AEmpfaenger)) {}
+    explicit TUebergabeVerbindung(TEinzelinstanz::TEmpfaenger AEmpfaenger)
+        : FEmpfaenger(std::move(AEmpfaenger)) {}
 
     bool OnExec(const wxString& /*ATopic*/, const wxString& AData) override {
         // Handled after this call returns: opening may ask questions, and the second copy must not
@@ -34,7 +35,8 @@ private:
 
 class TUebergabeServer : public wxServer {
 public:
-    explicit TUebergabeServer(TEinzelinstanz::TEmpfaenger AEmpfaenger) : FEmpfaenger(std::move(AEmpfaenger)) {}
+    explicit TUebergabeServer(TEinzelinstanz::TEmpfaenger AEmpfaenger)
+        : FEmpfaenger(std::move(AEmpfaenger)) {}
 
     wxConnectionBase* OnAcceptConnection(const wxString& ATopic) override {
         if (ATopic != Thema)
@@ -73,7 +75,8 @@ bool TEinzelinstanz::Uebergeben(const std::string& ADatei) {
     const auto Ende = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     wxClient Client;
     while (true) {
-        std::unique_ptr<wxConnectionBase> Verbindung(Client.MakeConnection("localhost", Wx(FOrte.Dienst), Thema));
+        std::unique_ptr<wxConnectionBase> Verbindung(
+            Client.MakeConnection("localhost", Wx(FOrte.Dienst), Thema));
         if (Verbindung) {
             const bool OkS = Verbindung->Execute(Wx(ADatei));
             Verbindung->Disconnect();

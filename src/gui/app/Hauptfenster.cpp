@@ -26,8 +26,8 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/menu.h>
-#include <wx/mstream.h>
 #include <wx/msgdlg.h>
+#include <wx/mstream.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -75,7 +75,7 @@ enum TMenueId {
     miHistory,
     miMail,
     miSpenden,
-    miSprache,      // one per language from here
+    miSprache,                        // one per language from here
     miHistoryDatei = miSprache + 100, // one per recent file from here
 };
 
@@ -103,8 +103,8 @@ wxString Beschleuniger(const TKurztaste& K) {
 
 const TKurztaste KtOeffnen = Strg("O"), KtSpeichern = Strg("S"), KtSpeichernUnter = Strg("U"),
                  KtSchliessen = Strg("F4"), KtBeenden{false, true, false, "F4"}, KtNeu = Strg("N"),
-                 KtHallen = Strg("L"), KtMannschaften = Strg("M"), KtSpielplan = Strg("P"), KtRangliste = Strg("R"),
-                 KtTorschuetzen = Strg("T"), KtHilfe = Strg("F1");
+                 KtHallen = Strg("L"), KtMannschaften = Strg("M"), KtSpielplan = Strg("P"),
+                 KtRangliste = Strg("R"), KtTorschuetzen = Strg("T"), KtHilfe = Strg("F1");
 
 wxString MenueText(const char* AKey, const char* AStandard, const TKurztaste& AKurztaste = TKurztaste{}) {
     return Wx(Translate("MainMenu", AKey, AStandard)) + Beschleuniger(AKurztaste);
@@ -152,7 +152,8 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
     SetKopfdaten();
 
     Bind(wxEVT_CLOSE_WINDOW, &THauptfenster::BeimSchliessen, this);
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Zustandspruefung(); }, FTimer1.GetId());
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { Zustandspruefung(); }, FTimer1.GetId());
     Bind(wxEVT_SIZE, [this](wxSizeEvent& AEvent) {
         if (!IsMaximized() && !IsIconized())
             FNormaleGroesse = GetSize();
@@ -223,7 +224,7 @@ void THauptfenster::SteuerelementeErstellen() {
 
     auto* Rahmen = new wxBoxSizer(wxVERTICAL);
     Rahmen->Add(Oben, wxSizerFlags().Expand().Border(wxALL, Rand));
-    Rahmen->Add(Mitte, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, Rand).Border(wxTOP, Rand * 2));
+    Rahmen->Add(Mitte, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, Rand));
     Rahmen->Add(Schalter, wxSizerFlags().Expand().Border(wxALL, Rand * 2));
     FPanel->SetSizer(Rahmen);
 
@@ -242,7 +243,8 @@ void THauptfenster::SteuerelementeErstellen() {
 
     FSchalter[sNeu]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BefehlNeu(); });
     FSchalter[sOeffnen]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BefehlOeffnen(); });
-    FSchalter[sSpeichern]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Speichern(!FDateien.DateinameBekanntS()); });
+    FSchalter[sSpeichern]->Bind(wxEVT_BUTTON,
+                                [this](wxCommandEvent&) { Speichern(!FDateien.DateinameBekanntS()); });
 }
 
 void THauptfenster::MenueErstellen() {
@@ -274,7 +276,8 @@ void THauptfenster::MenueErstellen() {
     Einstellungen->AppendCheckItem(miSicherungen,
                                    MenueText("AutomaticBackups", "Automatische &Datensicherungen..."));
     Einstellungen->Append(miSpaltenbreiten, MenueText("ResetColumnWidths", "Spaltenbreiten &zurücksetzen"));
-    Einstellungen->AppendCheckItem(miSplashScreen, MenueText("SplashScreen", "Zeige &SplashScreen beim Start"));
+    Einstellungen->AppendCheckItem(miSplashScreen,
+                                   MenueText("SplashScreen", "Zeige &SplashScreen beim Start"));
 
     auto* Hilfe = new wxMenu;
     Hilfe->Append(miHilfe, MenueText("OpenHelp", "&Hilfe...", KtHilfe));
@@ -313,18 +316,31 @@ void THauptfenster::MenueErstellen() {
 
     if (!FMenueGebunden) {
         FMenueGebunden = true;
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { BefehlSicherungWiederherstellen(); }, miSicherungWiederherstellen);
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { BefehlOeffnen(); }, miOeffnen);
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { Speichern(!FDateien.DateinameBekanntS()); }, miSpeichern);
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { Speichern(true); }, miSpeichernUnter);
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { SchliessenOk(); }, miSchliessen);
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, miBeenden);
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { BefehlNeu(); }, miNeuesTurnier);
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(4); }, miHallen);
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(5); }, miMannschaften);
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(6); }, miSpielplan);
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { BefehlSicherungsEinstellungen(); }, miSicherungen);
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { BefehlSpaltenbreitenZuruecksetzen(); }, miSpaltenbreiten);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { BefehlSicherungWiederherstellen(); },
+            miSicherungWiederherstellen);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { BefehlOeffnen(); }, miOeffnen);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { Speichern(!FDateien.DateinameBekanntS()); }, miSpeichern);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { Speichern(true); }, miSpeichernUnter);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { SchliessenOk(); }, miSchliessen);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, miBeenden);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { BefehlNeu(); }, miNeuesTurnier);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(4); }, miHallen);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(5); }, miMannschaften);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(6); }, miSpielplan);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { BefehlSicherungsEinstellungen(); }, miSicherungen);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { BefehlSpaltenbreitenZuruecksetzen(); }, miSpaltenbreiten);
         Bind(
             wxEVT_MENU,
             [this](wxCommandEvent&) {
@@ -333,14 +349,16 @@ void THauptfenster::MenueErstellen() {
                 EinstellungenSchreiben();
             },
             miSplashScreen);
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { BefehlProgrammInfo(); }, miInfo);
-        Bind(wxEVT_MENU, [](wxCommandEvent&) { wxLaunchDefaultBrowser(Homepage); }, miHomepage);
-        Bind(wxEVT_MENU, [](wxCommandEvent&) { wxLaunchDefaultBrowser(Spendenseite); }, miSpenden);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { BefehlProgrammInfo(); }, miInfo);
+        Bind(
+            wxEVT_MENU, [](wxCommandEvent&) { wxLaunchDefaultBrowser(Homepage); }, miHomepage);
+        Bind(
+            wxEVT_MENU, [](wxCommandEvent&) { wxLaunchDefaultBrowser(Spendenseite); }, miSpenden);
         Bind(
             wxEVT_MENU,
             [](wxCommandEvent&) {
-                wxLaunchDefaultBrowser("mailto:" + wxString(MailAdresse) + "?subject=" +
-                                       Wx(Versionstitel()));
+                wxLaunchDefaultBrowser("mailto:" + wxString(MailAdresse) + "?subject=" + Wx(Versionstitel()));
             },
             miMail);
         Bind(
@@ -353,8 +371,11 @@ void THauptfenster::MenueErstellen() {
             wxEVT_MENU,
             [this](wxCommandEvent& AEvent) {
                 const int Index = AEvent.GetId() - miSprache;
+                // After the menu's own event: switching rebuilds the menu bar this item belongs to.
                 if (Index >= 0 && Index < static_cast<int>(FSprachcodes.size()))
-                    BefehlSprache(FSprachcodes[static_cast<std::size_t>(Index)]);
+                    CallAfter([this, Code = FSprachcodes[static_cast<std::size_t>(Index)]] {
+                        BefehlSprache(Code);
+                    });
             },
             miSprache, miSprache + 99);
         Bind(
@@ -408,7 +429,8 @@ void THauptfenster::HistoryMenueAufbauen() {
     FMenueDatei->FindChildItem(miSpeichernUnter, &Position);
     FHistoryMenuepunkte.push_back(FMenueDatei->InsertSeparator(++Position));
     for (int I = 0; I < Liste.Count(); ++I)
-        FHistoryMenuepunkte.push_back(FMenueDatei->Insert(++Position, miHistoryDatei + I, Wx(Liste.MenuCaption(I))));
+        FHistoryMenuepunkte.push_back(
+            FMenueDatei->Insert(++Position, miHistoryDatei + I, Wx(Liste.MenuCaption(I))));
 }
 
 void THauptfenster::CaptionZuweisen() {
@@ -425,10 +447,12 @@ void THauptfenster::CaptionZuweisen() {
          "Enter oder Ändern im Kontextmenü öffnet die Turnierinformationen."},
         {"LabelOrganizer", "&Veranstalter:", "HintTournament",
          "Enter oder Ändern im Kontextmenü öffnet die Turnierinformationen."},
-        {"LabelHalls", "Hallen", "HintHalls", "Enter oder Ändern im Kontextmenü öffnet die Hallenverwaltung."},
+        {"LabelHalls", "Hallen", "HintHalls",
+         "Enter oder Ändern im Kontextmenü öffnet die Hallenverwaltung."},
         {"LabelTeams", "Mannschaften", "HintTeams",
          "Enter oder Ändern im Kontextmenü öffnet die Mannschaftsverwaltung."},
-        {"LabelSchedule", "Spielplan", "HintSchedule", "Enter oder Ändern im Kontextmenü öffnet den Spielplan."},
+        {"LabelSchedule", "Spielplan", "HintSchedule",
+         "Enter oder Ändern im Kontextmenü öffnet den Spielplan."},
     };
     for (int Feld = 0; Feld < fAnzahl; ++Feld) {
         const std::string Label = Translate("Main", Felder[Feld].Key, Felder[Feld].Label);
@@ -477,8 +501,8 @@ void THauptfenster::SchalterEinrichten() {
 
 void THauptfenster::FensterEinrichten() {
     // The full size where it fits, never more than the work area of the monitor.
-    const wxRect Arbeitsbereich = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this))))
-                                      .GetClientArea();
+    const wxRect Arbeitsbereich =
+        wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this)))).GetClientArea();
     const wxSize Mindest = FromDIP(wxSize(1120, 780));
     SetMinSize(wxSize(std::min(Mindest.x, Arbeitsbereich.width), std::min(Mindest.y, Arbeitsbereich.height)));
     wxSize Groesse = FromDIP(wxSize(1200, 900));
@@ -541,15 +565,15 @@ void THauptfenster::Zustandspruefung() {
     const TBedienzustand Z = Bedienzustand(FDaten, FDateien.Filename());
     const bool StammdatenS = StammdatenDialogeS;
     const bool AuswertungenS = SpielplanFensterS && Z.AuswertungenS;
-    const std::array<bool, sAnzahl> An = {true, true, Z.SpeichernS, StammdatenS, StammdatenS, SpielplanFensterS,
-                                          AuswertungenS, AuswertungenS};
+    const std::array<bool, sAnzahl> An = {
+        true, true, Z.SpeichernS, StammdatenS, StammdatenS, SpielplanFensterS, AuswertungenS, AuswertungenS};
     for (int S = 0; S < sAnzahl; ++S)
         if (FSchalter[S]->IsEnabled() != An[S])
             FSchalter[S]->Enable(An[S]);
     if (wxMenuBar* Leiste = GetMenuBar()) {
         const std::pair<int, bool> Punkte[] = {
-            {miSchliessen, Z.SchliessenS}, {miSpeichern, Z.SpeichernS},  {miHallen, StammdatenS},
-            {miMannschaften, StammdatenS}, {miSpielplan, SpielplanFensterS}, {miRangliste, AuswertungenS},
+            {miSchliessen, Z.SchliessenS},  {miSpeichern, Z.SpeichernS},      {miHallen, StammdatenS},
+            {miMannschaften, StammdatenS},  {miSpielplan, SpielplanFensterS}, {miRangliste, AuswertungenS},
             {miTorschuetzen, AuswertungenS}};
         for (const auto& [Id, AnS] : Punkte)
             if (Leiste->IsEnabled(Id) != AnS)
@@ -607,7 +631,8 @@ void THauptfenster::FeldMenueZeigen(int AFeld) {
     wxMenu Menue;
     Menue.Append(wxID_EDIT, Wx(Translate("Main", "PopupEdit", "&Ändern...")));
     Menue.Enable(wxID_EDIT, FeldAktionMoeglich(AFeld));
-    Menue.Bind(wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(FPopupTag); }, wxID_EDIT);
+    Menue.Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(FPopupTag); }, wxID_EDIT);
     PopupMenu(&Menue);
 }
 
@@ -622,10 +647,11 @@ void THauptfenster::BefehlNeu() {
 
 void THauptfenster::BefehlOeffnen() {
     FokusMerken();
-    wxFileDialog Dialog(this, Wx(Translate("Main", "OpenTitle", "Rundoradatei öffnen")), Wx(FDateien.DialogOrdner()),
-                        wxString(),
-                        Wx(Translate("Main", "OpenFilter", "Rundoradateien (*.RDX)|*.RDX|Alle Dateien (*.*)|*.*")),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog Dialog(
+        this, Wx(Translate("Main", "OpenTitle", "Rundoradatei öffnen")), Wx(FDateien.DialogOrdner()),
+        wxString(),
+        Wx(Translate("Main", "OpenFilter", "Rundoradateien (*.RDX)|*.RDX|Alle Dateien (*.*)|*.*")),
+        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (Dialog.ShowModal() != wxID_OK) {
         SetActiveControl();
         return;
@@ -664,7 +690,8 @@ void THauptfenster::BefehlSicherungWiederherstellen() {
     }
     const int Index = SicherungAuswaehlen(this, Liste);
     std::error_code Fehler;
-    if (Index >= 0 && std::filesystem::is_regular_file(Liste[static_cast<std::size_t>(Index)].SicherungsDatei, Fehler)) {
+    if (Index >= 0 &&
+        std::filesystem::is_regular_file(Liste[static_cast<std::size_t>(Index)].SicherungsDatei, Fehler)) {
         const TSicherungsEintrag& E = Liste[static_cast<std::size_t>(Index)];
         if (FDateien.SicherungLaden(E.SicherungsDatei, E.OriginalDatei)) {
             SetKopfdaten();
@@ -726,10 +753,11 @@ void THauptfenster::BefehlSprache(const std::string& ACode) {
 
 void THauptfenster::BefehlProgrammInfo() {
     FokusMerken();
-    std::string Text = Translate("GeneralMessages", "ProgramInfo",
-                                 "Rundora hilft beim Organisieren von Tonkugel-Turnieren: Turnierdaten, Hallen und "
-                                 "Mannschaften erfassen, Spielpläne erstellen und Ergebnisse auswerten.\r\n\r\n"
-                                 "© {{YEAR}} Das Rundora-Team\r\n%s");
+    std::string Text =
+        Translate("GeneralMessages", "ProgramInfo",
+                  "Rundora hilft beim Organisieren von Tonkugel-Turnieren: Turnierdaten, Hallen und "
+                  "Mannschaften erfassen, Spielpläne erstellen und Ergebnisse auswerten.\r\n\r\n"
+                  "© {{YEAR}} Das Rundora-Team\r\n%s");
     const std::size_t Jahr = Text.find("{{YEAR}}");
     if (Jahr != std::string::npos)
         Text.replace(Jahr, 8, "2026");
@@ -847,10 +875,13 @@ void THauptfenster::ErsteAnzeige() {
         if (Rest > 0)
             CallAfter([this, Rest] {
                 auto* Zeit = new wxTimer(this);
-                Bind(wxEVT_TIMER, [this, Zeit](wxTimerEvent&) {
-                    SplashSchliessen();
-                    delete Zeit;
-                }, Zeit->GetId());
+                Bind(
+                    wxEVT_TIMER,
+                    [this, Zeit](wxTimerEvent&) {
+                        SplashSchliessen();
+                        delete Zeit;
+                    },
+                    Zeit->GetId());
                 Zeit->StartOnce(static_cast<int>(Rest));
             });
         else

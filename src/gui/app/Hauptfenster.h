@@ -62,8 +62,17 @@ public:
 
 private:
     enum TFeld { fTurniername, fZeitraum, fVeranstalter, fHallen, fMannschaften, fSpielplan, fAnzahl };
-    enum TSchalter { sNeu, sOeffnen, sSpeichern, sHallen, sMannschaften, sSpielplan, sRangliste, sTorschuetzen,
-                     sAnzahl };
+    enum TSchalter {
+        sNeu,
+        sOeffnen,
+        sSpeichern,
+        sHallen,
+        sMannschaften,
+        sSpielplan,
+        sRangliste,
+        sTorschuetzen,
+        sAnzahl
+    };
 
     // TDateiOberflaeche
     TAntwort SpeichernFragen() override;

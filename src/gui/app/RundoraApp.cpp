@@ -3,11 +3,13 @@
 
 #include "gui/app/RundoraApp.h"
 
+#include "accessibility/Sprachausgabe.h"
 #include "app/Einstellungsdatei.h"
 #include "app/Hauptansicht.h"
 #include "app/Meldungen.h"
 #include "app/Programmeinstellungen.h"
 #include "data/DateiZugriff.h"
+#include "gui/accessibility/Plattformtreiber.h"
 #include "gui/app/Einzelinstanz.h"
 #include "gui/app/Hauptfenster.h"
 #include "gui/app/SplashScreen.h"
@@ -73,6 +75,8 @@ bool TRundoraApp::OnInit() {
 
     FMeldungen = std::make_unique<TGuiMeldungen>();
     SetMeldungen(FMeldungen.get());
+    // The screen reader is reached only on the first announcement: starting stays quick.
+    SprachausgabeEinrichten(PlattformTreiber());
     FSpaltenbreiten = std::make_unique<TEinstellungsdateiSpeicher>(IniDateiname());
     SetEinstellungsSpeicher(FSpaltenbreiten.get());
 
@@ -112,6 +116,7 @@ void TRundoraApp::ErstenLeerlaufMelden(wxIdleEvent& AEvent) {
 }
 
 int TRundoraApp::OnExit() {
+    SprachausgabeBeenden();
     SetEinstellungsSpeicher(nullptr);
     SetMeldungen(nullptr);
     FMeldungen.reset();

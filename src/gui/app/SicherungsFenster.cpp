@@ -38,13 +38,14 @@ class TSicherungsEinstellungenForm : public TDialogBasis {
 public:
     TSicherungsEinstellungenForm(wxWindow* AOwner, bool AAktivS, int AMaxAnzahl)
         : TDialogBasis(AOwner, Translate(Sektion, "SettingsTitle", "Automatische Sicherungen")) {
-        FInfo = InfoMemo(this,
-                         Translate(Sektion, "SettingsInfo",
-                                   "Vor dem Überschreiben einer vorhandenen Rundoradatei wird automatisch eine "
-                                   "Sicherung erstellt.\r\nDie Sicherungen liegen im persönlichen AppData-Ordner und "
-                                   "verändern die Turnierdatei nicht.\r\n\r\nBei Unbegrenzt werden alte Sicherungen "
-                                   "nicht automatisch gelöscht."),
-                         5);
+        FInfo = InfoMemo(
+            this,
+            Translate(Sektion, "SettingsInfo",
+                      "Vor dem Überschreiben einer vorhandenen Rundoradatei wird automatisch eine "
+                      "Sicherung erstellt.\r\nDie Sicherungen liegen im persönlichen AppData-Ordner und "
+                      "verändern die Turnierdatei nicht.\r\n\r\nBei Unbegrenzt werden alte Sicherungen "
+                      "nicht automatisch gelöscht."),
+            5);
         FAktiv = new wxCheckBox(this, wxID_ANY, wxString());
         FAktiv->SetValue(AAktivS);
         FLabel = new wxStaticText(this, wxID_ANY, wxString());
@@ -86,7 +87,8 @@ protected:
         FOk->SetLabel(Wx(Translate(Sektion, "ButtonOk", "O&K")));
         FAbbrechen->SetLabel(Wx(Translate(Sektion, "ButtonCancel", "&Abbrechen")));
         ZugaenglichenNamenSetzen(FInfo, Translate(Sektion, "SettingsTitle", "Automatische Sicherungen"));
-        ZugaenglichenNamenSetzen(FAnzahl, Translate(Sektion, "CountCaption", "Sicherungen pro Turnierdatei:"));
+        ZugaenglichenNamenSetzen(FAnzahl,
+                                 Translate(Sektion, "CountCaption", "Sicherungen pro Turnierdatei:"));
     }
     void SchalterEinrichten() override {
         const int Breite = std::max(SchalterBreite(FOk), SchalterBreite(FAbbrechen));
@@ -113,9 +115,11 @@ private:
 class TSicherungsAuswahlForm : public TDialogBasis {
 public:
     TSicherungsAuswahlForm(wxWindow* AOwner, const TSicherungsEintraege& AListe)
-        : TDialogBasis(AOwner, Translate(Sektion, "RestoreTitle", "Sicherung wiederherstellen")), FListe(AListe) {
+        : TDialogBasis(AOwner, Translate(Sektion, "RestoreTitle", "Sicherung wiederherstellen")),
+          FListe(AListe) {
         FInfo = InfoMemo(this, SicherungsInfoText(nullptr), 8);
-        FListView = new TBerichtsliste(this, Translate(Sektion, "RestoreTitle", "Sicherung wiederherstellen"));
+        FListView =
+            new TBerichtsliste(this, Translate(Sektion, "RestoreTitle", "Sicherung wiederherstellen"));
         FListView->SpalteHinzufuegen(Translate(Sektion, "ColumnTime", "Sicherungszeitpunkt"), FromDIP(170));
         FListView->SpalteHinzufuegen(Translate(Sektion, "ColumnFile", "Turnierdatei"), FromDIP(200));
         FListView->SpalteHinzufuegen(Translate(Sektion, "ColumnPath", "Ursprüngliche Datei"), FromDIP(380));
@@ -134,7 +138,8 @@ public:
         SetSizer(Rahmen);
 
         for (const TSicherungsEintrag& E : FListe)
-            FListView->ZeileHinzufuegen({ZeitpunktText(E.Zeitpunkt), SicherungDateiname(E), SicherungOriginalText(E)});
+            FListView->ZeileHinzufuegen(
+                {ZeitpunktText(E.Zeitpunkt), SicherungDateiname(E), SicherungOriginalText(E)});
         FTracker = std::make_unique<TListViewBreitenTracker>(FListView, "SicherungenDialogV4", false);
         FListView->BeiAuswahl([this] { AuswahlAnzeigen(); });
         FListView->BeiAktivierung([this](int) {
@@ -174,14 +179,17 @@ private:
     void AuswahlAnzeigen() {
         const int Index = FListView->Auswahl();
         const bool GewaehltS = Index >= 0 && Index < static_cast<int>(FListe.size());
-        FInfo->ChangeValue(Wx(SicherungsInfoText(GewaehltS ? &FListe[static_cast<std::size_t>(Index)] : nullptr)));
+        FInfo->ChangeValue(
+            Wx(SicherungsInfoText(GewaehltS ? &FListe[static_cast<std::size_t>(Index)] : nullptr)));
         FOeffnen->Enable(GewaehltS);
     }
 
     // The original's path keeps its file name and as much of its folder as the column shows.
     void PfadeKuerzen() {
         const int Breite = FListView->SpaltenBreite(2) - FromDIP(12);
-        const auto Messen = [this](std::string_view AText) { return TextBreite(FListView, std::string(AText)); };
+        const auto Messen = [this](std::string_view AText) {
+            return TextBreite(FListView, std::string(AText));
+        };
         for (std::size_t I = 0; I < FListe.size(); ++I) {
             const std::string Text = FListe[I].OriginalDatei.empty()
                                          ? SicherungOriginalText(FListe[I])

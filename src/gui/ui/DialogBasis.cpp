@@ -130,7 +130,10 @@ void SchalterSammeln(wxWindow* AFenster, std::vector<wxButton*>& ASchalter) {
 } // namespace
 
 void TDialogBasis::ZugriffstastenImLesefeld(wxTextCtrl* AFeld) {
-    AFeld->Bind(wxEVT_CHAR, [this, AFeld](wxKeyEvent& AEvent) {
+    // GTK sends no character events for a read-only text, so the keys are looked at when they
+    // go down; where a character event comes instead (a key down that matched nothing), it gets
+    // the same treatment.
+    auto Pruefen = [this, AFeld](wxKeyEvent& AEvent) {
         const wxChar Zeichen = AEvent.GetUnicodeKey();
         if (AFeld->IsEditable() || Zeichen == WXK_NONE || Zeichen < 32 ||
             AEvent.GetModifiers() != wxMOD_NONE) {
@@ -149,7 +152,9 @@ void TDialogBasis::ZugriffstastenImLesefeld(wxTextCtrl* AFeld) {
             return;
         }
         SchalterDruecken(Schalter[static_cast<std::size_t>(Treffer)]->GetId());
-    });
+    };
+    AFeld->Bind(wxEVT_KEY_DOWN, Pruefen);
+    AFeld->Bind(wxEVT_CHAR, Pruefen);
 }
 
 void TDialogBasis::BeiTaste(wxKeyEvent& AEvent) {

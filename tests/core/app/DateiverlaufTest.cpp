@@ -18,7 +18,9 @@ TEST(DateiverlaufTest, AddStringMovesDuplicatesToTheTop) {
         TListe Erwartet;
     };
     const std::vector<TFall> Faelle = {
-        {"ignoring case, written as the second time", {"C:\\T\\a.rdx", "C:\\T\\b.rdx", "c:\\t\\A.RDX"}, true,
+        {"ignoring case, written as the second time",
+         {"C:\\T\\a.rdx", "C:\\T\\b.rdx", "c:\\t\\A.RDX"},
+         true,
          {"c:\\t\\A.RDX", "C:\\T\\b.rdx"}},
         {"exact", {"/t/a.rdx", "/t/A.rdx"}, false, {"/t/A.rdx", "/t/a.rdx"}},
         {"trimmed, empty ignored", {"  /t/a.rdx ", "   ", "", "/t/a.rdx"}, false, {"/t/a.rdx"}},
@@ -64,8 +66,9 @@ TEST(DateiverlaufTest, MenuCaptionsNumberTheEntries) {
 
 TEST(DateiverlaufTest, StoresUnderNumberedKeysAndClearsTheRest) {
     TTempOrdner Ordner;
-    const auto Datei = Ordner.Schreiben("Rundora.ini", "[FileHistory]\nHistory1=/alt/1.rdx\nHistory2=/alt/2.rdx\n"
-                                                       "History3=/alt/3.rdx\nHistory5=/alt/5.rdx\n[Andere]\nX=1\n");
+    const auto Datei =
+        Ordner.Schreiben("Rundora.ini", "[FileHistory]\nHistory1=/alt/1.rdx\nHistory2=/alt/2.rdx\n"
+                                        "History3=/alt/3.rdx\nHistory5=/alt/5.rdx\n[Andere]\nX=1\n");
     THistoryList Liste(9);
     Liste.AddString("/neu/b.rdx", false);
     Liste.AddString("/neu/a.rdx", false);

@@ -102,8 +102,8 @@ TEST_F(DateiverwaltungTest, AFileThatCannotBeOpenedKeepsTheOpenTournament) {
         std::string Meldungsanfang;
     };
     const std::vector<TFall> Faelle = {
-        {(FTemp / "fehlt.rdx").string(), "Fehler Die Datei \"" + (FTemp / "fehlt.rdx").string() +
-                                             "\" konnte nicht geöffnet werden!"},
+        {(FTemp / "fehlt.rdx").string(),
+         "Fehler Die Datei \"" + (FTemp / "fehlt.rdx").string() + "\" konnte nicht geöffnet werden!"},
         {Kaputt, "Fehler Die Datei \"" + Kaputt + "\" konnte nicht geöffnet werden!\r\n\r\n"},
     };
     for (const auto& Fall : Faelle) {
@@ -185,10 +185,11 @@ TEST_F(DateiverwaltungTest, AFailedBackupStopsTheSave) {
     EXPECT_EQ(NameIn(Datei), "Alt");
     EXPECT_TRUE(FDaten.SpeichernS);
     ASSERT_EQ(FUi.Protokoll.size(), 1u);
-    const std::string Erwartet = "Textfehler Automatische Sicherung fehlgeschlagen: Die vorhandene Datei konnte vor "
-                                 "dem Speichern nicht automatisch gesichert werden.\r\nDas Speichern wurde aus "
-                                 "Sicherheitsgründen abgebrochen.\r\n\r\nDatei: " +
-                                 Datei + "\r\nFehler: ";
+    const std::string Erwartet =
+        "Textfehler Automatische Sicherung fehlgeschlagen: Die vorhandene Datei konnte vor "
+        "dem Speichern nicht automatisch gesichert werden.\r\nDas Speichern wurde aus "
+        "Sicherheitsgründen abgebrochen.\r\n\r\nDatei: " +
+        Datei + "\r\nFehler: ";
     EXPECT_EQ(FUi.Protokoll[0].substr(0, Erwartet.size()), Erwartet);
     EXPECT_GT(FUi.Protokoll[0].size(), Erwartet.size()); // the system's reason follows
 }
@@ -239,12 +240,13 @@ TEST_F(DateiverwaltungTest, ARestoredBackupIsAnUnsavedStateSavedUnderTheOriginal
     EXPECT_EQ(FDateien.Filename(), "");
     EXPECT_EQ(FDateien.WiederherstellungsOriginalDatei(), Datei);
     ASSERT_EQ(FUi.Protokoll.size(), 1u);
-    EXPECT_EQ(FUi.Protokoll[0],
-              "Text Sicherung wiederherstellen: Die Sicherung wurde als ungespeicherter Arbeitsstand "
-              "geladen.\r\n\r\nUrsprüngliche Datei: " +
-                  Datei +
-                  "\r\n\r\nBeim Speichern wird Speichern unter geöffnet. Eine vorhandene Zieldatei wird vor dem "
-                  "Überschreiben erneut gesichert.");
+    EXPECT_EQ(
+        FUi.Protokoll[0],
+        "Text Sicherung wiederherstellen: Die Sicherung wurde als ungespeicherter Arbeitsstand "
+        "geladen.\r\n\r\nUrsprüngliche Datei: " +
+            Datei +
+            "\r\n\r\nBeim Speichern wird Speichern unter geöffnet. Eine vorhandene Zieldatei wird vor dem "
+            "Überschreiben erneut gesichert.");
     EXPECT_EQ(NameIn(Datei), "Stand 2"); // the original is untouched
 
     // Save suggests the original in its folder; confirming backs up "Stand 2" first.

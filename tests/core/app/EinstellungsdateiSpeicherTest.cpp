@@ -1,5 +1,5 @@
-#include "app/Einstellungsdatei.h"
 #include "app/EinstellungsdateiSpeicher.h"
+#include "app/Einstellungsdatei.h"
 
 #include "TempOrdner.h"
 

@@ -1,5 +1,5 @@
-#include "app/Einstellungsdatei.h"
 #include "app/Programmeinstellungen.h"
+#include "app/Einstellungsdatei.h"
 
 #include "TempOrdner.h"
 
@@ -42,7 +42,7 @@ TEST(ProgrammeinstellungenTest, ReadingPutsOddValuesRight) {
         {"[Settings]\nAutoBackupsEnabled=0\nShowSplashScreen=2\nShowIntroduction=nein",
          [](const auto& E) {
              EXPECT_FALSE(E.AutoSicherungenS);
-             EXPECT_TRUE(E.SplashScreenS); // not zero
+             EXPECT_TRUE(E.SplashScreenS);        // not zero
              EXPECT_TRUE(E.EinleitungBeimStartS); // no number: the default
          }},
         {"[MainForm]\nWindowState=1", [](const auto& E) { EXPECT_EQ(E.Fensterzustand, FensterMaximiert); }},
@@ -58,14 +58,16 @@ TEST(ProgrammeinstellungenTest, ReadingPutsOddValuesRight) {
              EXPECT_TRUE(E.Schrift.KursivS());
              EXPECT_FALSE(E.Schrift.UnterstrichenS());
          }},
-        {"[Font]\nFontName=  \nFontSize=14", [](const auto& E) {
+        {"[Font]\nFontName=  \nFontSize=14",
+         [](const auto& E) {
              EXPECT_EQ(E.Schrift.Name, "Arial");
              EXPECT_EQ(E.Schrift.Groesse, 14);
          }},
         {"[MainForm]\nBackColor=255", [](const auto& E) { EXPECT_EQ(E.Schrift.Hintergrund, 255); }},
         {"[MainForm]\nBackColor=255\n[Font]\nBackColor=65280",
          [](const auto& E) { EXPECT_EQ(E.Schrift.Hintergrund, 65280); }},
-        {"[Font]\nFontColor=$80000005", [](const auto& E) { EXPECT_EQ(E.Schrift.Farbe, int32_t(0x80000005u)); }},
+        {"[Font]\nFontColor=$80000005",
+         [](const auto& E) { EXPECT_EQ(E.Schrift.Farbe, int32_t(0x80000005u)); }},
         {"[Files]\nLastFilePath=/gibt/es/sicher/nicht/",
          [](const auto& E) { EXPECT_TRUE(E.LetzterDateiPfad.empty()); }},
         {"[Settings]\nLanguage= en ", [](const auto& E) { EXPECT_EQ(E.Sprache, "en"); }},

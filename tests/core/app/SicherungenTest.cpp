@@ -1,5 +1,5 @@
-#include "app/Einstellungsdatei.h"
 #include "app/Sicherungen.h"
+#include "app/Einstellungsdatei.h"
 #include "app/SicherungsDialoge.h"
 
 #include "TempOrdner.h"
@@ -87,8 +87,8 @@ TEST(SicherungsNamenTest, TimeStampsAreReadOnlyWhenTheyAreValid) {
         bool GueltigS;
     };
     const std::vector<TFall> Faelle = {
-        {"20240229_235959_999", true}, {"20230229_120000_000", false}, {"20241301_120000_000", false},
-        {"20240101_240000_000", false}, {"20240101-120000_000", false}, {"2024010_1120000_000", false},
+        {"20240229_235959_999", true},  {"20230229_120000_000", false},  {"20241301_120000_000", false},
+        {"20240101_240000_000", false}, {"20240101-120000_000", false},  {"2024010_1120000_000", false},
         {"20240101_12000a_000", false}, {"20240101_120000_0000", false},
     };
     for (const auto& Fall : Faelle) {
@@ -239,11 +239,12 @@ TEST(SicherungsDialogeTest, CountChoices) {
 
 TEST(SicherungsDialogeTest, DetailsOfTheSelectedBackup) {
     TSicherungsEintrag E{"/s/a_x.rdx", "/home/anna/Turniere/Süd.rdx", TZeitpunkt{2024, 3, 9, 14, 5, 7, 42}};
-    EXPECT_EQ(SicherungsInfoText(&E),
-              "Wähle die gewünschte Sicherung aus.\r\nDie Sicherung wird als ungespeicherter Arbeitsstand geladen; "
-              "deine aktuelle Originaldatei wird dabei nicht überschrieben.\r\n\r\nAusgewählte Sicherung:\r\n"
-              "Zeitpunkt: 09.03.2024 14:05:07 h\r\nTurnierdatei: Süd.rdx\r\n"
-              "Originaldatei: /home/anna/Turniere/Süd.rdx");
+    EXPECT_EQ(
+        SicherungsInfoText(&E),
+        "Wähle die gewünschte Sicherung aus.\r\nDie Sicherung wird als ungespeicherter Arbeitsstand geladen; "
+        "deine aktuelle Originaldatei wird dabei nicht überschrieben.\r\n\r\nAusgewählte Sicherung:\r\n"
+        "Zeitpunkt: 09.03.2024 14:05:07 h\r\nTurnierdatei: Süd.rdx\r\n"
+        "Originaldatei: /home/anna/Turniere/Süd.rdx");
 }
 
 TEST(SicherungsDialogeTest, LongPathsAreShortenedFromTheFront) {

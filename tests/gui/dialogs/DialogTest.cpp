@@ -6,6 +6,7 @@
 //                               the accessibility tree (dialog_a11y.py)
 
 #include "accessibility/Sprachausgabe.h"
+#include "data/Turniertage.h"
 #include "gui/accessibility/Fokusansage.h"
 #include "gui/accessibility/TextPopup.h"
 #include "gui/accessibility/ZugaenglicherName.h"
@@ -14,7 +15,6 @@
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/KwTimePicker.h"
 #include "gui/ui/TextMemoDlg.h"
-#include "data/Turniertage.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,8 @@ public:
             Spalte->Add(Feld, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
             return Feld;
         };
-        Name = static_cast<wxTextCtrl*>(Zeile("&Name:", [](wxWindow* P) -> wxWindow* { return new wxTextCtrl(P, wxID_ANY); }));
+        Name = static_cast<wxTextCtrl*>(
+            Zeile("&Name:", [](wxWindow* P) -> wxWindow* { return new wxTextCtrl(P, wxID_ANY); }));
         Ort = static_cast<wxComboBox*>(Zeile("&Ort:", [](wxWindow* P) -> wxWindow* {
             return new wxComboBox(P, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr);
         }));
@@ -88,14 +90,6 @@ public:
     TBerichtsliste* Liste = nullptr;
 };
 
-// One keyboard case: what is typed into the dialog opened by AOeffnen, and the check of its
-// outcome. The keys are sent once the dialog is on screen.
-struct TFall {
-    std::string Name;
-    std::vector<std::pair<int, int>> Tasten; // key code, modifiers
-    std::function<std::string(wxWindow*, const std::function<void()>&)> Ausfuehren;
-};
-
 wxDialog* OffenerDialog() {
     for (wxWindow* Fenster : wxTopLevelWindows) {
         if (auto* Dialog = wxDynamicCast(Fenster, wxDialog); Dialog != nullptr && Dialog->IsShown()) {
@@ -115,6 +109,11 @@ public:
             return false;
         }
         const std::string Modus = argv[1].utf8_string();
+        FTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (FTimerAktion) {
+                FTimerAktion();
+            }
+        });
         FHaupt = new wxFrame(nullptr, wxID_ANY, "Dialogtest", wxPoint(0, 0), wxSize(1000, 800));
         FHaupt->Show();
         SetTopWindow(FHaupt);
@@ -127,43 +126,48 @@ public:
     }
 
 private:
-    // Sends the keys as soon as a dialog is shown and has the focus; a dialog that never comes
-    // or never closes ends the case after a few seconds.
+    // Sends the keys one per timer tick once a dialog is shown and has the focus, so that each
+    // key is handled (a menu opened, a dialog closed) before the next one comes. A dialog that
+    // does not close in time ends the case as a failure.
     void TastenSenden(std::vector<std::pair<int, int>> ATasten) {
         FWartezeit = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-        FGesendetS = false;
-        FTimer.Bind(wxEVT_TIMER, [this, ATasten](wxTimerEvent&) {
+        FZeitueberschreitungS = false;
+        auto Rest = std::make_shared<std::vector<std::pair<int, int>>>(std::move(ATasten));
+        auto ZeigerS = std::make_shared<bool>(false);
+        FTimerAktion = [this, Rest, ZeigerS] {
             wxDialog* Dialog = OffenerDialog();
             if (std::chrono::steady_clock::now() > FWartezeit) {
                 FTimer.Stop();
+                FZeitueberschreitungS = true;
                 if (Dialog != nullptr) {
-                    std::cout << "  Zeitueberschreitung, Dialog wird beendet\n";
+                    // An open menu would keep the dialog waiting: Esc closes it first.
+                    wxUIActionSimulator().Char(WXK_ESCAPE);
                     Dialog->EndModal(-99);
                 }
                 return;
             }
-            if (FGesendetS || Dialog == nullptr || wxWindow::FindFocus() == nullptr) {
+            if (Rest->empty() || Dialog == nullptr || wxWindow::FindFocus() == nullptr) {
                 return;
             }
-            FGesendetS = true;
             wxUIActionSimulator Simulator;
-            // Without a window manager the keyboard focus follows the pointer.
-            Simulator.MouseMove(Dialog->GetScreenRect().GetPosition() + wxPoint(20, 20));
-            wxYield();
-            for (const auto& [Taste, Modifikatoren] : ATasten) {
-                Simulator.Char(Taste, Modifikatoren);
-                wxYield();
+            if (!*ZeigerS) {
+                // Without a window manager the keyboard focus follows the pointer.
+                Simulator.MouseMove(Dialog->GetScreenRect().GetPosition() + wxPoint(20, 20));
+                *ZeigerS = true;
+                return;
             }
-        });
-        FTimer.Start(100);
+            const auto [Taste, Modifikatoren] = Rest->front();
+            Rest->erase(Rest->begin());
+            Simulator.Char(Taste, Modifikatoren);
+        };
+        FTimer.Start(150);
     }
 
     std::string FrageErgebnis(TTextMemoQuestionButtons AButtons, std::vector<std::pair<int, int>> ATasten) {
         TastenSenden(std::move(ATasten));
-        const int Antwort = TextFrageZeigen(FHaupt, "Soll der Spielplan gelöscht werden?\nAlle Ergebnisse gehen verloren.",
-                                            AButtons);
+        const int Antwort = TextFrageZeigen(
+            FHaupt, "Soll der Spielplan gelöscht werden?\nAlle Ergebnisse gehen verloren.", AButtons);
         FTimer.Stop();
-        FTimer.Unbind(wxEVT_TIMER, wxTimerEventHandler(wxEvtHandler::ProcessEvent));
         return AntwortText(Antwort);
     }
 
@@ -181,12 +185,17 @@ private:
     }
 
     void Pruefen(const std::string& AName, const std::string& AIst, const std::string& ASoll) {
-        const bool OkS = AIst == ASoll;
+        const bool OkS = AIst == ASoll && !FZeitueberschreitungS;
         std::cout << (OkS ? "ok     " : "FEHLER ") << AName << ": " << AIst;
-        if (!OkS) {
+        if (FZeitueberschreitungS) {
+            std::cout << " (der Dialog blieb offen und wurde beendet)";
+        } else if (!OkS) {
             std::cout << " (erwartet: " << ASoll << ")";
+        }
+        if (!OkS) {
             ++FFehler;
         }
+        FZeitueberschreitungS = false;
         std::cout << std::endl;
     }
 
@@ -209,21 +218,21 @@ private:
                 "Nein");
         {
             // The close box: closing the window is no answer.
-            FTimer.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            FTimerAktion = [] {
                 if (wxDialog* Dialog = OffenerDialog(); Dialog != nullptr) {
                     Dialog->Close();
                 }
-            });
+            };
             FTimer.Start(300, wxTIMER_ONE_SHOT);
             Pruefen("Frage mit zwei Schaltern: Fenster schliessen",
                     AntwortText(TextFrageZeigen(FHaupt, "Schließen?", JaNein)), "Abbrechen");
-            FTimer.Unbind(wxEVT_TIMER, wxTimerEventHandler(wxEvtHandler::ProcessEvent));
         }
         TextDialogPruefen();
         AnsagenPruefen();
         KontextmenuePruefen();
 
-        std::cout << (FFehler == 0 ? "Alle Faelle bestanden" : "Fehlgeschlagene Faelle: " + std::to_string(FFehler))
+        std::cout << (FFehler == 0 ? "Alle Faelle bestanden"
+                                   : "Fehlgeschlagene Faelle: " + std::to_string(FFehler))
                   << std::endl;
         FTimer.Stop();
         FHaupt->Destroy();
@@ -235,12 +244,13 @@ private:
         TTextMemoDialogForm Dialog(FHaupt, "Hinweis", "Zeile eins\nZeile zwei");
         Pruefen("Textdialog: Text endet mit Zeilenumbruch", Utf8(Dialog.Memo()->GetValue()),
                 "Zeile eins\nZeile zwei\n");
-        Pruefen("Textdialog: Breite des Besitzers weniger 2 x 25",
-                std::to_string(Dialog.GetSize().x), std::to_string(FHaupt->GetSize().x - 50));
+        Pruefen("Textdialog: Breite des Besitzers weniger 2 x 25", std::to_string(Dialog.GetSize().x),
+                std::to_string(FHaupt->GetSize().x - 50));
         TastenSenden({P{'c', wxMOD_NONE}});
         const int Ergebnis = Dialog.ShowModal();
         FTimer.Stop();
-        Pruefen("Textdialog: c schliesst", Ergebnis == wxID_OK ? "geschlossen" : std::to_string(Ergebnis), "geschlossen");
+        Pruefen("Textdialog: c schliesst", Ergebnis == wxID_OK ? "geschlossen" : std::to_string(Ergebnis),
+                "geschlossen");
     }
 
     void AnsagenPruefen() {
@@ -252,9 +262,9 @@ private:
             TBeispielDialog Dialog(FHaupt);
             Dialog.Zeit->SetZeit(Uhrzeit(8, 15));
             // Name, Ort, Beginn: "2" "9" then Tab to the list, Down selects its second row, Esc.
-            TastenSenden({P{'A', wxMOD_NONE}, P{WXK_TAB, wxMOD_NONE}, P{WXK_TAB, wxMOD_NONE}, P{'2', wxMOD_NONE},
-                          P{'9', wxMOD_NONE}, P{'4', wxMOD_NONE}, P{WXK_TAB, wxMOD_NONE}, P{WXK_DOWN, wxMOD_NONE},
-                          P{WXK_DOWN, wxMOD_NONE}, P{WXK_ESCAPE, wxMOD_NONE}});
+            TastenSenden({P{'A', wxMOD_NONE}, P{WXK_TAB, wxMOD_NONE}, P{WXK_TAB, wxMOD_NONE},
+                          P{'2', wxMOD_NONE}, P{'9', wxMOD_NONE}, P{'4', wxMOD_NONE}, P{WXK_TAB, wxMOD_NONE},
+                          P{WXK_DOWN, wxMOD_NONE}, P{WXK_DOWN, wxMOD_NONE}, P{WXK_ESCAPE, wxMOD_NONE}});
             Dialog.ShowModal();
             FTimer.Stop();
             Zeit = Utf8(Dialog.Zeit->GetValue());
@@ -275,12 +285,12 @@ private:
         using P = std::pair<int, int>;
         TTextMemoDialogForm Dialog(FHaupt, "Hinweis", "Kopierbarer Text");
         // Shift+F10 opens our menu; "m" selects all, then the menu again and "k" copies.
-        TastenSenden({P{WXK_F10, wxMOD_SHIFT}, P{'m', wxMOD_NONE}, P{WXK_F10, wxMOD_SHIFT}, P{'k', wxMOD_NONE},
-                      P{WXK_ESCAPE, wxMOD_NONE}});
+        TastenSenden({P{WXK_F10, wxMOD_SHIFT}, P{'m', wxMOD_NONE}, P{WXK_F10, wxMOD_SHIFT},
+                      P{'k', wxMOD_NONE}, P{WXK_ESCAPE, wxMOD_NONE}});
         Dialog.ShowModal();
         FTimer.Stop();
         std::string Inhalt;
-        if (wxClipboardLocker Sperre; Sperre && wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) {
+        if (wxClipboardLocker Sperre; !!Sperre && wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) {
             wxTextDataObject Daten;
             wxTheClipboard->GetData(Daten);
             Inhalt = Utf8(Daten.GetText());
@@ -290,40 +300,35 @@ private:
 
     void Zeigen() {
         auto* Text = new TTextMemoDialogForm(FHaupt, "Hinweis", "Ein langer Hinweis.\nZweite Zeile.");
-        auto* Frage = new TTextMemoQuestionForm(FHaupt, "Wirklich?", TTextMemoQuestionButtons::tmqbYesNoCancel);
+        auto* Frage =
+            new TTextMemoQuestionForm(FHaupt, "Wirklich?", TTextMemoQuestionButtons::tmqbYesNoCancel);
         auto* Beispiel = new TBeispielDialog(FHaupt);
         Text->Show();
         Frage->Show();
         Beispiel->Show();
         std::cout << "BEREIT" << std::endl;
+        // Ended by the walker; should it hang, the program ends on its own.
+        FTimerAktion = [this] { FHaupt->Destroy(); };
+        FTimer.Start(60000, wxTIMER_ONE_SHOT);
     }
 
 public:
-    int OnExit() override { return FExitCode; }
-    int FExitCode = 0;
+    int OnRun() override {
+        wxApp::OnRun();
+        return FExitCode;
+    }
 
 private:
+    int FExitCode = 0;
+    std::function<void()> FTimerAktion;
     wxFrame* FHaupt = nullptr;
     wxTimer FTimer;
     std::chrono::steady_clock::time_point FWartezeit;
-    bool FGesendetS = false;
+    bool FZeitueberschreitungS = false;
     int FFehler = 0;
 };
 
 } // namespace
 } // namespace rundora
 
-wxIMPLEMENT_APP_NO_MAIN(rundora::TTestApp);
-
-int main(int argc, char** argv) {
-    wxEntryStart(argc, argv);
-    auto* App = static_cast<rundora::TTestApp*>(wxTheApp);
-    if (!App->CallOnInit()) {
-        wxEntryCleanup();
-        return 2;
-    }
-    App->OnRun();
-    const int Code = App->FExitCode;
-    wxEntryCleanup();
-    return Code;
-}
+wxIMPLEMENT_APP(rundora::TTestApp);

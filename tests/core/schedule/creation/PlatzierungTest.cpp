@@ -243,11 +243,11 @@ TEST(Platzierung, DailyLimitSpreadsTheMatchesOverTheDays) {
         ASSERT_EQ(T.Plan.Count(), 27);
         // Each team has 18 matches: 8 on day 1 (the daily limit), the rest on day 2, where the
         // limit gives way once no slot is left under it.
+        const TSpieleListe Spiele = T.Plan.GetListe();
         for (const int32_t Id : Ids) {
-            const auto Tag1 =
-                std::count_if(T.Plan.GetListe().begin(), T.Plan.GetListe().end(), [&](const TSpielRec& S) {
-                    return Spielt(S, Id) && SpieltagVonZeit(S.Zeit) == 1;
-                });
+            const auto Tag1 = std::count_if(Spiele.begin(), Spiele.end(), [&](const TSpielRec& S) {
+                return Spielt(S, Id) && SpieltagVonZeit(S.Zeit) == 1;
+            });
             EXPECT_EQ(Tag1, 8);
         }
     }

@@ -1,6 +1,7 @@
 // The fast placement against the plain one on many random tournaments: the same matches in the
 // same halls at the same times, and the same failures.
 
+#include "Sanitizer.h"
 #include "Zufallsturnier.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +10,6 @@ using namespace rundora;
 using namespace rundora::test;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SanitizerS = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool SanitizerS = true;
-#else
-constexpr bool SanitizerS = false;
-#endif
-#else
-constexpr bool SanitizerS = false;
-#endif
 
 void Vergleichen(uint64_t ASaat, const TZufallsgroesse& AGroesse) {
     TZufallsturnier Schnell = ZufallsturnierErstellen(ASaat, AGroesse);
@@ -43,13 +32,13 @@ void Vergleichen(uint64_t ASaat, const TZufallsgroesse& AGroesse) {
 } // namespace
 
 TEST(PlatzierungVergleich, SmallTournaments) {
-    const int Faelle = SanitizerS ? 60 : 300;
+    const int Faelle = MitSanitizerS ? 60 : 300;
     for (int i = 0; i < Faelle; ++i)
         Vergleichen(1000 + static_cast<uint64_t>(i), TZufallsgroesse{7, 2});
 }
 
 TEST(PlatzierungVergleich, MediumTournaments) {
-    const int Faelle = SanitizerS ? 8 : 40;
+    const int Faelle = MitSanitizerS ? 8 : 40;
     for (int i = 0; i < Faelle; ++i)
         Vergleichen(5000 + static_cast<uint64_t>(i), TZufallsgroesse{12, 3});
 }

@@ -46,13 +46,16 @@ struct TTurnier {
         return M.Id;
     }
 
-    // AAnzahl teams "<APraefix> A", "<APraefix> B", ... without club.
-    std::vector<int32_t> Mannschaftsreihe(int AAnzahl, bool ADamenS = false,
-                                          const std::string& APraefix = "") {
+    // AAnzahl teams "Herren Adler", "Herren Biber", ... (at most 20) without club, none of
+    // which belong together.
+    std::vector<int32_t> Mannschaftsreihe(int AAnzahl, bool ADamenS = false) {
+        static const char* const Namen[] = {"Adler",   "Biber",  "Dachse",  "Elche",   "Falken",
+                                            "Geier",   "Hechte", "Igel",    "Jaguare", "Kraniche",
+                                            "Luchse",  "Milane", "Nattern", "Otter",   "Pumas",
+                                            "Quallen", "Robben", "Sperber", "Tiger",   "Uhus"};
         std::vector<int32_t> Ids;
-        const std::string Praefix = APraefix.empty() ? (ADamenS ? "Damen" : "Herren") : APraefix;
-        for (int i = 0; i < AAnzahl; ++i)
-            Ids.push_back(Mannschaft(Praefix + " " + std::string(1, static_cast<char>('A' + i)), ADamenS));
+        for (int i = 0; i < AAnzahl && i < 20; ++i)
+            Ids.push_back(Mannschaft(std::string(ADamenS ? "Damen " : "Herren ") + Namen[i], ADamenS));
         return Ids;
     }
 

@@ -1,0 +1,78 @@
+#!/usr/bin/python3
+"""Walks the accessibility tree of a window of the running program, as a screen reader sees it,
+and fails when a control that can take the focus has no name a reader could speak.
+
+    atspi_namen.py <caption pattern> [time-out in s]
+
+Prints every focusable control with its role and name. Exit status 0: all named; 1: some are
+not; 2: the window was not found.
+"""
+
+import re
+import sys
+import time
+
+import pyatspi
+
+# Roles that are containers or decoration even when the toolkit marks them focusable: a reader
+# does not stop on them as controls.
+CONTAINER = {
+    pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL,
+    pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_VIEWPORT, pyatspi.ROLE_LAYERED_PANE,
+}
+
+
+def fenster_suchen(muster, frist):
+    ende = time.time() + frist
+    while time.time() < ende:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is None:
+                continue
+            for fenster in app:
+                if fenster is not None and re.search(muster, fenster.name or ""):
+                    return fenster
+        time.sleep(0.2)
+    return None
+
+
+def steuerelemente(knoten, tiefe=0):
+    """Every descendant that is showing and can take the focus (menus are not open, so their
+    items are not showing and are not walked)."""
+    if tiefe > 60:
+        return
+    for kind in knoten:
+        if kind is None:
+            continue
+        zustand = kind.getState()
+        if not zustand.contains(pyatspi.STATE_SHOWING):
+            continue
+        if zustand.contains(pyatspi.STATE_FOCUSABLE) and kind.getRole() not in CONTAINER:
+            yield kind
+        yield from steuerelemente(kind, tiefe + 1)
+
+
+def main():
+    muster = sys.argv[1]
+    frist = float(sys.argv[2]) if len(sys.argv) > 2 else 20
+    fenster = fenster_suchen(muster, frist)
+    if fenster is None:
+        print(f"Fenster '{muster}' nicht im Baum der Zugänglichkeit gefunden")
+        return 2
+    print(f"Fenster: {fenster.name} ({fenster.getRoleName()})")
+    ohne_namen = []
+    for element in steuerelemente(fenster):
+        name = (element.name or "").strip()
+        print(f"  {element.getRoleName():15} {name!r}")
+        if not name:
+            ohne_namen.append(element)
+    if ohne_namen:
+        print(f"{len(ohne_namen)} Steuerelement(e) ohne Namen:")
+        for element in ohne_namen:
+            print(f"  {element.getRoleName()} (Eltern: {element.parent.getRoleName() if element.parent else '-'})")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
