@@ -1,5 +1,6 @@
 #include "cli/Befehle.h"
 
+#include "cli/BefehlCreate.h"
 #include "cli/BefehlRanking.h"
 #include "cli/CliFehler.h"
 #include "cli/TurnierJson.h"
@@ -43,6 +44,7 @@ const std::vector<TBefehl>& Befehle() {
         {"ranking", RankingAufruf, RankingBeschreibung, BefehlRanking},
         {"scorers", ScorersAufruf, ScorersBeschreibung, BefehlScorers},
         {"scorer-status", ScorerStatusAufruf, ScorerStatusBeschreibung, BefehlScorerStatus},
+        {"create", CreateAufruf, CreateBeschreibung, BefehlCreate},
     };
     return Liste;
 }

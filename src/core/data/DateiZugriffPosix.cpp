@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rundora {
@@ -49,11 +50,23 @@ std::filesystem::path TemporaererName(const std::filesystem::path& AZiel) {
 
 } // namespace
 
-bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AInhalt) {
+bool DateiSicherErsetzen(const std::filesystem::path& AZielAngabe, std::string_view AInhalt) {
+    // A link stays a link: the file it points to is the one replaced.
+    std::error_code Fehler;
+    std::filesystem::path AZiel = AZielAngabe;
+    if (std::filesystem::is_symlink(AZielAngabe, Fehler)) {
+        const std::filesystem::path Aufgeloest = std::filesystem::weakly_canonical(AZielAngabe, Fehler);
+        if (!Fehler)
+            AZiel = Aufgeloest;
+    }
     const std::filesystem::path Temporaer = TemporaererName(AZiel);
     const int Datei = ::open(Temporaer.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (Datei < 0)
         return false;
+    // The new file keeps the permissions of the one it replaces.
+    struct stat Alt {};
+    if (::stat(AZiel.c_str(), &Alt) == 0)
+        ::fchmod(Datei, Alt.st_mode & 07777);
     bool OkS = AllesSchreiben(Datei, AInhalt) && ::fsync(Datei) == 0;
     OkS = (::close(Datei) == 0) && OkS;
     if (OkS)

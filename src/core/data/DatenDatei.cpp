@@ -445,6 +445,9 @@ bool TDaten::SaveToFile(const std::filesystem::path& AFilename) {
         W.Text(Zeit);
         W.Text(Veranstalter);
         if (TurnierLogoVorhanden()) {
+            // A larger logo could be written but never read again.
+            if (TurnierLogoDaten.size() > MaxLogoBytes)
+                return false;
             W.Text(TurnierLogoDateiname);
             W.Text(TurnierLogoFormat);
             W.Bytefolge(TurnierLogoDaten);

@@ -28,15 +28,18 @@ struct TAtk {
     using TGetAccessible = void* (*)(void*);
     using TSetName = void (*)(void*, const char*);
     using TSetMnemonic = void (*)(void*, void*);
+    using TSetCanFocus = void (*)(void*, int);
 
     TGetAccessible GetAccessible = nullptr;
     TSetName SetName = nullptr;
     TSetMnemonic SetMnemonic = nullptr;
+    TSetCanFocus SetCanFocus = nullptr;
 
     TAtk() {
         GetAccessible = reinterpret_cast<TGetAccessible>(dlsym(RTLD_DEFAULT, "gtk_widget_get_accessible"));
         SetName = reinterpret_cast<TSetName>(dlsym(RTLD_DEFAULT, "atk_object_set_name"));
         SetMnemonic = reinterpret_cast<TSetMnemonic>(dlsym(RTLD_DEFAULT, "gtk_label_set_mnemonic_widget"));
+        SetCanFocus = reinterpret_cast<TSetCanFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_set_can_focus"));
     }
 };
 
@@ -140,6 +143,24 @@ void ZugaenglichenNamenSetzen(wxWindow* AFenster, const std::string& AName) {
 std::string ZugaenglicherName(const wxWindow* AFenster) {
     const auto Eintrag = Namen().find(AFenster);
     return Eintrag != Namen().end() ? Eintrag->second : std::string();
+}
+
+void NurMitMaus(wxWindow* AFenster) {
+    if (AFenster == nullptr) {
+        return;
+    }
+    AFenster->DisableFocusFromKeyboard();
+#ifdef __WXGTK__
+    // wx only leaves it out of its own Tab order; GTK would still offer it to screen readers as
+    // a place for the focus.
+    if (const TAtk& A = Atk(); A.SetCanFocus != nullptr) {
+        for (GtkWidget* Widget : {FokusWidget(AFenster), AFenster->GetHandle()}) {
+            if (Widget != nullptr) {
+                A.SetCanFocus(Widget, 0);
+            }
+        }
+    }
+#endif
 }
 
 void BeschriftungenZuordnen(wxWindow* AFenster) {

@@ -16,6 +16,11 @@ void ZugaenglichenNamenSetzen(wxWindow* AFenster, const std::string& AName);
 // The name set with ZugaenglichenNamenSetzen, else empty.
 std::string ZugaenglicherName(const wxWindow* AFenster);
 
+// Takes AFenster out of the keyboard focus altogether, for the toolkit too: for controls that
+// are only a mouse shortcut for what their neighbour does from the keyboard (the arrows beside
+// the time entry).
+void NurMitMaus(wxWindow* AFenster);
+
 // For every focusable control in AFenster (and below) that has no name yet and follows a label
 // (wxStaticText) among its siblings, that label's text becomes its name. Called by windows once
 // they are built; labels are created right before their controls.

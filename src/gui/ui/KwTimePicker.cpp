@@ -1,6 +1,8 @@
 #include "gui/ui/KwTimePicker.h"
 
+#include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/WxText.h"
+#include "texts/Sprache.h"
 
 #include <wx/datetime.h>
 #include <wx/spinbutt.h>
@@ -58,7 +60,8 @@ TTimePicker::TTimePicker(wxWindow* AParent) : wxTextCtrl(AParent, wxID_ANY, wxSt
         new wxSpinButton(AParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_WRAP);
     FPfeile->SetRange(0, 1);
     // The arrows are for the mouse; from the keyboard Up and Down in the field do the same.
-    FPfeile->DisableFocusFromKeyboard();
+    NurMitMaus(FPfeile);
+    ZugaenglichenNamenSetzen(FPfeile, Translate("TimePicker", "Arrows", "Uhrzeit ändern"));
     FPfeile->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent& AEvent) { BeiPfeil(AEvent, 1); });
     FPfeile->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent& AEvent) { BeiPfeil(AEvent, -1); });
 

@@ -1,6 +1,7 @@
 #include "gui/ui/TextMemoDlg.h"
 
 #include "gui/accessibility/TextPopup.h"
+#include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/WxText.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "texts/Sprache.h"
@@ -98,6 +99,8 @@ TTextMemoDialogForm::TTextMemoDialogForm(wxWindow* AOwner, const std::string& AT
                                          const std::string& AText)
     : TDialogBasis(AOwner, ATitel) {
     FMemo = MemoErstellen(this, AText);
+    // The text has no label of its own; readers name it after the dialog.
+    ZugaenglichenNamenSetzen(FMemo, ATitel);
     FButtonSchliessen = new wxButton(this, wxID_OK, wxString());
     FButtonSchliessen->SetDefault();
     SetAffirmativeId(wxID_OK);
@@ -142,7 +145,9 @@ TTextMemoQuestionForm::TTextMemoQuestionForm(wxWindow* AOwner, const std::string
 }
 
 void TTextMemoQuestionForm::CaptionZuweisen() {
-    SetTitle(Wx(Translate("Common", "QuestionTitle", "Bestätigung")));
+    const std::string Titel = Translate("Common", "QuestionTitle", "Bestätigung");
+    SetTitle(Wx(Titel));
+    ZugaenglichenNamenSetzen(FMemo, Titel);
     FButtonYes->SetLabel(Wx(Translate("Common", "Yes", "&Ja")));
     FButtonNo->SetLabel(Wx(Translate("Common", "No", "&Nein")));
     FButtonCancel->SetLabel(Wx(Translate("Common", "Cancel", "&Abbrechen")));

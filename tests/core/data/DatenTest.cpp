@@ -133,3 +133,31 @@ TEST(DatenDatei, AnyFileWithoutTheMagicIsAnUnknownFormat) {
     }
     std::filesystem::remove_all(Ordner);
 }
+
+TEST(DatenDatei, SaveKeepsLinksAndPermissionsAndRefusesAnOversizedLogo) {
+    const auto Ordner = std::filesystem::temp_directory_path() /
+                        ("rundora-speichern-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(Ordner);
+    TDaten D;
+    D.Name = "Pokal";
+    const auto Ziel = Ordner / "ziel.rdx";
+    ASSERT_TRUE(D.SaveToFile(Ziel));
+#ifndef _WIN32
+    std::filesystem::permissions(Ziel, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const auto Link = Ordner / "link.rdx";
+    std::filesystem::create_symlink(Ziel, Link);
+    D.Name = "Pokal 2";
+    ASSERT_TRUE(D.SaveToFile(Link));
+    EXPECT_TRUE(std::filesystem::is_symlink(Link));
+    EXPECT_EQ(std::filesystem::status(Ziel).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    TDaten Gelesen;
+    ASSERT_TRUE(Gelesen.LoadFromFile(Ziel, false));
+    EXPECT_EQ(Gelesen.Name, "Pokal 2");
+#endif
+    const auto Vorher = std::filesystem::file_size(Ziel);
+    D.SetTurnierLogo("riesig.png", "png", std::vector<uint8_t>(10485761, 1));
+    EXPECT_FALSE(D.SaveToFile(Ziel));
+    EXPECT_EQ(std::filesystem::file_size(Ziel), Vorher);
+    std::filesystem::remove_all(Ordner);
+}

@@ -73,4 +73,23 @@ bool TSpielplan::ErstellenOk(int32_t AKategorie, bool AMeldungenS, const TErstel
     return true;
 }
 
+TSpielplan Schmierkopie(const TSpielplan& AArbeitskopie) {
+    TSpielplan Kopie;
+    Kopie.PunkteSieg = AArbeitskopie.PunkteSieg;
+    Kopie.FinalspieleZusammenhaltenS = AArbeitskopie.FinalspieleZusammenhaltenS;
+    Kopie.TurniertageAnzahl = AArbeitskopie.TurniertageAnzahl;
+    Kopie.AktEinstellungen = AArbeitskopie.AktEinstellungen;
+    Kopie.PlanEinstellungen = AArbeitskopie.PlanEinstellungen;
+    return Kopie;
+}
+
+bool ErstellenAufKopie(TSpielplan& AArbeitskopie, int32_t AKategorie, bool AMeldungenS,
+                       const TErstellungsUmgebung& AUmgebung) {
+    TSpielplan Kopie = Schmierkopie(AArbeitskopie);
+    if (!Kopie.ErstellenOk(AKategorie, AMeldungenS, AUmgebung))
+        return false;
+    AArbeitskopie.Assign(Kopie);
+    return true;
+}
+
 } // namespace rundora

@@ -4,6 +4,7 @@
 // object of its own, so the caller hands in the halls, the teams, the random source behind the
 // shuffling and the place where failures are shown.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace rundora {
 
 class THallen;
 class TMannschaften;
+class TSpielplan;
 class TZufall;
 
 // Where creation shows its failures (an information box with an OK button in the program).
@@ -43,5 +45,12 @@ struct TErstellungsUmgebung {
     TErstellungsMeldungen* Meldungen = nullptr;
     TPlatzierungsart Platzierung = TPlatzierungsart::Schnell;
 };
+
+// Creates on a scratch copy that takes the working copy's settings but none of its matches or
+// table decisions, and hands the new schedule to the working copy only on success: a failure
+// never leaves a half-made schedule behind.
+bool ErstellenAufKopie(TSpielplan& AArbeitskopie, int32_t AKategorie, bool AMeldungenS,
+                       const TErstellungsUmgebung& AUmgebung);
+TSpielplan Schmierkopie(const TSpielplan& AArbeitskopie);
 
 } // namespace rundora

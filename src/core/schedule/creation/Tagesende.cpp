@@ -20,17 +20,6 @@ std::string KategorieNameSpielplan(bool ADamenS) {
 
 namespace {
 
-// A scratch copy: the settings of the working copy, no matches, no table decisions.
-TSpielplan Schmierkopie(const TSpielplan& AArbeitskopie) {
-    TSpielplan Kopie;
-    Kopie.PunkteSieg = AArbeitskopie.PunkteSieg;
-    Kopie.FinalspieleZusammenhaltenS = AArbeitskopie.FinalspieleZusammenhaltenS;
-    Kopie.TurniertageAnzahl = AArbeitskopie.TurniertageAnzahl;
-    Kopie.AktEinstellungen = AArbeitskopie.AktEinstellungen;
-    Kopie.PlanEinstellungen = AArbeitskopie.PlanEinstellungen;
-    return Kopie;
-}
-
 // Runs creation and keeps its messages, so that the user later hears the reason of exactly the
 // run that failed (a new run would shuffle anew and might fail differently or not at all).
 bool Probelauf(TSpielplan& AKopie, const TErstellungsUmgebung& AUmgebung, TMeldungsprotokoll& AProtokoll) {

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <tuple>
 
@@ -127,5 +126,4 @@ TEST(Erstellungseigenschaften, RandomSettings) {
     // The settings are drawn so that most schedules can be made; otherwise this test would prove
     // little.
     EXPECT_GE(Erstellt, Faelle / 3);
-    std::printf("%d of %d created\n", Erstellt, Faelle);
 }
