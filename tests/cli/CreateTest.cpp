@@ -120,9 +120,10 @@ TEST_F(Create, FitDayEndMovesTheDayEndAndPrintsTheProposal) {
     EXPECT_EQ(Plan["Spiele"].size(), 28u);
     const double Ende = Plan["PlanEinstellungen"][0]["Ende"].get<double>();
     const auto Minuten = static_cast<int>(std::lround(Ende * 1440));
-    char Text[6];
-    std::snprintf(Text, sizeof Text, "%02d:%02d", Minuten / 60 % 100, Minuten % 60);
-    EXPECT_EQ(Neu, Text);
+    const auto Zweistellig = [](int AWert) {
+        return std::string(AWert < 10 ? "0" : "") + std::to_string(AWert);
+    };
+    EXPECT_EQ(Neu, Zweistellig(Minuten / 60) + ":" + Zweistellig(Minuten % 60));
     EXPECT_EQ(Plan["AktEinstellungen"][0]["Ende"], Plan["PlanEinstellungen"][0]["Ende"]);
 }
 

@@ -96,10 +96,10 @@ char32_t GrossZeichen(char32_t c) {
 }
 
 std::chrono::system_clock::time_point SystemzeitVonDatei(fs::file_time_type AZeit) {
-#ifdef _WIN32
+#ifdef _MSC_VER
     return std::chrono::clock_cast<std::chrono::system_clock>(AZeit);
 #else
-    // The library in use here has no clock_cast yet.
+    // libstdc++ (also MinGW's) has no clock_cast yet, but its file clock converts itself.
     return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
         fs::file_time_type::clock::to_sys(AZeit));
 #endif

@@ -126,27 +126,23 @@ public:
     }
 
 private:
-    // Sends the keys one per timer tick once a dialog is shown and has the focus, so that each
-    // key is handled (a menu opened, a dialog closed) before the next one comes. A dialog that
-    // does not close in time ends the case as a failure.
+    // Sends the keys one at a time once a dialog is shown and has the focus, so that each key
+    // is handled (a menu opened, a dialog closed) before the next one comes. A key may open a
+    // menu whose loop runs inside the handler that sent it; the toolkit never re-enters a timer
+    // from its own handler, so every step gets a timer of its own. A dialog that does not close
+    // in time ends the case as a failure.
     void TastenSenden(std::vector<std::pair<int, int>> ATasten) {
-        FWartezeit = std::chrono::steady_clock::now() + std::chrono::seconds(8);
         FZeitueberschreitungS = false;
+        FSchritte.clear();
         auto Rest = std::make_shared<std::vector<std::pair<int, int>>>(std::move(ATasten));
         auto ZeigerS = std::make_shared<bool>(false);
-        FTimerAktion = [this, Rest, ZeigerS] {
+        FSchritt = [this, Rest, ZeigerS] {
             wxDialog* Dialog = OffenerDialog();
-            if (std::chrono::steady_clock::now() > FWartezeit) {
-                FTimer.Stop();
-                FZeitueberschreitungS = true;
-                if (Dialog != nullptr) {
-                    // An open menu would keep the dialog waiting: Esc closes it first.
-                    wxUIActionSimulator().Char(WXK_ESCAPE);
-                    Dialog->EndModal(-99);
-                }
+            if (Rest->empty() || FZeitueberschreitungS) {
                 return;
             }
-            if (Rest->empty() || Dialog == nullptr || wxWindow::FindFocus() == nullptr) {
+            if (Dialog == nullptr || wxWindow::FindFocus() == nullptr) {
+                NaechsterSchritt();
                 return;
             }
             wxUIActionSimulator Simulator;
@@ -154,20 +150,44 @@ private:
                 // Without a window manager the keyboard focus follows the pointer.
                 Simulator.MouseMove(Dialog->GetScreenRect().GetPosition() + wxPoint(20, 20));
                 *ZeigerS = true;
+                NaechsterSchritt();
                 return;
             }
             const auto [Taste, Modifikatoren] = Rest->front();
             Rest->erase(Rest->begin());
+            NaechsterSchritt();
             Simulator.Char(Taste, Modifikatoren);
         };
-        FTimer.Start(150);
+        NaechsterSchritt();
+
+        FTimerAktion = [this] {
+            FZeitueberschreitungS = true;
+            if (wxDialog* Dialog = OffenerDialog(); Dialog != nullptr) {
+                // An open menu would keep the dialog waiting: Esc closes it first.
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+                Dialog->EndModal(-99);
+            }
+        };
+        FTimer.StartOnce(8000);
+    }
+
+    void SchritteBeenden() {
+        FTimer.Stop();
+        FSchritte.clear();
+    }
+
+    void NaechsterSchritt() {
+        auto Timer = std::make_unique<wxTimer>();
+        Timer->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { FSchritt(); });
+        Timer->StartOnce(150);
+        FSchritte.push_back(std::move(Timer));
     }
 
     std::string FrageErgebnis(TTextMemoQuestionButtons AButtons, std::vector<std::pair<int, int>> ATasten) {
         TastenSenden(std::move(ATasten));
         const int Antwort = TextFrageZeigen(
             FHaupt, "Soll der Spielplan gelöscht werden?\nAlle Ergebnisse gehen verloren.", AButtons);
-        FTimer.Stop();
+        SchritteBeenden();
         return AntwortText(Antwort);
     }
 
@@ -234,7 +254,7 @@ private:
         std::cout << (FFehler == 0 ? "Alle Faelle bestanden"
                                    : "Fehlgeschlagene Faelle: " + std::to_string(FFehler))
                   << std::endl;
-        FTimer.Stop();
+        SchritteBeenden();
         FHaupt->Destroy();
         FExitCode = FFehler == 0 ? 0 : 1;
     }
@@ -248,7 +268,7 @@ private:
                 std::to_string(FHaupt->GetSize().x - 50));
         TastenSenden({P{'c', wxMOD_NONE}});
         const int Ergebnis = Dialog.ShowModal();
-        FTimer.Stop();
+        SchritteBeenden();
         Pruefen("Textdialog: c schliesst", Ergebnis == wxID_OK ? "geschlossen" : std::to_string(Ergebnis),
                 "geschlossen");
     }
@@ -266,7 +286,7 @@ private:
                           P{'2', wxMOD_NONE}, P{'9', wxMOD_NONE}, P{'4', wxMOD_NONE}, P{WXK_TAB, wxMOD_NONE},
                           P{WXK_DOWN, wxMOD_NONE}, P{WXK_DOWN, wxMOD_NONE}, P{WXK_ESCAPE, wxMOD_NONE}});
             Dialog.ShowModal();
-            FTimer.Stop();
+            SchritteBeenden();
             Zeit = Utf8(Dialog.Zeit->GetValue());
             Auswahl = Dialog.Liste->Zelle(Dialog.Liste->Auswahl(), 1);
         }
@@ -288,7 +308,7 @@ private:
         TastenSenden({P{WXK_F10, wxMOD_SHIFT}, P{'m', wxMOD_NONE}, P{WXK_F10, wxMOD_SHIFT},
                       P{'k', wxMOD_NONE}, P{WXK_ESCAPE, wxMOD_NONE}});
         Dialog.ShowModal();
-        FTimer.Stop();
+        SchritteBeenden();
         std::string Inhalt;
         if (wxClipboardLocker Sperre; !!Sperre && wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) {
             wxTextDataObject Daten;
@@ -323,8 +343,9 @@ private:
     std::function<void()> FTimerAktion;
     wxFrame* FHaupt = nullptr;
     wxTimer FTimer;
-    std::chrono::steady_clock::time_point FWartezeit;
     bool FZeitueberschreitungS = false;
+    std::function<void()> FSchritt;
+    std::vector<std::unique_ptr<wxTimer>> FSchritte;
     int FFehler = 0;
 };
 
