@@ -13,7 +13,7 @@ PAKETE=(
     cmake g++ make pkg-config
     libwxgtk3.2-dev libcmark-dev nlohmann-json3-dev libspeechd-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool xclip dbus-daemon at-spi2-core python3-pyatspi
+    xvfb xauth xdotool xclip dbus-daemon at-spi2-core python3-pyatspi speech-dispatcher
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 

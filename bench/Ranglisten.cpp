@@ -1,8 +1,10 @@
-// Every table evaluation (0, 1, 2, 100, 200 and the table base of 300) of both categories of a
-// full tournament, 18 + 18 teams with every match played, as the ranking tab recomputes them:
-// the snapshot, each table, whether it needs a decision, and the cells of every row.
+// Every evaluation (0, 1, 2, 100, 200, the final standings 300 and the statistics 400 and 500)
+// of both categories of a full tournament, 18 + 18 teams with every match played, as the
+// ranking tab recomputes them: the snapshot, the evaluation list of each category, each
+// evaluation with its status and whether it needs a decision, and the cells of every row.
 
 #include "data/Daten.h"
+#include "evaluation/Auswertungen.h"
 #include "evaluation/Rangliste.h"
 
 #include <benchmark/benchmark.h>
@@ -104,12 +106,13 @@ void AlleTabellen(benchmark::State& AState, bool AGruppenS) {
     for (auto _ : AState) {
         const TAuswertungsbasis Basis(Daten);
         for (const bool DamenS : {false, true}) {
-            for (const int32_t Auswahl : {AuswahlVorrunde, AuswahlGruppe1, AuswahlGruppe2,
-                                          AuswahlZwischenrunde, AuswahlGesamtstatistik, AuswahlEndstand}) {
-                const auto Tabelle = RanglisteBerechnen(Basis, DamenS, Auswahl, false);
+            benchmark::DoNotOptimize(AuswertungsListe(Basis, DamenS, false));
+            for (const int32_t Auswahl : AuswertungsReihenfolge()) {
+                const auto Tabelle = AuswertungBerechnen(Basis, DamenS, Auswahl, false);
                 benchmark::DoNotOptimize(EntscheidungNoetig(Basis, Tabelle));
+                benchmark::DoNotOptimize(AuswertungStatus(Basis, Tabelle, false));
                 for (std::size_t i = 0; i < Tabelle.Zeilen.size(); ++i) {
-                    benchmark::DoNotOptimize(RangZellen(Basis, Tabelle, i));
+                    benchmark::DoNotOptimize(AuswertungZellen(Basis, Tabelle, i));
                 }
                 Zeilen += static_cast<int64_t>(Tabelle.Zeilen.size());
             }

@@ -7,10 +7,11 @@
 //   (c) 12 + 12 teams, single round robin with semifinals, 2 halls, one day 08:00-23:59,
 //       10-minute matches.
 // Each is created with the fast placement of the program and, fewer times, with the plain
-// placement that follows the rules step by step. (a) cannot be completed: a team has 17 matches
-// a day there, but the search gives every team at most 8 a day while any later day has room, so
-// the days fill up one after the other and the last day overflows. The run up to that failure is
-// the work a user waits for all the same.
+// placement that follows the rules step by step; for (a) the plain placement gets only the first
+// of the nine passes, since all nine keep it busy for well over a quarter of an hour. (a) cannot be
+// completed: a team has 17 matches a day there, but the search gives every team at most 8 a day while any
+// later day has room, so the days fill up one after the other and the last day overflows. The run up to that
+// failure is the work a user waits for all the same.
 
 #include "data/Hallen.h"
 #include "data/Mannschaften.h"
@@ -54,12 +55,12 @@ TTurnier Turnier(int AHallen, int AMannschaftenJeKategorie,
     return T;
 }
 
-TTurnier TurnierA() {
-    return Turnier(4, 18, [](TSpielplan& P) {
+TTurnier TurnierA(int ADurchgaenge) {
+    return Turnier(4, 18, [=](TSpielplan& P) {
         P.TurniertageAnzahl = 9;
         for (TEinstellungen& E : P.AktEinstellungen) {
             E.Spieltyp = TSpieltyp::stHinRueck;
-            E.HinRueckAnzahl = 9;
+            E.HinRueckAnzahl = ADurchgaenge;
             E.Zeit = Uhrzeit(8, 0);
             E.Ende = Uhrzeit(23, 59);
             E.Minuten = 5;
@@ -111,7 +112,12 @@ void Erstellen(benchmark::State& AState, const TTurnier& ATurnier, TPlatzierungs
 }
 
 const TTurnier& A() {
-    static const TTurnier T = TurnierA();
+    static const TTurnier T = TurnierA(9);
+    return T;
+}
+// (a) with a single pass: the plain placement of all nine passes takes longer than anyone waits.
+const TTurnier& A1() {
+    static const TTurnier T = TurnierA(1);
     return T;
 }
 const TTurnier& B() {
@@ -132,8 +138,11 @@ void BM_B_Gruppen_Schnell(benchmark::State& S) {
 void BM_C_Einfach_Schnell(benchmark::State& S) {
     Erstellen(S, C(), TPlatzierungsart::Schnell);
 }
-void BM_A_HinRueck9_Referenz(benchmark::State& S) {
-    Erstellen(S, A(), TPlatzierungsart::Referenz);
+void BM_A1_HinRueck1_Schnell(benchmark::State& S) {
+    Erstellen(S, A1(), TPlatzierungsart::Schnell);
+}
+void BM_A1_HinRueck1_Referenz(benchmark::State& S) {
+    Erstellen(S, A1(), TPlatzierungsart::Referenz);
 }
 void BM_B_Gruppen_Referenz(benchmark::State& S) {
     Erstellen(S, B(), TPlatzierungsart::Referenz);
@@ -147,7 +156,7 @@ void BM_C_Einfach_Referenz(benchmark::State& S) {
 BENCHMARK(BM_A_HinRueck9_Schnell)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_B_Gruppen_Schnell)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_C_Einfach_Schnell)->Unit(benchmark::kMillisecond);
-// The plain placement needs minutes for (a): one run is enough to show the difference.
-BENCHMARK(BM_A_HinRueck9_Referenz)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_A1_HinRueck1_Schnell)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_A1_HinRueck1_Referenz)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_B_Gruppen_Referenz)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_C_Einfach_Referenz)->Unit(benchmark::kMillisecond)->Iterations(3);

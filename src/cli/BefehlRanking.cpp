@@ -2,9 +2,12 @@
 
 #include "cli/CliFehler.h"
 #include "cli/TurnierJson.h"
+#include "evaluation/Auswertungen.h"
+#include "evaluation/PlatzhalterAufloesung.h"
 #include "evaluation/Rangliste.h"
 #include "evaluation/Spielausgang.h"
 #include "evaluation/Torschuetzen.h"
+#include "schedule/Struktur.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 
@@ -113,18 +116,14 @@ int32_t AuswertungLesen(const TArgumente& AArgumente, const std::string& ABefehl
     int32_t Auswahl = -1;
     const auto [Stelle, Fehler] = std::from_chars(Text.data(), Text.data() + Text.size(), Auswahl);
     const bool ZahlS = !Text.empty() && Fehler == std::errc() && Stelle == Text.data() + Text.size();
-    if (ZahlS && (Auswahl == AuswahlEndstand || Auswahl == AuswahlBesteOffensive ||
-                  Auswahl == AuswahlBesteDefensive)) {
-        throw TCliFehler(Format(Translate(Abschnitt, "EvaluationNotYet",
-                                          "Die Auswertung %d (%s) kann rundora-cli noch nicht ausgeben."),
-                                {int64_t{Auswahl}, AuswahlName(Auswahl)}),
-                         ExitFehleingabe);
-    }
-    if (!ZahlS || !TabellenAuswahl(Auswahl)) {
+    const bool BekanntS = ZahlS && (TabellenAuswahl(Auswahl) || Auswahl == AuswahlBesteOffensive ||
+                                    Auswahl == AuswahlBesteDefensive);
+    if (!BekanntS) {
         FalscheArgumente(
             ABefehlAufruf,
-            Format(Translate(Abschnitt, "InvalidEvaluation",
-                             "Ungültige Auswertung \"%s\": erwartet wird 0, 1, 2, 100 oder 200."),
+            Format(Translate(Abschnitt, "InvalidEvaluationAll",
+                             "Ungültige Auswertung \"%s\": erwartet wird 0, 1, 2, 100, 200, 300, 400 "
+                             "oder 500."),
                    {Text}));
     }
     return Auswahl;
@@ -173,9 +172,11 @@ std::string RankingAufruf() {
 }
 
 std::string RankingBeschreibung() {
-    return Translate(Abschnitt, "RankingDescription",
-                     "gibt die Tabelle einer Auswertung aus (0 Vorrunde/Gesamt, 1 und 2 Gruppen, 100 "
-                     "Zwischenrunde, 200 Gesamtstatistik); --championship lässt Gastmannschaften weg");
+    return Translate(
+        Abschnitt, "RankingDescription",
+        "gibt die Tabelle einer Auswertung mit ihrem Stand aus (0 Vorrunde/Gesamt, 1 und 2 Gruppen, "
+        "100 Zwischenrunde, 200 Gesamtstatistik, 300 Endstand, 400 Beste Offensive, 500 Beste "
+        "Defensive); --championship lässt Gastmannschaften weg");
 }
 
 int BefehlRanking(const TBefehlsAufruf& AAufruf) {
@@ -187,21 +188,25 @@ int BefehlRanking(const TBefehlsAufruf& AAufruf) {
     TDaten Daten;
     TurnierDateiLaden(Argumente.Positionen[0], Daten);
     const TAuswertungsbasis Basis(Daten);
-    const auto Tabelle =
-        RanglisteBerechnen(Basis, DamenS, Auswahl, Argumente.Schalter.contains("--championship"));
+    const bool MeisterschaftS = Argumente.Schalter.contains("--championship");
+    const auto Tabelle = AuswertungBerechnen(Basis, DamenS, Auswahl, MeisterschaftS);
+    const auto Status = AuswertungStatus(Basis, Tabelle, MeisterschaftS);
 
     if (!Argumente.Schalter.contains("--json")) {
         ZeileSchreiben(AAufruf.Ausgabe, RangSpaltenTitel());
         for (std::size_t i = 0; i < Tabelle.Zeilen.size(); ++i) {
-            ZeileSchreiben(AAufruf.Ausgabe, RangZellen(Basis, Tabelle, i));
+            ZeileSchreiben(AAufruf.Ausgabe, AuswertungZellen(Basis, Tabelle, i));
         }
+        AAufruf.Ausgabe << Format(Translate(Abschnitt, "EvaluationStatusLine", "Status: %s"), {Status})
+                        << '\n';
         return Abschliessen(AAufruf.Ausgabe);
     }
     TJson Json = TJson::object();
     Json["Auswahl"] = Auswahl;
+    Json["Status"] = Status;
     TJson Zeilen = TJson::array();
     for (std::size_t i = 0; i < Tabelle.Zeilen.size(); ++i) {
-        const auto Zellen = RangZellen(Basis, Tabelle, i);
+        const auto Zellen = AuswertungZellen(Basis, Tabelle, i);
         TJson Zeile = TJson::object();
         for (std::size_t k = 0; k < RangSchluessel.size(); ++k) {
             Zeile[RangSchluessel[k]] = Zellen[k];
@@ -218,6 +223,121 @@ int BefehlRanking(const TBefehlsAufruf& AAufruf) {
                        {"GegenAusgeschiedene", Z.GegenAusgeschiedene},
                        {"OffeneFinalspiele", Z.OffeneFinalspiele}};
     JsonSchreiben(AAufruf.Ausgabe, Json);
+    return Abschliessen(AAufruf.Ausgabe);
+}
+
+std::string EvaluationsAufruf() {
+    return Translate(Abschnitt, "EvaluationsUsage",
+                     "evaluations DATEI.rdx --category men|women [--championship]");
+}
+
+std::string EvaluationsBeschreibung() {
+    return Translate(
+        Abschnitt, "EvaluationsDescription",
+        "gibt die Liste der Auswertungen einer Kategorie mit ihrem Stand und die Auswertung aus, "
+        "die zuerst gezeigt wird");
+}
+
+int BefehlEvaluations(const TBefehlsAufruf& AAufruf) {
+    const auto Aufruf = EvaluationsAufruf();
+    const auto Argumente = Zerlegen(AAufruf, Aufruf, {"--category"}, {"--championship"}, 1);
+    const bool DamenS = KategorieLesen(Argumente, Aufruf);
+    TDaten Daten;
+    TurnierDateiLaden(Argumente.Positionen[0], Daten);
+    const TAuswertungsbasis Basis(Daten);
+    const bool MeisterschaftS = Argumente.Schalter.contains("--championship");
+    for (const auto& E : AuswertungsListe(Basis, DamenS, MeisterschaftS)) {
+        ZeileSchreiben(AAufruf.Ausgabe, {std::to_string(E.Auswahl), E.Text});
+    }
+    const int32_t Standard = StandardAuswertung(Basis, DamenS, MeisterschaftS);
+    AAufruf.Ausgabe << Format(Translate(Abschnitt, "DefaultEvaluationLine", "Standard: %d (%s)"),
+                              {int64_t{Standard}, AuswahlName(Standard)})
+                    << '\n';
+    return Abschliessen(AAufruf.Ausgabe);
+}
+
+std::string StructureAufruf() {
+    return Translate(Abschnitt, "StructureUsage", "structure DATEI.rdx");
+}
+
+std::string StructureBeschreibung() {
+    return Translate(Abschnitt, "StructureDescription",
+                     "gibt je Kategorie Soll- und Ist-Struktur und den Strukturstand aus");
+}
+
+int BefehlStructure(const TBefehlsAufruf& AAufruf) {
+    const auto Aufruf = StructureAufruf();
+    const auto Argumente = Zerlegen(AAufruf, Aufruf, {}, {}, 1);
+    TDaten Daten;
+    TurnierDateiLaden(Argumente.Positionen[0], Daten);
+    const TAuswertungsbasis Basis(Daten);
+    for (const bool DamenS : {false, true}) {
+        const auto S = Strukturstatus(Basis, DamenS);
+        auto& A = AAufruf.Ausgabe;
+        A << KategorieWort(DamenS) << ":\n";
+        A << "  " << Translate("ScheduleDirect", "TargetStructurePrefix", "Soll laut Einstellungen: ")
+          << SollStrukturText(Basis, DamenS) << '\n';
+        A << "  " << Translate("ScheduleDirect", "ActualStructurePrefix", "Ist im Spielplan: ")
+          << IstStrukturText(Basis, DamenS) << '\n';
+        A << "  "
+          << Format(
+                 Translate("ScheduleDirect", "CurrentStructureStatusFormat", "Aktueller Strukturstand: %s"),
+                 {StrukturstatusText(S.Status)})
+          << '\n';
+        if (!S.NochErforderlich.empty()) {
+            A << "  " << Translate("ScheduleDirect", "StillRequiredPrefix", "Noch erforderlich: ")
+              << S.NochErforderlich << '\n';
+        }
+        if (!S.Abweichung.empty()) {
+            A << "  "
+              << Translate("ScheduleDirect", "SettingsDeviationPrefix", "Abweichung zwischen Soll und Ist: ")
+              << S.Abweichung << '\n';
+        }
+    }
+    return Abschliessen(AAufruf.Ausgabe);
+}
+
+std::string ResolveAufruf() {
+    return Translate(Abschnitt, "ResolveUsage", "resolve DATEI.rdx [-o AUS.rdx]");
+}
+
+std::string ResolveBeschreibung() {
+    return Translate(
+        Abschnitt, "ResolveDescription",
+        "füllt die Platzhalter aus, die die Tabellen schon eindeutig bestimmen, und gibt die "
+        "geänderten Einträge und die neu aufgelösten Spiele aus; ohne -o wird nichts gespeichert");
+}
+
+int BefehlResolve(const TBefehlsAufruf& AAufruf) {
+    const auto Aufruf = ResolveAufruf();
+    const auto Argumente = Zerlegen(AAufruf, Aufruf, {"-o"}, {}, 1);
+    TDaten Daten;
+    TurnierDateiLaden(Argumente.Positionen[0], Daten);
+    const TAuswertungsbasis Vorher(Daten);
+    const auto Bericht = PlatzhalterAufloesen(Daten.Spielplan, Daten.Mannschaften, false);
+    const auto Name = [&Vorher](int32_t AId) {
+        const auto* M = Vorher.Mannschaft(AId);
+        return M != nullptr ? MannschaftAnzeigeName(*M, Vorher.NationS()) : PlatzhalterText(AId);
+    };
+    for (const auto& E : Bericht.Eintraege) {
+        ZeileSchreiben(AAufruf.Ausgabe, {std::to_string(E.SpielNr), std::to_string(E.Seite),
+                                         PlatzhalterText(E.Code), Name(E.MannschaftId)});
+    }
+    for (const int i : Bericht.NeueSpiele) {
+        const auto S = Daten.Spielplan.Get(i);
+        AAufruf.Ausgabe << Format(
+                               Translate(Abschnitt, "ResolvedMatchLine", "Neu aufgelöst: Spiel %d: %s - %s"),
+                               {int64_t{S.SpielNr}, Name(S.IdM1), Name(S.IdM2)})
+                        << '\n';
+    }
+    AAufruf.Ausgabe << Format(Translate(Abschnitt, "ResolveSummary",
+                                        "Geänderte Einträge: %d, neu aufgelöste Spiele: %d"),
+                              {int64_t{Bericht.Geaendert}, int64_t{Bericht.NeuAufgeloest}})
+                    << '\n';
+    if (const auto Ziel = Argumente.Werte.find("-o"); Ziel != Argumente.Werte.end()) {
+        Daten.SpeichernS = true;
+        TurnierDateiSpeichern(Daten, Ziel->second);
+    }
     return Abschliessen(AAufruf.Ausgabe);
 }
 

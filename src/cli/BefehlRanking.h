@@ -21,4 +21,16 @@ std::string ScorerStatusAufruf();
 std::string ScorerStatusBeschreibung();
 int BefehlScorerStatus(const TBefehlsAufruf& AAufruf);
 
+std::string EvaluationsAufruf();
+std::string EvaluationsBeschreibung();
+int BefehlEvaluations(const TBefehlsAufruf& AAufruf);
+
+std::string StructureAufruf();
+std::string StructureBeschreibung();
+int BefehlStructure(const TBefehlsAufruf& AAufruf);
+
+std::string ResolveAufruf();
+std::string ResolveBeschreibung();
+int BefehlResolve(const TBefehlsAufruf& AAufruf);
+
 } // namespace rundora

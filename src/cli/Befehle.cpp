@@ -44,6 +44,9 @@ const std::vector<TBefehl>& Befehle() {
         {"ranking", RankingAufruf, RankingBeschreibung, BefehlRanking},
         {"scorers", ScorersAufruf, ScorersBeschreibung, BefehlScorers},
         {"scorer-status", ScorerStatusAufruf, ScorerStatusBeschreibung, BefehlScorerStatus},
+        {"evaluations", EvaluationsAufruf, EvaluationsBeschreibung, BefehlEvaluations},
+        {"structure", StructureAufruf, StructureBeschreibung, BefehlStructure},
+        {"resolve", ResolveAufruf, ResolveBeschreibung, BefehlResolve},
         {"create", CreateAufruf, CreateBeschreibung, BefehlCreate},
     };
     return Liste;

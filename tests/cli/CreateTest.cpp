@@ -8,18 +8,20 @@ namespace {
 
 class Create : public CliTest {
 protected:
-    // A tournament with one hall, AHerren men's teams and the given men's settings (both the
-    // edited and the planned ones), written as turnier.rdx.
-    void TurnierSchreiben(int AHerren, const TJson& AEinstellungen) const {
+    // A tournament with one hall, AHerren men's teams, ATage days and the given men's settings
+    // (both the edited and the planned ones), written as turnier.rdx.
+    void TurnierSchreiben(int AHerren, const TJson& AEinstellungen, int ATage = 1) const {
         TJson Mannschaften = TJson::array();
         for (int i = 0; i < AHerren; ++i) {
             Mannschaften.push_back({{"Id", i}, {"Name", "Herren " + std::to_string(i + 1)}});
         }
         const TJson Einstellungen = TJson::array({AEinstellungen, TJson::object()});
-        const TJson Turnier = {
-            {"Hallen", {{{"Id", 0}, {"Name", "Halle"}, {"Verwendet", "hvGemeinsam"}}}},
-            {"Mannschaften", {{"VereinS", false}, {"Mannschaften", Mannschaften}}},
-            {"Spielplan", {{"AktEinstellungen", Einstellungen}, {"PlanEinstellungen", Einstellungen}}}};
+        const TJson Turnier = {{"Hallen", {{{"Id", 0}, {"Name", "Halle"}, {"Verwendet", "hvGemeinsam"}}}},
+                               {"Mannschaften", {{"VereinS", false}, {"Mannschaften", Mannschaften}}},
+                               {"Spielplan",
+                                {{"TurniertageAnzahl", ATage},
+                                 {"AktEinstellungen", Einstellungen},
+                                 {"PlanEinstellungen", Einstellungen}}}};
         DateiSchreiben(Pfad("turnier.json"), Turnier.dump());
         const auto Lauf = Starten({"build", "turnier.json", "-o", "turnier.rdx"});
         ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler;
@@ -61,6 +63,7 @@ TEST_F(Create, AFailedCreationSaysWhyAndWritesNothing) {
     struct TFall {
         const char* Name;
         int Herren;
+        int Tage;
         TJson Einstellungen;
         std::vector<std::string> Argumente;
         std::string Meldung;
@@ -68,17 +71,21 @@ TEST_F(Create, AFailedCreationSaysWhyAndWritesNothing) {
     const std::vector<TFall> Faelle = {
         {"too few teams for semifinals",
          3,
+         1,
          TJson::object(),
          {},
          "Für Halbfinale+Finale müssen mindestens 4 qualifikationsberechtigte Herrenmannschaften vorhanden "
          "sein!\n"},
         {"the day is too short",
          8,
+         1,
          {{"Finaltyp", "ftKein"}, {"Ende", 0.5}},
          {},
          "Für die Herren-Spiele ist keine passende Halle vorhanden!\n"},
+        // With several days no day end is moved.
         {"three days are too short",
          8,
+         3,
          {{"Finaltyp", "ftKein"}, {"Ende", 0.35}},
          {"--fit-day-end"},
          "Der Spielplan kann innerhalb von 3 Turniertagen nicht vollständig erstellt werden.\nVerlängere die "
@@ -86,14 +93,7 @@ TEST_F(Create, AFailedCreationSaysWhyAndWritesNothing) {
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Name);
-        TurnierSchreiben(Fall.Herren, Fall.Einstellungen);
-        if (std::string(Fall.Name).starts_with("three")) {
-            // Set the day count through the JSON round trip.
-            auto J = TJson::parse(Starten({"show", "turnier.rdx"}).Ausgabe);
-            J["Spielplan"]["TurniertageAnzahl"] = 3;
-            DateiSchreiben(Pfad("turnier.json"), J.dump());
-            ASSERT_EQ(Starten({"build", "turnier.json", "-o", "turnier.rdx"}).Status, 0);
-        }
+        TurnierSchreiben(Fall.Herren, Fall.Einstellungen, Fall.Tage);
         const auto Vorher = DateiLesen(Pfad("turnier.rdx"));
         std::vector<std::string> Argumente = {"create", "turnier.rdx", "--seed", "1", "-o", "aus.rdx"};
         Argumente.insert(Argumente.end(), Fall.Argumente.begin(), Fall.Argumente.end());

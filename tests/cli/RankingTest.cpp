@@ -50,7 +50,8 @@ TEST_F(Ranking, TabelleAlsTabulatortext) {
     EXPECT_EQ(Lauf.Ausgabe, "Pl\tMannschaft\tSp\tS\tU\tN\tT\tGT\tD\tPkt\tStr\tInfo\n"
                             "1\tAdler\t2\t2\t0\t0\t7\t1\t6\t4\t0\t\n"
                             "2\tBären (Gast)\t2\t0\t1\t1\t2\t3\t-1\t1\t0\t\n"
-                            "3\tCobras\t2\t0\t1\t1\t1\t6\t-5\t-1\t-2\tNA\n");
+                            "3\tCobras\t2\t0\t1\t1\t1\t6\t-5\t-1\t-2\tNA\n"
+                            "Status: fertig\n");
 }
 
 TEST_F(Ranking, MeisterschaftAlsJson) {
@@ -82,16 +83,10 @@ TEST_F(Ranking, FehlerhafteAufrufe) {
         std::string Fehler;
     };
     const std::vector<TFall> Faelle = {
-        {{"--category", "men", "--evaluation", "300"},
-         "Die Auswertung 300 (Endstand) kann rundora-cli noch nicht ausgeben.\n"},
-        {{"--category", "men", "--evaluation", "400"},
-         "Die Auswertung 400 (Beste Offensive) kann rundora-cli noch nicht ausgeben.\n"},
-        {{"--category", "women", "--evaluation", "500"},
-         "Die Auswertung 500 (Beste Defensive) kann rundora-cli noch nicht ausgeben.\n"},
         {{"--category", "men", "--evaluation", "3"},
-         "Ungültige Auswertung \"3\": erwartet wird 0, 1, 2, 100 oder 200.\n" + Aufruf},
+         "Ungültige Auswertung \"3\": erwartet wird 0, 1, 2, 100, 200, 300, 400 oder 500.\n" + Aufruf},
         {{"--category", "men", "--evaluation", "1x"},
-         "Ungültige Auswertung \"1x\": erwartet wird 0, 1, 2, 100 oder 200.\n" + Aufruf},
+         "Ungültige Auswertung \"1x\": erwartet wird 0, 1, 2, 100, 200, 300, 400 oder 500.\n" + Aufruf},
         {{"--category", "men"}, "Die Auswertung fehlt (--evaluation N).\n" + Aufruf},
         {{"--evaluation", "0"}, "Die Kategorie fehlt (--category men|women).\n" + Aufruf},
         {{"--category", "Herren", "--evaluation", "0"},

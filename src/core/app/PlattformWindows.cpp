@@ -5,17 +5,22 @@
 #include "texts/Sprache.h"
 
 #include <cstdlib>
+#include <string>
+#include <windows.h>
 
 namespace rundora {
 
 std::filesystem::path AnwendungsdatenOrdner() {
-    // _wgetenv would be refused as unsafe by the compiler's checks; the copy is ours to free.
-    wchar_t* Wert = nullptr;
-    std::size_t Laenge = 0;
+    // The Win32 call works with every C runtime (MinGW's msvcrt has no _wdupenv_s).
     std::filesystem::path Ordner;
-    if (_wdupenv_s(&Wert, &Laenge, L"APPDATA") == 0 && Wert) {
-        Ordner = Wert;
-        std::free(Wert);
+    const DWORD Laenge = GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
+    if (Laenge > 1) {
+        std::wstring Wert(Laenge, L'\0');
+        const DWORD Gelesen = GetEnvironmentVariableW(L"APPDATA", Wert.data(), Laenge);
+        if (Gelesen > 0 && Gelesen < Laenge) {
+            Wert.resize(Gelesen);
+            Ordner = Wert;
+        }
     }
     if (Ordner.empty())
         return ProgramFolder();

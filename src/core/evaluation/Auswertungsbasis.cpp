@@ -9,7 +9,7 @@ TAuswertungsbasis::TAuswertungsbasis(const TDaten& ADaten)
 
 TAuswertungsbasis::TAuswertungsbasis(const TMannschaften& AMannschaften, const TSpielplan& ASpielplan)
     : FNationS(AMannschaften.NationS), FSpiele(ASpielplan.GetListe()), FPunkteSieg(ASpielplan.PunkteSieg),
-      FPlanEinstellungen(ASpielplan.PlanEinstellungen) {
+      FPlanEinstellungen(ASpielplan.PlanEinstellungen), FTurniertageAnzahl(ASpielplan.TurniertageAnzahl) {
     FMannschaften.reserve(static_cast<std::size_t>(AMannschaften.Count()));
     for (int i = 0; i < AMannschaften.Count(); ++i) {
         FMannschaften.push_back(AMannschaften.Get(i));

@@ -35,6 +35,7 @@ public:
         return FPlanEinstellungen[KategorieIndex(ADamenS)];
     }
 
+    int32_t TurniertageAnzahl() const { return FTurniertageAnzahl; }
     // No other match of the schedule carries this id.
     bool SpielIdEindeutig(int32_t AId) const { return !FDoppelteSpielIds.contains(AId); }
 
@@ -73,6 +74,7 @@ private:
     TSpieleListe FSpiele;
     int32_t FPunkteSieg = 2;
     std::array<TEinstellungen, 2> FPlanEinstellungen{};
+    int32_t FTurniertageAnzahl = 1;
     std::unordered_set<int32_t> FDoppelteSpielIds;
     std::unordered_set<int32_t> FAusgeschiedene;
     TTabellenEntscheidungListe FEntscheidungen;

@@ -1,6 +1,7 @@
 #include "gui/accessibility/Plattformtreiber.h"
 
 #include "accessibility/Sprachausgabe.h"
+#include "gui/app/WxText.h"
 #include "texts/Sprache.h"
 
 #ifdef _WIN32
@@ -19,7 +20,7 @@ TDriverFactory PlattformTreiber() {
         std::vector<std::unique_ptr<TScreenReaderDriver>> Liste;
         wxString Protokoll;
         if (wxGetEnv("RUNDORA_SPRACHPROTOKOLL", &Protokoll) && !Protokoll.empty()) {
-            Liste.push_back(std::make_unique<TDateiProtokollTreiber>(Protokoll.utf8_string()));
+            Liste.push_back(std::make_unique<TDateiProtokollTreiber>(PfadAusWx(Protokoll)));
             return Liste;
         }
 #ifdef _WIN32

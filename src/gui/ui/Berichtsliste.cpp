@@ -169,6 +169,14 @@ int TBerichtsliste::ClientBreite() const {
     return GetClientSize().x;
 }
 
+std::optional<int> TBerichtsliste::ErsteZeilenHoehe() const {
+    wxRect Rechteck;
+    if (Zeilenzahl() == 0 || !GetItemRect(0, Rechteck) || Rechteck.height <= 0) {
+        return std::nullopt;
+    }
+    return Rechteck.height;
+}
+
 #else
 
 // Linux: the GTK tree view, which readers see with its headers, cells and selection.
@@ -350,6 +358,17 @@ void TBerichtsliste::AuswahlSetzen(int AZeile) {
 
 int TBerichtsliste::ClientBreite() const {
     return GetClientSize().x;
+}
+
+std::optional<int> TBerichtsliste::ErsteZeilenHoehe() const {
+    if (Zeilenzahl() == 0) {
+        return std::nullopt;
+    }
+    const wxRect Rechteck = GetItemRect(RowToItem(0));
+    if (Rechteck.height <= 0) {
+        return std::nullopt;
+    }
+    return Rechteck.height;
 }
 
 #endif

@@ -14,6 +14,7 @@
 #endif
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     void SpaltenTitelSetzen(int ASpalte, const std::string& ATitel);
     // The width available to the columns.
     int ClientBreite() const;
+    // The height of the first row as shown; empty without rows.
+    std::optional<int> ErsteZeilenHoehe() const;
 
     // Rows. Missing cells are empty; cells beyond the columns are ignored. Indices out of range
     // read as empty and are ignored when written.

@@ -1,6 +1,7 @@
 #include "gui/ui/Steuerelementmasse.h"
 
 #include "gui/app/WxText.h"
+#include "gui/ui/Berichtsliste.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -78,7 +79,11 @@ int ListenHoehe(const wxWindow* AListe, int AZeilen) {
         return ListenHoehe(std::nullopt, 0, AZeilen);
     }
     const int Kontroll = KontrollHoehe(AListe, TSteuerelementArt::Sonstiges);
-    return ListenHoehe(Kontroll, ListenZeilenHoehe(std::nullopt, Kontroll), AZeilen);
+    std::optional<int> ErsteZeile;
+    if (const auto* Liste = dynamic_cast<const TBerichtsliste*>(AListe); Liste != nullptr) {
+        ErsteZeile = Liste->ErsteZeilenHoehe();
+    }
+    return ListenHoehe(Kontroll, ListenZeilenHoehe(ErsteZeile, Kontroll), AZeilen);
 }
 
 int MemoHoehe(const wxWindow* AMemo, int AZeilen) {

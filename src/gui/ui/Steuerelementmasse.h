@@ -19,14 +19,14 @@ int TextBreite(const wxWindow* AFenster, const std::string& AText);
 // A measuring function for the window's font.
 TTextbreite TextbreiteVon(const wxWindow* AFenster);
 
-// The control height for its kind (edit, button, ...), taken from its class when AArt is empty.
+// The control height for its kind (edit, button, ...): the kind named, or the one its class is.
 int KontrollHoehe(const wxWindow* AFenster);
 int KontrollHoehe(const wxWindow* AFenster, TSteuerelementArt AArt);
 
 // A button (or check box) sized for its caption in its font.
 int SchalterBreite(const wxWindow* ASchalter, int AMinimum = 75);
 int AnkreuzfeldBreite(const wxWindow* AKasten);
-// A list view showing ARows rows; nullptr gives the size of a missing list.
+// A list view showing AZeilen rows; nullptr gives the size of a missing list.
 int ListenHoehe(const wxWindow* AListe, int AZeilen);
 int MemoHoehe(const wxWindow* AMemo, int AZeilen);
 

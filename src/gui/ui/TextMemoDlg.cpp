@@ -138,7 +138,13 @@ TTextMemoQuestionForm::TTextMemoQuestionForm(wxWindow* AOwner, const std::string
         Schalter->Bind(wxEVT_BUTTON, [this](wxCommandEvent& AEvent) { EndModal(AEvent.GetId()); });
     }
     // The close box is no answer: it cancels, whichever button Esc presses.
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(wxID_CANCEL); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+        if (IsModal()) {
+            EndModal(wxID_CANCEL);
+        } else {
+            Hide();
+        }
+    });
     ZugriffstastenImLesefeld(FMemo);
     AnfangsfokusSetzen(FMemo);
     Einrichten();

@@ -14,7 +14,9 @@
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/KwTimePicker.h"
+#include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/TextMemoDlg.h"
+#include "ui/Einstellungsspeicher.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -90,6 +92,36 @@ public:
     TBerichtsliste* Liste = nullptr;
 };
 
+std::string Zwischenablage() {
+    wxClipboardLocker Sperre;
+    if (!Sperre || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) {
+        return std::string();
+    }
+    wxTextDataObject Daten;
+    wxTheClipboard->GetData(Daten);
+    return Utf8(Daten.GetText());
+}
+
+// One step of a test: a key, a click, a part of a drag. Steps run one after another with the
+// dialog's own handling in between.
+using TSchritt = std::function<void(wxUIActionSimulator&)>;
+
+TSchritt T(int ATaste, int AModifikatoren = wxMOD_NONE) {
+    return [ATaste, AModifikatoren](wxUIActionSimulator& ASimulator) {
+        ASimulator.Char(ATaste, AModifikatoren);
+    };
+}
+
+// A click with the right mouse button into the control that has the focus.
+TSchritt Rechtsklick() {
+    return [](wxUIActionSimulator& ASimulator) {
+        if (wxWindow* Fokus = wxWindow::FindFocus(); Fokus != nullptr) {
+            ASimulator.MouseMove(Fokus->GetScreenRect().GetPosition() + wxPoint(10, 10));
+            ASimulator.MouseClick(wxMOUSE_BTN_RIGHT);
+        }
+    };
+}
+
 wxDialog* OffenerDialog() {
     for (wxWindow* Fenster : wxTopLevelWindows) {
         if (auto* Dialog = wxDynamicCast(Fenster, wxDialog); Dialog != nullptr && Dialog->IsShown()) {
@@ -131,10 +163,10 @@ private:
     // menu whose loop runs inside the handler that sent it; the toolkit never re-enters a timer
     // from its own handler, so every step gets a timer of its own. A dialog that does not close
     // in time ends the case as a failure.
-    void TastenSenden(std::vector<std::pair<int, int>> ATasten) {
+    void TastenSenden(std::vector<TSchritt> ATasten) {
         FZeitueberschreitungS = false;
         FSchritte.clear();
-        auto Rest = std::make_shared<std::vector<std::pair<int, int>>>(std::move(ATasten));
+        auto Rest = std::make_shared<std::vector<TSchritt>>(std::move(ATasten));
         auto ZeigerS = std::make_shared<bool>(false);
         FSchritt = [this, Rest, ZeigerS] {
             wxDialog* Dialog = OffenerDialog();
@@ -153,10 +185,10 @@ private:
                 NaechsterSchritt();
                 return;
             }
-            const auto [Taste, Modifikatoren] = Rest->front();
+            const TSchritt Schritt = Rest->front();
             Rest->erase(Rest->begin());
             NaechsterSchritt();
-            Simulator.Char(Taste, Modifikatoren);
+            Schritt(Simulator);
         };
         NaechsterSchritt();
 
@@ -183,7 +215,7 @@ private:
         FSchritte.push_back(std::move(Timer));
     }
 
-    std::string FrageErgebnis(TTextMemoQuestionButtons AButtons, std::vector<std::pair<int, int>> ATasten) {
+    std::string FrageErgebnis(TTextMemoQuestionButtons AButtons, std::vector<TSchritt> ATasten) {
         TastenSenden(std::move(ATasten));
         const int Antwort = TextFrageZeigen(
             FHaupt, "Soll der Spielplan gelöscht werden?\nAlle Ergebnisse gehen verloren.", AButtons);
@@ -220,21 +252,20 @@ private:
     }
 
     void Tasten() {
-        using P = std::pair<int, int>;
         const auto JaNein = TTextMemoQuestionButtons::tmqbYesNo;
         const auto JaNeinAbbrechen = TTextMemoQuestionButtons::tmqbYesNoCancel;
 
-        Pruefen("Frage: j im Text", FrageErgebnis(JaNein, {P{'j', wxMOD_NONE}}), "Ja");
-        Pruefen("Frage: Enter im Text", FrageErgebnis(JaNein, {P{WXK_RETURN, wxMOD_NONE}}), "Ja");
-        Pruefen("Frage: n im Text", FrageErgebnis(JaNein, {P{'n', wxMOD_NONE}}), "Nein");
-        Pruefen("Frage mit zwei Schaltern: Esc", FrageErgebnis(JaNein, {P{WXK_ESCAPE, wxMOD_NONE}}), "Nein");
-        Pruefen("Frage mit drei Schaltern: Esc", FrageErgebnis(JaNeinAbbrechen, {P{WXK_ESCAPE, wxMOD_NONE}}),
+        Pruefen("Frage: j im Text", FrageErgebnis(JaNein, {T('j', wxMOD_NONE)}), "Ja");
+        Pruefen("Frage: Enter im Text", FrageErgebnis(JaNein, {T(WXK_RETURN, wxMOD_NONE)}), "Ja");
+        Pruefen("Frage: n im Text", FrageErgebnis(JaNein, {T('n', wxMOD_NONE)}), "Nein");
+        Pruefen("Frage mit zwei Schaltern: Esc", FrageErgebnis(JaNein, {T(WXK_ESCAPE, wxMOD_NONE)}), "Nein");
+        Pruefen("Frage mit drei Schaltern: Esc", FrageErgebnis(JaNeinAbbrechen, {T(WXK_ESCAPE, wxMOD_NONE)}),
                 "Abbrechen");
-        Pruefen("Frage mit drei Schaltern: a im Text", FrageErgebnis(JaNeinAbbrechen, {P{'a', wxMOD_NONE}}),
+        Pruefen("Frage mit drei Schaltern: a im Text", FrageErgebnis(JaNeinAbbrechen, {T('a', wxMOD_NONE)}),
                 "Abbrechen");
         Pruefen("Frage: x tut nichts, dann Tab Tab Leertaste auf Nein",
-                FrageErgebnis(JaNein, {P{'x', wxMOD_NONE}, P{WXK_TAB, wxMOD_NONE}, P{WXK_TAB, wxMOD_NONE},
-                                       P{' ', wxMOD_NONE}}),
+                FrageErgebnis(JaNein, {T('x', wxMOD_NONE), T(WXK_TAB, wxMOD_NONE), T(WXK_TAB, wxMOD_NONE),
+                                       T(' ', wxMOD_NONE)}),
                 "Nein");
         {
             // The close box: closing the window is no answer.
@@ -250,6 +281,7 @@ private:
         TextDialogPruefen();
         AnsagenPruefen();
         KontextmenuePruefen();
+        SpaltenbreitePruefen();
 
         std::cout << (FFehler == 0 ? "Alle Faelle bestanden"
                                    : "Fehlgeschlagene Faelle: " + std::to_string(FFehler))
@@ -260,13 +292,12 @@ private:
     }
 
     void TextDialogPruefen() {
-        using P = std::pair<int, int>;
         TTextMemoDialogForm Dialog(FHaupt, "Hinweis", "Zeile eins\nZeile zwei");
         Pruefen("Textdialog: Text endet mit Zeilenumbruch", Utf8(Dialog.Memo()->GetValue()),
                 "Zeile eins\nZeile zwei\n");
         Pruefen("Textdialog: Breite des Besitzers weniger 2 x 25", std::to_string(Dialog.GetSize().x),
                 std::to_string(FHaupt->GetSize().x - 50));
-        TastenSenden({P{'c', wxMOD_NONE}});
+        TastenSenden({T('c', wxMOD_NONE)});
         const int Ergebnis = Dialog.ShowModal();
         SchritteBeenden();
         Pruefen("Textdialog: c schliesst", Ergebnis == wxID_OK ? "geschlossen" : std::to_string(Ergebnis),
@@ -274,7 +305,6 @@ private:
     }
 
     void AnsagenPruefen() {
-        using P = std::pair<int, int>;
         TSprachausgabeAufzeichnung Aufzeichnung;
         std::string Zeit;
         std::string Auswahl;
@@ -282,9 +312,9 @@ private:
             TBeispielDialog Dialog(FHaupt);
             Dialog.Zeit->SetZeit(Uhrzeit(8, 15));
             // Name, Ort, Beginn: "2" "9" then Tab to the list, Down selects its second row, Esc.
-            TastenSenden({P{'A', wxMOD_NONE}, P{WXK_TAB, wxMOD_NONE}, P{WXK_TAB, wxMOD_NONE},
-                          P{'2', wxMOD_NONE}, P{'9', wxMOD_NONE}, P{'4', wxMOD_NONE}, P{WXK_TAB, wxMOD_NONE},
-                          P{WXK_DOWN, wxMOD_NONE}, P{WXK_DOWN, wxMOD_NONE}, P{WXK_ESCAPE, wxMOD_NONE}});
+            TastenSenden({T('A', wxMOD_NONE), T(WXK_TAB, wxMOD_NONE), T(WXK_TAB, wxMOD_NONE),
+                          T('2', wxMOD_NONE), T('9', wxMOD_NONE), T('4', wxMOD_NONE), T(WXK_TAB, wxMOD_NONE),
+                          T(WXK_DOWN, wxMOD_NONE), T(WXK_DOWN, wxMOD_NONE), T(WXK_ESCAPE, wxMOD_NONE)});
             Dialog.ShowModal();
             SchritteBeenden();
             Zeit = Utf8(Dialog.Zeit->GetValue());
@@ -299,23 +329,85 @@ private:
         Pruefen("Ansagen beim Durchlaufen mit Tab", Liste, "Name:|Ort:|Beginn:|Hallen|");
         Pruefen("Zeitfeld: 2 9 4 gibt 23:4_, beim Verlassen 23:04", Zeit, "23:04 ");
         Pruefen("Liste: Pfeil runter waehlt die zweite Zeile", Auswahl, "Stadthalle Süd");
+
+        // The access key of a label leads to its field.
+        TBeispielDialog Dialog(FHaupt);
+        Dialog.Zeit->SetZeit(Uhrzeit(8, 15));
+        TastenSenden({T('b', wxMOD_ALT), T('1'), T('7'), T(WXK_ESCAPE)});
+        Dialog.ShowModal();
+        SchritteBeenden();
+        Pruefen("Alt+B springt zum Feld hinter \"&Beginn:\"", Utf8(Dialog.Zeit->GetValue()), "17:15 ");
+    }
+
+    std::string KontextmenueKopie(const std::string& AText, std::vector<TSchritt> ATasten) {
+        TTextMemoDialogForm Dialog(FHaupt, "Hinweis", AText);
+        TastenSenden(std::move(ATasten));
+        Dialog.ShowModal();
+        SchritteBeenden();
+        return Zwischenablage();
     }
 
     void KontextmenuePruefen() {
-        using P = std::pair<int, int>;
-        TTextMemoDialogForm Dialog(FHaupt, "Hinweis", "Kopierbarer Text");
         // Shift+F10 opens our menu; "m" selects all, then the menu again and "k" copies.
-        TastenSenden({P{WXK_F10, wxMOD_SHIFT}, P{'m', wxMOD_NONE}, P{WXK_F10, wxMOD_SHIFT},
-                      P{'k', wxMOD_NONE}, P{WXK_ESCAPE, wxMOD_NONE}});
-        Dialog.ShowModal();
-        SchritteBeenden();
-        std::string Inhalt;
-        if (wxClipboardLocker Sperre; !!Sperre && wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) {
-            wxTextDataObject Daten;
-            wxTheClipboard->GetData(Daten);
-            Inhalt = Utf8(Daten.GetText());
+        Pruefen("Kontextmenue mit Umschalt+F10: Alles markieren, Kopieren",
+                KontextmenueKopie("Kopierbarer Text",
+                                  {T(WXK_F10, wxMOD_SHIFT), T('m', wxMOD_NONE), T(WXK_F10, wxMOD_SHIFT),
+                                   T('k', wxMOD_NONE), T(WXK_ESCAPE, wxMOD_NONE)}),
+                "Kopierbarer Text\n");
+        // The right mouse button opens ours too, not the toolkit's (which has no "m").
+        Pruefen("Kontextmenue mit rechter Maustaste",
+                KontextmenueKopie("Zweiter Text", {Rechtsklick(), T('m', wxMOD_NONE), Rechtsklick(),
+                                                   T('k', wxMOD_NONE), T(WXK_ESCAPE, wxMOD_NONE)}),
+                "Zweiter Text\n");
+
+        // An editable combo box: the full menu, opened from the keyboard inside its edit field.
+        std::string Ort;
+        {
+            TBeispielDialog Dialog(FHaupt);
+            TastenSenden({T(WXK_TAB, wxMOD_NONE), T('H', wxMOD_SHIFT), T('a', wxMOD_NONE), T('l', wxMOD_NONE),
+                          T('l', wxMOD_NONE), T('e', wxMOD_NONE), T(WXK_F10, wxMOD_SHIFT), T('m', wxMOD_NONE),
+                          T(WXK_F10, wxMOD_SHIFT), T('a', wxMOD_NONE), T(WXK_ESCAPE, wxMOD_NONE)});
+            Dialog.ShowModal();
+            SchritteBeenden();
+            Ort = Utf8(Dialog.Ort->GetValue());
         }
-        Pruefen("Kontextmenue: Alles markieren, Kopieren", Inhalt, "Kopierbarer Text\n");
+        const std::string Inhalt = Zwischenablage();
+        Pruefen("Kontextmenue im Kombinationsfeld: Ausschneiden",
+                "Feld '" + Ort + "', Ablage '" + Inhalt + "'", "Feld '', Ablage 'Halle'");
+    }
+
+    // A column border dragged with the mouse is stored by the tracker once the button is up.
+    void SpaltenbreitePruefen() {
+        TEinstellungsSpeicherImSpeicher Speicher;
+        SetEinstellungsSpeicher(&Speicher);
+        int Breite = 0;
+        {
+            TBeispielDialog Dialog(FHaupt);
+            TListViewBreitenTracker Tracker(Dialog.Liste, "Hallen", true);
+            TBerichtsliste* Liste = Dialog.Liste;
+            auto Rand = [Liste] {
+                const wxRect Rechteck = Liste->GetScreenRect();
+                return wxPoint(Rechteck.x + Liste->SpaltenBreite(0), Rechteck.y + 8);
+            };
+            auto Bewegen = [Rand](int ADx) {
+                return [Rand, ADx](wxUIActionSimulator& ASimulator) {
+                    ASimulator.MouseMove(Rand() + wxPoint(ADx, 0));
+                };
+            };
+            TastenSenden({Bewegen(0), [](wxUIActionSimulator& ASimulator) { ASimulator.MouseDown(); },
+                          Bewegen(10), Bewegen(20), Bewegen(30),
+                          [](wxUIActionSimulator& ASimulator) { ASimulator.MouseUp(); }, T(WXK_ESCAPE)});
+            Dialog.ShowModal();
+            SchritteBeenden();
+            Breite = Liste->SpaltenBreite(0);
+        }
+        SetEinstellungsSpeicher(nullptr);
+        const std::string Gespeichert = Speicher.Lesen("ListViewWidths.Hallen", "Tag1").value_or("nichts");
+        std::cout << "  Spalte 1 nach dem Ziehen: " << Breite << " Pixel" << std::endl;
+        Pruefen("Spaltenbreite gezogen und gespeichert", Gespeichert,
+                Breite > 60 ? std::to_string(Breite) : "breiter als 60");
+        Pruefen("Spaltenbreite: Breite der Liste gespeichert",
+                Speicher.Lesen("ListViewWidths.Hallen", "ClientWidth").has_value() ? "ja" : "nein", "ja");
     }
 
     void Zeigen() {

@@ -4,8 +4,11 @@
 // - All pending matches of a category's current round start their search in a hall at the same
 //   slot and step through the same slots; they differ only in their teams. For one hall the best
 //   match is therefore the first of the list that is free at the earliest slot at which any is
-//   free, and one walk over the slots answers for all matches at once. A slot is judged by the
-//   teams' placed starts (kept sorted per team) and their matches per day.
+//   free, and one walk over the slots answers for all matches at once: within one hall the score
+//   only grows with the start. Pairings with the club bonus are walked on their own, since the
+//   bonus outweighs any start. A slot is judged by the teams' placed starts (kept sorted per team)
+//   and their matches per day; the hall itself never needs a look, because nothing placed in it
+//   ends after its free time, where every walk begins.
 // - Each walk is remembered per category, pass, hall and bonus class. A placement changes only
 //   what it touches: the hall's free time (that hall's walks start anew), the two teams (walks
 //   that found a pairing with one of them resume at the slot they found), the pairing's club

@@ -42,3 +42,9 @@ TEST(PlatzierungVergleich, MediumTournaments) {
     for (int i = 0; i < Faelle; ++i)
         Vergleichen(5000 + static_cast<uint64_t>(i), TZufallsgroesse{12, 3});
 }
+
+TEST(PlatzierungVergleich, ShortMatchesOnLongDays) {
+    const int Faelle = MitSanitizerS ? 4 : 20;
+    for (int i = 0; i < Faelle; ++i)
+        Vergleichen(9000 + static_cast<uint64_t>(i), TZufallsgroesse{5, 9, true});
+}

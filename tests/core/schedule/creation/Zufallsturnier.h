@@ -14,6 +14,9 @@ namespace rundora::test {
 struct TZufallsgroesse {
     int MaxMannschaften = 8; // per category
     int MaxHinRueck = 2;
+    // Matches of one to three minutes on long days over several days: walks over thousands of
+    // slots, where the step limit and the daily limit decide.
+    bool KurzeSpieleS = false;
 };
 
 class TZufallsquelle {
@@ -46,12 +49,15 @@ inline TZufallsturnier ZufallsturnierErstellen(uint64_t ASaat, const TZufallsgro
         T.Halle(Verwendet, static_cast<THalleFinale>(Z.Zahl(0, 3)));
     }
 
-    T.Plan.TurniertageAnzahl = Z.Wahr(50) ? 1 : Z.Zahl(2, 9);
+    T.Plan.TurniertageAnzahl = AGroesse.KurzeSpieleS ? Z.Zahl(2, 9) : (Z.Wahr(50) ? 1 : Z.Zahl(2, 9));
     T.Plan.FinalspieleZusammenhaltenS = Z.Wahr(50);
     for (const bool DamenS : {false, true}) {
-        const int Beginn = Z.Zahl(7 * 60, 11 * 60 + 59);
-        const int Ende = Z.Wahr(40) ? 23 * 60 + 59 : std::min(23 * 60 + 59, Beginn + Z.Zahl(60, 12 * 60));
-        const int Minuten = Z.Wahr(10) ? Z.Zahl(-2, 40) : Z.Zahl(1, 30);
+        const int Beginn = AGroesse.KurzeSpieleS ? Z.Zahl(1, 120) : Z.Zahl(7 * 60, 11 * 60 + 59);
+        const int Ende = (AGroesse.KurzeSpieleS || Z.Wahr(40))
+                             ? 23 * 60 + 59
+                             : std::min(23 * 60 + 59, Beginn + Z.Zahl(60, 12 * 60));
+        const int Minuten =
+            AGroesse.KurzeSpieleS ? Z.Zahl(1, 3) : (Z.Wahr(10) ? Z.Zahl(-2, 40) : Z.Zahl(1, 30));
         const auto Spieltyp = static_cast<TSpieltyp>(Z.Zahl(0, 2));
         const auto Finaltyp = static_cast<TFinaltyp>(Z.Wahr(50) ? 0 : Z.Zahl(1, 2));
         const int HinRueck = Z.Zahl(1, AGroesse.MaxHinRueck);
