@@ -187,4 +187,49 @@ bool FolgerundenPruefen(TSpielplan& ASpielplan, const TMannschaften& AMannschaft
     }
 }
 
+bool PunkteSiegAendern(TSpielplan& ASpielplan, const TMannschaften& AMannschaften, int32_t ANeu,
+                       TFolgerundenRueckfrage& AFrage, const TSchmierErstellung& AErstellung) {
+    if (ANeu == ASpielplan.PunkteSieg) {
+        return true;
+    }
+    std::string Liste;
+    for (const bool DamenS : {false, true}) {
+        const auto B = BetroffeneFolgerunden(ASpielplan, AMannschaften, 1, DamenS);
+        if (B.BetroffenS) {
+            Liste += (Liste.empty() ? "" : "\r\n") + B.Liste;
+        }
+    }
+    if (!Liste.empty()) {
+        const auto Text =
+            Translate("Schedule", "cSpPunkteSiegAendernText",
+                      "Durch diese Änderung werden alle Tabellen mit der neuen Siegpunktregel neu "
+                      "berechnet.\r\nBereits ausgefüllte Folgerunden können dadurch falsch "
+                      "sein.\r\n\r\nWas soll gemacht werden?") +
+            "\r\n\r\n" + Translate("Schedule", "cSpFolgerundenBetroffenText", "Betroffen sind:") + "\r\n" +
+            Liste;
+        switch (AFrage.Fragen(Translate("Schedule", "cSpPunkteSiegAendernTitelText", "Punkte je Sieg ändern"),
+                              Text)) {
+        case TFolgerundenAntwort::Zuruecksetzen: {
+            bool AlleS = true;
+            for (const bool DamenS : {false, true}) {
+                AlleS = FolgerundenZuruecksetzen(ASpielplan, AMannschaften, 1, DamenS, AErstellung) && AlleS;
+            }
+            if (!AlleS) {
+                AFrage.Hinweis(
+                    Translate("ScheduleDirect", "SubsequentRoundsCodesNotRestored",
+                              "Die Ergebnisse der Folgerunden wurden gelöscht, ihre Platzhalter konnten "
+                              "aber nicht neu erzeugt werden."));
+            }
+            break;
+        }
+        case TFolgerundenAntwort::Behalten:
+            break;
+        default:
+            return false;
+        }
+    }
+    ASpielplan.PunkteSieg = ANeu;
+    return true;
+}
+
 } // namespace rundora

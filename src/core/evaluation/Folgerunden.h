@@ -50,4 +50,9 @@ bool FolgerundenPruefen(TSpielplan& ASpielplan, const TMannschaften& AMannschaft
                         const std::optional<TSpielRec>& ANeu, TFolgerundenRueckfrage& AFrage,
                         const TSchmierErstellung& AErstellung);
 
+// The user picks another number of points per win: every table changes, so filled later rounds
+// of both categories may be wrong. False when the user cancelled (the old value stays).
+bool PunkteSiegAendern(TSpielplan& ASpielplan, const TMannschaften& AMannschaften, int32_t ANeu,
+                       TFolgerundenRueckfrage& AFrage, const TSchmierErstellung& AErstellung);
+
 } // namespace rundora

@@ -101,3 +101,22 @@ TEST(Folgerunden, NoQuestionWhenNothingThatCountsChanges) {
                                    Antwort, {}));
     EXPECT_TRUE(Antwort.Fragen_.empty());
 }
+
+TEST(Folgerunden, PointsPerWinChangeAsksOnlyWhenLaterRoundsAreFilled) {
+    for (const auto Antwort : {TFolgerundenAntwort::Abbrechen, TFolgerundenAntwort::Behalten}) {
+        TGespieltesFinale T;
+        TAntwort Frage;
+        Frage.Antwort = Antwort;
+        const bool ErlaubtS = Antwort != TFolgerundenAntwort::Abbrechen;
+        EXPECT_EQ(PunkteSiegAendern(T.B.Daten().Spielplan, T.B.Daten().Mannschaften, 3, Frage, {}), ErlaubtS);
+        EXPECT_EQ(T.B.Daten().Spielplan.PunkteSieg, ErlaubtS ? 3 : 2);
+        ASSERT_EQ(Frage.Fragen_.size(), 1U);
+        EXPECT_NE(Frage.Fragen_[0].find("Betroffen sind:\r\n- Finale"), std::string::npos);
+    }
+    TTurnierBauer B;
+    B.Spiel(B.Mannschaft("A"), B.Mannschaft("B"), 1, 0);
+    TAntwort Frage;
+    EXPECT_TRUE(PunkteSiegAendern(B.Daten().Spielplan, B.Daten().Mannschaften, 3, Frage, {}));
+    EXPECT_TRUE(Frage.Fragen_.empty());
+    EXPECT_EQ(B.Daten().Spielplan.PunkteSieg, 3);
+}

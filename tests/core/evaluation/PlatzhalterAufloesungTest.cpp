@@ -240,3 +240,13 @@ TEST(PlatzhalterAufloesung, WholeChampionshipToFinishedFinalStandings) {
     EXPECT_EQ(KurzStatus(Basis, false, AuswahlEndstand, false), "fertig");
     EXPECT_EQ(StandardAuswertung(Basis, false, false), AuswahlEndstand);
 }
+
+// Fault mended: two codes naming the same team leave the match as it is.
+TEST(PlatzhalterAufloesung, NeverOneTeamOnBothSides) {
+    TTurnierBauer B;
+    const auto A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1);
+    B.Spiel(A, Bb, 2, 0, rtGruppenspiele);
+    const int i = B.Offen(PlatzhalterCode(false, 1, 1), G(1, 1), rtPlatzierung);
+    EXPECT_EQ(Aufloesen(B).Geaendert, 0);
+    EXPECT_EQ(B.Daten().Spielplan.Get(i).IdM1, PlatzhalterCode(false, 1, 1));
+}
