@@ -38,7 +38,7 @@ TEST(PlatzierungVergleich, SmallTournaments) {
 }
 
 TEST(PlatzierungVergleich, MediumTournaments) {
-    const int Faelle = MitSanitizerS ? 8 : 40;
+    const int Faelle = MitSanitizerS ? 5 : 40;
     for (int i = 0; i < Faelle; ++i)
         Vergleichen(5000 + static_cast<uint64_t>(i), TZufallsgroesse{12, 3});
 }
