@@ -468,27 +468,8 @@ private:
                 continue;
             }
             const bool ErgebnisS = S->SpielStatus != ssBeideNichtAngetreten;
-            Buchen(Z1->R, W.Tore1, W.Tore2, W.Punkte1, W.Strafe1, ErgebnisS);
-            Buchen(Z2->R, W.Tore2, W.Tore1, W.Punkte2, W.Strafe2, ErgebnisS);
-        }
-    }
-
-    static void Buchen(TRangRec& R, int64_t AFuer, int64_t AGegen, int64_t APunkte, int64_t AStrafe,
-                       bool AErgebnisS) {
-        ++R.Sp;
-        R.Tore += AFuer;
-        R.Gegen += AGegen;
-        R.Diff = R.Tore - R.Gegen;
-        R.Punkte += APunkte;
-        R.Strafe += AStrafe;
-        if (AErgebnisS) {
-            if (AFuer > AGegen) {
-                ++R.S;
-            } else if (AFuer == AGegen) {
-                ++R.U;
-            } else {
-                ++R.N;
-            }
+            RangBuchen(Z1->R, W.Tore1, W.Tore2, W.Punkte1, W.Strafe1, ErgebnisS);
+            RangBuchen(Z2->R, W.Tore2, W.Tore1, W.Punkte2, W.Strafe2, ErgebnisS);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "accessibility/Sprachausgabe.h"
 #include "data/Namen.h"
 #include "data/Platzhalter.h"
+#include "evaluation/Basisordnung.h"
 #include "evaluation/DirekterVergleich.h"
 #include "evaluation/Rangliste.h"
 #include "evaluation/Spielausgang.h"
@@ -22,27 +23,6 @@ using enum TSpielStatus;
 
 bool GaesteErlaubt(const TAuswertungsbasis& ABasis, bool ADamenS) {
     return ABasis.PlanEinstellungen(ADamenS).GastFolgerundenS;
-}
-
-bool Gleichauf(const TRangMiniRec& A, const TRangMiniRec& B) {
-    return A.Punkte == B.Punkte && A.Diff == B.Diff && A.Tore == B.Tore;
-}
-
-bool KommtVor(const TRangMiniRec& A, const TRangMiniRec& B) {
-    // A team that left is out of the evaluation: it sorts last and is never placed.
-    if (A.AusgeschiedenS != B.AusgeschiedenS) {
-        return !A.AusgeschiedenS;
-    }
-    if (A.Punkte != B.Punkte) {
-        return A.Punkte > B.Punkte;
-    }
-    if (A.Diff != B.Diff) {
-        return A.Diff > B.Diff;
-    }
-    if (A.Tore != B.Tore) {
-        return A.Tore > B.Tore;
-    }
-    return NamenVergleichen(A.Name, B.Name) < 0;
 }
 
 } // namespace
@@ -172,7 +152,8 @@ TQualifikationstabelle Qualifikationstabelle(const TAuswertungsbasis& ABasis, bo
         Direkt.push_back({S.IdM1, S.IdM2, W.Tore1, W.Tore2, W.Punkte1, W.Punkte2});
     }
     // 3. sort
-    std::stable_sort(T.Zeilen.begin(), T.Zeilen.end(), KommtVor);
+    // A team that left is out of the evaluation: it sorts last and is never placed.
+    std::stable_sort(T.Zeilen.begin(), T.Zeilen.end(), KommtInBasisordnungVor<TRangMiniRec>);
     // 4./5. runs of level teams: head-to-head, then the stored decisions
     const TEntscheidungsAbfrage Abfrage = [&](int32_t A, int32_t B) -> int32_t {
         switch (AArt) {
@@ -187,7 +168,7 @@ TQualifikationstabelle Qualifikationstabelle(const TAuswertungsbasis& ABasis, bo
     for (std::size_t i = 0; i < T.Zeilen.size();) {
         std::size_t j = i + 1;
         while (j < T.Zeilen.size() && !T.Zeilen[i].AusgeschiedenS && !T.Zeilen[j].AusgeschiedenS &&
-               Gleichauf(T.Zeilen[i], T.Zeilen[j])) {
+               GleicherStand(T.Zeilen[i], T.Zeilen[j])) {
             ++j;
         }
         if (j - i > 1) {

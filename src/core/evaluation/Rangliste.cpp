@@ -2,6 +2,7 @@
 
 #include "data/Namen.h"
 #include "data/Platzhalter.h"
+#include "evaluation/Basisordnung.h"
 #include "evaluation/Spielausgang.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
@@ -29,48 +30,6 @@ const std::string& Code(const std::array<std::string, AnzahlCodes>& ACodes, THin
     return ACodes[static_cast<std::size_t>(ACode)];
 }
 
-bool Gleichstand(const TRangRec& A, const TRangRec& B) {
-    return A.Punkte == B.Punkte && A.Diff == B.Diff && A.Tore == B.Tore;
-}
-
-// The base order: active teams before those that left, then points, goal difference, goals
-// and name. Penalty points act only through the points.
-bool KommtVor(const TRangRec& A, const TRangRec& B) {
-    if (A.AusgeschiedenS != B.AusgeschiedenS) {
-        return !A.AusgeschiedenS;
-    }
-    if (A.Punkte != B.Punkte) {
-        return A.Punkte > B.Punkte;
-    }
-    if (A.Diff != B.Diff) {
-        return A.Diff > B.Diff;
-    }
-    if (A.Tore != B.Tore) {
-        return A.Tore > B.Tore;
-    }
-    return NamenVergleichen(A.Name, B.Name) < 0;
-}
-
-void Buchen(TRangRec& ARang, int64_t AFuer, int64_t AGegen, int64_t APunkte, int64_t AStrafe,
-            bool AErgebnisS) {
-    ++ARang.Sp;
-    ARang.Tore += AFuer;
-    ARang.Gegen += AGegen;
-    ARang.Diff = ARang.Tore - ARang.Gegen;
-    ARang.Punkte += APunkte;
-    ARang.Strafe += AStrafe;
-    // When neither side turned up the match counts, but nobody won, drew or lost.
-    if (AErgebnisS) {
-        if (AFuer > AGegen) {
-            ++ARang.S;
-        } else if (AFuer == AGegen) {
-            ++ARang.U;
-        } else {
-            ++ARang.N;
-        }
-    }
-}
-
 // Computes one table; the 100 table calls it again for the group tables.
 class TRanglistenRechner {
 public:
@@ -90,7 +49,7 @@ public:
         ZeilenAnlegen(AMannschaften ? *AMannschaften : MannschaftenWaehlen());
         SpieleBuchen();
         AusstiegsregelAnwenden();
-        std::stable_sort(FErgebnis.Zeilen.begin(), FErgebnis.Zeilen.end(), KommtVor);
+        std::stable_sort(FErgebnis.Zeilen.begin(), FErgebnis.Zeilen.end(), KommtInBasisordnungVor<TRangRec>);
         if (FErgebnis.Auswahl != AuswahlGesamtstatistik && FErgebnis.Zaehler.Offen == 0 &&
             FErgebnis.Zaehler.Gezaehlt > 0) {
             GleichstaendeAufloesen();
@@ -271,8 +230,8 @@ private:
                 continue;
             }
             const bool ErgebnisS = Spiel.SpielStatus != TSpielStatus::ssBeideNichtAngetreten;
-            Buchen(R1, W.Tore1, W.Tore2, W.Punkte1, W.Strafe1, ErgebnisS);
-            Buchen(R2, W.Tore2, W.Tore1, W.Punkte2, W.Strafe2, ErgebnisS);
+            RangBuchen(R1, W.Tore1, W.Tore2, W.Punkte1, W.Strafe1, ErgebnisS);
+            RangBuchen(R2, W.Tore2, W.Tore1, W.Punkte2, W.Strafe2, ErgebnisS);
             ++FErgebnis.Zaehler.Gezaehlt;
             FErgebnis.DirektSpiele.push_back(
                 {Spiel.IdM1, Spiel.IdM2, W.Tore1, W.Tore2, W.Punkte1, W.Punkte2});
@@ -338,7 +297,7 @@ private:
         auto& Zeilen = FErgebnis.Zeilen;
         for (std::size_t Erste = 0; Erste < Zeilen.size();) {
             std::size_t Letzte = Erste;
-            while (Letzte + 1 < Zeilen.size() && Gleichstand(Zeilen[Erste], Zeilen[Letzte + 1]) &&
+            while (Letzte + 1 < Zeilen.size() && GleicherStand(Zeilen[Erste], Zeilen[Letzte + 1]) &&
                    Zeilen[Erste].AusgeschiedenS == Zeilen[Letzte + 1].AusgeschiedenS) {
                 ++Letzte;
             }
@@ -415,6 +374,26 @@ TPaarBilanz PaarBilanz(const TDirektSpiele& ASpiele, int32_t AId1, int32_t AId2)
 }
 
 } // namespace
+
+void RangBuchen(TRangRec& ARang, int64_t AFuer, int64_t AGegen, int64_t APunkte, int64_t AStrafe,
+                bool AErgebnisS) {
+    ++ARang.Sp;
+    ARang.Tore += AFuer;
+    ARang.Gegen += AGegen;
+    ARang.Diff = ARang.Tore - ARang.Gegen;
+    ARang.Punkte += APunkte;
+    ARang.Strafe += AStrafe;
+    // When neither side turned up the match counts, but nobody won, drew or lost.
+    if (AErgebnisS) {
+        if (AFuer > AGegen) {
+            ++ARang.S;
+        } else if (AFuer == AGegen) {
+            ++ARang.U;
+        } else {
+            ++ARang.N;
+        }
+    }
+}
 
 bool TabellenAuswahl(int32_t AAuswahl) {
     switch (AAuswahl) {
@@ -617,7 +596,7 @@ bool EntscheidungNoetig(const TAuswertungsbasis& ABasis, const TRanglistenErgebn
         for (std::size_t j = i + 1; j < Zeilen.size(); ++j) {
             const auto& R1 = Zeilen[i];
             const auto& R2 = Zeilen[j];
-            if (R1.AusgeschiedenS || R2.AusgeschiedenS || !Gleichstand(R1, R2)) {
+            if (R1.AusgeschiedenS || R2.AusgeschiedenS || !GleicherStand(R1, R2)) {
                 continue;
             }
             const auto Bilanz = PaarBilanz(ATabelle.DirektSpiele, R1.Id, R2.Id);
@@ -635,7 +614,7 @@ std::string PlatzText(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis
                       std::size_t AZeile) {
     const auto& Zeilen = ATabelle.Zeilen;
     std::size_t Platz = AZeile;
-    while (Platz > 0 && Platz < Zeilen.size() && Gleichstand(Zeilen[Platz - 1], Zeilen[Platz]) &&
+    while (Platz > 0 && Platz < Zeilen.size() && GleicherStand(Zeilen[Platz - 1], Zeilen[Platz]) &&
            EntscheidungSuchen(ABasis, ATabelle.Auswahl, ATabelle.DamenS, Zeilen[Platz - 1].Id,
                               Zeilen[Platz].Id, ATabelle.EinfacherModusS) == -1) {
         --Platz;

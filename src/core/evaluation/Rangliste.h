@@ -30,6 +30,7 @@ inline constexpr int32_t AuswahlBesteDefensive = 500;
 bool TabellenAuswahl(int32_t AAuswahl);
 // "Vorrunde/Gesamt", "Gruppe 1", ... ; empty for an unknown number.
 std::string AuswahlName(int32_t AAuswahl);
+
 // Whether matches of the round feed the table of the evaluation.
 bool RundeSpeistAuswahl(int32_t AAuswahl, TRundentyp ARunde);
 
@@ -124,5 +125,10 @@ std::string PlatzText(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis
 std::vector<std::string> RangSpaltenTitel();
 std::vector<std::string> RangZellen(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
                                     std::size_t AZeile);
+
+// Books one counted match into a row: goals, difference, points, penalty points, and the win,
+// draw or loss unless neither side turned up (AErgebnisS false).
+void RangBuchen(TRangRec& ARang, int64_t AFuer, int64_t AGegen, int64_t APunkte, int64_t AStrafe,
+                bool AErgebnisS);
 
 } // namespace rundora
