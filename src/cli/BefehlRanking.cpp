@@ -3,6 +3,7 @@
 #include "cli/CliFehler.h"
 #include "cli/TurnierJson.h"
 #include "evaluation/Auswertungen.h"
+#include "evaluation/Erklaerungen.h"
 #include "evaluation/PlatzhalterAufloesung.h"
 #include "evaluation/Rangliste.h"
 #include "evaluation/Spielausgang.h"
@@ -157,6 +158,22 @@ int Abschliessen(std::ostream& AAusgabe) {
     return ExitErfolg;
 }
 
+// Explanations are joined with CR LF for the windows that show them; a terminal wants LF.
+std::string Zeilenumbrueche(const std::string& AText) {
+    std::string Ergebnis;
+    Ergebnis.reserve(AText.size());
+    for (std::size_t i = 0; i < AText.size(); ++i) {
+        if (AText[i] == '\r' && i + 1 < AText.size() && AText[i + 1] == '\n') {
+            continue;
+        }
+        Ergebnis += AText[i];
+    }
+    while (!Ergebnis.empty() && Ergebnis.back() == '\n') {
+        Ergebnis.pop_back();
+    }
+    return Ergebnis;
+}
+
 std::string SeitenText(const TAuswertungsbasis& ABasis, int32_t AId) {
     if (const auto* M = ABasis.Mannschaft(AId)) {
         return MannschaftAnzeigeName(*M, ABasis.NationS());
@@ -167,8 +184,9 @@ std::string SeitenText(const TAuswertungsbasis& ABasis, int32_t AId) {
 } // namespace
 
 std::string RankingAufruf() {
-    return Translate(Abschnitt, "RankingUsage",
-                     "ranking DATEI.rdx --category men|women --evaluation N [--championship] [--json]");
+    return Translate(
+        Abschnitt, "RankingUsage",
+        "ranking DATEI.rdx --category men|women --evaluation N [--championship] [--explain] [--json]");
 }
 
 std::string RankingBeschreibung() {
@@ -176,13 +194,14 @@ std::string RankingBeschreibung() {
         Abschnitt, "RankingDescription",
         "gibt die Tabelle einer Auswertung mit ihrem Stand aus (0 Vorrunde/Gesamt, 1 und 2 Gruppen, "
         "100 Zwischenrunde, 200 Gesamtstatistik, 300 Endstand, 400 Beste Offensive, 500 Beste "
-        "Defensive); --championship lässt Gastmannschaften weg");
+        "Defensive); --championship lässt Gastmannschaften weg, --explain gibt die Hinweise der "
+        "Auswertung und die Erklärung jeder Zeile aus");
 }
 
 int BefehlRanking(const TBefehlsAufruf& AAufruf) {
     const auto Aufruf = RankingAufruf();
-    const auto Argumente =
-        Zerlegen(AAufruf, Aufruf, {"--category", "--evaluation"}, {"--championship", "--json"}, 1);
+    const auto Argumente = Zerlegen(AAufruf, Aufruf, {"--category", "--evaluation"},
+                                    {"--championship", "--explain", "--json"}, 1);
     const bool DamenS = KategorieLesen(Argumente, Aufruf);
     const int32_t Auswahl = AuswertungLesen(Argumente, Aufruf);
     TDaten Daten;
@@ -191,7 +210,13 @@ int BefehlRanking(const TBefehlsAufruf& AAufruf) {
     const bool MeisterschaftS = Argumente.Schalter.contains("--championship");
     const auto Tabelle = AuswertungBerechnen(Basis, DamenS, Auswahl, MeisterschaftS);
     const auto Status = AuswertungStatus(Basis, Tabelle, MeisterschaftS);
-
+    const bool ErklaerenS = Argumente.Schalter.contains("--explain");
+    // The notes stand once above the rows; repeating them under every row tells nothing new.
+    const std::string Notizen =
+        ErklaerenS ? AuswertungsNotizen(Basis, Tabelle, MeisterschaftS) : std::string{};
+    const auto Erklaerung = [&](std::size_t AZeile) {
+        return Zeilenumbrueche(ZeilenErklaerung(Basis, Tabelle, AZeile, {}));
+    };
     if (!Argumente.Schalter.contains("--json")) {
         ZeileSchreiben(AAufruf.Ausgabe, RangSpaltenTitel());
         for (std::size_t i = 0; i < Tabelle.Zeilen.size(); ++i) {
@@ -199,6 +224,12 @@ int BefehlRanking(const TBefehlsAufruf& AAufruf) {
         }
         AAufruf.Ausgabe << Format(Translate(Abschnitt, "EvaluationStatusLine", "Status: %s"), {Status})
                         << '\n';
+        if (ErklaerenS) {
+            AAufruf.Ausgabe << '\n' << Zeilenumbrueche(Notizen) << '\n';
+            for (std::size_t i = 0; i < Tabelle.Zeilen.size(); ++i) {
+                AAufruf.Ausgabe << '\n' << Erklaerung(i) << '\n';
+            }
+        }
         return Abschliessen(AAufruf.Ausgabe);
     }
     TJson Json = TJson::object();
@@ -212,9 +243,15 @@ int BefehlRanking(const TBefehlsAufruf& AAufruf) {
             Zeile[RangSchluessel[k]] = Zellen[k];
         }
         Zeile["Id"] = Tabelle.Zeilen[i].Id;
+        if (ErklaerenS) {
+            Zeile["Erklaerung"] = Erklaerung(i);
+        }
         Zeilen.push_back(std::move(Zeile));
     }
     Json["Zeilen"] = std::move(Zeilen);
+    if (ErklaerenS) {
+        Json["Hinweise"] = Zeilenumbrueche(Notizen);
+    }
     const auto& Z = Tabelle.Zaehler;
     Json["Zaehler"] = {{"Gezaehlt", Z.Gezaehlt},
                        {"Offen", Z.Offen},

@@ -1,7 +1,11 @@
 #include "cli/Befehle.h"
 
+#include "cli/BefehlCheck.h"
 #include "cli/BefehlCreate.h"
+#include "cli/BefehlExport.h"
 #include "cli/BefehlRanking.h"
+#include "cli/BefehlStatus.h"
+#include "cli/BefehlText.h"
 #include "cli/CliFehler.h"
 #include "cli/TurnierJson.h"
 #include "data/DatenFehler.h"
@@ -46,8 +50,12 @@ const std::vector<TBefehl>& Befehle() {
         {"scorer-status", ScorerStatusAufruf, ScorerStatusBeschreibung, BefehlScorerStatus},
         {"evaluations", EvaluationsAufruf, EvaluationsBeschreibung, BefehlEvaluations},
         {"structure", StructureAufruf, StructureBeschreibung, BefehlStructure},
+        {"check", CheckAufruf, CheckBeschreibung, BefehlCheck},
         {"resolve", ResolveAufruf, ResolveBeschreibung, BefehlResolve},
+        {"status", StatusAufruf, StatusBeschreibung, BefehlStatus},
         {"create", CreateAufruf, CreateBeschreibung, BefehlCreate},
+        {"export", ExportAufruf, ExportBeschreibung, BefehlExport},
+        {"text", TextAufruf, TextBeschreibung, BefehlText},
     };
     return Liste;
 }

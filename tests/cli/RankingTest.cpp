@@ -75,9 +75,40 @@ TEST_F(Ranking, MeisterschaftAlsJson) {
     EXPECT_EQ(Json["Zaehler"]["Offen"], 0);
 }
 
+TEST_F(Ranking, ErklaerungenNachDerTabelle) {
+    const auto Lauf = Starten({"ranking", "t.rdx", "--category", "men", "--evaluation", "0", "--explain"});
+    ASSERT_EQ(Lauf.Status, 0) << Lauf.Fehler;
+    const auto& A = Lauf.Ausgabe;
+    EXPECT_EQ(A.find('\r'), std::string::npos);
+    const auto Notizen =
+        A.find("Status: fertig\n\nWertung: Turnierwertung einschließlich Gastmannschaften und "
+               "Gastspiele.\nLegende:\n");
+    ASSERT_NE(Notizen, std::string::npos) << A;
+    const auto Adler = A.find("\n\nAdler: Platz 1 (Vorrunde/Gesamt).\n2 Spiele: 2 Siege, 0 Unentschieden, 0 "
+                              "Niederlagen. Tore 7:1, Differenz +6, Punkte 4.\nZur nächsten Mannschaft: ");
+    const auto Cobras = A.find("\n\nCobras: Platz 3 (Vorrunde/Gesamt).\n");
+    EXPECT_NE(Adler, std::string::npos) << A;
+    EXPECT_LT(Notizen, Adler);
+    EXPECT_LT(Adler, Cobras);
+    EXPECT_NE(A.find("Strafpunkte/Sonderabzug: -2.\n"), std::string::npos);
+    EXPECT_TRUE(A.ends_with("NA: Nichtantreten wurde als Sonderwertung gerechnet.\n")) << A;
+    // The notes stand once, not under every row.
+    EXPECT_EQ(A.find("Allgemeine Hinweise"), std::string::npos);
+
+    const auto Json =
+        Starten({"ranking", "t.rdx", "--category", "men", "--evaluation", "300", "--explain", "--json"});
+    ASSERT_EQ(Json.Status, 0) << Json.Fehler;
+    const auto J = nlohmann::json::parse(Json.Ausgabe);
+    EXPECT_TRUE(J["Hinweise"].get<std::string>().starts_with("Wertung: Turnierwertung"));
+    EXPECT_TRUE(
+        J["Zeilen"][0]["Erklaerung"].get<std::string>().starts_with("Adler: Platz offen (Endstand).\n"));
+    const auto Ohne = Starten({"ranking", "t.rdx", "--category", "men", "--evaluation", "300", "--json"});
+    EXPECT_FALSE(nlohmann::json::parse(Ohne.Ausgabe).contains("Hinweise"));
+}
+
 TEST_F(Ranking, FehlerhafteAufrufe) {
     const std::string Aufruf = "Aufruf: rundora-cli ranking DATEI.rdx --category men|women --evaluation N "
-                               "[--championship] [--json]\n";
+                               "[--championship] [--explain] [--json]\n";
     struct TFall {
         std::vector<std::string> Argumente;
         std::string Fehler;

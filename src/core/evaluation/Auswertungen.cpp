@@ -82,12 +82,6 @@ std::vector<const TSpielRec*> SpeisendeSpiele(const TAuswertungsbasis& ABasis, b
     return Liste;
 }
 
-bool GruppenspieleVorhanden(const TAuswertungsbasis& ABasis, bool ADamenS) {
-    return std::any_of(ABasis.Spiele().begin(), ABasis.Spiele().end(), [&](const auto& S) {
-        return S.Runde == rtGruppenspiele && ABasis.Kategorie(S) == ADamenS;
-    });
-}
-
 bool Geplant(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AAuswahl) {
     const auto& E = ABasis.PlanEinstellungen(ADamenS);
     const bool GruppenS = E.Spieltyp == TSpieltyp::stMeisterschaft && E.GruppenS;
@@ -132,6 +126,24 @@ std::string RundenstrukturWort(const TAuswertungsbasis& ABasis, bool ADamenS, in
 }
 
 } // namespace
+
+bool GruppenspieleVorhanden(const TAuswertungsbasis& ABasis, bool ADamenS) {
+    return std::any_of(ABasis.Spiele().begin(), ABasis.Spiele().end(), [&](const auto& S) {
+        return S.Runde == rtGruppenspiele && ABasis.Kategorie(S) == ADamenS;
+    });
+}
+
+bool AuswertungHatSpiele(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AAuswahl) {
+    if (AAuswahl == AuswahlEndstand) {
+        return true;
+    }
+    if (AAuswahl == AuswahlGesamtstatistik || AAuswahl == AuswahlBesteOffensive ||
+        AAuswahl == AuswahlBesteDefensive) {
+        return std::any_of(ABasis.Spiele().begin(), ABasis.Spiele().end(),
+                           [&](const auto& S) { return ABasis.Kategorie(S) == ADamenS; });
+    }
+    return !SpeisendeSpiele(ABasis, ADamenS, AAuswahl).empty();
+}
 
 const std::vector<int32_t>& AuswertungsReihenfolge() {
     static const std::vector<int32_t> Reihenfolge = {

@@ -18,6 +18,12 @@ std::string KurzStatus(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AA
 std::string AuswertungStatus(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
                              bool AMeisterschaftGewaehltS);
 
+// Whether the category has matches for the evaluation at all (300 always; 200, 400 and 500 when
+// the category has any match); an evaluation without is not computed.
+bool AuswertungHatSpiele(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AAuswahl);
+// The category has group matches: then 0 is only an overview.
+bool GruppenspieleVorhanden(const TAuswertungsbasis& ABasis, bool ADamenS);
+
 struct TAuswertungsEintrag {
     int32_t Auswahl = 0;
     std::string Text; // "Endstand (fertig)"

@@ -1,16 +1,21 @@
 #include "evaluation/Endstand.h"
 
+#include "data/Mannschaften.h"
 #include "data/Namen.h"
 #include "data/Platzhalter.h"
+#include "data/Zufall.h"
 #include "evaluation/Spielausgang.h"
 #include "schedule/Struktur.h"
+#include "schedule/creation/Spielliste.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <mutex>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 namespace rundora {
@@ -88,6 +93,76 @@ int32_t StartAusVorlage(const TSpielRec& ASpiel, bool ADamenS) {
         return Klein;
     }
     return 0;
+}
+
+// What the automatic creation of a category depends on; creation is deterministic in these as far
+// as the placement matches go (the shuffle only orders the teams inside the groups).
+struct TErstellungsEingaben {
+    TEinstellungen Einstellungen;
+    int32_t PunkteSieg = 0;
+    int32_t TurniertageAnzahl = 0;
+    // Per team of the category what the placement matches depend on: id, group, guest.
+    std::vector<std::tuple<int32_t, int32_t, bool>> Mannschaften;
+    bool operator==(const TErstellungsEingaben&) const = default;
+};
+
+TErstellungsEingaben ErstellungsEingaben(const TAuswertungsbasis& ABasis, bool ADamenS) {
+    TErstellungsEingaben E;
+    E.Einstellungen = ABasis.PlanEinstellungen(ADamenS);
+    E.PunkteSieg = ABasis.PunkteSieg();
+    E.TurniertageAnzahl = ABasis.TurniertageAnzahl();
+    for (const auto& M : ABasis.Mannschaften()) {
+        if (M.DamenS == ADamenS) {
+            E.Mannschaften.emplace_back(M.Id, M.Gruppe, M.GastS);
+        }
+    }
+    return E;
+}
+
+// The start places (by group codes) of the placement matches the automatic creation would make
+// for the category, in schedule order.
+std::vector<int32_t> ErstellteStartPlaetze(const TAuswertungsbasis& ABasis,
+                                           const TErstellungsEingaben& AEingaben, bool ADamenS);
+
+// Creating a schedule for every placement match of every evaluation would be far too slow, so
+// the start places of the created schedule are kept per category until the schedule, a result
+// or a decision changes. The inputs are kept beside them as well: a caller that forgets to drop
+// the cache gets a fresh value, never a stale one.
+class TStartPlatzCache {
+public:
+    std::vector<int32_t> Werte(const TAuswertungsbasis& ABasis, bool ADamenS) {
+        auto Eingaben = ErstellungsEingaben(ABasis, ADamenS);
+        const std::lock_guard Sperre(FSperre);
+        auto& Eintrag = FEintraege[KategorieIndex(ADamenS)];
+        if (!Eintrag || Eintrag->Eingaben != Eingaben) {
+            auto Werte = ErstellteStartPlaetze(ABasis, Eingaben, ADamenS);
+            Eintrag = TEintrag{std::move(Eingaben), std::move(Werte)};
+            ++FBerechnungen;
+        }
+        return Eintrag->Werte;
+    }
+    void Verwerfen() {
+        const std::lock_guard Sperre(FSperre);
+        FEintraege = {};
+    }
+    int64_t Berechnungen() const {
+        const std::lock_guard Sperre(FSperre);
+        return FBerechnungen;
+    }
+
+private:
+    struct TEintrag {
+        TErstellungsEingaben Eingaben;
+        std::vector<int32_t> Werte;
+    };
+    mutable std::mutex FSperre;
+    std::array<std::optional<TEintrag>, 2> FEintraege;
+    int64_t FBerechnungen = 0;
+};
+
+TStartPlatzCache& StartPlatzCache() {
+    static TStartPlatzCache Cache;
+    return Cache;
 }
 
 struct TArbeitszeile {
@@ -630,6 +705,51 @@ TRanglistenErgebnis AuswertungBerechnen(const TAuswertungsbasis& ABasis, bool AD
     return RanglisteBerechnen(ABasis, ADamenS, AAuswahl, AMeisterschaftGewaehltS);
 }
 
+namespace {
+
+std::vector<int32_t> ErstellteStartPlaetze(const TAuswertungsbasis& ABasis,
+                                           const TErstellungsEingaben& AEingaben, bool ADamenS) {
+    TSpielplan Plan;
+    Plan.PunkteSieg = AEingaben.PunkteSieg;
+    Plan.TurniertageAnzahl = AEingaben.TurniertageAnzahl;
+    Plan.PlanEinstellungen[KategorieIndex(ADamenS)] = AEingaben.Einstellungen;
+    Plan.AktEinstellungen[KategorieIndex(ADamenS)] = AEingaben.Einstellungen;
+    TMannschaften Mannschaften;
+    for (const auto& M : ABasis.Mannschaften()) {
+        if (M.DamenS == ADamenS) {
+            Mannschaften.Add(M);
+        }
+    }
+    // A fixed seed: the codes of placement matches do not depend on the shuffle.
+    TStandardZufall Zufall(0);
+    const auto Liste = SpiellisteErstellen(Plan, ADamenS, Mannschaften, Zufall);
+    std::vector<int32_t> Werte;
+    for (const auto& S : Liste.Spiele) {
+        if (S.Runde == rtPlatzierung) {
+            Werte.push_back(StartAusGruppencodes(S, ADamenS));
+        }
+    }
+    return Werte;
+}
+
+// The position of the match among the category's placement matches in schedule order.
+std::optional<std::size_t> PlatzierungsIndex(const TAuswertungsbasis& ABasis, const TSpielRec& ASpiel,
+                                             bool ADamenS) {
+    std::size_t k = 0;
+    for (const auto& S : ABasis.Spiele()) {
+        if (S.Runde != rtPlatzierung || ABasis.Kategorie(S) != ADamenS) {
+            continue;
+        }
+        if (&S == &ASpiel || (ABasis.SpielIdEindeutig(S.Id) && S.Id == ASpiel.Id) || S == ASpiel) {
+            return k;
+        }
+        ++k;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int32_t PlatzierungStartPlatz(const TAuswertungsbasis& ABasis, const TSpielRec& ASpiel) {
     if (ASpiel.Runde != rtPlatzierung) {
         return 0;
@@ -641,7 +761,24 @@ int32_t PlatzierungStartPlatz(const TAuswertungsbasis& ABasis, const TSpielRec& 
     if (const int32_t Start = StartAusGruppencodes(ASpiel, *Kategorie); Start > 0) {
         return Start;
     }
-    return StartAusVorlage(ASpiel, *Kategorie);
+    // A hand-made template on the match itself tells more than what creation would have made.
+    if (const int32_t Start = StartAusVorlage(ASpiel, *Kategorie); Start > 0) {
+        return Start;
+    }
+    const auto k = PlatzierungsIndex(ABasis, ASpiel, *Kategorie);
+    if (!k) {
+        return 0;
+    }
+    const auto Werte = StartPlatzCache().Werte(ABasis, *Kategorie);
+    return *k < Werte.size() ? Werte[*k] : 0;
+}
+
+void PlatzierungStartPlatzCacheVerwerfen() {
+    StartPlatzCache().Verwerfen();
+}
+
+int64_t PlatzierungStartPlatzBerechnungen() {
+    return StartPlatzCache().Berechnungen();
 }
 
 std::optional<std::pair<int32_t, int32_t>> HalbfinalBereich(const TAuswertungsbasis& ABasis, bool ADamenS,
@@ -667,15 +804,6 @@ std::optional<std::pair<int32_t, int32_t>> HalbfinalBereich(const TAuswertungsba
     return std::nullopt;
 }
 
-namespace {
-
-struct TFinalrundeStart {
-    const TSpielRec* Spiel = nullptr;
-    int32_t Start = 0;
-};
-
-// The team's final-round matches of the category with the first place each decides (0 for a
-// placement match whose places are not known in the sense of the Pl column).
 std::vector<TFinalrundeStart> FinalrundenDesTeams(const TAuswertungsbasis& ABasis, bool ADamenS,
                                                   int32_t AId) {
     const auto Spiele = SpieleDerKategorie(ABasis, ADamenS);
@@ -698,7 +826,46 @@ std::vector<TFinalrundeStart> FinalrundenDesTeams(const TAuswertungsbasis& ABasi
     return Liste;
 }
 
-} // namespace
+bool FinalspielPasstZuPlatz(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
+                            const TRangRec& AZeile, const TSpielRec& ASpiel) {
+    if (ASpiel.Runde == rtFinale) {
+        return AZeile.Platz == 1 || AZeile.Platz == 2;
+    }
+    if (ASpiel.Runde == rtPlatz3) {
+        return AZeile.Platz == 3 || AZeile.Platz == 4;
+    }
+    const int32_t Start = PlatzierungStartPlatz(ABasis, ASpiel);
+    if (Start > 0 && (AZeile.Platz == Start || AZeile.Platz == Start + 1)) {
+        return true;
+    }
+    const auto Platz = [&](int32_t AId) {
+        for (const auto& Z : ATabelle.Zeilen) {
+            if (Z.Id == AId) {
+                return Z.Platz;
+            }
+        }
+        return 0;
+    };
+    const int32_t a = std::min(Platz(ASpiel.IdM1), Platz(ASpiel.IdM2));
+    const int32_t b = std::max(Platz(ASpiel.IdM1), Platz(ASpiel.IdM2));
+    return b == a + 1 && a % 2 == 1 && a > 6;
+}
+
+bool FinalrundeDerKategorie(const TAuswertungsbasis& ABasis, bool ADamenS) {
+    return std::any_of(ABasis.Spiele().begin(), ABasis.Spiele().end(), [&](const TSpielRec& S) {
+        return Finalrunde(S.Runde) && ABasis.Kategorie(S) == ADamenS;
+    });
+}
+
+bool ZwischenrundeGespielt(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AId) {
+    return std::any_of(ABasis.Spiele().begin(), ABasis.Spiele().end(), [&](const TSpielRec& S) {
+        return S.Runde == rtZwischenrunde && SpielDesTeams(S, AId) && ABasis.Kategorie(S) == ADamenS;
+    });
+}
+
+bool AusstiegEntscheidetSpiel(const TAuswertungsbasis& ABasis, const TSpielRec& ASpiel) {
+    return AusstiegEntscheidet(ABasis, ASpiel);
+}
 
 std::string EndstandPlatzText(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
                               std::size_t AZeile) {
@@ -746,29 +913,7 @@ std::string EndstandInfoText(const TAuswertungsbasis& ABasis, const TRanglistenE
         return ARunde == rtFinale ? "FIN" : ARunde == rtPlatz3 ? "P3" : "PL";
     };
     // Whether the match's round fits the row's place (a match without rating places by table).
-    const auto Passt = [&](const TSpielRec& S) {
-        if (S.Runde == rtFinale) {
-            return R.Platz == 1 || R.Platz == 2;
-        }
-        if (S.Runde == rtPlatz3) {
-            return R.Platz == 3 || R.Platz == 4;
-        }
-        const int32_t Start = PlatzierungStartPlatz(ABasis, S);
-        if (Start > 0 && (R.Platz == Start || R.Platz == Start + 1)) {
-            return true;
-        }
-        const auto Platz = [&](int32_t AId) {
-            for (const auto& Z : ATabelle.Zeilen) {
-                if (Z.Id == AId) {
-                    return Z.Platz;
-                }
-            }
-            return 0;
-        };
-        const int32_t a = std::min(Platz(S.IdM1), Platz(S.IdM2));
-        const int32_t b = std::max(Platz(S.IdM1), Platz(S.IdM2));
-        return b == a + 1 && a % 2 == 1 && a > 6;
-    };
+    const auto Passt = [&](const TSpielRec& S) { return FinalspielPasstZuPlatz(ABasis, ATabelle, R, S); };
     for (const auto& F : Finals) {
         const auto& S = *F.Spiel;
         if (S.SpielStatus == ssOffen || S.SpielStatus == ssBeideNichtAngetreten) {

@@ -6,6 +6,10 @@
 #include "schedule/Struktur.h"
 #include "texts/Sprache.h"
 
+#include "data/Daten.h"
+#include "data/Zufall.h"
+#include "evaluation/Endstand.h"
+#include "schedule/creation/Erstellung.h"
 #include <array>
 
 namespace rundora {
@@ -83,8 +87,26 @@ TBetroffeneFolgerunden BetroffeneFolgerunden(const TSpielplan& ASpielplan, const
     return E;
 }
 
+TSchmierErstellung SchmierErstellung(const TDaten& ATurnier) {
+    return [&ATurnier](bool ADamenS) -> std::optional<TSpielplan> {
+        TSpielplan Kopie = Schmierkopie(ATurnier.Spielplan);
+        // Only the codes of later rounds are taken from the scratch schedule, and those do not
+        // depend on how the teams were shuffled; a fixed seed keeps the reset reproducible.
+        TStandardZufall Zufall(0);
+        TMeldungsprotokoll Meldungen;
+        const TErstellungsUmgebung Umgebung{ATurnier.Hallen, ATurnier.Mannschaften, Zufall, &Meldungen};
+        if (!Kopie.ErstellenOk(KategorieIndex(ADamenS), false, Umgebung)) {
+            return std::nullopt;
+        }
+        return Kopie;
+    };
+}
+
 bool FolgerundenZuruecksetzen(TSpielplan& ASpielplan, const TMannschaften& AMannschaften, int AStufe,
                               bool ADamenS, const TSchmierErstellung& AErstellung) {
+    // The codes and results of later rounds change, and with them the start places of placement
+    // matches.
+    PlatzierungStartPlatzCacheVerwerfen();
     const auto Schmier = AErstellung ? AErstellung(ADamenS) : std::nullopt;
     std::optional<TAuswertungsbasis> SchmierBasis;
     if (Schmier) {

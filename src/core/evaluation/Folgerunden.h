@@ -10,6 +10,8 @@
 
 namespace rundora {
 
+class TDaten;
+
 // 1 for the table rounds before the intermediate round, 2 for the intermediate round, 3 for the
 // semifinals, 0 for rounds nothing depends on.
 int Folgerundenstufe(TRundentyp ARunde);
@@ -26,6 +28,12 @@ TBetroffeneFolgerunden BetroffeneFolgerunden(const TSpielplan& ASpielplan, const
 // Builds the schedule the automatic creation would make for the category, or nothing when it
 // cannot; the schedule window hands in the real creation, tests a scripted one.
 using TSchmierErstellung = std::function<std::optional<TSpielplan>(bool ADamenS)>;
+
+// The real one: a scratch schedule with the tournament's current and planned settings of both
+// categories (and none of its matches), on which the automatic creation builds the category
+// from the tournament's halls and teams; nothing when creation is not possible. It reads the
+// tournament each time it is called, so the tournament must outlive it.
+TSchmierErstellung SchmierErstellung(const TDaten& ATurnier);
 
 // Resets the affected matches of the category: their results are cleared and, where the scratch
 // schedule has a match at the same place of the round, its codes come back; the table decisions

@@ -5,6 +5,7 @@
 #include "data/Platzhalter.h"
 #include "evaluation/Basisordnung.h"
 #include "evaluation/DirekterVergleich.h"
+#include "evaluation/Endstand.h"
 #include "evaluation/Rangliste.h"
 #include "evaluation/Spielausgang.h"
 #include "texts/Format.h"
@@ -303,6 +304,7 @@ TAufloesungsBericht PlatzhalterAufloesen(TSpielplan& ASpielplan, const TMannscha
         for (int i = 0; i < static_cast<int>(Neu.size()); ++i) {
             ASpielplan.Put(i, Neu[static_cast<std::size_t>(i)]);
         }
+        PlatzierungStartPlatzCacheVerwerfen();
     }
     return Bericht;
 }

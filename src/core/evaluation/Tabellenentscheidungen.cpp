@@ -2,6 +2,8 @@
 
 #include "accessibility/Sprachausgabe.h"
 #include "data/Platzhalter.h"
+#include "evaluation/DirekterVergleich.h"
+#include "evaluation/Endstand.h"
 #include "evaluation/Spielausgang.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
@@ -235,6 +237,47 @@ std::string TEntscheidungsDialog::Info() const {
     return Text;
 }
 
+bool TEntscheidungsDialog::SchalterAktiv(const TAuswertungsbasis& ABasis,
+                                         const TRanglistenErgebnis& ATabelle) {
+    if (!EntscheidungMoeglich(ABasis, ATabelle) || ATabelle.Zeilen.size() < 2) {
+        return false;
+    }
+    if (EntscheidungNoetig(ABasis, ATabelle)) {
+        return true;
+    }
+    const auto& Z = ATabelle.Zeilen;
+    for (std::size_t i = 0; i < Z.size(); ++i) {
+        for (std::size_t j = i + 1; j < Z.size(); ++j) {
+            if (EntscheidungSuchen(ABasis, ATabelle.Auswahl, ATabelle.DamenS, Z[i].Id, Z[j].Id,
+                                   ATabelle.EinfacherModusS) != -2) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEntscheidungsOeffnung TEntscheidungsDialog::Oeffnen(const TAuswertungsbasis& ABasis,
+                                                     const TRanglistenErgebnis& ATabelle) {
+    const auto Meldung = [](std::string AText) {
+        SpeakText(AText);
+        return TEntscheidungsOeffnung{TEntscheidungsStart::Meldung, std::move(AText)};
+    };
+    if (!EntscheidungMoeglich(ABasis, ATabelle)) {
+        return Meldung(T("cSpT3EntscheidungNichtMoeglichText",
+                         "In dieser Auswertung ist keine Tabellenentscheidung vorgesehen."));
+    }
+    if (ATabelle.Zeilen.size() < 2) {
+        return {};
+    }
+    if (EntscheidungsPaareErmitteln(ABasis, ATabelle).empty()) {
+        return Meldung(T("cSpT3EntscheidungKeinePaareText",
+                         "Aktuell gibt es für diese Auswertung keine offene Tabellenentscheidung und keine "
+                         "gespeicherte Entscheidung/Gleichwertung zum Ändern oder Löschen."));
+    }
+    return {TEntscheidungsStart::Dialog, {}};
+}
+
 std::optional<std::string> TEntscheidungsDialog::Ok(TSpielplan& ASpielplan) {
     if (FPaar < 0) {
         const auto Text = T("cSpT3EntscheidungKeineAuswahlText", "Bitte ein Paar auswählen.");
@@ -272,6 +315,8 @@ std::string TabellenEntscheidungSpeichern(TSpielplan& ASpielplan, const TAuswert
     } else {
         ASpielplan.SetTabellenEntscheidung(AAuswahl, ADamenS, AId1, AId2, AGewinnerId);
     }
+    // Start places of placement matches are cached until a decision changes.
+    PlatzierungStartPlatzCacheVerwerfen();
     const auto Text =
         AGewinnerId == -2   ? T("cSpT3EntscheidungGeloeschtText", "Tabellenentscheidung gelöscht.")
         : AGewinnerId == -1 ? T("cSpT3EntscheidungGleichGespeichertText", "Gleichwertung gespeichert.")

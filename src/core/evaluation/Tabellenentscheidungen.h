@@ -27,9 +27,25 @@ bool EntscheidungMoeglich(const TAuswertungsbasis& ABasis, const TRanglistenErge
 std::vector<TTabellenEntscheidungPaarRec> EntscheidungsPaareErmitteln(const TAuswertungsbasis& ABasis,
                                                                       const TRanglistenErgebnis& ATabelle);
 
+// What pressing the decision button (or F9) does: show the dialog, show a message in an
+// information box (already spoken), or nothing at all.
+enum class TEntscheidungsStart { Dialog, Meldung, Nichts };
+struct TEntscheidungsOeffnung {
+    TEntscheidungsStart Art = TEntscheidungsStart::Nichts;
+    std::string Meldung;
+    bool operator==(const TEntscheidungsOeffnung&) const = default;
+};
+
 // The dialog while it is open; the window only shows it.
 class TEntscheidungsDialog {
 public:
+    // The button is enabled for an evaluation that takes decisions, with more than one row, when
+    // the table needs a decision or one stored for it applies to a pair of its rows.
+    static bool SchalterAktiv(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle);
+    // Whether the dialog opens for the displayed table, or which message stands in its place.
+    static TEntscheidungsOeffnung Oeffnen(const TAuswertungsbasis& ABasis,
+                                          const TRanglistenErgebnis& ATabelle);
+
     TEntscheidungsDialog(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
                          std::optional<int32_t> AMarkierteMannschaft = std::nullopt);
 

@@ -1,0 +1,58 @@
+#pragma once
+
+// The full check of a schedule against the tournament's teams, players, halls and plan settings.
+// It changes nothing: every inconsistency becomes an error, a warning or a notice, and the report
+// adds statistics, a team overview and the target/actual structure of both categories.
+
+#include "data/Hallen.h"
+#include "data/Mannschaften.h"
+#include "data/Spielplan.h"
+
+#include <string>
+#include <vector>
+
+namespace rundora {
+
+// The sound a report or message box is shown with.
+enum class TMeldungsklang { Information, Warnung, Fehler };
+
+struct TSpielplanpruefung {
+    bool SpielplanVorhandenS = false; // without any match nothing else is filled
+    std::vector<std::string> Fehler;  // plain findings, not numbered
+    std::vector<std::string> Warnungen;
+    std::vector<std::string> Hinweise;
+    std::string Bericht;         // the whole report, lines separated by CR LF
+    std::string Zusammenfassung; // the one-line summary that is announced
+
+    TMeldungsklang Klang() const {
+        return !Fehler.empty() ? TMeldungsklang::Fehler
+                               : (!Warnungen.empty() ? TMeldungsklang::Warnung : TMeldungsklang::Information);
+    }
+};
+
+TSpielplanpruefung SpielplanPruefen(const THallen& AHallen, const TMannschaften& AMannschaften,
+                                    const TSpielplan& ASpielplan);
+
+// "Spielplan-Prüfung"
+std::string SpielplanPruefungTitel();
+// "Es ist kein Spielplan vorhanden."
+std::string KeinSpielplanText();
+// "Keine Fehler gefunden."
+std::string KeineFehlerText();
+// The entries numbered "1. ...", "2. ..." and separated by CR LF.
+std::string NummerierteListe(const std::vector<std::string>& AEintraege);
+
+// How the schedule window shows the check; tests record it.
+class TPruefungsanzeige {
+public:
+    virtual ~TPruefungsanzeige() = default;
+    virtual void Information(const std::string& AText) = 0;
+    virtual void Bericht(const std::string& ATitel, const std::string& AText, TMeldungsklang AKlang) = 0;
+};
+
+// Runs the check, announces its summary and shows the report (or only the note that there is
+// no schedule). Returns the result for callers that keep counts of the last check.
+TSpielplanpruefung SpielplanPruefenUndZeigen(const THallen& AHallen, const TMannschaften& AMannschaften,
+                                             const TSpielplan& ASpielplan, TPruefungsanzeige& AAnzeige);
+
+} // namespace rundora

@@ -1,0 +1,110 @@
+#include "evaluation/Endstand.h"
+#include "evaluation/Tabellenentscheidungen.h"
+
+#include "TurnierBauer.h"
+#include "accessibility/Sprachausgabe.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace rundora;
+using rundora::test::TTurnierBauer;
+
+namespace {
+
+using enum TEntscheidungsStart;
+
+const std::string KeinePaare =
+    "Aktuell gibt es für diese Auswertung keine offene Tabellenentscheidung und keine "
+    "gespeicherte Entscheidung/Gleichwertung zum Ändern oder Löschen.";
+const std::string NichtMoeglich = "In dieser Auswertung ist keine Tabellenentscheidung vorgesehen.";
+
+} // namespace
+
+TEST(EntscheidungsSchalter, EnableRuleAndOpeningMessages) {
+    struct TFall {
+        const char* Name;
+        int32_t Auswahl;
+        std::function<void(TTurnierBauer&, int32_t, int32_t)> Aufbau;
+        bool AktivS;
+        TEntscheidungsStart Art;
+        std::string Meldung;
+    };
+    const std::vector<TFall> Faelle = {
+        {"level pair needs a decision", AuswahlVorrunde,
+         [](TTurnierBauer& B, int32_t A, int32_t Bb) { B.Spiel(A, Bb, 1, 1); }, true, Dialog, ""},
+        {"clear table without decisions", AuswahlVorrunde,
+         [](TTurnierBauer& B, int32_t A, int32_t Bb) { B.Spiel(A, Bb, 2, 1); }, false, Meldung, KeinePaare},
+        {"stored decision no longer needed", AuswahlVorrunde,
+         [](TTurnierBauer& B, int32_t A, int32_t Bb) {
+             B.Spiel(A, Bb, 2, 1);
+             B.Entscheidung(AuswahlVorrunde, A, Bb, Bb);
+         },
+         true, Dialog, ""},
+        {"final standings read the decision of the preliminary table", AuswahlEndstand,
+         [](TTurnierBauer& B, int32_t A, int32_t Bb) {
+             B.Spiel(A, Bb, 2, 1);
+             B.Entscheidung(AuswahlVorrunde, A, Bb, -1);
+         },
+         true, Dialog, ""},
+        {"decision of another category", AuswahlVorrunde,
+         [](TTurnierBauer& B, int32_t A, int32_t Bb) {
+             B.Spiel(A, Bb, 2, 1);
+             B.Entscheidung(AuswahlVorrunde, A, Bb, A, true);
+         },
+         false, Meldung, KeinePaare},
+        {"overall statistics take no decisions", AuswahlGesamtstatistik,
+         [](TTurnierBauer& B, int32_t A, int32_t Bb) { B.Spiel(A, Bb, 1, 1); }, false, Meldung,
+         NichtMoeglich},
+        {"preliminary overview of groups takes no decisions", AuswahlVorrunde,
+         [](TTurnierBauer& B, int32_t A, int32_t Bb) { B.Spiel(A, Bb, 1, 1, TRundentyp::rtGruppenspiele); },
+         false, Meldung, NichtMoeglich},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        TTurnierBauer B;
+        const auto A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1);
+        B.Daten().Spielplan.PlanEinstellungen[0].Finaltyp = TFinaltyp::ftKein;
+        F.Aufbau(B, A, Bb);
+        const TAuswertungsbasis Basis(B.Daten());
+        const auto E = AuswertungBerechnen(Basis, false, F.Auswahl, false);
+        EXPECT_EQ(TEntscheidungsDialog::SchalterAktiv(Basis, E), F.AktivS);
+        TSprachausgabeAufzeichnung Sprache;
+        const auto Oeffnung = TEntscheidungsDialog::Oeffnen(Basis, E);
+        EXPECT_EQ(Oeffnung.Art, F.Art);
+        EXPECT_EQ(Oeffnung.Meldung, F.Meldung);
+        if (F.Art == Meldung) {
+            ASSERT_FALSE(Sprache.Ansagen().empty());
+            EXPECT_EQ(Sprache.Ansagen().back().Text, F.Meldung);
+        } else {
+            EXPECT_TRUE(Sprache.Ansagen().empty());
+        }
+    }
+}
+
+TEST(EntscheidungsSchalter, OneRowOpensNothing) {
+    TTurnierBauer B;
+    const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B");
+    B.Spiel(A, Bb, 1, 1);
+    const TAuswertungsbasis Basis(B.Daten());
+    auto E = AuswertungBerechnen(Basis, false, AuswahlVorrunde, false);
+    E.Zeilen.resize(1);
+    EXPECT_FALSE(TEntscheidungsDialog::SchalterAktiv(Basis, E));
+    EXPECT_EQ(TEntscheidungsDialog::Oeffnen(Basis, E), TEntscheidungsOeffnung{});
+}
+
+TEST(EntscheidungsSchalter, StoringADecisionDropsTheStartPlaceCache) {
+    TTurnierBauer B;
+    const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B");
+    B.Spiel(A, Bb, 1, 1);
+    B.Spiel(A, Bb, 1, 0, TRundentyp::rtPlatzierung);
+    const TAuswertungsbasis Basis(B.Daten());
+    PlatzierungStartPlatz(Basis, Basis.Spiele()[1]);
+    const auto Vorher = PlatzierungStartPlatzBerechnungen();
+    PlatzierungStartPlatz(Basis, Basis.Spiele()[1]);
+    EXPECT_EQ(PlatzierungStartPlatzBerechnungen(), Vorher);
+    TabellenEntscheidungSpeichern(B.Daten().Spielplan, Basis, AuswahlVorrunde, false, true, A, Bb, A);
+    PlatzierungStartPlatz(Basis, Basis.Spiele()[1]);
+    EXPECT_EQ(PlatzierungStartPlatzBerechnungen(), Vorher + 1);
+}
