@@ -24,15 +24,21 @@ bool IstBekannterLadeFehler(const std::string& AText) {
            AText == TextDamen || IstTextUnbekanntesFormat(AText);
 }
 
-// Turns a hang into a failure with a name: aborts when the guarded work takes longer than allowed.
+// Turns a hang into a failure with a name: aborts when one case takes longer than allowed. The
+// limit is per case, not for the whole loop, so that a slow machine (or Wine, where every load
+// pauses for the virus scanners) does not pass for a hang.
 class TWaechter {
 public:
     explicit TWaechter(std::chrono::seconds AFrist) {
         FFaden = std::thread([this, AFrist] {
             std::unique_lock<std::mutex> Sperre(FMutex);
-            if (!FBedingung.wait_for(Sperre, AFrist, [this] { return FFertigS; })) {
-                std::fprintf(stderr, "loading a damaged file hangs (case: %s)\n", FFall.c_str());
-                std::abort();
+            while (!FFertigS) {
+                const unsigned Stand = FFaelle;
+                if (!FBedingung.wait_for(Sperre, AFrist,
+                                         [this, Stand] { return FFertigS || FFaelle != Stand; })) {
+                    std::fprintf(stderr, "loading a damaged file hangs (case: %s)\n", FFall.c_str());
+                    std::abort();
+                }
             }
         });
     }
@@ -45,14 +51,19 @@ public:
         FFaden.join();
     }
     void Fall(const std::string& AFall) {
-        std::lock_guard<std::mutex> Sperre(FMutex);
-        FFall = AFall;
+        {
+            std::lock_guard<std::mutex> Sperre(FMutex);
+            FFall = AFall;
+            ++FFaelle;
+        }
+        FBedingung.notify_one();
     }
 
 private:
     std::mutex FMutex;
     std::condition_variable FBedingung;
     bool FFertigS = false;
+    unsigned FFaelle = 0;
     std::string FFall;
     std::thread FFaden;
 };
@@ -117,7 +128,7 @@ TEST_F(DatenDateiRobustheitTest, JedeAbgeschnitteneDateiIstUnvollstaendig) {
         EXPECT_TRUE(Ganz.InhaltGleich(Erwartet));
     }
 
-    TWaechter Waechter(std::chrono::seconds(120));
+    TWaechter Waechter(std::chrono::seconds(30));
     int Fehler = 0;
     for (std::size_t Laenge = 0; Laenge < Vorlage.size(); ++Laenge) {
         Waechter.Fall("cut at " + std::to_string(Laenge));
@@ -135,7 +146,7 @@ TEST_F(DatenDateiRobustheitTest, JedeAbgeschnitteneDateiIstUnvollstaendig) {
 }
 
 TEST_F(DatenDateiRobustheitTest, JedeAbgeschnitteneAeltereVersionIstUnvollstaendig) {
-    TWaechter Waechter(std::chrono::seconds(120));
+    TWaechter Waechter(std::chrono::seconds(30));
     for (int v = 1; v <= 11; ++v) {
         const TBytes Ganz = DateiBauen(ReicherInhalt(), v).Daten();
         {
@@ -283,7 +294,7 @@ TEST_F(DatenDateiRobustheitTest, BeschaedigteDateienStuerzenNichtAb) {
         Varianten.push_back({std::move(Name), std::move(d)});
     }
 
-    TWaechter Waechter(std::chrono::seconds(300));
+    TWaechter Waechter(std::chrono::seconds(30));
     int Fehler = 0;
     int Geladen = 0;
     const auto Melden = [&](const std::string& AText) {
