@@ -16,8 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Self-contained programs: no MinGW runtime DLLs to copy next to them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-find_program(RUNDORA_WINE NAMES wine wine64)
+find_program(RUNDORA_WINE NAMES wine wine64 PATHS /usr/lib/wine)
 if(RUNDORA_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${RUNDORA_WINE})
 endif()

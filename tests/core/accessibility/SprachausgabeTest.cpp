@@ -148,12 +148,15 @@ TEST(DateiProtokollTreiber, OneLinePerTextInterruptionsMarked) {
     const auto Datei = std::filesystem::temp_directory_path() /
                        ("rundora_sprachprotokoll_" + std::to_string(std::random_device{}()) + ".txt");
     std::filesystem::remove(Datei);
-    TDateiProtokollTreiber Treiber(Datei);
-    EXPECT_TRUE(Treiber.Output("Zeile eins\r\nmit Umbruch", false));
-    EXPECT_TRUE(Treiber.Output("Größe", true));
-    std::ifstream Ein(Datei, std::ios::binary);
-    const std::string Inhalt((std::istreambuf_iterator<char>(Ein)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(Inhalt, "Zeile eins  mit Umbruch\n!Größe\n");
+    {
+        // The driver keeps its file open; Windows removes it only after both are closed.
+        TDateiProtokollTreiber Treiber(Datei);
+        EXPECT_TRUE(Treiber.Output("Zeile eins\r\nmit Umbruch", false));
+        EXPECT_TRUE(Treiber.Output("Größe", true));
+        std::ifstream Ein(Datei, std::ios::binary);
+        const std::string Inhalt((std::istreambuf_iterator<char>(Ein)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(Inhalt, "Zeile eins  mit Umbruch\n!Größe\n");
+    }
     std::filesystem::remove(Datei);
 }
 

@@ -59,7 +59,7 @@ protected:
     TProgrammEinstellungen FEinstellungen;
     TSicherungen FSicherungen{FTemp / "Sicherungen"};
     TSkriptOberflaeche FUi;
-    TDateiverwaltung FDateien{FDaten, FEinstellungen, FSicherungen, FUi, (FTemp / "Dokumente" / "").string()};
+    TDateiverwaltung FDateien{FDaten, FEinstellungen, FSicherungen, FUi, PfadText(FTemp / "Dokumente" / "")};
 
     std::string Turnier(std::string_view AName, std::string_view ATurniername) {
         TDaten D;
@@ -67,14 +67,14 @@ protected:
         const fs::path Pfad = FTemp / AName;
         fs::create_directories(Pfad.parent_path());
         EXPECT_TRUE(D.SaveToFile(Pfad));
-        return Pfad.string();
+        return PfadText(Pfad);
     }
     static std::string NameIn(const std::string& APfad) {
         TDaten D;
         EXPECT_TRUE(D.LoadFromFile(APfad, false)) << D.LadeFehlerText();
         return D.Name;
     }
-    std::string Ordner(std::string_view AName) const { return (FTemp / AName / "").string(); }
+    std::string Ordner(std::string_view AName) const { return PfadText(FTemp / AName / ""); }
 };
 
 TEST_F(DateiverwaltungTest, OpeningBindsTheTournamentToItsFile) {
@@ -94,7 +94,7 @@ TEST_F(DateiverwaltungTest, OpeningBindsTheTournamentToItsFile) {
 
 TEST_F(DateiverwaltungTest, AFileThatCannotBeOpenedKeepsTheOpenTournament) {
     const std::string Gut = Turnier("gut.rdx", "Gut");
-    const std::string Kaputt = FTemp.Schreiben("kaputt.rdx", "kein Turnier").string();
+    const std::string Kaputt = PfadText(FTemp.Schreiben("kaputt.rdx", "kein Turnier"));
     ASSERT_TRUE(FDateien.DateiOeffnen(Gut));
 
     struct TFall {
@@ -102,8 +102,8 @@ TEST_F(DateiverwaltungTest, AFileThatCannotBeOpenedKeepsTheOpenTournament) {
         std::string Meldungsanfang;
     };
     const std::vector<TFall> Faelle = {
-        {(FTemp / "fehlt.rdx").string(),
-         "Fehler Die Datei \"" + (FTemp / "fehlt.rdx").string() + "\" konnte nicht geöffnet werden!"},
+        {PfadText(FTemp / "fehlt.rdx"),
+         "Fehler Die Datei \"" + PfadText(FTemp / "fehlt.rdx") + "\" konnte nicht geöffnet werden!"},
         {Kaputt, "Fehler Die Datei \"" + Kaputt + "\" konnte nicht geöffnet werden!\r\n\r\n"},
     };
     for (const auto& Fall : Faelle) {
@@ -153,7 +153,7 @@ TEST_F(DateiverwaltungTest, SavingAChangedFileBacksUpTheOldOneFirst) {
     EXPECT_EQ(NameIn(Datei), "Neu");
     const auto Liste = FSicherungen.SicherungenAuflisten();
     ASSERT_EQ(Liste.size(), 1u);
-    EXPECT_EQ(NameIn(Liste[0].SicherungsDatei.string()), "Alt");
+    EXPECT_EQ(NameIn(PfadText(Liste[0].SicherungsDatei)), "Alt");
     EXPECT_EQ(Liste[0].OriginalDatei, Datei);
 
     // Without automatic backups the file is only written.
@@ -197,14 +197,14 @@ TEST_F(DateiverwaltungTest, AFailedBackupStopsTheSave) {
 TEST_F(DateiverwaltungTest, AFailedWriteKeepsTheChangesUnsaved) {
     FDaten.Name = "Neu";
     FDaten.SpeichernS = true;
-    FUi.Dateiwahlen = {(FTemp / "gibt es nicht" / "a.rdx").string()};
+    FUi.Dateiwahlen = {PfadText(FTemp / "gibt es nicht" / "a.rdx")};
     EXPECT_FALSE(FDateien.SpeichernBefehl());
     EXPECT_TRUE(FDaten.SpeichernS);
     ASSERT_EQ(FUi.Protokoll.size(), 2u);
-    EXPECT_EQ(FUi.Protokoll[1], "Fehler Die Datei \"" + (FTemp / "gibt es nicht" / "a.rdx").string() +
+    EXPECT_EQ(FUi.Protokoll[1], "Fehler Die Datei \"" + PfadText(FTemp / "gibt es nicht" / "a.rdx") +
                                     "\" konnte nicht gespeichert werden!");
     // The caption already names the chosen file: the next Save tries it again.
-    EXPECT_EQ(FDateien.Filename(), (FTemp / "gibt es nicht" / "a.rdx").string());
+    EXPECT_EQ(FDateien.Filename(), PfadText(FTemp / "gibt es nicht" / "a.rdx"));
 }
 
 TEST_F(DateiverwaltungTest, ANewTournamentIsSavedUnderTheChosenName) {
@@ -214,7 +214,7 @@ TEST_F(DateiverwaltungTest, ANewTournamentIsSavedUnderTheChosenName) {
     EXPECT_FALSE(FDateien.SpeichernBefehl()); // cancelled
     EXPECT_EQ(FUi.Protokoll.back(), "SpeichernUnter " + FDateien.DatenPath() + " | ");
 
-    const std::string Ziel = (FTemp / "neu.rdx").string();
+    const std::string Ziel = PfadText(FTemp / "neu.rdx");
     FUi.Dateiwahlen = {Ziel};
     ASSERT_TRUE(FDateien.SpeichernBefehl());
     EXPECT_EQ(FDateien.Filename(), Ziel);
@@ -258,7 +258,7 @@ TEST_F(DateiverwaltungTest, ARestoredBackupIsAnUnsavedStateSavedUnderTheOriginal
     EXPECT_EQ(FDateien.WiederherstellungsOriginalDatei(), "");
     const auto Liste = FSicherungen.SicherungenAuflisten();
     ASSERT_EQ(Liste.size(), 2u);
-    EXPECT_EQ(NameIn(Liste[0].SicherungsDatei.string()), "Stand 2");
+    EXPECT_EQ(NameIn(PfadText(Liste[0].SicherungsDatei)), "Stand 2");
 }
 
 TEST_F(DateiverwaltungTest, RestoringAMissingBackupSaysSoAndKeepsTheTournament) {

@@ -46,7 +46,7 @@ std::string HashText(std::string_view APfad) {
 
 TEST(SicherungsNamenTest, SafeNamesReplaceOnlyForbiddenCharacters) {
     struct TFall {
-        fs::path Original;
+        std::string Original;
         std::string Erwartet;
     };
     const std::vector<TFall> Faelle = {
@@ -55,11 +55,15 @@ TEST(SicherungsNamenTest, SafeNamesReplaceOnlyForbiddenCharacters) {
         {"/t/   .rdx", "Turnier"},
         {"/t/.rdx", ".rdx"}, // a dot file has no extension
         {"/t/ Süd-Cup 2024 (Damen) .rdx", "Süd-Cup 2024 (Damen)"},
+#ifdef _WIN32
+        {"/t/a\\b.rdx", "b"}, // a folder separator there
+#else
         {"/t/a\\b.rdx", "a_b"},
+#endif
     };
     for (const auto& Fall : Faelle) {
-        SCOPED_TRACE(Fall.Original.string());
-        EXPECT_EQ(SichererName(Fall.Original), Fall.Erwartet);
+        SCOPED_TRACE(Fall.Original);
+        EXPECT_EQ(SichererName(Utf8NachPfad(Fall.Original)), Fall.Erwartet);
     }
 }
 
@@ -111,14 +115,20 @@ TEST_F(SicherungenTest, AMissingFileNeedsNoBackup) {
 }
 
 TEST_F(SicherungenTest, BackupCopiesTheFileAndRecordsItInTheIndex) {
+#ifdef _WIN32
+    // Windows allows none of the characters that backup names replace.
+    const fs::path Datei = Turnier("Hafen Nord.rdx", "Inhalt A");
+    const std::string Basis = "Hafen Nord_20240309_140507_042_" + HashText(PfadText(Datei));
+#else
     const fs::path Datei = Turnier("Hafen|Nord.rdx", "Inhalt A");
+    const std::string Basis = "Hafen_Nord_20240309_140507_042_" + HashText(PfadText(Datei));
+#endif
     const fs::path Kopie = Sichern(Datei);
-    const std::string Basis = "Hafen_Nord_20240309_140507_042_" + HashText(Datei.string());
     EXPECT_EQ(Kopie.filename().string(), Basis + ".rdx");
     EXPECT_EQ(DateiLesen(Kopie), "Inhalt A");
 
     const TIniDatei Ini = Index();
-    EXPECT_EQ(Ini.LiesText("Backup." + Basis, "OriginalDatei", ""), Datei.string());
+    EXPECT_EQ(Ini.LiesText("Backup." + Basis, "OriginalDatei", ""), PfadText(Datei));
     EXPECT_EQ(Ini.LiesText("Backup." + Basis, "ZeitpunktExakt", ""), "20240309_140507_042");
     EXPECT_EQ(Ini.LiesText("Backup." + Basis, "Zeitpunkt", ""), "09.03.2024 14:05:07");
 
@@ -162,7 +172,7 @@ TEST_F(SicherungenTest, PruningKeepsTheNewestOfThatFileOnly) {
     const auto Vorher = FSicherungen.SicherungenAuflisten();
     ASSERT_EQ(Vorher.size(), 7u);
     const fs::path Aelteste = Vorher[5].SicherungsDatei; // a's first, second last before b's
-    ASSERT_EQ(Vorher[5].OriginalDatei, A.string());
+    ASSERT_EQ(Vorher[5].OriginalDatei, PfadText(A));
 
     FSicherungen.SicherungenBegrenzen(A, 0); // unlimited: nothing goes
     EXPECT_EQ(FSicherungen.SicherungenAuflisten().size(), 7u);
@@ -172,13 +182,13 @@ TEST_F(SicherungenTest, PruningKeepsTheNewestOfThatFileOnly) {
     EXPECT_EQ(Nachher.size(), 6u);
     EXPECT_FALSE(fs::exists(Aelteste));
     EXPECT_FALSE(Index().SektionVorhanden("Backup." + Aelteste.stem().string()));
-    EXPECT_EQ(Nachher.back().OriginalDatei, B.string()); // b's backup is older but another file's
+    EXPECT_EQ(Nachher.back().OriginalDatei, PfadText(B)); // b's backup is older but another file's
 
     FSicherungen.AlleSicherungenBegrenzen(1);
     const auto Rest = FSicherungen.SicherungenAuflisten();
     ASSERT_EQ(Rest.size(), 2u);
     EXPECT_EQ(Rest[0].Zeitpunkt.Sekunde, 6);
-    EXPECT_EQ(Rest[1].OriginalDatei, B.string());
+    EXPECT_EQ(Rest[1].OriginalDatei, PfadText(B));
 }
 
 TEST_F(SicherungenTest, TheCopyJustMadeStaysEvenWhenTheClockWentBack) {
@@ -223,7 +233,7 @@ TEST_F(SicherungenTest, BracketsAndLongNamesSurviveTheIndex) {
     EXPECT_LT(Kopie.filename().string().size(), 140u);
     const auto Liste = FSicherungen.SicherungenAuflisten();
     ASSERT_EQ(Liste.size(), 1u);
-    EXPECT_EQ(Liste[0].OriginalDatei, Datei.string());
+    EXPECT_EQ(Liste[0].OriginalDatei, PfadText(Datei));
 }
 
 TEST(SicherungsDialogeTest, CountChoices) {
@@ -249,17 +259,27 @@ TEST(SicherungsDialogeTest, DetailsOfTheSelectedBackup) {
 
 TEST(SicherungsDialogeTest, LongPathsAreShortenedFromTheFront) {
     const auto Messen = [](std::string_view AText) { return static_cast<int>(AText.size()); };
-    const std::string Pfad = "/home/anna/Turniere/2024/Süd.rdx";
     struct TFall {
         int Breite;
         std::string Erwartet;
     };
+#ifdef _WIN32
+    const std::string Pfad = "C:\\Users\\anna\\Turniere\\2024\\Süd.rdx";
+    const std::vector<TFall> Faelle = {
+        {100, Pfad},
+        {30, "C:\\...\\Turniere\\2024\\Süd.rdx"},
+        {20, "C:\\...\\2024\\Süd.rdx"},
+        {5, "...\\Süd.rdx"},
+    };
+#else
+    const std::string Pfad = "/home/anna/Turniere/2024/Süd.rdx";
     const std::vector<TFall> Faelle = {
         {100, Pfad},
         {30, "/.../Turniere/2024/Süd.rdx"},
         {20, "/.../2024/Süd.rdx"},
         {5, ".../Süd.rdx"},
     };
+#endif
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Breite);
         EXPECT_EQ(PfadKuerzen(Pfad, Fall.Breite, Messen), Fall.Erwartet);

@@ -1,6 +1,9 @@
 #pragma once
 
-// A fresh folder per test, removed afterwards (read-only files included).
+// A fresh folder per test, removed afterwards (read-only files included). Names are UTF-8 on
+// every platform, as everywhere in the program.
+
+#include "data/DateiZugriff.h"
 
 #include <filesystem>
 #include <fstream>
@@ -30,10 +33,12 @@ public:
     TTempOrdner& operator=(const TTempOrdner&) = delete;
 
     const std::filesystem::path& Pfad() const { return FPfad; }
-    std::filesystem::path operator/(std::string_view AName) const { return FPfad / std::string(AName); }
+    std::filesystem::path operator/(std::string_view AName) const {
+        return (FPfad / Utf8NachPfad(AName)).lexically_normal();
+    }
 
     std::filesystem::path Schreiben(std::string_view AName, std::string_view AInhalt) const {
-        const std::filesystem::path Datei = FPfad / std::string(AName);
+        const std::filesystem::path Datei = *this / AName;
         std::filesystem::create_directories(Datei.parent_path());
         std::ofstream(Datei, std::ios::binary) << AInhalt;
         return Datei;
@@ -42,6 +47,11 @@ public:
 private:
     std::filesystem::path FPfad;
 };
+
+// A path as the program writes it: UTF-8, with the platform's own separators.
+inline std::string PfadText(const std::filesystem::path& APfad) {
+    return PfadNachUtf8(APfad.lexically_normal());
+}
 
 inline std::string DateiLesen(const std::filesystem::path& ADatei) {
     std::ifstream Datei(ADatei, std::ios::binary);
