@@ -1,8 +1,8 @@
 #include "cli/BefehlCheck.h"
 
+#include "cli/Argumente.h"
 #include "cli/CliFehler.h"
 #include "schedule/Spielplanpruefung.h"
-#include "texts/Format.h"
 #include "texts/Sprache.h"
 
 #include <ostream>
@@ -13,26 +13,6 @@ namespace rundora {
 namespace {
 
 constexpr std::string_view Abschnitt = "CommandLine";
-
-[[noreturn]] void FalscheArgumente(const std::string& AGrund) {
-    throw TCliFehler(
-        AGrund + "\n" +
-            Format(Translate(Abschnitt, "CommandUsage", "Aufruf: rundora-cli %s"), {CheckAufruf()}),
-        ExitFehleingabe);
-}
-
-// The report is made for the windows' text boxes with CR LF; a terminal wants LF.
-std::string MitZeilenvorschub(const std::string& AText) {
-    std::string Ergebnis;
-    Ergebnis.reserve(AText.size() + 1);
-    for (std::size_t i = 0; i < AText.size(); ++i) {
-        if (AText[i] == '\r' && i + 1 < AText.size() && AText[i + 1] == '\n') {
-            continue;
-        }
-        Ergebnis += AText[i];
-    }
-    return Ergebnis + '\n';
-}
 
 } // namespace
 
@@ -48,30 +28,15 @@ std::string CheckBeschreibung() {
 }
 
 int BefehlCheck(const TBefehlsAufruf& AAufruf) {
-    std::vector<std::string> Positionen;
-    bool NurPositionenS = false;
-    for (const auto& A : AAufruf.Argumente) {
-        if (NurPositionenS || A == "-" || A.empty() || A[0] != '-') {
-            Positionen.push_back(A);
-        } else if (A == "--") {
-            NurPositionenS = true;
-        } else {
-            FalscheArgumente(Format(Translate(Abschnitt, "UnknownOption", "Unbekannte Option \"%s\"."), {A}));
-        }
-    }
-    if (Positionen.size() != 1) {
-        FalscheArgumente(Translate(Abschnitt, "WrongArguments", "Falsche Anzahl von Argumenten."));
-    }
+    const auto Argumente = ArgumenteZerlegen(AAufruf.Argumente, {.Aufruf = CheckAufruf()});
     TDaten Daten;
-    TurnierDateiLaden(Positionen[0], Daten);
+    TurnierDateiLaden(Argumente.Positionen[0], Daten);
     const auto Ergebnis = SpielplanPruefen(Daten.Hallen, Daten.Mannschaften, Daten.Spielplan);
+    // The report is made for the windows' text boxes; the terminal gets it with a final line feed.
     AAufruf.Ausgabe << MitZeilenvorschub(Ergebnis.SpielplanVorhandenS ? Ergebnis.Bericht
                                                                       : KeinSpielplanText())
-                    << std::flush;
-    if (!AAufruf.Ausgabe) {
-        throw TCliFehler(Translate(Abschnitt, "OutputError", "Die Ausgabe konnte nicht geschrieben werden."),
-                         ExitFehleingabe);
-    }
+                    << '\n';
+    AusgabeAbschliessen(AAufruf.Ausgabe);
     return Ergebnis.Fehler.empty() ? ExitErfolg : ExitAbgelehnt;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/BefehlCreate.h"
 
+#include "cli/Argumente.h"
 #include "cli/CliFehler.h"
 #include "data/Zufall.h"
 #include "schedule/creation/Erstellung.h"
@@ -17,25 +18,10 @@ namespace {
 
 constexpr std::string_view Abschnitt = "CommandLine";
 
-// Messages of the engine carry the CR LF of message boxes; a terminal wants plain line feeds.
-std::string Terminaltext(const std::string& AText) {
-    std::string Text;
-    for (std::size_t i = 0; i < AText.size(); ++i) {
-        if (AText[i] == '\r' && i + 1 < AText.size() && AText[i + 1] == '\n') {
-            continue;
-        }
-        Text += AText[i];
-    }
-    if (Text.empty() || Text.back() != '\n') {
-        Text += '\n';
-    }
-    return Text;
-}
-
 class TFehlerausgabe : public TErstellungsMeldungen {
 public:
     explicit TFehlerausgabe(std::ostream& AZiel) : FZiel(AZiel) {}
-    void Information(const std::string& AText) override { FZiel << Terminaltext(AText) << std::flush; }
+    void Information(const std::string& AText) override { FZiel << Meldungszeilen(AText) << std::flush; }
 
 private:
     std::ostream& FZiel;
@@ -47,7 +33,7 @@ public:
     explicit TJaMitZeilen(std::ostream& AZiel) : FZiel(AZiel) {}
     bool TagesendenUebernehmen(const std::string&, const std::vector<std::string>& AZeilen) override {
         for (const std::string& Zeile : AZeilen) {
-            FZiel << Terminaltext(Zeile);
+            FZiel << Meldungszeilen(Zeile);
         }
         FZiel << std::flush;
         return true;
@@ -57,11 +43,8 @@ private:
     std::ostream& FZiel;
 };
 
-[[noreturn]] void FalscheArgumente(const std::string& AGrund) {
-    throw TCliFehler(
-        AGrund + "\n" +
-            Format(Translate(Abschnitt, "CommandUsage", "Aufruf: rundora-cli %s"), {CreateAufruf()}),
-        ExitFehleingabe);
+[[noreturn]] void Falsch(const std::string& AGrund) {
+    FalscheArgumente(CreateAufruf(), AGrund);
 }
 
 struct TCreateArgumente {
@@ -81,9 +64,9 @@ int32_t KategorieLesen(const std::string& AWert) {
     if (AWert == "women") {
         return 1;
     }
-    FalscheArgumente(Format(Translate(Abschnitt, "InvalidCreateCategory",
-                                      "Ungültige Kategorie \"%s\": erwartet wird all, men oder women."),
-                            {AWert}));
+    Falsch(Format(Translate(Abschnitt, "InvalidCreateCategory",
+                            "Ungültige Kategorie \"%s\": erwartet wird all, men oder women."),
+                  {AWert}));
 }
 
 TCreateArgumente Zerlegen(const std::vector<std::string>& AArgumente) {
@@ -98,8 +81,8 @@ TCreateArgumente Zerlegen(const std::vector<std::string>& AArgumente) {
                 return A.substr(Gleich + 1);
             }
             if (i + 1 >= AArgumente.size()) {
-                FalscheArgumente(Format(
-                    Translate(Abschnitt, "MissingValue", "Die Option \"%s\" braucht einen Wert."), {A}));
+                Falsch(Format(Translate(Abschnitt, "MissingValue", "Die Option \"%s\" braucht einen Wert."),
+                              {A}));
             }
             return AArgumente[++i];
         };
@@ -115,17 +98,17 @@ TCreateArgumente Zerlegen(const std::vector<std::string>& AArgumente) {
         } else if (A == "--fit-day-end") {
             Ergebnis.TagesendeS = true;
         } else {
-            FalscheArgumente(Format(Translate(Abschnitt, "UnknownOption", "Unbekannte Option \"%s\"."), {A}));
+            Falsch(Format(Translate(Abschnitt, "UnknownOption", "Unbekannte Option \"%s\"."), {A}));
         }
     }
     if (Positionen.size() != 1) {
-        FalscheArgumente(Translate(Abschnitt, "WrongArguments", "Falsche Anzahl von Argumenten."));
+        Falsch(Translate(Abschnitt, "WrongArguments", "Falsche Anzahl von Argumenten."));
     }
     Ergebnis.Datei = Positionen[0];
     // The adjustment moves the day ends of both categories from a run of both.
     if (Ergebnis.TagesendeS && Ergebnis.Kategorie != -1) {
-        FalscheArgumente(Translate(Abschnitt, "FitDayEndCategory",
-                                   "--fit-day-end ist nur zusammen mit --category all möglich."));
+        Falsch(Translate(Abschnitt, "FitDayEndCategory",
+                         "--fit-day-end ist nur zusammen mit --category all möglich."));
     }
     return Ergebnis;
 }

@@ -1,5 +1,6 @@
 #include "cli/BefehlExport.h"
 
+#include "cli/Argumente.h"
 #include "cli/CliFehler.h"
 #include "data/DatenFehler.h"
 #include "documents/HtmlGrundlagen.h"
@@ -12,9 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <map>
-#include <set>
 #include <string_view>
 
 namespace rundora {
@@ -28,172 +26,65 @@ constexpr std::array<std::string_view, 10> Arten = {
     "match-sheets",      "team-schedules", "hall-schedules", "blank-sheets", "follow-up-slips",
     "director-overview", "hand-fill",      "ranking",        "full-ranking", "scorers"};
 
-struct TExportArgumente {
-    std::vector<std::string> Positionen;
-    std::map<std::string, std::string, std::less<>> Werte;
-    std::set<std::string, std::less<>> Schalter;
-};
-
-[[noreturn]] void FalscheArgumente(const std::string& AGrund) {
-    throw TCliFehler(
-        AGrund + "\n" +
-            Format(Translate(Abschnitt, "CommandUsage", "Aufruf: rundora-cli %s"), {ExportAufruf()}),
-        ExitFehleingabe);
+std::string ArtenListe() {
+    std::string Liste;
+    for (const auto Art : Arten) {
+        Liste += (Liste.empty() ? "" : ", ") + std::string(Art);
+    }
+    return Liste;
 }
 
-TExportArgumente Zerlegen(const std::vector<std::string>& AListe) {
-    static const std::set<std::string, std::less<>> WertOptionen = {
-        "--document", "--mode", "--match", "--team", "--category", "--evaluation", "--now", "-o", "--output"};
-    static const std::set<std::string, std::less<>> Schalter = {"--championship", "--update-flags"};
-    TExportArgumente Ergebnis;
-    bool NurPositionenS = false;
-    for (std::size_t i = 0; i < AListe.size(); ++i) {
-        const std::string& A = AListe[i];
-        if (NurPositionenS || A == "-" || A.empty() || A[0] != '-') {
-            Ergebnis.Positionen.push_back(A);
-            continue;
-        }
-        if (A == "--") {
-            NurPositionenS = true;
-            continue;
-        }
-        const auto Gleich = A.find('=');
-        std::string Name = A.substr(0, Gleich);
-        if (WertOptionen.contains(Name)) {
-            if (Name == "--output") {
-                Name = "-o";
-            }
-            if (Ergebnis.Werte.contains(Name)) {
-                FalscheArgumente(Format(
-                    Translate(Abschnitt, "ExportRepeatedOption", "Die Option \"%s\" ist mehrfach angegeben."),
-                    {Name}));
-            }
-            if (Gleich != std::string::npos) {
-                Ergebnis.Werte[Name] = A.substr(Gleich + 1);
-            } else if (i + 1 < AListe.size()) {
-                Ergebnis.Werte[Name] = AListe[++i];
-            } else {
-                FalscheArgumente(Format(
-                    Translate(Abschnitt, "MissingValue", "Die Option \"%s\" braucht einen Wert."), {A}));
-            }
-        } else if (Gleich == std::string::npos && Schalter.contains(A)) {
-            Ergebnis.Schalter.insert(A);
-        } else {
-            FalscheArgumente(Format(Translate(Abschnitt, "UnknownOption", "Unbekannte Option \"%s\"."), {A}));
-        }
-    }
-    if (Ergebnis.Positionen.size() != 1) {
-        FalscheArgumente(Translate(Abschnitt, "WrongArguments", "Falsche Anzahl von Argumenten."));
-    }
-    return Ergebnis;
-}
-
-std::optional<int32_t> ZahlLesen(const std::string& AText) {
-    int32_t Wert = 0;
-    const auto [Stelle, Fehler] = std::from_chars(AText.data(), AText.data() + AText.size(), Wert);
-    if (AText.empty() || Fehler != std::errc() || Stelle != AText.data() + AText.size()) {
-        return std::nullopt;
-    }
-    return Wert;
-}
-
-const std::string* Wert(const TExportArgumente& AArgumente, std::string_view AName) {
-    const auto Stelle = AArgumente.Werte.find(AName);
-    return Stelle == AArgumente.Werte.end() ? nullptr : &Stelle->second;
+[[noreturn]] void Falsch(const std::string& AGrund) {
+    FalscheArgumente(ExportAufruf(), AGrund);
 }
 
 // Options that only some kinds read are refused elsewhere, so that a typo in a script does not
 // silently give another document.
-void NurErlaubt(const TExportArgumente& AArgumente, const std::string& AArt,
+void NurErlaubt(const TArgumente& AArgumente, const std::string& AArt,
                 std::initializer_list<std::string_view> AErlaubt) {
-    for (const auto& [Name, Inhalt] : AArgumente.Werte) {
-        (void)Inhalt;
-        if (Name == "--document" || Name == "--now" || Name == "-o") {
-            continue;
-        }
-        if (std::find(AErlaubt.begin(), AErlaubt.end(), Name) == AErlaubt.end()) {
-            FalscheArgumente(Format(Translate(Abschnitt, "ExportOptionNotForKind",
-                                              "Die Option \"%s\" gilt nicht für die Dokumentart \"%s\"."),
-                                    {Name, AArt}));
-        }
-    }
-    for (const auto& Name : AArgumente.Schalter) {
-        if (std::find(AErlaubt.begin(), AErlaubt.end(), Name) == AErlaubt.end()) {
-            FalscheArgumente(Format(Translate(Abschnitt, "ExportOptionNotForKind",
-                                              "Die Option \"%s\" gilt nicht für die Dokumentart \"%s\"."),
-                                    {Name, AArt}));
-        }
+    if (const auto Fremd = FremdeOption(AArgumente, {"--document", "--now", "-o"}, AErlaubt)) {
+        Falsch(Format(Translate(Abschnitt, "ExportOptionNotForKind",
+                                "Die Option \"%s\" gilt nicht für die Dokumentart \"%s\"."),
+                      {*Fremd, AArt}));
     }
 }
 
-int ModusLesen(const TExportArgumente& AArgumente) {
-    const auto* Text = Wert(AArgumente, "--mode");
+int ModusLesen(const TArgumente& AArgumente) {
+    const auto* Text = AArgumente.Wert("--mode");
     if (Text == nullptr) {
         return 0;
     }
-    const auto Modus = ZahlLesen(*Text);
+    const auto Modus = GanzzahlLesen(*Text);
     if (!Modus || *Modus < 0 || *Modus > 3) {
-        FalscheArgumente(Format(Translate(Abschnitt, "ExportInvalidMode",
-                                          "Ungültiger Modus \"%s\": erwartet wird 0, 1, 2 oder 3."),
-                                {*Text}));
+        Falsch(Format(Translate(Abschnitt, "ExportInvalidMode",
+                                "Ungültiger Modus \"%s\": erwartet wird 0, 1, 2 oder 3."),
+                      {*Text}));
     }
     return *Modus;
 }
 
-std::optional<int32_t> IdLesen(const TExportArgumente& AArgumente, std::string_view AName) {
-    const auto* Text = Wert(AArgumente, AName);
+std::optional<int32_t> IdLesen(const TArgumente& AArgumente, std::string_view AName) {
+    const auto* Text = AArgumente.Wert(AName);
     if (Text == nullptr) {
         return std::nullopt;
     }
-    const auto Id = ZahlLesen(*Text);
+    const auto Id = GanzzahlLesen(*Text);
     if (!Id) {
-        FalscheArgumente(Format(Translate(Abschnitt, "ExportInvalidId",
-                                          "Ungültiger Wert \"%s\" für %s: erwartet wird eine ganze Zahl."),
-                                {*Text, std::string(AName)}));
+        Falsch(Format(Translate(Abschnitt, "ExportInvalidId",
+                                "Ungültiger Wert \"%s\" für %s: erwartet wird eine ganze Zahl."),
+                      {*Text, std::string(AName)}));
     }
     return Id;
 }
 
-bool KategorieLesen(const TExportArgumente& AArgumente) {
-    const auto* Text = Wert(AArgumente, "--category");
-    if (Text == nullptr) {
-        FalscheArgumente(
-            Translate(Abschnitt, "MissingCategory", "Die Kategorie fehlt (--category men|women)."));
-    }
-    if (*Text == "men" || *Text == "women") {
-        return *Text == "women";
-    }
-    FalscheArgumente(Format(
-        Translate(Abschnitt, "InvalidCategory", "Ungültige Kategorie \"%s\": erwartet wird men oder women."),
-        {*Text}));
-}
-
-int32_t AuswertungLesen(const TExportArgumente& AArgumente) {
-    const auto* Text = Wert(AArgumente, "--evaluation");
-    if (Text == nullptr) {
-        FalscheArgumente(Translate(Abschnitt, "MissingEvaluation", "Die Auswertung fehlt (--evaluation N)."));
-    }
-    const auto Auswahl = ZahlLesen(*Text);
-    if (!Auswahl || !(TabellenAuswahl(*Auswahl) || *Auswahl == AuswahlBesteOffensive ||
-                      *Auswahl == AuswahlBesteDefensive)) {
-        FalscheArgumente(
-            Format(Translate(Abschnitt, "InvalidEvaluationAll",
-                             "Ungültige Auswertung \"%s\": erwartet wird 0, 1, 2, 100, 200, 300, 400 "
-                             "oder 500."),
-                   {*Text}));
-    }
-    return *Auswahl;
-}
-
-TDokumentUmgebung UmgebungLesen(const TExportArgumente& AArgumente) {
+TDokumentUmgebung UmgebungLesen(const TArgumente& AArgumente) {
     TDokumentUmgebung Umgebung = DokumentUmgebungJetzt();
-    if (const auto* Text = Wert(AArgumente, "--now")) {
+    if (const auto* Text = AArgumente.Wert("--now")) {
         const auto Zeit = DokumentZeitLesen(*Text);
         if (!Zeit) {
-            FalscheArgumente(
-                Format(Translate(Abschnitt, "ExportInvalidNow",
-                                 "Ungültige Zeit \"%s\" für --now: erwartet wird \"JJJJ-MM-TT hh:mm\"."),
-                       {*Text}));
+            Falsch(Format(Translate(Abschnitt, "ExportInvalidNow",
+                                    "Ungültige Zeit \"%s\" für --now: erwartet wird \"JJJJ-MM-TT hh:mm\"."),
+                          {*Text}));
         }
         Umgebung.Jetzt = *Zeit;
     }
@@ -226,13 +117,12 @@ std::string AllgemeinerFehlerText() {
                      "Die HTML-Datei konnte nicht gespeichert werden:");
 }
 
-void SpielberichteExportieren(TDaten& ADaten, const TExportArgumente& AArgumente, const std::string& AZiel,
+void SpielberichteExportieren(TDaten& ADaten, const TArgumente& AArgumente, const std::string& AZiel,
                               const std::string& ADatei, const TDokumentUmgebung& AUmgebung) {
     const auto Modus = SpielberichtModus(ModusLesen(AArgumente));
     const auto Markiert = IdLesen(AArgumente, "--match");
     if (Modus == TSpielberichtModus::Markiert && !Markiert) {
-        FalscheArgumente(
-            Translate(Abschnitt, "ExportMissingMatch", "Modus 3 braucht das Spiel (--match ID)."));
+        Falsch(Translate(Abschnitt, "ExportMissingMatch", "Modus 3 braucht das Spiel (--match ID)."));
     }
     if (const auto Text = KeinSpielplanText(ADaten.Spielplan); !Text.empty()) {
         NichtsAuszugeben(Text);
@@ -242,21 +132,19 @@ void SpielberichteExportieren(TDaten& ADaten, const TExportArgumente& AArgumente
         NichtsAuszugeben(Auswahl.Meldung);
     }
     Schreiben(AZiel, SpielberichteHtml(ADaten, Auswahl.Spiele, AUmgebung), AllgemeinerFehlerText());
-    if (AArgumente.Schalter.contains("--update-flags") &&
+    if (AArgumente.SchalterS("--update-flags") &&
         TischprotokollFlagsLoeschen(ADaten.Spielplan, Auswahl.Spiele) > 0) {
         TurnierDateiSpeichern(ADaten, ADatei);
     }
 }
 
-void MannschaftsplaeneExportieren(TDaten& ADaten, const TExportArgumente& AArgumente,
-                                  const std::string& AZiel, const std::string& ADatei,
-                                  const TDokumentUmgebung& AUmgebung) {
+void MannschaftsplaeneExportieren(TDaten& ADaten, const TArgumente& AArgumente, const std::string& AZiel,
+                                  const std::string& ADatei, const TDokumentUmgebung& AUmgebung) {
     const auto Modus = MannschaftsplanModus(ModusLesen(AArgumente));
     const auto Markiert = IdLesen(AArgumente, "--match");
     const auto Team = IdLesen(AArgumente, "--team");
     if (Modus == TMannschaftsplanModus::Markiert && !Markiert) {
-        FalscheArgumente(
-            Translate(Abschnitt, "ExportMissingMatch", "Modus 3 braucht das Spiel (--match ID)."));
+        Falsch(Translate(Abschnitt, "ExportMissingMatch", "Modus 3 braucht das Spiel (--match ID)."));
     }
     if (const auto Text = KeinSpielplanText(ADaten.Spielplan); !Text.empty()) {
         NichtsAuszugeben(Text);
@@ -265,7 +153,7 @@ void MannschaftsplaeneExportieren(TDaten& ADaten, const TExportArgumente& AArgum
     if (Team) {
         // One team's page, with the matches the mode gives it.
         if (ADaten.Mannschaften.FindIndex(*Team) < 0) {
-            FalscheArgumente(
+            Falsch(
                 Format(Translate(Abschnitt, "ExportUnknownTeam", "Es gibt keine Mannschaft mit der Id %d."),
                        {int64_t{*Team}}));
         }
@@ -282,7 +170,7 @@ void MannschaftsplaeneExportieren(TDaten& ADaten, const TExportArgumente& AArgum
     Schreiben(AZiel, MannschaftsplaeneHtml(ADaten, Auswahl, Modus, AUmgebung),
               Translate("Schedule", "cSpMannschaftsplaeneHtmlFehlerText",
                         "Die HTML-Datei mit den Mannschaftsspielplänen konnte nicht gespeichert werden:"));
-    if (AArgumente.Schalter.contains("--update-flags") &&
+    if (AArgumente.SchalterS("--update-flags") &&
         MannschaftsplanFlagsLoeschen(ADaten.Spielplan, Auswahl.Mannschaften, Modus) > 0) {
         TurnierDateiSpeichern(ADaten, ADatei);
     }
@@ -308,38 +196,36 @@ std::string ExportAufruf() {
 }
 
 std::string ExportBeschreibung() {
-    std::string Liste;
-    for (const auto Art : Arten) {
-        Liste += (Liste.empty() ? "" : ", ") + std::string(Art);
-    }
     return Format(
         Translate(Abschnitt, "ExportDescription",
                   "schreibt ein HTML-Dokument; ARTen: %s. match-sheets und team-schedules nehmen "
                   "--mode 0..3 (3 = das Spiel --match), team-schedules auch --team; ranking braucht "
                   "--category und --evaluation, full-ranking und scorers --category. --now legt die Uhr "
                   "fest; --update-flags speichert die zurückgesetzten Neu-Markierungen in DATEI.rdx"),
-        {Liste});
+        {ArtenListe()});
 }
 
 int BefehlExport(const TBefehlsAufruf& AAufruf) {
-    const auto Argumente = Zerlegen(AAufruf.Argumente);
-    const auto* Art = Wert(Argumente, "--document");
+    // An option given twice is refused rather than one of the values silently winning.
+    const auto Argumente =
+        ArgumenteZerlegen(AAufruf.Argumente, {.Aufruf = ExportAufruf(),
+                                              .WertOptionen = {"--document", "--mode", "--match", "--team",
+                                                               "--category", "--evaluation", "--now", "-o"},
+                                              .Schalter = {"--championship", "--update-flags"},
+                                              .Aliase = {{"--output", "-o"}},
+                                              .WiederholungVerbotenS = true});
+    const auto* Art = Argumente.Wert("--document");
     if (Art == nullptr) {
-        FalscheArgumente(
-            Translate(Abschnitt, "ExportMissingDocument", "Die Dokumentart fehlt (--document ART)."));
+        Falsch(Translate(Abschnitt, "ExportMissingDocument", "Die Dokumentart fehlt (--document ART)."));
     }
     if (std::find(Arten.begin(), Arten.end(), *Art) == Arten.end()) {
-        std::string Liste;
-        for (const auto Name : Arten) {
-            Liste += (Liste.empty() ? "" : ", ") + std::string(Name);
-        }
-        FalscheArgumente(Format(Translate(Abschnitt, "ExportUnknownDocument",
-                                          "Unbekannte Dokumentart \"%s\": erwartet wird eine von %s."),
-                                {*Art, Liste}));
+        Falsch(Format(Translate(Abschnitt, "ExportUnknownDocument",
+                                "Unbekannte Dokumentart \"%s\": erwartet wird eine von %s."),
+                      {*Art, ArtenListe()}));
     }
-    const auto* Ziel = Wert(Argumente, "-o");
+    const auto* Ziel = Argumente.Wert("-o");
     if (Ziel == nullptr) {
-        FalscheArgumente(Translate(Abschnitt, "ExportMissingOutput", "Die Zieldatei fehlt (-o AUS.html)."));
+        Falsch(Translate(Abschnitt, "ExportMissingOutput", "Die Zieldatei fehlt (-o AUS.html)."));
     }
     if (*Art == "match-sheets") {
         NurErlaubt(Argumente, *Art, {"--mode", "--match", "--update-flags"});
@@ -355,9 +241,9 @@ int BefehlExport(const TBefehlsAufruf& AAufruf) {
     const auto Umgebung = UmgebungLesen(Argumente);
     // Checked before the file is read, so that a wrong call never costs a load.
     const bool RanglisteS = *Art == "ranking" || *Art == "full-ranking" || *Art == "scorers";
-    const bool DamenS = RanglisteS ? KategorieLesen(Argumente) : false;
-    const int32_t Auswahl = *Art == "ranking" ? AuswertungLesen(Argumente) : 0;
-    const bool MeisterschaftS = Argumente.Schalter.contains("--championship");
+    const bool DamenS = RanglisteS ? KategorieLesen(Argumente, ExportAufruf()) : false;
+    const int32_t Auswahl = *Art == "ranking" ? AuswertungLesen(Argumente, ExportAufruf()) : 0;
+    const bool MeisterschaftS = Argumente.SchalterS("--championship");
 
     const std::string& Datei = Argumente.Positionen[0];
     TDaten Daten;

@@ -1,6 +1,6 @@
 #include "cli/BefehlRanking.h"
 
-#include "cli/CliFehler.h"
+#include "cli/Argumente.h"
 #include "cli/TurnierJson.h"
 #include "evaluation/Auswertungen.h"
 #include "evaluation/Erklaerungen.h"
@@ -14,10 +14,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <map>
 #include <ostream>
-#include <set>
 #include <string_view>
 #include <vector>
 
@@ -33,101 +30,12 @@ constexpr std::array<const char*, 12> RangSchluessel = {"Pl", "Mannschaft", "Sp"
 constexpr std::array<const char*, 7> TorschuetzenSchluessel = {"Pl", "Spieler", "Mannschaft", "T",
                                                                "VL", "FW",      "ET"};
 
-// The arguments of one command: positional ones, options with a value, switches.
-struct TArgumente {
-    std::vector<std::string> Positionen;
-    std::map<std::string, std::string, std::less<>> Werte;
-    std::set<std::string, std::less<>> Schalter;
-};
-
-[[noreturn]] void FalscheArgumente(const std::string& AAufruf, const std::string& AGrund) {
-    throw TCliFehler(AGrund + "\n" +
-                         Format(Translate(Abschnitt, "CommandUsage", "Aufruf: rundora-cli %s"), {AAufruf}),
-                     ExitFehleingabe);
-}
-
+// Every evaluation command reads exactly one tournament file.
 TArgumente Zerlegen(const TBefehlsAufruf& AAufruf, const std::string& ABefehlAufruf,
-                    std::initializer_list<std::string_view> AWertOptionen,
-                    std::initializer_list<std::string_view> ASchalter, std::size_t APositionen) {
-    TArgumente Ergebnis;
-    const auto& Liste = AAufruf.Argumente;
-    bool NurPositionenS = false;
-    for (std::size_t i = 0; i < Liste.size(); ++i) {
-        const std::string& A = Liste[i];
-        if (NurPositionenS || A == "-" || A.empty() || A[0] != '-') {
-            Ergebnis.Positionen.push_back(A);
-            continue;
-        }
-        if (A == "--") {
-            NurPositionenS = true;
-            continue;
-        }
-        const auto Gleich = A.find('=');
-        const std::string Name = A.substr(0, Gleich);
-        if (std::find(AWertOptionen.begin(), AWertOptionen.end(), Name) != AWertOptionen.end()) {
-            if (Gleich != std::string::npos) {
-                Ergebnis.Werte[Name] = A.substr(Gleich + 1);
-            } else if (i + 1 < Liste.size()) {
-                Ergebnis.Werte[Name] = Liste[++i];
-            } else {
-                FalscheArgumente(ABefehlAufruf, Format(Translate(Abschnitt, "MissingValue",
-                                                                 "Die Option \"%s\" braucht einen Wert."),
-                                                       {A}));
-            }
-        } else if (Gleich == std::string::npos &&
-                   std::find(ASchalter.begin(), ASchalter.end(), A) != ASchalter.end()) {
-            Ergebnis.Schalter.insert(A);
-        } else {
-            FalscheArgumente(ABefehlAufruf,
-                             Format(Translate(Abschnitt, "UnknownOption", "Unbekannte Option \"%s\"."), {A}));
-        }
-    }
-    if (Ergebnis.Positionen.size() != APositionen) {
-        FalscheArgumente(ABefehlAufruf,
-                         Translate(Abschnitt, "WrongArguments", "Falsche Anzahl von Argumenten."));
-    }
-    return Ergebnis;
-}
-
-bool KategorieLesen(const TArgumente& AArgumente, const std::string& ABefehlAufruf) {
-    const auto Wert = AArgumente.Werte.find("--category");
-    if (Wert == AArgumente.Werte.end()) {
-        FalscheArgumente(ABefehlAufruf, Translate(Abschnitt, "MissingCategory",
-                                                  "Die Kategorie fehlt (--category men|women)."));
-    }
-    if (Wert->second == "men") {
-        return false;
-    }
-    if (Wert->second == "women") {
-        return true;
-    }
-    FalscheArgumente(ABefehlAufruf,
-                     Format(Translate(Abschnitt, "InvalidCategory",
-                                      "Ungültige Kategorie \"%s\": erwartet wird men oder women."),
-                            {Wert->second}));
-}
-
-int32_t AuswertungLesen(const TArgumente& AArgumente, const std::string& ABefehlAufruf) {
-    const auto Wert = AArgumente.Werte.find("--evaluation");
-    if (Wert == AArgumente.Werte.end()) {
-        FalscheArgumente(ABefehlAufruf,
-                         Translate(Abschnitt, "MissingEvaluation", "Die Auswertung fehlt (--evaluation N)."));
-    }
-    const auto& Text = Wert->second;
-    int32_t Auswahl = -1;
-    const auto [Stelle, Fehler] = std::from_chars(Text.data(), Text.data() + Text.size(), Auswahl);
-    const bool ZahlS = !Text.empty() && Fehler == std::errc() && Stelle == Text.data() + Text.size();
-    const bool BekanntS = ZahlS && (TabellenAuswahl(Auswahl) || Auswahl == AuswahlBesteOffensive ||
-                                    Auswahl == AuswahlBesteDefensive);
-    if (!BekanntS) {
-        FalscheArgumente(
-            ABefehlAufruf,
-            Format(Translate(Abschnitt, "InvalidEvaluationAll",
-                             "Ungültige Auswertung \"%s\": erwartet wird 0, 1, 2, 100, 200, 300, 400 "
-                             "oder 500."),
-                   {Text}));
-    }
-    return Auswahl;
+                    std::vector<std::string_view> AWertOptionen, std::vector<std::string_view> ASchalter) {
+    return ArgumenteZerlegen(AAufruf.Argumente, {.Aufruf = ABefehlAufruf,
+                                                 .WertOptionen = std::move(AWertOptionen),
+                                                 .Schalter = std::move(ASchalter)});
 }
 
 // A name read from a file may hold a tab or a line break; in a tab-separated line it would
@@ -149,25 +57,9 @@ void JsonSchreiben(std::ostream& AAusgabe, const TJson& AJson) {
     AAusgabe << AJson.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
-int Abschliessen(std::ostream& AAusgabe) {
-    AAusgabe << std::flush;
-    if (!AAusgabe) {
-        throw TCliFehler(Translate(Abschnitt, "OutputError", "Die Ausgabe konnte nicht geschrieben werden."),
-                         ExitFehleingabe);
-    }
-    return ExitErfolg;
-}
-
 // Explanations are joined with CR LF for the windows that show them; a terminal wants LF.
 std::string Zeilenumbrueche(const std::string& AText) {
-    std::string Ergebnis;
-    Ergebnis.reserve(AText.size());
-    for (std::size_t i = 0; i < AText.size(); ++i) {
-        if (AText[i] == '\r' && i + 1 < AText.size() && AText[i + 1] == '\n') {
-            continue;
-        }
-        Ergebnis += AText[i];
-    }
+    std::string Ergebnis = MitZeilenvorschub(AText);
     while (!Ergebnis.empty() && Ergebnis.back() == '\n') {
         Ergebnis.pop_back();
     }
@@ -200,24 +92,24 @@ std::string RankingBeschreibung() {
 
 int BefehlRanking(const TBefehlsAufruf& AAufruf) {
     const auto Aufruf = RankingAufruf();
-    const auto Argumente = Zerlegen(AAufruf, Aufruf, {"--category", "--evaluation"},
-                                    {"--championship", "--explain", "--json"}, 1);
+    const auto Argumente =
+        Zerlegen(AAufruf, Aufruf, {"--category", "--evaluation"}, {"--championship", "--explain", "--json"});
     const bool DamenS = KategorieLesen(Argumente, Aufruf);
     const int32_t Auswahl = AuswertungLesen(Argumente, Aufruf);
     TDaten Daten;
     TurnierDateiLaden(Argumente.Positionen[0], Daten);
     const TAuswertungsbasis Basis(Daten);
-    const bool MeisterschaftS = Argumente.Schalter.contains("--championship");
+    const bool MeisterschaftS = Argumente.SchalterS("--championship");
     const auto Tabelle = AuswertungBerechnen(Basis, DamenS, Auswahl, MeisterschaftS);
     const auto Status = AuswertungStatus(Basis, Tabelle, MeisterschaftS);
-    const bool ErklaerenS = Argumente.Schalter.contains("--explain");
+    const bool ErklaerenS = Argumente.SchalterS("--explain");
     // The notes stand once above the rows; repeating them under every row tells nothing new.
     const std::string Notizen =
         ErklaerenS ? AuswertungsNotizen(Basis, Tabelle, MeisterschaftS) : std::string{};
     const auto Erklaerung = [&](std::size_t AZeile) {
         return Zeilenumbrueche(ZeilenErklaerung(Basis, Tabelle, AZeile, {}));
     };
-    if (!Argumente.Schalter.contains("--json")) {
+    if (!Argumente.SchalterS("--json")) {
         ZeileSchreiben(AAufruf.Ausgabe, RangSpaltenTitel());
         for (std::size_t i = 0; i < Tabelle.Zeilen.size(); ++i) {
             ZeileSchreiben(AAufruf.Ausgabe, AuswertungZellen(Basis, Tabelle, i));
@@ -230,7 +122,7 @@ int BefehlRanking(const TBefehlsAufruf& AAufruf) {
                 AAufruf.Ausgabe << '\n' << Erklaerung(i) << '\n';
             }
         }
-        return Abschliessen(AAufruf.Ausgabe);
+        return AusgabeAbschliessen(AAufruf.Ausgabe);
     }
     TJson Json = TJson::object();
     Json["Auswahl"] = Auswahl;
@@ -260,7 +152,7 @@ int BefehlRanking(const TBefehlsAufruf& AAufruf) {
                        {"GegenAusgeschiedene", Z.GegenAusgeschiedene},
                        {"OffeneFinalspiele", Z.OffeneFinalspiele}};
     JsonSchreiben(AAufruf.Ausgabe, Json);
-    return Abschliessen(AAufruf.Ausgabe);
+    return AusgabeAbschliessen(AAufruf.Ausgabe);
 }
 
 std::string EvaluationsAufruf() {
@@ -277,12 +169,12 @@ std::string EvaluationsBeschreibung() {
 
 int BefehlEvaluations(const TBefehlsAufruf& AAufruf) {
     const auto Aufruf = EvaluationsAufruf();
-    const auto Argumente = Zerlegen(AAufruf, Aufruf, {"--category"}, {"--championship"}, 1);
+    const auto Argumente = Zerlegen(AAufruf, Aufruf, {"--category"}, {"--championship"});
     const bool DamenS = KategorieLesen(Argumente, Aufruf);
     TDaten Daten;
     TurnierDateiLaden(Argumente.Positionen[0], Daten);
     const TAuswertungsbasis Basis(Daten);
-    const bool MeisterschaftS = Argumente.Schalter.contains("--championship");
+    const bool MeisterschaftS = Argumente.SchalterS("--championship");
     for (const auto& E : AuswertungsListe(Basis, DamenS, MeisterschaftS)) {
         ZeileSchreiben(AAufruf.Ausgabe, {std::to_string(E.Auswahl), E.Text});
     }
@@ -290,7 +182,7 @@ int BefehlEvaluations(const TBefehlsAufruf& AAufruf) {
     AAufruf.Ausgabe << Format(Translate(Abschnitt, "DefaultEvaluationLine", "Standard: %d (%s)"),
                               {int64_t{Standard}, AuswahlName(Standard)})
                     << '\n';
-    return Abschliessen(AAufruf.Ausgabe);
+    return AusgabeAbschliessen(AAufruf.Ausgabe);
 }
 
 std::string StructureAufruf() {
@@ -304,7 +196,7 @@ std::string StructureBeschreibung() {
 
 int BefehlStructure(const TBefehlsAufruf& AAufruf) {
     const auto Aufruf = StructureAufruf();
-    const auto Argumente = Zerlegen(AAufruf, Aufruf, {}, {}, 1);
+    const auto Argumente = Zerlegen(AAufruf, Aufruf, {}, {});
     TDaten Daten;
     TurnierDateiLaden(Argumente.Positionen[0], Daten);
     const TAuswertungsbasis Basis(Daten);
@@ -331,7 +223,7 @@ int BefehlStructure(const TBefehlsAufruf& AAufruf) {
               << S.Abweichung << '\n';
         }
     }
-    return Abschliessen(AAufruf.Ausgabe);
+    return AusgabeAbschliessen(AAufruf.Ausgabe);
 }
 
 std::string ResolveAufruf() {
@@ -347,7 +239,7 @@ std::string ResolveBeschreibung() {
 
 int BefehlResolve(const TBefehlsAufruf& AAufruf) {
     const auto Aufruf = ResolveAufruf();
-    const auto Argumente = Zerlegen(AAufruf, Aufruf, {"-o"}, {}, 1);
+    const auto Argumente = Zerlegen(AAufruf, Aufruf, {"-o"}, {});
     TDaten Daten;
     TurnierDateiLaden(Argumente.Positionen[0], Daten);
     const TAuswertungsbasis Vorher(Daten);
@@ -371,11 +263,11 @@ int BefehlResolve(const TBefehlsAufruf& AAufruf) {
                                         "Geänderte Einträge: %d, neu aufgelöste Spiele: %d"),
                               {int64_t{Bericht.Geaendert}, int64_t{Bericht.NeuAufgeloest}})
                     << '\n';
-    if (const auto Ziel = Argumente.Werte.find("-o"); Ziel != Argumente.Werte.end()) {
+    if (const auto* Ziel = Argumente.Wert("-o")) {
         Daten.SpeichernS = true;
-        TurnierDateiSpeichern(Daten, Ziel->second);
+        TurnierDateiSpeichern(Daten, *Ziel);
     }
-    return Abschliessen(AAufruf.Ausgabe);
+    return AusgabeAbschliessen(AAufruf.Ausgabe);
 }
 
 std::string ScorersAufruf() {
@@ -392,13 +284,12 @@ std::string ScorersBeschreibung() {
 
 int BefehlScorers(const TBefehlsAufruf& AAufruf) {
     const auto Aufruf = ScorersAufruf();
-    const auto Argumente = Zerlegen(AAufruf, Aufruf, {"--category"}, {"--championship", "--json"}, 1);
+    const auto Argumente = Zerlegen(AAufruf, Aufruf, {"--category"}, {"--championship", "--json"});
     const bool DamenS = KategorieLesen(Argumente, Aufruf);
     TDaten Daten;
     TurnierDateiLaden(Argumente.Positionen[0], Daten);
     const TAuswertungsbasis Basis(Daten);
-    const auto Liste =
-        TorschuetzenlisteBerechnen(Basis, DamenS, Argumente.Schalter.contains("--championship"));
+    const auto Liste = TorschuetzenlisteBerechnen(Basis, DamenS, Argumente.SchalterS("--championship"));
 
     const auto Zellen = [](const TTorschuetzenStatRec& Z) {
         return std::vector<std::string>{std::to_string(Z.Platz),
@@ -409,7 +300,7 @@ int BefehlScorers(const TBefehlsAufruf& AAufruf) {
                                         std::to_string(Z.FreiwurfTreffer),
                                         std::to_string(Z.Eigentore)};
     };
-    if (!Argumente.Schalter.contains("--json")) {
+    if (!Argumente.SchalterS("--json")) {
         std::vector<std::string> Titel;
         for (std::size_t k = 0; k < TorschuetzenSchluessel.size(); ++k) {
             Titel.push_back(
@@ -419,7 +310,7 @@ int BefehlScorers(const TBefehlsAufruf& AAufruf) {
         for (const auto& Z : Liste) {
             ZeileSchreiben(AAufruf.Ausgabe, Zellen(Z));
         }
-        return Abschliessen(AAufruf.Ausgabe);
+        return AusgabeAbschliessen(AAufruf.Ausgabe);
     }
     TJson Zeilen = TJson::array();
     for (const auto& Z : Liste) {
@@ -435,7 +326,7 @@ int BefehlScorers(const TBefehlsAufruf& AAufruf) {
     TJson Json = TJson::object();
     Json["Zeilen"] = std::move(Zeilen);
     JsonSchreiben(AAufruf.Ausgabe, Json);
-    return Abschliessen(AAufruf.Ausgabe);
+    return AusgabeAbschliessen(AAufruf.Ausgabe);
 }
 
 std::string ScorerStatusAufruf() {
@@ -448,7 +339,7 @@ std::string ScorerStatusBeschreibung() {
 }
 
 int BefehlScorerStatus(const TBefehlsAufruf& AAufruf) {
-    const auto Argumente = Zerlegen(AAufruf, ScorerStatusAufruf(), {}, {}, 1);
+    const auto Argumente = Zerlegen(AAufruf, ScorerStatusAufruf(), {}, {});
     TDaten Daten;
     TurnierDateiLaden(Argumente.Positionen[0], Daten);
     const TAuswertungsbasis Basis(Daten);
@@ -467,7 +358,7 @@ int BefehlScorerStatus(const TBefehlsAufruf& AAufruf) {
                                          SeitenText(Basis, Spiel.IdM2), ErgebnisText(Spiel),
                                          TorschuetzenStatusText(TorschuetzenStatus(Spiel, Basis))});
     }
-    return Abschliessen(AAufruf.Ausgabe);
+    return AusgabeAbschliessen(AAufruf.Ausgabe);
 }
 
 } // namespace rundora

@@ -1,5 +1,6 @@
 #include "cli/Befehle.h"
 
+#include "cli/Argumente.h"
 #include "cli/BefehlCheck.h"
 #include "cli/BefehlCreate.h"
 #include "cli/BefehlExport.h"
@@ -71,18 +72,7 @@ const TBefehl* FindeBefehl(std::string_view AName) {
 
 // Texts of the data layer carry the CR LF of message boxes; a terminal wants plain line feeds.
 void Melden(std::ostream& AZiel, const std::string& AText) {
-    std::string Text;
-    Text.reserve(AText.size() + 1);
-    for (std::size_t i = 0; i < AText.size(); ++i) {
-        if (AText[i] == '\r' && i + 1 < AText.size() && AText[i + 1] == '\n') {
-            continue;
-        }
-        Text += AText[i];
-    }
-    if (Text.empty() || Text.back() != '\n') {
-        Text += '\n';
-    }
-    AZiel << Text << std::flush;
+    AZiel << Meldungszeilen(AText) << std::flush;
 }
 
 [[noreturn]] void FalscheArgumente(const TBefehl& ABefehl, const std::string& AGrund) {
@@ -310,13 +300,8 @@ int BefehlShow(const TBefehlsAufruf& AAufruf) {
     TDaten Daten;
     TurnierDateiLaden(Argumente.Positionen[0], Daten);
     AAufruf.Ausgabe << TurnierNachJson(Daten).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-                    << '\n'
-                    << std::flush;
-    if (!AAufruf.Ausgabe) {
-        throw TCliFehler(Translate(Abschnitt, "OutputError", "Die Ausgabe konnte nicht geschrieben werden."),
-                         ExitFehleingabe);
-    }
-    return ExitErfolg;
+                    << '\n';
+    return AusgabeAbschliessen(AAufruf.Ausgabe);
 }
 
 int BefehlBuild(const TBefehlsAufruf& AAufruf) {

@@ -303,19 +303,44 @@ std::filesystem::path MitHtmlEndung(const std::filesystem::path& APfad) {
     return Pfad;
 }
 
-std::string DokumentInhalt(const TZeilen& AZeilen) {
-    std::size_t Groesse = 3;
+std::string CrLfText(const std::vector<std::string>& AZeilen) {
+    std::size_t Groesse = 0;
     for (const auto& Zeile : AZeilen) {
         Groesse += Zeile.size() + 2;
     }
-    std::string Inhalt;
-    Inhalt.reserve(Groesse);
-    Inhalt += "\xEF\xBB\xBF";
+    std::string Text;
+    Text.reserve(Groesse);
     for (const auto& Zeile : AZeilen) {
-        Inhalt += Zeile;
-        Inhalt += "\r\n";
+        Text += Zeile;
+        Text += "\r\n";
     }
-    return Inhalt;
+    return Text;
+}
+
+std::string DokumentInhalt(const TZeilen& AZeilen) {
+    return "\xEF\xBB\xBF" + CrLfText(AZeilen);
+}
+
+std::string TabZeile(const std::vector<std::string>& AWerte, bool ACrLfEinLeerzeichenS) {
+    std::string Zeile;
+    for (std::size_t i = 0; i < AWerte.size(); ++i) {
+        if (i > 0) {
+            Zeile += '\t';
+        }
+        const std::string& Wert = AWerte[i];
+        for (std::size_t k = 0; k < Wert.size(); ++k) {
+            const char c = Wert[k];
+            if (c == '\r' || c == '\n' || c == '\t') {
+                if (ACrLfEinLeerzeichenS && c == '\r' && k + 1 < Wert.size() && Wert[k + 1] == '\n') {
+                    ++k;
+                }
+                Zeile += ' ';
+            } else {
+                Zeile += c;
+            }
+        }
+    }
+    return Zeile;
 }
 
 void HtmlDateiSchreiben(const std::filesystem::path& APfad, const TZeilen& AZeilen) {
@@ -343,6 +368,24 @@ std::string KeinSpielplanText(const TSpielplan& ASpielplan) {
         return {};
     }
     return Translate("Schedule", "cSpTischprotokolleKeinSpielplanText", "Es ist kein Spielplan vorhanden.");
+}
+
+bool DokumentBefehl(const TSpielplan& ASpielplan, TDokumentDialoge& ADialoge,
+                    const std::string& AAuswahlMeldung, const std::optional<TDokumentFrage>& AFrage,
+                    const TDokumentAuftrag& AAuftrag, const std::function<TZeilen()>& AErstellen,
+                    const std::function<void()>& ANachbereiten) {
+    if (const auto Text = KeinSpielplanText(ASpielplan); !Text.empty()) {
+        ADialoge.Information(Text);
+        return false;
+    }
+    if (!AAuswahlMeldung.empty()) {
+        ADialoge.Information(AAuswahlMeldung);
+        return false;
+    }
+    if (AFrage && !ADialoge.Bestaetigen(AFrage->Titel, AFrage->Text, AFrage->Ja, AFrage->Nein)) {
+        return false;
+    }
+    return DokumentSpeichern(ADialoge, AAuftrag, AErstellen, ANachbereiten);
 }
 
 std::string GespeichertText(const std::filesystem::path& ADatei) {

@@ -92,6 +92,13 @@ public:
 std::filesystem::path MitHtmlEndung(const std::filesystem::path& APfad);
 // The lines as UTF-8 with byte-order mark, each ended by CR LF.
 std::string DokumentInhalt(const TZeilen& AZeilen);
+// The lines joined, each ended by CR LF (the last one too).
+std::string CrLfText(const std::vector<std::string>& AZeilen);
+
+// One row of a tab-separated text for the clipboard. Tabs and line breaks inside a value become
+// spaces, so that a name typed with one cannot shift the columns; with ACrLfEinLeerzeichenS a
+// CR LF pair becomes a single space, otherwise every such character becomes one.
+std::string TabZeile(const std::vector<std::string>& AWerte, bool ACrLfEinLeerzeichenS);
 // Writes the document into a temporary file beside the target, which replaces the target only
 // once it is complete. Throws TDokumentFehler.
 void HtmlDateiSchreiben(const std::filesystem::path& APfad, const TZeilen& AZeilen);
@@ -137,6 +144,22 @@ bool DokumentSpeichern(TDokumentDialoge& ADialoge, const TDokumentAuftrag& AAuft
 
 // "Es ist kein Spielplan vorhanden." when the schedule holds no match; empty otherwise.
 std::string KeinSpielplanText(const TSpielplan& ASpielplan);
+
+// The question asked before the documents of the marked match are saved.
+struct TDokumentFrage {
+    std::string Titel;
+    std::string Text;
+    std::string Ja;
+    std::string Nein;
+};
+
+// A document command from its start: without any match, or when the selection is empty
+// (AAuswahlMeldung says why), the user is told and nothing happens; a question, when there is
+// one, must be answered with yes; then the shared save flow. True when the file was written.
+bool DokumentBefehl(const TSpielplan& ASpielplan, TDokumentDialoge& ADialoge,
+                    const std::string& AAuswahlMeldung, const std::optional<TDokumentFrage>& AFrage,
+                    const TDokumentAuftrag& AAuftrag, const std::function<TZeilen()>& AErstellen,
+                    const std::function<void()>& ANachbereiten);
 
 // The text of the saved-file dialog for a file.
 std::string GespeichertText(const std::filesystem::path& ADatei);

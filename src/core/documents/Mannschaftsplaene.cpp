@@ -1,6 +1,7 @@
 #include "documents/Mannschaftsplaene.h"
 
 #include "data/Platzhalter.h"
+#include "documents/DokumentTexte.h"
 #include "documents/Spielberichte.h"
 #include "evaluation/Auswertungsbasis.h"
 #include "evaluation/PlatzhalterAufloesung.h"
@@ -14,16 +15,8 @@ namespace rundora {
 
 namespace {
 
-std::string S(std::string_view AKey, std::string_view ADefault) {
-    return Translate("Schedule", AKey, ADefault);
-}
-
-std::string D(std::string_view AKey, std::string_view ADefault) {
-    return Translate("ScheduleDirect", AKey, ADefault);
-}
-
 std::string E(std::string_view AKey, std::string_view ADefault) {
-    return HtmlEscape(S(AKey, ADefault));
+    return HtmlEscape(PlanText(AKey, ADefault));
 }
 
 void Anhaengen(TZeilen& AZiel, const TZeilen& AQuelle) {
@@ -81,17 +74,17 @@ std::string GegnerText(const TAuswertungsbasis& ABasis, int32_t AId) {
     if (AId >= 0) {
         return std::to_string(AId);
     }
-    return S("cSpPlatzhalterUnbekanntText", "Offen");
+    return PlanText("cSpPlatzhalterUnbekanntText", "Offen");
 }
 
 std::string StatusText(TSpielStatus AStatus) {
     switch (AStatus) {
     case TSpielStatus::ssOffen:
-        return S("cSpMannschaftsplanOffenText", "offen");
+        return PlanText("cSpMannschaftsplanOffenText", "offen");
     case TSpielStatus::ssGespielt:
-        return S("cSpMannschaftsplanGespieltText", "gespielt");
+        return PlanText("cSpMannschaftsplanGespieltText", "gespielt");
     default:
-        return S("cSpMannschaftsplanSonderstatusText", "Sonderwertung");
+        return PlanText("cSpMannschaftsplanSonderstatusText", "Sonderwertung");
     }
 }
 
@@ -116,11 +109,11 @@ TZeilen TeamSeite(const TDaten& ADaten, const TAuswertungsbasis& ABasis, const T
                   const TSpieleListe& ASpiele, TMannschaftsplanModus AModus, bool ALogoS) {
     std::string Titel;
     if (AModus == TMannschaftsplanModus::Ergaenzung) {
-        Titel = S("cSpMannschaftsplanErgaenzungTitelText", "Ergänzung zum Mannschaftsspielplan");
+        Titel = PlanText("cSpMannschaftsplanErgaenzungTitelText", "Ergänzung zum Mannschaftsspielplan");
     } else if (AModus == TMannschaftsplanModus::Offen) {
-        Titel = S("cSpMannschaftsplanOffeneTitelText", "Mannschaftsspielplan - offene Spiele");
+        Titel = PlanText("cSpMannschaftsplanOffeneTitelText", "Mannschaftsspielplan - offene Spiele");
     } else {
-        Titel = S("cSpMannschaftsplanTitelText", "Mannschaftsspielplan");
+        Titel = PlanText("cSpMannschaftsplanTitelText", "Mannschaftsspielplan");
     }
     TZeilen Zeilen = {"<div class=\"page\">", "<div class=\"kopf\"><div>",
                       "<div class=\"titel\">" + HtmlEscape(Titel) + "</div>", "<div class=\"meta\">"};
@@ -204,7 +197,9 @@ TZeilen VorabStil(const std::string& ALogo) {
             ".schreiblinie, .linie { display:inline-block; border-bottom:1px solid #000; min-width:22mm; "
             "height:4mm; }",
             ".schreiblinie { min-width:65mm; }",
-            ".schreiblinie.kurz { min-width:38mm; }",
+            // The short line also stands in the narrow result column of the hall schedules; it
+            // never grows wider than its cell, or it would stick out of the printed table.
+            ".schreiblinie.kurz { min-width:min(38mm, 100%); }",
             ".quelle { font-size:8pt; margin-top:0.7mm; }",
             ".hinweis { border:1px solid #000; padding:2mm; margin:2mm 0 4mm 0; }",
             ".teams td { width:50%; } .teaminfo { min-height:15mm; line-height:1.3; }",
@@ -229,7 +224,7 @@ bool HatPlatzhalterS(const TSpielRec& ASpiel) {
 // A side as the hand-fill documents name it: no nation, only the guest mark.
 std::string VorabSeitenText(const TAuswertungsbasis& ABasis, int32_t AId) {
     if (const auto* Team = ABasis.Mannschaft(AId)) {
-        return Team->Name + (Team->GastS ? D("GuestSuffix", " (Gast)") : std::string());
+        return Team->Name + (Team->GastS ? DirektText("GuestSuffix", " (Gast)") : std::string());
     }
     if (IstPlatzhalter(AId)) {
         return PlatzhalterText(AId);
@@ -278,13 +273,42 @@ TZeilen VorabKopf(const TVorabKontext& AKontext, const std::string& ATitel, cons
     return Zeilen;
 }
 
-std::string Kopfzelle(std::string_view AKlasse, std::string_view AKey, std::string_view ADefault) {
-    return (AKlasse.empty() ? std::string("<th>") : "<th class=\"" + std::string(AKlasse) + "\">") +
-           E(AKey, ADefault) + "</th>";
+// A column of the hand-fill tables: the header cell's class (none when empty) and its caption.
+struct TVorabSpalte {
+    std::string_view Klasse;
+    std::string_view Key;
+    std::string_view Vorgabe;
+};
+
+// The opening of a hand-fill table up to its body, one header cell per line.
+TZeilen VorabTabellenKopf(std::initializer_list<TVorabSpalte> ASpalten) {
+    TZeilen Zeilen = {"<table><thead><tr>"};
+    for (const auto& Spalte : ASpalten) {
+        Zeilen.push_back((Spalte.Klasse.empty() ? std::string("<th>")
+                                                : "<th class=\"" + std::string(Spalte.Klasse) + "\">") +
+                         E(Spalte.Key, Spalte.Vorgabe) + "</th>");
+    }
+    Zeilen.emplace_back("</tr></thead><tbody>");
+    return Zeilen;
 }
 
+// A row of a hand-fill table, one cell per line: the match number, then the given cells (markup
+// ready), the last one closing the row.
+void VorabTabellenZeile(TZeilen& AZeilen, int32_t ASpielNr, const std::vector<std::string>& AZellen) {
+    AZeilen.push_back("<tr><td class=\"zahl\">" + std::to_string(ASpielNr) + "</td>");
+    for (std::size_t i = 0; i < AZellen.size(); ++i) {
+        AZeilen.push_back("<td>" + AZellen[i] + (i + 1 == AZellen.size() ? "</td></tr>" : "</td>"));
+    }
+}
+
+constexpr TVorabSpalte SpalteSpiel{"zahl", "cSpMannschaftsplanSpielText", "Spiel"};
+constexpr TVorabSpalte SpalteZeit{"zeit", "cSpMannschaftsplanZeitText", "Zeit"};
+constexpr TVorabSpalte SpalteRunde{"runde", "cSpMannschaftsplanRundeText", "Runde"};
+constexpr TVorabSpalte SpalteMannschaft1{"", "cSpVorabMannschaft1Text", "Mannschaft 1"};
+constexpr TVorabSpalte SpalteMannschaft2{"", "cSpVorabMannschaft2Text", "Mannschaft 2"};
+
 std::string HallenTitel() {
-    return S("cSpVorabHallenTitelText", "Hallenspielplan zum handschriftlichen Ausfüllen");
+    return PlanText("cSpVorabHallenTitelText", "Hallenspielplan zum handschriftlichen Ausfüllen");
 }
 
 TZeilen Hallenplaene(const TVorabKontext& AKontext, const TSpieleListe& ASpiele) {
@@ -303,21 +327,18 @@ TZeilen Hallenplaene(const TVorabKontext& AKontext, const TSpieleListe& ASpiele)
             Zeilen.emplace_back("<div class=\"page\">");
             Anhaengen(Zeilen, VorabKopf(AKontext, HallenTitel(), Name));
             Zeilen.push_back(Hinweis());
-            Zeilen.emplace_back("<table><thead><tr>");
-            Zeilen.push_back(Kopfzelle("zahl", "cSpMannschaftsplanSpielText", "Spiel"));
-            Zeilen.push_back(Kopfzelle("zeit", "cSpMannschaftsplanZeitText", "Zeit"));
-            Zeilen.push_back(Kopfzelle("runde", "cSpMannschaftsplanRundeText", "Runde"));
-            Zeilen.push_back(Kopfzelle("", "cSpVorabMannschaft1Text", "Mannschaft 1"));
-            Zeilen.push_back(Kopfzelle("", "cSpVorabMannschaft2Text", "Mannschaft 2"));
-            Zeilen.push_back(Kopfzelle("zeit", "cSpVorabErgebnisText", "Ergebnis"));
-            Zeilen.emplace_back("</tr></thead><tbody>");
+            Anhaengen(Zeilen, VorabTabellenKopf({SpalteSpiel,
+                                                 SpalteZeit,
+                                                 SpalteRunde,
+                                                 SpalteMannschaft1,
+                                                 SpalteMannschaft2,
+                                                 {"zeit", "cSpVorabErgebnisText", "Ergebnis"}}));
         }
-        Zeilen.push_back("<tr><td class=\"zahl\">" + std::to_string(Spiel.SpielNr) + "</td>");
-        Zeilen.push_back("<td>" + HtmlEscape(SpielZeitText(AKontext.Daten.Spielplan, Spiel.Zeit)) + "</td>");
-        Zeilen.push_back("<td>" + HtmlEscape(RundeAnzeigeText(AKontext.Basis, Spiel)) + "</td>");
-        Zeilen.push_back("<td>" + SeitenZelle(AKontext.Basis, Spiel.IdM1) + "</td>");
-        Zeilen.push_back("<td>" + SeitenZelle(AKontext.Basis, Spiel.IdM2) + "</td>");
-        Zeilen.emplace_back("<td><span class=\"schreiblinie kurz\"></span></td></tr>");
+        VorabTabellenZeile(Zeilen, Spiel.SpielNr,
+                           {HtmlEscape(SpielZeitText(AKontext.Daten.Spielplan, Spiel.Zeit)),
+                            HtmlEscape(RundeAnzeigeText(AKontext.Basis, Spiel)),
+                            SeitenZelle(AKontext.Basis, Spiel.IdM1), SeitenZelle(AKontext.Basis, Spiel.IdM2),
+                            "<span class=\"schreiblinie kurz\"></span>"});
     }
     if (OffenS) {
         Zeilen.emplace_back("</tbody></table>");
@@ -327,18 +348,19 @@ TZeilen Hallenplaene(const TVorabKontext& AKontext, const TSpieleListe& ASpiele)
 }
 
 TZeilen BlankoTeamBlock(const TVorabKontext& AKontext, int32_t AId, int ASeite) {
-    TZeilen Zeilen = {"<div class=\"teaminfo\"><strong>" +
-                      HtmlEscape(Format(S("cSpVorabMannschaftNrText", "Mannschaft %d"), {int64_t{ASeite}})) +
-                      ":</strong> "};
+    TZeilen Zeilen = {
+        "<div class=\"teaminfo\"><strong>" +
+        HtmlEscape(Format(PlanText("cSpVorabMannschaftNrText", "Mannschaft %d"), {int64_t{ASeite}})) +
+        ":</strong> "};
     const TMannschaftRec* Team = AKontext.Basis.Mannschaft(AId);
     if (Team != nullptr) {
         Zeilen.push_back(HtmlEscape(VorabSeitenText(AKontext.Basis, AId)));
         if (AKontext.Daten.Mannschaften.VereinS && !IstLeer(Team->Verein)) {
-            Zeilen.push_back("<br><strong>" + HtmlEscape(D("Club", "Verein")) + ":</strong> " +
+            Zeilen.push_back("<br><strong>" + HtmlEscape(DirektText("Club", "Verein")) + ":</strong> " +
                              HtmlEscape(Team->Verein));
         }
         if (AKontext.Daten.Mannschaften.NationS && !IstLeer(Team->Nation)) {
-            Zeilen.push_back("<br><strong>" + HtmlEscape(D("Nation", "Nation")) + ":</strong> " +
+            Zeilen.push_back("<br><strong>" + HtmlEscape(DirektText("Nation", "Nation")) + ":</strong> " +
                              HtmlEscape(Team->Nation));
         }
     } else {
@@ -348,7 +370,7 @@ TZeilen BlankoTeamBlock(const TVorabKontext& AKontext, int32_t AId, int ASeite) 
         Zeilen.push_back(Einzutragen(AId));
     }
     Zeilen.emplace_back("</div>");
-    Zeilen.push_back(D("ScorersNoCodeHtml", "<strong>Torschützen mit Nummer/Kürzel:</strong>"));
+    Zeilen.push_back(DirektText("ScorersNoCodeHtml", "<strong>Torschützen mit Nummer/Kürzel:</strong>"));
     Anhaengen(Zeilen, SpielerTabelle(Team, false));
     return Zeilen;
 }
@@ -358,8 +380,9 @@ TZeilen BlankoProtokolle(const TVorabKontext& AKontext, const TSpieleListe& ASpi
     const std::string Abstand = "&nbsp;&nbsp; <strong>";
     for (const auto& Spiel : ASpiele) {
         Zeilen.emplace_back("<div class=\"page\">");
-        Anhaengen(Zeilen,
-                  VorabKopf(AKontext, S("cSpVorabTischprotokolleTitelText", "Blanko-Tischprotokoll"), {}));
+        Anhaengen(
+            Zeilen,
+            VorabKopf(AKontext, PlanText("cSpVorabTischprotokolleTitelText", "Blanko-Tischprotokoll"), {}));
         Zeilen.push_back(
             "<div class=\"meta\"><strong>" + E("cSpMannschaftsplanSpielText", "Spiel") + ":</strong> " +
             std::to_string(Spiel.SpielNr) + Abstand + E("cSpMannschaftsplanZeitText", "Zeit") +
@@ -421,28 +444,26 @@ TZeilen FolgespielZettel(const TVorabKontext& AKontext, const TSpieleListe& ASpi
 
 TZeilen Spielleiteruebersicht(const TVorabKontext& AKontext, const TSpieleListe& ASpiele) {
     TZeilen Zeilen = {"<div class=\"page\">"};
-    Anhaengen(
-        Zeilen,
-        VorabKopf(AKontext, S("cSpVorabSpielleiterTitelText", "Spielleiterübersicht für Folgespiele"), {}));
+    Anhaengen(Zeilen,
+              VorabKopf(AKontext,
+                        PlanText("cSpVorabSpielleiterTitelText", "Spielleiterübersicht für Folgespiele"),
+                        {}));
     Zeilen.push_back(Hinweis());
-    Zeilen.emplace_back("<table><thead><tr>");
-    Zeilen.push_back(Kopfzelle("zahl", "cSpMannschaftsplanSpielText", "Spiel"));
-    Zeilen.push_back(Kopfzelle("zeit", "cSpMannschaftsplanZeitText", "Zeit"));
-    Zeilen.push_back(Kopfzelle("halle", "cSpMannschaftsplanHalleText", "Halle/Tisch"));
-    Zeilen.push_back(Kopfzelle("runde", "cSpMannschaftsplanRundeText", "Runde"));
-    Zeilen.push_back(Kopfzelle("", "cSpVorabMannschaft1Text", "Mannschaft 1"));
-    Zeilen.push_back(Kopfzelle("", "cSpVorabMannschaft2Text", "Mannschaft 2"));
-    Zeilen.emplace_back("</tr></thead><tbody>");
+    Anhaengen(Zeilen, VorabTabellenKopf({SpalteSpiel,
+                                         SpalteZeit,
+                                         {"halle", "cSpMannschaftsplanHalleText", "Halle/Tisch"},
+                                         SpalteRunde,
+                                         SpalteMannschaft1,
+                                         SpalteMannschaft2}));
     for (const auto& Spiel : ASpiele) {
-        if (!HatPlatzhalterS(Spiel)) {
-            continue;
+        if (HatPlatzhalterS(Spiel)) {
+            VorabTabellenZeile(Zeilen, Spiel.SpielNr,
+                               {HtmlEscape(SpielZeitText(AKontext.Daten.Spielplan, Spiel.Zeit)),
+                                HtmlEscape(HallenNameText(AKontext.Daten.Hallen, Spiel.IdHalle)),
+                                HtmlEscape(RundeAnzeigeText(AKontext.Basis, Spiel)),
+                                SeitenZelle(AKontext.Basis, Spiel.IdM1),
+                                SeitenZelle(AKontext.Basis, Spiel.IdM2)});
         }
-        Zeilen.push_back("<tr><td class=\"zahl\">" + std::to_string(Spiel.SpielNr) + "</td>");
-        Zeilen.push_back("<td>" + HtmlEscape(SpielZeitText(AKontext.Daten.Spielplan, Spiel.Zeit)) + "</td>");
-        Zeilen.push_back("<td>" + HtmlEscape(HallenNameText(AKontext.Daten.Hallen, Spiel.IdHalle)) + "</td>");
-        Zeilen.push_back("<td>" + HtmlEscape(RundeAnzeigeText(AKontext.Basis, Spiel)) + "</td>");
-        Zeilen.push_back("<td>" + SeitenZelle(AKontext.Basis, Spiel.IdM1) + "</td>");
-        Zeilen.push_back("<td>" + SeitenZelle(AKontext.Basis, Spiel.IdM2) + "</td></tr>");
     }
     Zeilen.emplace_back("</tbody></table></div>");
     return Zeilen;
@@ -471,9 +492,10 @@ TMannschaftsplanAuswahl MannschaftsplanAuswahl(const TDaten& ADaten, TMannschaft
         for (int i = 0; i < ADaten.Mannschaften.Count(); ++i) {
             Aufnehmen(ADaten.Mannschaften.Get(i).Id);
         }
-        Auswahl.Dateiname = S("cSpMannschaftsplaeneHtmlDateinameAlle", "mannschaftsspielplaene_alle.html");
-        Auswahl.Meldung = S("cSpMannschaftsplaeneHtmlKeineSpieleText",
-                            "Es sind keine Mannschaftsspiele für die Ausgabe vorhanden.");
+        Auswahl.Dateiname =
+            PlanText("cSpMannschaftsplaeneHtmlDateinameAlle", "mannschaftsspielplaene_alle.html");
+        Auswahl.Meldung = PlanText("cSpMannschaftsplaeneHtmlKeineSpieleText",
+                                   "Es sind keine Mannschaftsspiele für die Ausgabe vorhanden.");
         break;
     case TMannschaftsplanModus::Offen:
     case TMannschaftsplanModus::Ergaenzung: {
@@ -491,14 +513,14 @@ TMannschaftsplanAuswahl MannschaftsplanAuswahl(const TDaten& ADaten, TMannschaft
         }
         if (NeuS) {
             Auswahl.Dateiname =
-                S("cSpMannschaftsplaeneHtmlDateinameNeu", "mannschaftsspielplaene_ergaenzungen.html");
-            Auswahl.Meldung = S("cSpMannschaftsplaeneHtmlKeineNeuenText",
-                                "Es gibt keine Ergänzungen für neu aufgelöste Spiele.");
+                PlanText("cSpMannschaftsplaeneHtmlDateinameNeu", "mannschaftsspielplaene_ergaenzungen.html");
+            Auswahl.Meldung = PlanText("cSpMannschaftsplaeneHtmlKeineNeuenText",
+                                       "Es gibt keine Ergänzungen für neu aufgelöste Spiele.");
         } else {
-            Auswahl.Dateiname =
-                S("cSpMannschaftsplaeneHtmlDateinameOffen", "mannschaftsspielplaene_offene_spiele.html");
-            Auswahl.Meldung = S("cSpMannschaftsplaeneHtmlKeineOffenenText",
-                                "Es sind keine offenen Mannschaftsspiele für die Ausgabe vorhanden.");
+            Auswahl.Dateiname = PlanText("cSpMannschaftsplaeneHtmlDateinameOffen",
+                                         "mannschaftsspielplaene_offene_spiele.html");
+            Auswahl.Meldung = PlanText("cSpMannschaftsplaeneHtmlKeineOffenenText",
+                                       "Es sind keine offenen Mannschaftsspiele für die Ausgabe vorhanden.");
         }
         break;
     }
@@ -508,10 +530,10 @@ TMannschaftsplanAuswahl MannschaftsplanAuswahl(const TDaten& ADaten, TMannschaft
             Aufnehmen(Spiel.IdM1);
             Aufnehmen(Spiel.IdM2);
         }
-        Auswahl.Dateiname =
-            S("cSpMannschaftsplaeneHtmlDateinameMarkiert", "mannschaftsspielplaene_markiertes_spiel.html");
-        Auswahl.Meldung = S("cSpMannschaftsplaeneHtmlKeinMarkiertesText",
-                            "Das markierte Spiel enthält noch keine feststehenden Mannschaften.");
+        Auswahl.Dateiname = PlanText("cSpMannschaftsplaeneHtmlDateinameMarkiert",
+                                     "mannschaftsspielplaene_markiertes_spiel.html");
+        Auswahl.Meldung = PlanText("cSpMannschaftsplaeneHtmlKeinMarkiertesText",
+                                   "Das markierte Spiel enthält noch keine feststehenden Mannschaften.");
         break;
     }
     if (!Auswahl.Mannschaften.empty()) {
@@ -544,8 +566,8 @@ TZeilen MannschaftsplaeneHtml(const TDaten& ADaten, const TMannschaftsplanAuswah
         });
         Anhaengen(Rumpf, TeamSeite(ADaten, Basis, *Team, Spiele, AModus, !Logo.empty()));
     }
-    return HtmlDokument(AUmgebung, S("cSpMannschaftsplanTitelText", "Mannschaftsspielplan"), PlanStil(Logo),
-                        Rumpf);
+    return HtmlDokument(AUmgebung, PlanText("cSpMannschaftsplanTitelText", "Mannschaftsspielplan"),
+                        PlanStil(Logo), Rumpf);
 }
 
 int MannschaftsplanFlagsLoeschen(TSpielplan& ASpielplan, const std::vector<int32_t>& AMannschaften,
@@ -576,10 +598,10 @@ int MannschaftsplanFlagsLoeschen(TSpielplan& ASpielplan, const std::vector<int32
 std::string MannschaftsplanBestaetigenText(const TDaten& ADaten, const TSpielRec& ASpiel) {
     const TAuswertungsbasis Basis(ADaten);
     return Format(
-        S("cSpMannschaftsplaeneHtmlMarkiertBestaetigenText",
-          "Markiertes Spiel für die Mannschaftsplan-Ausgabe:\r\nSpiel %d, Halle/Tisch: %s, Zeit: %s "
-          "h\r\n%s gegen %s\r\n\r\nFür die bereits feststehenden Mannschaften dieses Spiels die "
-          "vollständigen Mannschaftsspielpläne als HTML speichern?"),
+        PlanText("cSpMannschaftsplaeneHtmlMarkiertBestaetigenText",
+                 "Markiertes Spiel für die Mannschaftsplan-Ausgabe:\r\nSpiel %d, Halle/Tisch: %s, Zeit: %s "
+                 "h\r\n%s gegen %s\r\n\r\nFür die bereits feststehenden Mannschaften dieses Spiels die "
+                 "vollständigen Mannschaftsspielpläne als HTML speichern?"),
         {int64_t{ASpiel.SpielNr}, HallenNameText(ADaten.Hallen, ASpiel.IdHalle),
          SpielZeitText(ADaten.Spielplan, ASpiel.Zeit), GegnerText(Basis, ASpiel.IdM1),
          GegnerText(Basis, ASpiel.IdM2)});
@@ -587,32 +609,26 @@ std::string MannschaftsplanBestaetigenText(const TDaten& ADaten, const TSpielRec
 
 bool MannschaftsplaeneHtmlSpeichern(TDaten& ADaten, int AModus, std::optional<int32_t> AMarkiertId,
                                     TDokumentDialoge& ADialoge, const TDokumentUmgebung& AUmgebung) {
-    if (const auto Text = KeinSpielplanText(ADaten.Spielplan); !Text.empty()) {
-        ADialoge.Information(Text);
-        return false;
-    }
     const auto Modus = MannschaftsplanModus(AModus);
     const auto Auswahl = MannschaftsplanAuswahl(ADaten, Modus, AMarkiertId);
-    if (Auswahl.Mannschaften.empty()) {
-        ADialoge.Information(Auswahl.Meldung);
-        return false;
-    }
-    if (Modus == TMannschaftsplanModus::Markiert &&
-        !ADialoge.Bestaetigen(
-            S("cSpMannschaftsplaeneHtmlMarkiertBestaetigenTitelText", "Mannschaftsspielpläne speichern"),
-            MannschaftsplanBestaetigenText(ADaten,
-                                           ADaten.Spielplan.Get(ADaten.Spielplan.FindIndex(*AMarkiertId))),
-            Translate("ScheduleDialogs", "SaveTeamSchedules", "Mannschaftspläne &speichern"),
-            Translate("Common", "Cancel", "&Abbrechen"))) {
-        return false;
+    std::optional<TDokumentFrage> Frage;
+    if (Modus == TMannschaftsplanModus::Markiert && !Auswahl.Mannschaften.empty()) {
+        // A team of the selection was found in the marked match, so the match exists.
+        Frage =
+            TDokumentFrage{PlanText("cSpMannschaftsplaeneHtmlMarkiertBestaetigenTitelText",
+                                    "Mannschaftsspielpläne speichern"),
+                           MannschaftsplanBestaetigenText(
+                               ADaten, ADaten.Spielplan.Get(ADaten.Spielplan.FindIndex(*AMarkiertId))),
+                           Translate("ScheduleDialogs", "SaveTeamSchedules", "Mannschaftspläne &speichern"),
+                           Translate("Common", "Cancel", "&Abbrechen")};
     }
     int Geloescht = 0;
-    DokumentSpeichern(
-        ADialoge,
-        {S("cSpMannschaftsplaeneHtmlDialogTitel", "Mannschaftsspielpläne als HTML speichern"),
+    DokumentBefehl(
+        ADaten.Spielplan, ADialoge, Auswahl.Meldung, Frage,
+        {PlanText("cSpMannschaftsplaeneHtmlDialogTitel", "Mannschaftsspielpläne als HTML speichern"),
          Auswahl.Dateiname,
-         S("cSpMannschaftsplaeneHtmlFehlerText",
-           "Die HTML-Datei mit den Mannschaftsspielplänen konnte nicht gespeichert werden:")},
+         PlanText("cSpMannschaftsplaeneHtmlFehlerText",
+                  "Die HTML-Datei mit den Mannschaftsspielplänen konnte nicht gespeichert werden:")},
         [&] { return MannschaftsplaeneHtml(ADaten, Auswahl, Modus, AUmgebung); },
         [&] { Geloescht = MannschaftsplanFlagsLoeschen(ADaten.Spielplan, Auswahl.Mannschaften, Modus); });
     return Geloescht > 0;
@@ -634,15 +650,15 @@ bool PlatzhalterVorhanden(const TSpielplan& ASpielplan) {
 std::string VorabDateiname(TVorabModus AModus) {
     switch (AModus) {
     case TVorabModus::Hallen:
-        return S("cSpVorabDateinameHallen", "vorabunterlagen_hallenspielplaene.html");
+        return PlanText("cSpVorabDateinameHallen", "vorabunterlagen_hallenspielplaene.html");
     case TVorabModus::Tischprotokolle:
-        return S("cSpVorabDateinameTischprotokolle", "vorabunterlagen_blanko_tischprotokolle.html");
+        return PlanText("cSpVorabDateinameTischprotokolle", "vorabunterlagen_blanko_tischprotokolle.html");
     case TVorabModus::FolgespielZettel:
-        return S("cSpVorabDateinameFolgespielZettel", "vorabunterlagen_folgespiel_zettel.html");
+        return PlanText("cSpVorabDateinameFolgespielZettel", "vorabunterlagen_folgespiel_zettel.html");
     case TVorabModus::Spielleiter:
-        return S("cSpVorabDateinameSpielleiter", "vorabunterlagen_spielleiteruebersicht.html");
+        return PlanText("cSpVorabDateinameSpielleiter", "vorabunterlagen_spielleiteruebersicht.html");
     default:
-        return S("cSpVorabDateinameKomplett", "vorabunterlagen_komplett.html");
+        return PlanText("cSpVorabDateinameKomplett", "vorabunterlagen_komplett.html");
     }
 }
 
@@ -652,8 +668,8 @@ std::string VorabMeldung(const TDaten& ADaten, TVorabModus AModus) {
     }
     if ((AModus == TVorabModus::FolgespielZettel || AModus == TVorabModus::Spielleiter) &&
         !PlatzhalterVorhanden(ADaten.Spielplan)) {
-        return S("cSpVorabKeineFolgespieleText",
-                 "Es sind keine Spiele mit noch nicht aufgelösten Platzhaltern vorhanden.");
+        return PlanText("cSpVorabKeineFolgespieleText",
+                        "Es sind keine Spiele mit noch nicht aufgelösten Platzhaltern vorhanden.");
     }
     return {};
 }
@@ -671,7 +687,7 @@ TZeilen VorabUnterlagenHtml(const TDaten& ADaten, TVorabModus AModus, const TDok
     std::string Titel;
     switch (AModus) {
     case TVorabModus::Komplett:
-        Titel = S("cSpVorabKomplettTitelText", "Vorab-Unterlagen zum handschriftlichen Ausfüllen");
+        Titel = PlanText("cSpVorabKomplettTitelText", "Vorab-Unterlagen zum handschriftlichen Ausfüllen");
         Rumpf = Hallenplaene(Kontext, NachHalle);
         Anhaengen(Rumpf, BlankoProtokolle(Kontext, NachHalle));
         if (PlatzhalterVorhanden(ADaten.Spielplan)) {
@@ -684,15 +700,15 @@ TZeilen VorabUnterlagenHtml(const TDaten& ADaten, TVorabModus AModus, const TDok
         Rumpf = Hallenplaene(Kontext, NachHalle);
         break;
     case TVorabModus::Tischprotokolle:
-        Titel = S("cSpVorabTischprotokolleTitelText", "Blanko-Tischprotokoll");
+        Titel = PlanText("cSpVorabTischprotokolleTitelText", "Blanko-Tischprotokoll");
         Rumpf = BlankoProtokolle(Kontext, NachHalle);
         break;
     case TVorabModus::FolgespielZettel:
-        Titel = S("cSpVorabFolgespielZettelTitelText", "Folgespiel-Zettel");
+        Titel = PlanText("cSpVorabFolgespielZettelTitelText", "Folgespiel-Zettel");
         Rumpf = FolgespielZettel(Kontext, NachZeit);
         break;
     case TVorabModus::Spielleiter:
-        Titel = S("cSpVorabSpielleiterTitelText", "Spielleiterübersicht für Folgespiele");
+        Titel = PlanText("cSpVorabSpielleiterTitelText", "Spielleiterübersicht für Folgespiele");
         Rumpf = Spielleiteruebersicht(Kontext, NachZeit);
         break;
     }
@@ -702,15 +718,12 @@ TZeilen VorabUnterlagenHtml(const TDaten& ADaten, TVorabModus AModus, const TDok
 void VorabUnterlagenHtmlSpeichern(const TDaten& ADaten, int AModus, TDokumentDialoge& ADialoge,
                                   const TDokumentUmgebung& AUmgebung) {
     const auto Modus = VorabModus(AModus);
-    if (const auto Text = VorabMeldung(ADaten, Modus); !Text.empty()) {
-        ADialoge.Information(Text);
-        return;
-    }
-    DokumentSpeichern(
-        ADialoge,
-        {S("cSpVorabDialogTitel", "Vorab-Unterlagen als HTML speichern"), VorabDateiname(Modus),
-         S("cSpVorabFehlerText", "Die HTML-Datei mit den Vorab-Unterlagen konnte nicht gespeichert werden:")},
-        [&] { return VorabUnterlagenHtml(ADaten, Modus, AUmgebung); }, {});
+    DokumentBefehl(ADaten.Spielplan, ADialoge, VorabMeldung(ADaten, Modus), std::nullopt,
+                   {PlanText("cSpVorabDialogTitel", "Vorab-Unterlagen als HTML speichern"),
+                    VorabDateiname(Modus),
+                    PlanText("cSpVorabFehlerText",
+                             "Die HTML-Datei mit den Vorab-Unterlagen konnte nicht gespeichert werden:")},
+                   [&] { return VorabUnterlagenHtml(ADaten, Modus, AUmgebung); }, {});
 }
 
 } // namespace rundora

@@ -1,5 +1,6 @@
 #include "documents/Notizen.h"
 
+#include "documents/DokumentTexte.h"
 #include "documents/HtmlGrundlagen.h"
 #include "documents/Spielberichte.h"
 #include "evaluation/Auswertungsbasis.h"
@@ -13,59 +14,22 @@ namespace rundora {
 
 namespace {
 
-std::string S(std::string_view AKey, std::string_view ADefault) {
-    return Translate("Schedule", AKey, ADefault);
-}
-
-std::string D(std::string_view AKey, std::string_view ADefault) {
-    return Translate("ScheduleDirect", AKey, ADefault);
-}
-
-// A value inside a tab-separated row: line breaks and tabs would start a new row or cell.
-std::string Zelle(std::string_view AText) {
-    std::string Ergebnis;
-    Ergebnis.reserve(AText.size());
-    for (std::size_t i = 0; i < AText.size(); ++i) {
-        const char c = AText[i];
-        if (c == '\r' && i + 1 < AText.size() && AText[i + 1] == '\n') {
-            ++i;
-            Ergebnis += ' ';
-        } else if (c == '\r' || c == '\n' || c == '\t') {
-            Ergebnis += ' ';
-        } else {
-            Ergebnis += c;
-        }
-    }
-    return Ergebnis;
-}
-
-std::string Zeile(const std::vector<std::string>& AWerte) {
-    std::string Text;
-    for (std::size_t i = 0; i < AWerte.size(); ++i) {
-        if (i > 0) {
-            Text += '\t';
-        }
-        Text += Zelle(AWerte[i]);
-    }
-    return Text;
-}
-
 void Kopfblock(std::vector<std::string>& AZeilen, const TDaten& ADaten, int AModus) {
     switch (AModus) {
     case AushangTischuebersicht:
-        AZeilen.push_back(S("cSpTischuebersichtKopfText", "Rundora Tischübersicht je Halle"));
+        AZeilen.push_back(PlanText("cSpTischuebersichtKopfText", "Rundora Tischübersicht je Halle"));
         break;
     case AushangSpielprotokolle:
-        AZeilen.push_back(S("cSpSpielprotokolleJeHalleKopfText", "Rundora Spielprotokolle je Halle"));
+        AZeilen.push_back(PlanText("cSpSpielprotokolleJeHalleKopfText", "Rundora Spielprotokolle je Halle"));
         break;
     default:
-        AZeilen.push_back(S("cSpSpielplanAushangKopfText", "Rundora Spielplan für Aushang"));
+        AZeilen.push_back(PlanText("cSpSpielplanAushangKopfText", "Rundora Spielplan für Aushang"));
         break;
     }
     const auto Angabe = [&AZeilen](const std::string& AWert, std::string_view AKey,
                                    std::string_view AVorgabe) {
         if (!IstLeer(AWert)) {
-            AZeilen.push_back(D(AKey, AVorgabe) + AWert);
+            AZeilen.push_back(DirektText(AKey, AVorgabe) + AWert);
         }
     };
     Angabe(ADaten.Name, "TournamentPlain", "Turnier: ");
@@ -75,24 +39,26 @@ void Kopfblock(std::vector<std::string>& AZeilen, const TDaten& ADaten, int AMod
 }
 
 std::vector<std::string> Spaltentitel(bool AErgebnisS) {
-    std::vector<std::string> Titel = {D("NoAbbrev", "Nr."),      D("Time", "Zeit"),
-                                      D("Hall", "Halle"),        D("CategoryHeader", "Kategorie"),
-                                      D("Round", "Runde"),       D("Team1", "Mannschaft 1"),
-                                      D("Team2", "Mannschaft 2")};
+    std::vector<std::string> Titel = {
+        DirektText("NoAbbrev", "Nr."),      DirektText("Time", "Zeit"),
+        DirektText("Hall", "Halle"),        DirektText("CategoryHeader", "Kategorie"),
+        DirektText("Round", "Runde"),       DirektText("Team1", "Mannschaft 1"),
+        DirektText("Team2", "Mannschaft 2")};
     if (AErgebnisS) {
-        Titel.push_back(D("Result", "Ergebnis"));
-        Titel.push_back(D("Remarks", "Bemerkung"));
+        Titel.push_back(DirektText("Result", "Ergebnis"));
+        Titel.push_back(DirektText("Remarks", "Bemerkung"));
     }
     return Titel;
 }
 
 std::string SpielZeile(const TDaten& ADaten, const TAuswertungsbasis& ABasis, const TSpielRec& ASpiel,
                        bool AErgebnisS) {
-    std::string Text = Zeile({std::to_string(ASpiel.SpielNr), SpielZeitText(ADaten.Spielplan, ASpiel.Zeit),
-                              HallenNameText(ADaten.Hallen, ASpiel.IdHalle),
-                              KategorieWortText(KategorieVonSpiel(ASpiel, ADaten.Mannschaften)),
-                              RundeAnzeigeText(ABasis, ASpiel), SeitenText(ADaten.Mannschaften, ASpiel.IdM1),
-                              SeitenText(ADaten.Mannschaften, ASpiel.IdM2)});
+    std::string Text = TabZeile(
+        {std::to_string(ASpiel.SpielNr), SpielZeitText(ADaten.Spielplan, ASpiel.Zeit),
+         HallenNameText(ADaten.Hallen, ASpiel.IdHalle),
+         KategorieWortText(KategorieVonSpiel(ASpiel, ADaten.Mannschaften)), RundeAnzeigeText(ABasis, ASpiel),
+         SeitenText(ADaten.Mannschaften, ASpiel.IdM1), SeitenText(ADaten.Mannschaften, ASpiel.IdM2)},
+        true);
     if (AErgebnisS) {
         // Result and remark are written in by hand.
         Text += "\t\t";
@@ -120,14 +86,15 @@ void ZeilenAnfuegen(std::vector<std::string>& AZeilen, std::string_view AText) {
 } // namespace
 
 std::vector<std::string> AushangMenue() {
-    return {S("cSpPuSpielplanAushangCaption", "Spielplan für &Aushang kopieren"),
-            S("cSpPuTischuebersichtCaption", "Tischübersicht je Ha&lle kopieren"),
-            S("cSpPuSpielprotokolleJeHalleCaption", "Spielprot&okolle je Halle kopieren")};
+    return {PlanText("cSpPuSpielplanAushangCaption", "Spielplan für &Aushang kopieren"),
+            PlanText("cSpPuTischuebersichtCaption", "Tischübersicht je Ha&lle kopieren"),
+            PlanText("cSpPuSpielprotokolleJeHalleCaption", "Spielprot&okolle je Halle kopieren")};
 }
 
 TZwischenablageText AushangKopieren(const TDaten& ADaten, int AModus) {
     if (ADaten.Spielplan.Count() == 0) {
-        return {"", S("cSpTischprotokolleKeinSpielplanText", "Es ist kein Spielplan vorhanden."), false};
+        return {"", PlanText("cSpTischprotokolleKeinSpielplanText", "Es ist kein Spielplan vorhanden."),
+                false};
     }
     const int Modus =
         (AModus == AushangTischuebersicht || AModus == AushangSpielprotokolle) ? AModus : AushangSpielplan;
@@ -138,15 +105,15 @@ TZwischenablageText AushangKopieren(const TDaten& ADaten, int AModus) {
     std::string Meldung;
     if (Modus == AushangSpielplan) {
         NachZeitSortieren(Spiele, ADaten.Hallen);
-        Zeilen.push_back(Zeile(Spaltentitel(false)));
+        Zeilen.push_back(TabZeile(Spaltentitel(false), true));
         for (const auto& Spiel : Spiele) {
             Zeilen.push_back(SpielZeile(ADaten, Basis, Spiel, false));
         }
-        Meldung =
-            S("cSpSpielplanAushangKopiertText", "Spielplan für Aushang wurde in die Zwischenablage kopiert.");
+        Meldung = PlanText("cSpSpielplanAushangKopiertText",
+                           "Spielplan für Aushang wurde in die Zwischenablage kopiert.");
     } else {
         NachHalleSortieren(Spiele, ADaten.Hallen);
-        const std::string Halle = D("HallTablePlain", "Halle/Tisch: ");
+        const std::string Halle = DirektText("HallTablePlain", "Halle/Tisch: ");
         const std::string Gleichheitszeichen(60, '=');
         std::optional<std::string> LetzteHalle;
         for (const auto& Spiel : Spiele) {
@@ -157,7 +124,7 @@ TZwischenablageText AushangKopieren(const TDaten& ADaten, int AModus) {
                 if (Modus == AushangTischuebersicht) {
                     Zeilen.emplace_back();
                     Zeilen.push_back(Halle + Name);
-                    Zeilen.push_back(Zeile(Spaltentitel(true)));
+                    Zeilen.push_back(TabZeile(Spaltentitel(true), true));
                 } else {
                     Zeilen.push_back(Gleichheitszeichen);
                     Zeilen.push_back(Halle + Name);
@@ -171,18 +138,14 @@ TZwischenablageText AushangKopieren(const TDaten& ADaten, int AModus) {
                 ZeilenAnfuegen(Zeilen, SpielberichtText(ADaten, Spiel));
             }
         }
-        Meldung = Modus == AushangTischuebersicht
-                      ? S("cSpTischuebersichtKopiertText",
-                          "Tischübersicht je Halle wurde ohne Ergebnisse in die Zwischenablage kopiert.")
-                      : S("cSpSpielprotokolleJeHalleKopiertText",
-                          "Spielprotokolle je Halle wurden in die Zwischenablage kopiert.");
+        Meldung =
+            Modus == AushangTischuebersicht
+                ? PlanText("cSpTischuebersichtKopiertText",
+                           "Tischübersicht je Halle wurde ohne Ergebnisse in die Zwischenablage kopiert.")
+                : PlanText("cSpSpielprotokolleJeHalleKopiertText",
+                           "Spielprotokolle je Halle wurden in die Zwischenablage kopiert.");
     }
-    std::string Text;
-    for (const auto& Z : Zeilen) {
-        Text += Z;
-        Text += "\r\n";
-    }
-    return {std::move(Text), std::move(Meldung), true};
+    return {CrLfText(Zeilen), std::move(Meldung), true};
 }
 
 } // namespace rundora

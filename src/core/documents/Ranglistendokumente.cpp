@@ -1,6 +1,7 @@
 #include "documents/Ranglistendokumente.h"
 
 #include "data/DatenFehler.h"
+#include "documents/DokumentTexte.h"
 #include "evaluation/Auswertungen.h"
 #include "evaluation/Endstand.h"
 #include "evaluation/Erklaerungen.h"
@@ -15,14 +16,6 @@
 namespace rundora {
 
 namespace {
-
-std::string S(std::string_view AKey, std::string_view ADefault) {
-    return Translate("Schedule", AKey, ADefault);
-}
-
-std::string D(std::string_view AKey, std::string_view ADefault) {
-    return Translate("ScheduleDirect", AKey, ADefault);
-}
 
 constexpr std::size_t SpalteMannschaft = 1;
 constexpr std::size_t SpalteD = 8;
@@ -43,33 +36,6 @@ bool GastVorhanden(const TAuswertungsbasis& ABasis, bool ADamenS) {
                        [ADamenS](const auto& R) { return R.DamenS == ADamenS && R.GastS; });
 }
 
-// Every tab, CR and LF becomes a space, so a name typed with one cannot shift the columns.
-std::string Feld(std::string AText) {
-    std::replace_if(
-        AText.begin(), AText.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
-    return AText;
-}
-
-std::string TabZeile(const std::vector<std::string>& AFelder) {
-    std::string Zeile;
-    for (std::size_t i = 0; i < AFelder.size(); ++i) {
-        if (i > 0) {
-            Zeile += '\t';
-        }
-        Zeile += Feld(AFelder[i]);
-    }
-    return Zeile;
-}
-
-std::string CrLfText(const std::vector<std::string>& AZeilen) {
-    std::string Text;
-    for (const auto& Z : AZeilen) {
-        Text += Z;
-        Text += "\r\n";
-    }
-    return Text;
-}
-
 std::vector<bool> Kategorien(int AModus, bool ADamenS) {
     return AModus == 1 ? std::vector<bool>{false, true} : std::vector<bool>{ADamenS};
 }
@@ -80,10 +46,11 @@ std::string KopierWertungsZeile(const TAuswertungsbasis& ABasis, const std::vect
                                 bool AMeisterschaftGewaehltS) {
     const bool MeisterschaftS = AMeisterschaftGewaehltS && (GastVorhanden(ABasis, AKategorien.front()) ||
                                                             GastVorhanden(ABasis, AKategorien.back()));
-    return MeisterschaftS ? D("EvaluationModeChampionship",
-                              "Wertung: Meisterschaftswertung ohne Gastmannschaften und Gastspiele.")
-                          : D("EvaluationModeTournament",
-                              "Wertung: Turnierwertung einschließlich Gastmannschaften und Gastspiele.");
+    return MeisterschaftS
+               ? DirektText("EvaluationModeChampionship",
+                            "Wertung: Meisterschaftswertung ohne Gastmannschaften und Gastspiele.")
+               : DirektText("EvaluationModeTournament",
+                            "Wertung: Turnierwertung einschließlich Gastmannschaften und Gastspiele.");
 }
 
 // ---- HTML ----
@@ -163,23 +130,24 @@ void SektionsKopf(TZeilen& AZeilen, const TDaten& ADaten, const TDokumentUmgebun
     for (auto& Z : KopfDetailZeilen(ADaten)) {
         AZeilen.push_back(std::move(Z));
     }
-    AZeilen.push_back(D("UpdatedHtmlPrefix", "<strong>Stand:</strong> ") +
-                      Format(D("UpdatedHtmlValue", "%s h"), {HtmlEscape(DokumentZeitText(AUmgebung.Jetzt))}));
+    AZeilen.push_back(
+        DirektText("UpdatedHtmlPrefix", "<strong>Stand:</strong> ") +
+        Format(DirektText("UpdatedHtmlValue", "%s h"), {HtmlEscape(DokumentZeitText(AUmgebung.Jetzt))}));
     AZeilen.emplace_back("</div>");
     AZeilen.emplace_back("</div>");
     if (!ALogo.empty()) {
         AZeilen.push_back(
-            D("TournamentLogoAriaHtml", "<div class=\"logoBox\" aria-label=\"Turnierlogo\"></div>"));
+            DirektText("TournamentLogoAriaHtml", "<div class=\"logoBox\" aria-label=\"Turnierlogo\"></div>"));
     }
     AZeilen.emplace_back("</div>");
 }
 
 std::string RanglisteTitel() {
-    return S("cSpT3HtmlTitelText", "Ranglistenbericht");
+    return PlanText("cSpT3HtmlTitelText", "Ranglistenbericht");
 }
 
 std::string TorschuetzenTitel() {
-    return S("cSpT4HtmlTitelText", "Torschützenliste");
+    return PlanText("cSpT4HtmlTitelText", "Torschützenliste");
 }
 
 void RanglistenSektion(TZeilen& AZeilen, int& ASektionen, const TDaten& ADaten,
@@ -222,7 +190,7 @@ void RanglistenSektion(TZeilen& AZeilen, int& ASektionen, const TDaten& ADaten,
 // The evaluations of a full report: every entry of the list that is not marked unused.
 std::vector<int32_t> BerichtsAuswertungen(const TAuswertungsbasis& ABasis, bool ADamenS,
                                           bool AMeisterschaftGewaehltS) {
-    const std::string Unbenutzt = "(" + Klein(D("StatusUnused", "nicht verwendet")) + ")";
+    const std::string Unbenutzt = "(" + Klein(DirektText("StatusUnused", "nicht verwendet")) + ")";
     std::vector<int32_t> Liste;
     for (const auto& E : AuswertungsListe(ABasis, ADamenS, AMeisterschaftGewaehltS)) {
         if (Klein(E.Text).find(Unbenutzt) == std::string::npos) {
@@ -243,20 +211,20 @@ void TorschuetzenSektion(TZeilen& AZeilen, const TDaten& ADaten, const TAuswertu
                  WertungsZeile(ABasis, ADamenS, AMeisterschaftGewaehltS));
     AZeilen.emplace_back("<table>");
     AZeilen.emplace_back("<thead><tr>");
-    AZeilen.push_back(D("PlaceThHtml", "<th class=\"zahl\">Platz</th>"));
-    AZeilen.push_back(D("NoCodeThHtml", "<th>Nr./Kürzel</th>"));
-    AZeilen.push_back(D("PlayerThHtml", "<th>Spieler</th>"));
-    AZeilen.push_back(D("TeamThHtml", "<th>Mannschaft</th>"));
+    AZeilen.push_back(DirektText("PlaceThHtml", "<th class=\"zahl\">Platz</th>"));
+    AZeilen.push_back(DirektText("NoCodeThHtml", "<th>Nr./Kürzel</th>"));
+    AZeilen.push_back(DirektText("PlayerThHtml", "<th>Spieler</th>"));
+    AZeilen.push_back(DirektText("TeamThHtml", "<th>Mannschaft</th>"));
     if (VereinS) {
-        AZeilen.push_back(D("ClubThHtml", "<th>Verein</th>"));
+        AZeilen.push_back(DirektText("ClubThHtml", "<th>Verein</th>"));
     }
     if (NationS) {
-        AZeilen.push_back(D("NationThHtml", "<th>Nation</th>"));
+        AZeilen.push_back(DirektText("NationThHtml", "<th>Nation</th>"));
     }
-    AZeilen.push_back(D("TotalThHtml", "<th class=\"zahl\">Gesamt</th>"));
+    AZeilen.push_back(DirektText("TotalThHtml", "<th class=\"zahl\">Gesamt</th>"));
     for (const auto& [Key, Vorgabe] : {std::pair{"GoalAbbrev", "T"}, std::pair{"ExtraTimeAbbrev", "VL"},
                                        std::pair{"PenaltyAbbrev", "FW"}, std::pair{"OwnGoalAbbrev", "ET"}}) {
-        AZeilen.push_back("<th class=\"zahl\">" + HtmlEscape(D(Key, Vorgabe)) + "</th>");
+        AZeilen.push_back("<th class=\"zahl\">" + HtmlEscape(DirektText(Key, Vorgabe)) + "</th>");
     }
     AZeilen.emplace_back("</tr></thead>");
     AZeilen.emplace_back("<tbody>");
@@ -285,19 +253,20 @@ void TorschuetzenSektion(TZeilen& AZeilen, const TDaten& ADaten, const TAuswertu
     if (Liste.empty()) {
         const int Spalten = 9 + (VereinS ? 1 : 0) + (NationS ? 1 : 0);
         AZeilen.push_back("<tr><td class=\"leer\" colspan=\"" + std::to_string(Spalten) + "\">" +
-                          HtmlEscape(S("cSpT4HtmlKeineEintraegeText",
-                                       "Für diese Kategorie sind noch keine Torschützen vorhanden.")) +
+                          HtmlEscape(PlanText("cSpT4HtmlKeineEintraegeText",
+                                              "Für diese Kategorie sind noch keine Torschützen vorhanden.")) +
                           "</td></tr>");
     }
     AZeilen.emplace_back("</tbody>");
     AZeilen.emplace_back("</table>");
     AZeilen.push_back(
-        D("ScorerLegendHtml1", "<div class=\"legende\"><strong>Legende:</strong> Gesamt = T + VL + FW; ") +
-        D("ScorerLegendHtml2",
-          "T = Tore in der regulären Spielzeit einschließlich Strafwurftoren im Spiel; ") +
-        D("ScorerLegendHtml3", "VL = Verlängerungstore; FW = Freiwurftreffer zur Entscheidung; ") +
-        D("ScorerLegendHtml4", "ET = Eigentore einschließlich Eigentore in der Verlängerung. ") +
-        D("ScorerLegendHtml5", "Eigentore beeinflussen die Platzierung nicht.</div>"));
+        DirektText("ScorerLegendHtml1",
+                   "<div class=\"legende\"><strong>Legende:</strong> Gesamt = T + VL + FW; ") +
+        DirektText("ScorerLegendHtml2",
+                   "T = Tore in der regulären Spielzeit einschließlich Strafwurftoren im Spiel; ") +
+        DirektText("ScorerLegendHtml3", "VL = Verlängerungstore; FW = Freiwurftreffer zur Entscheidung; ") +
+        DirektText("ScorerLegendHtml4", "ET = Eigentore einschließlich Eigentore in der Verlängerung. ") +
+        DirektText("ScorerLegendHtml5", "Eigentore beeinflussen die Platzierung nicht.</div>"));
     AZeilen.emplace_back("</section>");
 }
 
@@ -361,13 +330,14 @@ std::optional<TZeilen> RanglisteZeilen(const TDaten& ADaten, int AModus, bool AD
 }
 
 std::string HtmlDateiFilter() {
-    return S("cSpSpielprotokolleHtmlFilter", "HTML-Dateien (*.html)|*.html|Alle Dateien (*.*)|*.*");
+    return PlanText("cSpSpielprotokolleHtmlFilter", "HTML-Dateien (*.html)|*.html|Alle Dateien (*.*)|*.*");
 }
 
 } // namespace
 
 std::string AusgabeKategorieWort(bool ADamenS) {
-    return ADamenS ? S("cSpT4KategorieDamenText", "Damen") : S("cSpT4KategorieHerrenText", "Herren");
+    return ADamenS ? PlanText("cSpT4KategorieDamenText", "Damen")
+                   : PlanText("cSpT4KategorieHerrenText", "Herren");
 }
 
 std::string WertungsZeile(const TAuswertungsbasis& ABasis, bool ADamenS, bool AMeisterschaftGewaehltS) {
@@ -387,7 +357,7 @@ TRanglistenAnsicht RanglistenAnsicht(const TAuswertungsbasis& ABasis, bool ADame
         for (const std::size_t k : {3, 4, 5, 9, 10}) {
             Titel[k].clear();
         }
-        Titel[SpalteD] = D("AverageColumn", "Schnitt");
+        Titel[SpalteD] = DirektText("AverageColumn", "Schnitt");
     }
     std::vector<std::size_t> Sichtbar;
     for (std::size_t k = 0; k < Titel.size(); ++k) {
@@ -436,31 +406,31 @@ TZwischenablageText RanglisteKopieren(const TDaten& ADaten, int AModus, bool ADa
             if (!KopfS) {
                 auto Kopf = Ansicht.Spalten;
                 if (Modus == 1) {
-                    Kopf.insert(Kopf.begin(), D("CategoryHeader", "Kategorie"));
+                    Kopf.insert(Kopf.begin(), DirektText("CategoryHeader", "Kategorie"));
                 }
-                Zeilen.push_back(TabZeile(Kopf));
+                Zeilen.push_back(TabZeile(Kopf, false));
                 KopfS = true;
             }
             auto Felder = Zeile;
             if (Modus == 1) {
                 Felder.insert(Felder.begin(), AusgabeKategorieWort(DamenS));
             }
-            Zeilen.push_back(TabZeile(Felder));
+            Zeilen.push_back(TabZeile(Felder, false));
         }
     }
     if (!KopfS) {
         return {"",
-                S("cSpT3KopierenKeineEintraegeText",
-                  "Für die gewählte Auswertung sind noch keine Ranglisteneinträge vorhanden."),
+                PlanText("cSpT3KopierenKeineEintraegeText",
+                         "Für die gewählte Auswertung sind noch keine Ranglisteneinträge vorhanden."),
                 false};
     }
     return {CrLfText(Zeilen),
-            Modus == 1 ? S("cSpT3BeideKopiertText",
-                           "Die gewählte Auswertung für Herren und Damen wurde in die Zwischenablage "
-                           "kopiert. Die Tabelle kann in ein Tabellenprogramm eingefügt werden.")
-                       : S("cSpT3AktuelleAuswertungKopiertText",
-                           "Die aktuell angezeigte Rangliste wurde in die Zwischenablage kopiert. Die "
-                           "Tabelle kann in ein Tabellenprogramm eingefügt werden."),
+            Modus == 1 ? PlanText("cSpT3BeideKopiertText",
+                                  "Die gewählte Auswertung für Herren und Damen wurde in die Zwischenablage "
+                                  "kopiert. Die Tabelle kann in ein Tabellenprogramm eingefügt werden.")
+                       : PlanText("cSpT3AktuelleAuswertungKopiertText",
+                                  "Die aktuell angezeigte Rangliste wurde in die Zwischenablage kopiert. Die "
+                                  "Tabelle kann in ein Tabellenprogramm eingefügt werden."),
             true};
 }
 
@@ -474,24 +444,24 @@ TZwischenablageText TorschuetzenKopieren(const TDaten& ADaten, int AModus, bool 
     std::vector<std::string> Zeilen = {KopierWertungsZeile(Basis, Bereich, AMeisterschaftGewaehltS), ""};
     std::vector<std::string> Kopf;
     if (Modus == 1) {
-        Kopf.push_back(D("CategoryHeader", "Kategorie"));
+        Kopf.push_back(DirektText("CategoryHeader", "Kategorie"));
     }
-    Kopf.push_back(D("Place", "Platz"));
-    Kopf.push_back(D("NoCode", "Nr./Kürzel"));
-    Kopf.push_back(D("Player", "Spieler"));
-    Kopf.push_back(D("Team", "Mannschaft"));
+    Kopf.push_back(DirektText("Place", "Platz"));
+    Kopf.push_back(DirektText("NoCode", "Nr./Kürzel"));
+    Kopf.push_back(DirektText("Player", "Spieler"));
+    Kopf.push_back(DirektText("Team", "Mannschaft"));
     if (VereinS) {
-        Kopf.push_back(D("Club", "Verein"));
+        Kopf.push_back(DirektText("Club", "Verein"));
     }
     if (NationS) {
-        Kopf.push_back(D("Nation", "Nation"));
+        Kopf.push_back(DirektText("Nation", "Nation"));
     }
     for (const auto& [Key, Vorgabe] :
          {std::pair{"Total", "Gesamt"}, std::pair{"GoalAbbrev", "T"}, std::pair{"ExtraTimeAbbrev", "VL"},
           std::pair{"PenaltyAbbrev", "FW"}, std::pair{"OwnGoalAbbrev", "ET"}}) {
-        Kopf.push_back(D(Key, Vorgabe));
+        Kopf.push_back(DirektText(Key, Vorgabe));
     }
-    Zeilen.push_back(TabZeile(Kopf));
+    Zeilen.push_back(TabZeile(Kopf, false));
     bool ZeileS = false;
     for (const bool DamenS : Bereich) {
         if (!MannschaftenVorhanden(Basis, DamenS)) {
@@ -516,21 +486,22 @@ TZwischenablageText TorschuetzenKopieren(const TDaten& ADaten, int AModus, bool 
                                        R.VerlaengerungTore, R.FreiwurfTreffer, R.Eigentore}) {
                 Felder.push_back(std::to_string(Wert));
             }
-            Zeilen.push_back(TabZeile(Felder));
+            Zeilen.push_back(TabZeile(Felder, false));
             ZeileS = true;
         }
     }
     if (!ZeileS) {
         return {"",
-                S("cSpT4KopierenKeineEintraegeText",
-                  "Für die gewählte Ausgabe sind noch keine Torschützen vorhanden."),
+                PlanText("cSpT4KopierenKeineEintraegeText",
+                         "Für die gewählte Ausgabe sind noch keine Torschützen vorhanden."),
                 false};
     }
     return {CrLfText(Zeilen),
-            Modus == 1 ? S("cSpT4BeideKopiertText",
+            Modus == 1
+                ? PlanText("cSpT4BeideKopiertText",
                            "Die Torschützenlisten für Herren und Damen wurden in die Zwischenablage "
                            "kopiert. Die Tabelle kann in ein Tabellenprogramm eingefügt werden.")
-                       : S("cSpT4AktuelleKategorieKopiertText",
+                : PlanText("cSpT4AktuelleKategorieKopiertText",
                            "Die aktuell angezeigte Torschützenliste wurde in die Zwischenablage kopiert. "
                            "Die Tabelle kann in ein Tabellenprogramm eingefügt werden."),
             true};
@@ -577,12 +548,8 @@ bool RanglisteHtmlSpeichern(const TDaten& ADaten, int AModus, bool ADamenS, int3
 
 bool TorschuetzenHtmlSpeichern(const TDaten& ADaten, int AModus, bool ADamenS, bool AMeisterschaftGewaehltS,
                                TDokumentDialoge& ADialoge, const TDokumentUmgebung& AUmgebung) {
-    if (const auto Text = KeinSpielplanText(ADaten.Spielplan); !Text.empty()) {
-        ADialoge.Information(Text);
-        return false;
-    }
-    return DokumentSpeichern(
-        ADialoge,
+    return DokumentBefehl(
+        ADaten.Spielplan, ADialoge, {}, std::nullopt,
         {TorschuetzenHtmlDialogTitel(), TorschuetzenHtmlDateiname(AModus, ADamenS),
          TorschuetzenHtmlFehlerText()},
         [&] { return TorschuetzenZeilen(ADaten, AModus, ADamenS, AMeisterschaftGewaehltS, AUmgebung); }, {});
@@ -614,23 +581,27 @@ std::string TorschuetzenHtml(const TDaten& ADaten, bool ADamenS, bool AMeistersc
 
 std::vector<TAusgabeMenuEintrag> RanglistenAusgabeMenue() {
     return {
-        {S("cSpT3PuAktuelleAuswertungKopierenCaption", "&Aktuelle Auswertung kopieren"), true, 0},
-        {S("cSpT3PuBeideKategorienKopierenCaption", "&Herren und Damen dieser Auswertung kopieren"), true, 1},
+        {PlanText("cSpT3PuAktuelleAuswertungKopierenCaption", "&Aktuelle Auswertung kopieren"), true, 0},
+        {PlanText("cSpT3PuBeideKategorienKopierenCaption", "&Herren und Damen dieser Auswertung kopieren"),
+         true, 1},
         {"", false, 0},
-        {S("cSpT3PuAktuelleAuswertungHtmlCaption", "Aktuelle Auswertung als HT&ML speichern..."), false, 0},
-        {S("cSpT3PuBeideKategorienHtmlCaption", "Herren und Damen dieser Auswertung als H&TML speichern..."),
+        {PlanText("cSpT3PuAktuelleAuswertungHtmlCaption", "Aktuelle Auswertung als HT&ML speichern..."),
+         false, 0},
+        {PlanText("cSpT3PuBeideKategorienHtmlCaption",
+                  "Herren und Damen dieser Auswertung als H&TML speichern..."),
          false, 1},
-        {S("cSpT3PuVollstaendigerBerichtHtmlCaption",
-           "&Vollständigen Ranglistenbericht als HTML speichern..."),
+        {PlanText("cSpT3PuVollstaendigerBerichtHtmlCaption",
+                  "&Vollständigen Ranglistenbericht als HTML speichern..."),
          false, 2}};
 }
 
 std::vector<TAusgabeMenuEintrag> TorschuetzenAusgabeMenue() {
-    return {{S("cSpT4PuAktuelleKategorieKopierenCaption", "&Aktuelle Kategorie kopieren"), true, 0},
-            {S("cSpT4PuBeideKategorienKopierenCaption", "&Herren und Damen kopieren"), true, 1},
-            {"", false, 0},
-            {S("cSpT4PuAktuelleKategorieCaption", "Aktuelle Kategorie als HT&ML speichern..."), false, 0},
-            {S("cSpT4PuBeideKategorienCaption", "Herren und Damen als H&TML speichern..."), false, 1}};
+    return {
+        {PlanText("cSpT4PuAktuelleKategorieKopierenCaption", "&Aktuelle Kategorie kopieren"), true, 0},
+        {PlanText("cSpT4PuBeideKategorienKopierenCaption", "&Herren und Damen kopieren"), true, 1},
+        {"", false, 0},
+        {PlanText("cSpT4PuAktuelleKategorieCaption", "Aktuelle Kategorie als HT&ML speichern..."), false, 0},
+        {PlanText("cSpT4PuBeideKategorienCaption", "Herren und Damen als H&TML speichern..."), false, 1}};
 }
 
 bool AusgabeMoeglich(std::size_t AZeilenAnzahl) {
@@ -640,41 +611,42 @@ bool AusgabeMoeglich(std::size_t AZeilenAnzahl) {
 std::string RanglisteHtmlDateiname(int AModus) {
     switch (AModus) {
     case 1:
-        return S("cSpT3HtmlDateinameBeide", "rangliste_herren_damen.html");
+        return PlanText("cSpT3HtmlDateinameBeide", "rangliste_herren_damen.html");
     case 2:
-        return S("cSpT3HtmlDateinameVollstaendig", "ranglistenbericht_vollstaendig.html");
+        return PlanText("cSpT3HtmlDateinameVollstaendig", "ranglistenbericht_vollstaendig.html");
     default:
-        return S("cSpT3HtmlDateinameAktuell", "rangliste_aktuelle_auswertung.html");
+        return PlanText("cSpT3HtmlDateinameAktuell", "rangliste_aktuelle_auswertung.html");
     }
 }
 
 std::string TorschuetzenHtmlDateiname(int AModus, bool ADamenS) {
     if (AModus == 1) {
-        return S("cSpT4HtmlDateinameBeide", "torschuetzenliste_herren_damen.html");
+        return PlanText("cSpT4HtmlDateinameBeide", "torschuetzenliste_herren_damen.html");
     }
-    return ADamenS ? S("cSpT4HtmlDateinameDamen", "torschuetzenliste_damen.html")
-                   : S("cSpT4HtmlDateinameHerren", "torschuetzenliste_herren.html");
+    return ADamenS ? PlanText("cSpT4HtmlDateinameDamen", "torschuetzenliste_damen.html")
+                   : PlanText("cSpT4HtmlDateinameHerren", "torschuetzenliste_herren.html");
 }
 
 std::string RanglisteHtmlDialogTitel() {
-    return S("cSpT3HtmlDialogTitel", "Rangliste als HTML speichern");
+    return PlanText("cSpT3HtmlDialogTitel", "Rangliste als HTML speichern");
 }
 
 std::string TorschuetzenHtmlDialogTitel() {
-    return S("cSpT4HtmlDialogTitel", "Torschützenliste als HTML speichern");
+    return PlanText("cSpT4HtmlDialogTitel", "Torschützenliste als HTML speichern");
 }
 
 std::string RanglisteHtmlFehlerText() {
-    return S("cSpT3HtmlFehlerText", "Die Rangliste konnte nicht als HTML-Datei gespeichert werden:");
+    return PlanText("cSpT3HtmlFehlerText", "Die Rangliste konnte nicht als HTML-Datei gespeichert werden:");
 }
 
 std::string TorschuetzenHtmlFehlerText() {
-    return S("cSpT4HtmlFehlerText", "Die Torschützenliste konnte nicht als HTML-Datei gespeichert werden:");
+    return PlanText("cSpT4HtmlFehlerText",
+                    "Die Torschützenliste konnte nicht als HTML-Datei gespeichert werden:");
 }
 
 std::string RanglisteHtmlLeerText() {
-    return S("cSpT3HtmlKeineEintraegeText",
-             "Für die gewählte HTML-Ausgabe sind noch keine Ranglisteneinträge vorhanden.");
+    return PlanText("cSpT3HtmlKeineEintraegeText",
+                    "Für die gewählte HTML-Ausgabe sind noch keine Ranglisteneinträge vorhanden.");
 }
 
 } // namespace rundora

@@ -1,6 +1,7 @@
 #include "documents/Spielberichte.h"
 
 #include "data/Platzhalter.h"
+#include "documents/DokumentTexte.h"
 #include "evaluation/Auswertungsbasis.h"
 #include "evaluation/PlatzhalterAufloesung.h"
 #include "texts/Format.h"
@@ -12,15 +13,6 @@
 namespace rundora {
 
 namespace {
-
-std::string S(std::string_view AKey, std::string_view ADefault) {
-    return Translate("Schedule", AKey, ADefault);
-}
-
-// Keys ending in "Html" hold markup and go in as they are.
-std::string D(std::string_view AKey, std::string_view ADefault) {
-    return Translate("ScheduleDirect", AKey, ADefault);
-}
 
 constexpr int MindestSpielerZeilen = 6;
 
@@ -78,23 +70,25 @@ std::string UnbekannteSeite(int32_t AId) {
 
 TZeilen TeamBlock(const TDaten& ADaten, const TMannschaftenListe& AListe, int32_t AId, int ASeite) {
     TZeilen Zeilen;
-    const std::string Anfang = D("TeamInfoHtml", "<div class=\"teaminfo\"><strong>Mannschaft ") +
+    const std::string Anfang = DirektText("TeamInfoHtml", "<div class=\"teaminfo\"><strong>Mannschaft ") +
                                std::to_string(ASeite) + ":</strong> ";
     const TMannschaftRec* Team = FindeTeam(AListe, AId);
     if (Team != nullptr) {
         Zeilen.push_back(Anfang + HtmlEscape(Team->Name) +
-                         (Team->GastS ? HtmlEscape(D("GuestSuffix", " (Gast)")) : std::string()));
+                         (Team->GastS ? HtmlEscape(DirektText("GuestSuffix", " (Gast)")) : std::string()));
         if (ADaten.Mannschaften.VereinS) {
-            Zeilen.push_back(D("ClubHtml", "<br><strong>Verein:</strong> ") + HtmlEscape(Team->Verein));
+            Zeilen.push_back(DirektText("ClubHtml", "<br><strong>Verein:</strong> ") +
+                             HtmlEscape(Team->Verein));
         }
         if (ADaten.Mannschaften.NationS) {
-            Zeilen.push_back(D("NationHtml", "<br><strong>Nation:</strong> ") + HtmlEscape(Team->Nation));
+            Zeilen.push_back(DirektText("NationHtml", "<br><strong>Nation:</strong> ") +
+                             HtmlEscape(Team->Nation));
         }
         Zeilen.emplace_back("</div>");
     } else {
         Zeilen.push_back(Anfang + HtmlEscape(UnbekannteSeite(AId)) + "</div>");
     }
-    Zeilen.push_back(D("ScorersNoCodeHtml", "<strong>Torschützen mit Nummer/Kürzel:</strong>"));
+    Zeilen.push_back(DirektText("ScorersNoCodeHtml", "<strong>Torschützen mit Nummer/Kürzel:</strong>"));
     const auto Tabelle = SpielerTabelle(Team, true);
     Zeilen.insert(Zeilen.end(), Tabelle.begin(), Tabelle.end());
     return Zeilen;
@@ -106,7 +100,7 @@ void Anhaengen(TZeilen& AZiel, const TZeilen& AQuelle) {
 
 TZeilen Seite(const TDaten& ADaten, const TAuswertungsbasis& ABasis, const TSpielRec& ASpiel, bool ALogoS) {
     TZeilen Zeilen = {"<div class=\"page\">", "<div class=\"kopf\">", "<div>",
-                      D("MatchSheetTitleHtml", "<div class=\"titel\">Spielprotokoll</div>"),
+                      DirektText("MatchSheetTitleHtml", "<div class=\"titel\">Spielprotokoll</div>"),
                       "<div class=\"meta\">"};
     Anhaengen(Zeilen, KopfDetailZeilen(ADaten));
     Zeilen.emplace_back("</div>");
@@ -117,14 +111,15 @@ TZeilen Seite(const TDaten& ADaten, const TAuswertungsbasis& ABasis, const TSpie
     Zeilen.emplace_back("</div>");
     Zeilen.emplace_back("<div class=\"spielkopf\">");
     const std::string Abstand = "&nbsp;&nbsp; ";
-    Zeilen.push_back(D("MatchNoHtml", "<strong>Spiel Nr.:</strong> ") + std::to_string(ASpiel.SpielNr) +
-                     Abstand + D("TimeHtml", "<strong>Zeit:</strong> ") +
+    Zeilen.push_back(DirektText("MatchNoHtml", "<strong>Spiel Nr.:</strong> ") +
+                     std::to_string(ASpiel.SpielNr) + Abstand +
+                     DirektText("TimeHtml", "<strong>Zeit:</strong> ") +
                      HtmlEscape(SpielZeitText(ADaten.Spielplan, ASpiel.Zeit)) + Abstand +
-                     D("HallTableHtml", "<strong>Halle/Tisch:</strong> ") +
+                     DirektText("HallTableHtml", "<strong>Halle/Tisch:</strong> ") +
                      HtmlEscape(HallenNameText(ADaten.Hallen, ASpiel.IdHalle)) + "<br>");
-    Zeilen.push_back(D("CategoryHtml", "<strong>Kategorie:</strong> ") +
+    Zeilen.push_back(DirektText("CategoryHtml", "<strong>Kategorie:</strong> ") +
                      HtmlEscape(KategorieWortText(KategorieVonSpiel(ASpiel, ADaten.Mannschaften))) + Abstand +
-                     D("RoundHtml", "<strong>Runde:</strong> ") +
+                     DirektText("RoundHtml", "<strong>Runde:</strong> ") +
                      HtmlEscape(RundeAnzeigeText(ABasis, ASpiel)));
     Zeilen.emplace_back("</div>");
     Zeilen.emplace_back("<table class=\"teams\"><tr>");
@@ -147,18 +142,19 @@ TSpielberichtModus SpielberichtModus(int AModus) {
 }
 
 TZeilen SpielerTabelle(const TMannschaftRec* AMannschaft, bool APlatzhalterZeileS) {
-    TZeilen Zeilen = {
-        "<table class=\"spielertabelle\">",
-        D("PlayerTableHeaderHtml", "<tr><th class=\"nr\">Nr./Kürzel</th><th>T</th><th>VL</th><th>FW</th>") +
-            D("PlayerTableHeaderTailHtml", "<th>ET</th><th>ET VL</th></tr>")};
+    TZeilen Zeilen = {"<table class=\"spielertabelle\">",
+                      DirektText("PlayerTableHeaderHtml",
+                                 "<tr><th class=\"nr\">Nr./Kürzel</th><th>T</th><th>VL</th><th>FW</th>") +
+                          DirektText("PlayerTableHeaderTailHtml", "<th>ET</th><th>ET VL</th></tr>")};
     std::vector<std::string> Nummern;
     if (AMannschaft != nullptr) {
         for (const auto& Spieler : AMannschaft->Spieler) {
             Nummern.push_back(HtmlEscape(Trimmen(Spieler.Nummer)));
         }
     } else if (APlatzhalterZeileS) {
-        Zeilen.push_back(D("PlayersPlaceholderHtml",
-                           "<tr><td colspan=\"6\">Platzhalter: Nummern/Kürzel nachtragen.</td></tr>"));
+        Zeilen.push_back(
+            DirektText("PlayersPlaceholderHtml",
+                       "<tr><td colspan=\"6\">Platzhalter: Nummern/Kürzel nachtragen.</td></tr>"));
     }
     Nummern.resize(std::max<std::size_t>(Nummern.size(), MindestSpielerZeilen));
     for (const auto& Nummer : Nummern) {
@@ -173,47 +169,57 @@ TZeilen SpielerTabelle(const TMannschaftRec* AMannschaft, bool APlatzhalterZeile
 TZeilen SpielberichtFelder(bool AStatusKlasseS) {
     const std::string Linie = "<span class=\"linie\"></span>";
     TZeilen Zeilen = {
-        D("MatchLegendHtml1", "<div class=\"legende\"><strong>Legende:</strong> T = reguläre Tore ") +
-            D("MatchLegendHtml2", "einschließlich Strafwurftore im Spiel; VL = Verlängerungstore; ") +
-            D("MatchLegendHtml3", "FW = Freiwurftreffer zur Entscheidung; ET = Eigentor regulär; ") +
-            D("MatchLegendHtml4", "ET VL = Eigentor in der Verlängerung.</div>"),
+        DirektText("MatchLegendHtml1",
+                   "<div class=\"legende\"><strong>Legende:</strong> T = reguläre Tore ") +
+            DirektText("MatchLegendHtml2",
+                       "einschließlich Strafwurftore im Spiel; VL = Verlängerungstore; ") +
+            DirektText("MatchLegendHtml3", "FW = Freiwurftreffer zur Entscheidung; ET = Eigentor regulär; ") +
+            DirektText("MatchLegendHtml4", "ET VL = Eigentor in der Verlängerung.</div>"),
         "<table class=\"felder\">",
-        D("HalfTimeM1Html", "<tr><td>Halbzeitstand M1: " + Linie + "</td>") +
-            D("HalfTimeM2Html", "<td>Halbzeitstand M2: " + Linie + "</td></tr>"),
-        D("RegularScoreM1Html", "<tr><td>Stand regulär M1: " + Linie + "</td>") +
-            D("RegularScoreM2Html", "<td>Stand regulär M2: " + Linie + "</td></tr>"),
-        D("ExtraTimeHtml", "<tr><td>Verlängerung: &#9633; nein &nbsp; &#9633; ja</td>") +
-            D("ExtraTimeGoalsHtml", "<td>VL-Tore M1: " + Linie + " &nbsp; M2: ") + Linie + "</td></tr>",
-        D("PenaltyDecisionHtml", "<tr><td>Freiwurfentscheidung: &#9633; nein &nbsp; &#9633; ja</td>") +
-            D("PenaltyGoalsHtml", "<td>FW-Treffer M1: " + Linie + " &nbsp; M2: ") + Linie + "</td></tr>",
-        D("PenaltyWinnerHtml1", "<tr><td colspan=\"2\">FW-Sieger: &#9633; Mannschaft 1 &nbsp; ") +
-            D("PenaltyWinnerHtml2", "&#9633; Mannschaft 2 &nbsp; &#9633; keiner</td></tr>"),
-        D("FinalScoreM1Html", "<tr><td>Endstand laut Wertung M1: " + Linie + "</td>") +
-            D("FinalScoreM2Html", "<td>Endstand laut Wertung M2: " + Linie + "</td></tr>"),
-        D("TimeoutsM1Html", "<tr><td>Auszeiten M1: " + Linie + "</td>") +
-            D("TimeoutsM2Html", "<td>Auszeiten M2: " + Linie + "</td></tr>"),
-        D("SubstitutionsM1Html", "<tr><td>Auswechslungen M1: " + Linie + "</td>") +
-            D("SubstitutionsM2Html", "<td>Auswechslungen M2: " + Linie + "</td></tr>"),
-        D("InMatchPenaltiesHtml", "<tr><td colspan=\"2\" class=\"gross\">Strafwürfe im Spiel: </td></tr>"),
-        D("StatusSpecialHtml",
-          AStatusKlasseS
-              ? "<tr><td colspan=\"2\" class=\"sonderfall\"><strong>Status / Sonderfall:</strong><br>"
-              : "<tr><td colspan=\"2\"><strong>Status / Sonderfall:</strong><br>") +
-            D("StatusPlayedNoShowHtml1", "&#9633; gespielt &nbsp; &#9633; M1 nicht angetreten &nbsp; ") +
-            D("StatusNoShowHtml2",
-              "&#9633; M2 nicht angetreten &nbsp; &#9633; beide nicht angetreten &nbsp; ") +
-            D("StatusNoResultAbandonedHtml1",
-              "&#9633; ohne Wertung<br>&#9633; M1 Spiel abgebrochen &nbsp; ") +
-            D("StatusAbandonedWithdrawnHtml2",
-              "&#9633; M2 Spiel abgebrochen &nbsp; &#9633; M1 hat Turnier verlassen &nbsp; ") +
-            D("StatusWithdrawnHtml3", "&#9633; M2 hat Turnier verlassen</td></tr>"),
-        D("RemarksProtestHtml", "<tr><td colspan=\"2\" class=\"gross\">Bemerkung / Protest: </td></tr>"),
+        DirektText("HalfTimeM1Html", "<tr><td>Halbzeitstand M1: " + Linie + "</td>") +
+            DirektText("HalfTimeM2Html", "<td>Halbzeitstand M2: " + Linie + "</td></tr>"),
+        DirektText("RegularScoreM1Html", "<tr><td>Stand regulär M1: " + Linie + "</td>") +
+            DirektText("RegularScoreM2Html", "<td>Stand regulär M2: " + Linie + "</td></tr>"),
+        DirektText("ExtraTimeHtml", "<tr><td>Verlängerung: &#9633; nein &nbsp; &#9633; ja</td>") +
+            DirektText("ExtraTimeGoalsHtml", "<td>VL-Tore M1: " + Linie + " &nbsp; M2: ") + Linie +
+            "</td></tr>",
+        DirektText("PenaltyDecisionHtml",
+                   "<tr><td>Freiwurfentscheidung: &#9633; nein &nbsp; &#9633; ja</td>") +
+            DirektText("PenaltyGoalsHtml", "<td>FW-Treffer M1: " + Linie + " &nbsp; M2: ") + Linie +
+            "</td></tr>",
+        DirektText("PenaltyWinnerHtml1", "<tr><td colspan=\"2\">FW-Sieger: &#9633; Mannschaft 1 &nbsp; ") +
+            DirektText("PenaltyWinnerHtml2", "&#9633; Mannschaft 2 &nbsp; &#9633; keiner</td></tr>"),
+        DirektText("FinalScoreM1Html", "<tr><td>Endstand laut Wertung M1: " + Linie + "</td>") +
+            DirektText("FinalScoreM2Html", "<td>Endstand laut Wertung M2: " + Linie + "</td></tr>"),
+        DirektText("TimeoutsM1Html", "<tr><td>Auszeiten M1: " + Linie + "</td>") +
+            DirektText("TimeoutsM2Html", "<td>Auszeiten M2: " + Linie + "</td></tr>"),
+        DirektText("SubstitutionsM1Html", "<tr><td>Auswechslungen M1: " + Linie + "</td>") +
+            DirektText("SubstitutionsM2Html", "<td>Auswechslungen M2: " + Linie + "</td></tr>"),
+        DirektText("InMatchPenaltiesHtml",
+                   "<tr><td colspan=\"2\" class=\"gross\">Strafwürfe im Spiel: </td></tr>"),
+        DirektText(
+            "StatusSpecialHtml",
+            AStatusKlasseS
+                ? "<tr><td colspan=\"2\" class=\"sonderfall\"><strong>Status / Sonderfall:</strong><br>"
+                : "<tr><td colspan=\"2\"><strong>Status / Sonderfall:</strong><br>") +
+            DirektText("StatusPlayedNoShowHtml1",
+                       "&#9633; gespielt &nbsp; &#9633; M1 nicht angetreten &nbsp; ") +
+            DirektText("StatusNoShowHtml2",
+                       "&#9633; M2 nicht angetreten &nbsp; &#9633; beide nicht angetreten &nbsp; ") +
+            DirektText("StatusNoResultAbandonedHtml1",
+                       "&#9633; ohne Wertung<br>&#9633; M1 Spiel abgebrochen &nbsp; ") +
+            DirektText("StatusAbandonedWithdrawnHtml2",
+                       "&#9633; M2 Spiel abgebrochen &nbsp; &#9633; M1 hat Turnier verlassen &nbsp; ") +
+            DirektText("StatusWithdrawnHtml3", "&#9633; M2 hat Turnier verlassen</td></tr>"),
+        DirektText("RemarksProtestHtml",
+                   "<tr><td colspan=\"2\" class=\"gross\">Bemerkung / Protest: </td></tr>"),
         "</table>",
         "<table class=\"signaturen\">",
-        D("OfficialsHtml", "<tr><td>Schreiber: ______________________________</td><td>Schiedsrichter: "
-                           "______________________________</td></tr>"),
-        D("CaptainsHtml", "<tr><td>Kapitän M1: ______________________________</td><td>Kapitän M2: "
-                          "______________________________</td></tr>"),
+        DirektText("OfficialsHtml",
+                   "<tr><td>Schreiber: ______________________________</td><td>Schiedsrichter: "
+                   "______________________________</td></tr>"),
+        DirektText("CaptainsHtml", "<tr><td>Kapitän M1: ______________________________</td><td>Kapitän M2: "
+                                   "______________________________</td></tr>"),
         "</table>",
     };
     return Zeilen;
@@ -230,7 +236,7 @@ TSpielberichtAuswahl SpielberichtAuswahl(const TDaten& ADaten, TSpielberichtModu
     switch (AModus) {
     case TSpielberichtModus::Alle:
         Auswahl.Spiele = Alle;
-        Auswahl.Dateiname = S("cSpSpielprotokolleHtmlDateinameAlle", "spielprotokolle_alle.html");
+        Auswahl.Dateiname = PlanText("cSpSpielprotokolleHtmlDateinameAlle", "spielprotokolle_alle.html");
         break;
     case TSpielberichtModus::Offen:
     case TSpielberichtModus::Neu: {
@@ -243,20 +249,21 @@ TSpielberichtAuswahl SpielberichtAuswahl(const TDaten& ADaten, TSpielberichtModu
         }
         if (NeuS) {
             Auswahl.Dateiname =
-                S("cSpSpielprotokolleHtmlDateinameNeu", "spielprotokolle_neu_aufgeloest.html");
+                PlanText("cSpSpielprotokolleHtmlDateinameNeu", "spielprotokolle_neu_aufgeloest.html");
             if (Auswahl.Spiele.empty()) {
                 Auswahl.Meldung =
-                    S("cSpSpielprotokolleHtmlKeineNeuenText",
-                      "Es sind keine neu aufgelösten Spiele mit noch auszugebendem Tischprotokoll "
-                      "vorhanden.");
+                    PlanText("cSpSpielprotokolleHtmlKeineNeuenText",
+                             "Es sind keine neu aufgelösten Spiele mit noch auszugebendem Tischprotokoll "
+                             "vorhanden.");
             }
         } else {
-            Auswahl.Dateiname = S("cSpSpielprotokolleHtmlDateinameOffen", "spielprotokolle_offen.html");
+            Auswahl.Dateiname =
+                PlanText("cSpSpielprotokolleHtmlDateinameOffen", "spielprotokolle_offen.html");
             if (Auswahl.Spiele.empty()) {
                 Auswahl.Meldung =
-                    S("cSpSpielprotokolleHtmlKeineOffenenText",
-                      "Es sind keine druckbereiten offenen Spiele mit zwei bereits feststehenden "
-                      "Mannschaften vorhanden.");
+                    PlanText("cSpSpielprotokolleHtmlKeineOffenenText",
+                             "Es sind keine druckbereiten offenen Spiele mit zwei bereits feststehenden "
+                             "Mannschaften vorhanden.");
             }
         }
         break;
@@ -264,12 +271,13 @@ TSpielberichtAuswahl SpielberichtAuswahl(const TDaten& ADaten, TSpielberichtModu
     case TSpielberichtModus::Markiert: {
         const int Index = AMarkiertId ? ADaten.Spielplan.FindIndex(*AMarkiertId) : -1;
         if (Index < 0) {
-            Auswahl.Meldung = S("cSpSpielprotokolleHtmlKeinMarkiertesText", "Es ist kein Spiel markiert.");
+            Auswahl.Meldung =
+                PlanText("cSpSpielprotokolleHtmlKeinMarkiertesText", "Es ist kein Spiel markiert.");
             break;
         }
         Auswahl.Spiele.push_back(ADaten.Spielplan.Get(Index));
         Auswahl.Dateiname =
-            Format(S("cSpSpielprotokolleHtmlDateinameMarkiert", "spielprotokoll_spiel_%d.html"),
+            Format(PlanText("cSpSpielprotokolleHtmlDateinameMarkiert", "spielprotokoll_spiel_%d.html"),
                    {int64_t{Auswahl.Spiele.front().SpielNr}});
         break;
     }
@@ -287,14 +295,15 @@ TZeilen SpielberichteHtml(const TDaten& ADaten, const TSpieleListe& ASpiele,
     const TAuswertungsbasis Basis(ADaten);
     TZeilen Rumpf;
     if (!Logo.empty()) {
-        Rumpf.push_back(D("LogoCommentHtml",
-                          "<!-- Turnierlogo ist einmal im Stylesheet als data-URI eingebettet und "
-                          "wird auf jeder Druckseite wiederverwendet. -->"));
+        Rumpf.push_back(DirektText("LogoCommentHtml",
+                                   "<!-- Turnierlogo ist einmal im Stylesheet als data-URI eingebettet und "
+                                   "wird auf jeder Druckseite wiederverwendet. -->"));
     }
     for (const auto& Spiel : ASpiele) {
         Anhaengen(Rumpf, Seite(ADaten, Basis, Spiel, !Logo.empty()));
     }
-    return HtmlDokument(AUmgebung, S("cSpSpielprotokolleJeHalleKopfText", "Rundora Spielprotokolle je Halle"),
+    return HtmlDokument(AUmgebung,
+                        PlanText("cSpSpielprotokolleJeHalleKopfText", "Rundora Spielprotokolle je Halle"),
                         Stil(Logo), Rumpf);
 }
 
@@ -317,9 +326,9 @@ int TischprotokollFlagsLoeschen(TSpielplan& ASpielplan, const TSpieleListe& ASpi
 
 std::string SpielberichtBestaetigenText(const TDaten& ADaten, const TSpielRec& ASpiel) {
     return Format(
-        S("cSpSpielprotokolleHtmlMarkiertBestaetigenText",
-          "Markiertes Spiel für den HTML-Export:\r\nSpiel %d, Halle/Tisch: %s, Zeit: %s h\r\n%s gegen "
-          "%s\r\n\r\nDieses Spiel als HTML speichern?"),
+        PlanText("cSpSpielprotokolleHtmlMarkiertBestaetigenText",
+                 "Markiertes Spiel für den HTML-Export:\r\nSpiel %d, Halle/Tisch: %s, Zeit: %s h\r\n%s gegen "
+                 "%s\r\n\r\nDieses Spiel als HTML speichern?"),
         {int64_t{ASpiel.SpielNr}, HallenNameText(ADaten.Hallen, ASpiel.IdHalle),
          SpielZeitText(ADaten.Spielplan, ASpiel.Zeit), SeitenText(ADaten.Mannschaften, ASpiel.IdM1),
          SeitenText(ADaten.Mannschaften, ASpiel.IdM2)});
@@ -327,29 +336,22 @@ std::string SpielberichtBestaetigenText(const TDaten& ADaten, const TSpielRec& A
 
 bool SpielprotokolleHtml(TDaten& ADaten, int AModus, std::optional<int32_t> AMarkiertId,
                          TDokumentDialoge& ADialoge, const TDokumentUmgebung& AUmgebung) {
-    if (const auto Text = KeinSpielplanText(ADaten.Spielplan); !Text.empty()) {
-        ADialoge.Information(Text);
-        return false;
-    }
     const auto Modus = SpielberichtModus(AModus);
     const auto Auswahl = SpielberichtAuswahl(ADaten, Modus, AMarkiertId);
-    if (Auswahl.Spiele.empty()) {
-        ADialoge.Information(Auswahl.Meldung);
-        return false;
-    }
-    if (Modus == TSpielberichtModus::Markiert &&
-        !ADialoge.Bestaetigen(
-            S("cSpSpielprotokolleHtmlMarkiertBestaetigenTitelText", "Markiertes Spiel speichern"),
+    std::optional<TDokumentFrage> Frage;
+    if (Modus == TSpielberichtModus::Markiert && !Auswahl.Spiele.empty()) {
+        Frage = TDokumentFrage{
+            PlanText("cSpSpielprotokolleHtmlMarkiertBestaetigenTitelText", "Markiertes Spiel speichern"),
             SpielberichtBestaetigenText(ADaten, Auswahl.Spiele.front()),
             Translate("ScheduleDialogs", "SaveMatchSheet", "Spielprotokoll &speichern"),
-            Translate("Common", "Cancel", "&Abbrechen"))) {
-        return false;
+            Translate("Common", "Cancel", "&Abbrechen")};
     }
     int Geloescht = 0;
-    DokumentSpeichern(
-        ADialoge,
-        {S("cSpSpielprotokolleHtmlDialogTitel", "Spielprotokolle als HTML speichern"), Auswahl.Dateiname,
-         S("cSpSpielprotokolleHtmlFehlerText", "Die HTML-Datei konnte nicht gespeichert werden:")},
+    DokumentBefehl(
+        ADaten.Spielplan, ADialoge, Auswahl.Spiele.empty() ? Auswahl.Meldung : std::string(), Frage,
+        {PlanText("cSpSpielprotokolleHtmlDialogTitel", "Spielprotokolle als HTML speichern"),
+         Auswahl.Dateiname,
+         PlanText("cSpSpielprotokolleHtmlFehlerText", "Die HTML-Datei konnte nicht gespeichert werden:")},
         [&] { return SpielberichteHtml(ADaten, Auswahl.Spiele, AUmgebung); },
         [&] { Geloescht = TischprotokollFlagsLoeschen(ADaten.Spielplan, Auswahl.Spiele); });
     return Geloescht > 0;
@@ -359,37 +361,38 @@ std::string SpielberichtText(const TDaten& ADaten, const TSpielRec& ASpiel) {
     const TAuswertungsbasis Basis(ADaten);
     std::vector<std::string> Zeilen;
     Zeilen.push_back(std::string(60, '-'));
-    Zeilen.push_back(D("MatchNoPlain", "Spiel Nr. ") + std::to_string(ASpiel.SpielNr));
-    Zeilen.push_back(D("TimePlain", "Zeit: ") + SpielZeitText(ADaten.Spielplan, ASpiel.Zeit));
-    Zeilen.push_back(D("HallTablePlain", "Halle/Tisch: ") + HallenNameText(ADaten.Hallen, ASpiel.IdHalle));
-    Zeilen.push_back(D("CategoryPlain", "Kategorie: ") +
+    Zeilen.push_back(DirektText("MatchNoPlain", "Spiel Nr. ") + std::to_string(ASpiel.SpielNr));
+    Zeilen.push_back(DirektText("TimePlain", "Zeit: ") + SpielZeitText(ADaten.Spielplan, ASpiel.Zeit));
+    Zeilen.push_back(DirektText("HallTablePlain", "Halle/Tisch: ") +
+                     HallenNameText(ADaten.Hallen, ASpiel.IdHalle));
+    Zeilen.push_back(DirektText("CategoryPlain", "Kategorie: ") +
                      KategorieWortText(KategorieVonSpiel(ASpiel, ADaten.Mannschaften)));
-    Zeilen.push_back(D("RoundPlain", "Runde: ") + RundeAnzeigeText(Basis, ASpiel));
+    Zeilen.push_back(DirektText("RoundPlain", "Runde: ") + RundeAnzeigeText(Basis, ASpiel));
     const std::array<int32_t, 2> Ids = {ASpiel.IdM1, ASpiel.IdM2};
     for (int Seite = 1; Seite <= 2; ++Seite) {
         const std::string Nr = std::to_string(Seite);
         const TMannschaftRec* Team =
             FindeTeam(Basis.Mannschaften(), Ids[static_cast<std::size_t>(Seite - 1)]);
         if (Team == nullptr) {
-            Zeilen.push_back(D("TeamPlain", "Mannschaft ") + Nr + ": " +
+            Zeilen.push_back(DirektText("TeamPlain", "Mannschaft ") + Nr + ": " +
                              UnbekannteSeite(Ids[static_cast<std::size_t>(Seite - 1)]));
             continue;
         }
-        Zeilen.push_back(D("TeamPlain", "Mannschaft ") + Nr + ": " + Team->Name +
-                         (Team->GastS ? D("GuestSuffix", " (Gast)") : std::string()));
+        Zeilen.push_back(DirektText("TeamPlain", "Mannschaft ") + Nr + ": " + Team->Name +
+                         (Team->GastS ? DirektText("GuestSuffix", " (Gast)") : std::string()));
         if (ADaten.Mannschaften.VereinS) {
-            Zeilen.push_back(D("ClubTeamPlain", "Verein M") + Nr + ": " + Team->Verein);
+            Zeilen.push_back(DirektText("ClubTeamPlain", "Verein M") + Nr + ": " + Team->Verein);
         }
         if (ADaten.Mannschaften.NationS) {
-            Zeilen.push_back(D("NationTeamPlain", "Nation M") + Nr + ": " + Team->Nation);
+            Zeilen.push_back(DirektText("NationTeamPlain", "Nation M") + Nr + ": " + Team->Nation);
         }
     }
     Zeilen.emplace_back();
     for (int Seite = 1; Seite <= 2; ++Seite) {
-        Zeilen.push_back((Seite == 1 ? D("PlayersTeam1Plain", "Spieler Mannschaft 1")
-                                     : D("PlayersTeam2Plain", "Spieler Mannschaft 2")) +
+        Zeilen.push_back((Seite == 1 ? DirektText("PlayersTeam1Plain", "Spieler Mannschaft 1")
+                                     : DirektText("PlayersTeam2Plain", "Spieler Mannschaft 2")) +
                          ":");
-        Zeilen.push_back(D("PlayerColumnsPlain", "  Nr./Kürzel  T     VL  FW  ET  ET VL"));
+        Zeilen.push_back(DirektText("PlayerColumnsPlain", "  Nr./Kürzel  T     VL  FW  ET  ET VL"));
         const TMannschaftRec* Team =
             FindeTeam(Basis.Mannschaften(), Ids[static_cast<std::size_t>(Seite - 1)]);
         if (Team != nullptr) {
@@ -402,40 +405,45 @@ std::string SpielberichtText(const TDaten& ADaten, const TSpielRec& ASpiel) {
                 Zeilen.push_back("  " + Nummer + "    ____  __  __  __  _____");
             }
         } else {
-            Zeilen.push_back(D("PlayerPlaceholderPlain", "  Platzhalter: Nummern/Kürzel nachtragen."));
+            Zeilen.push_back(
+                DirektText("PlayerPlaceholderPlain", "  Platzhalter: Nummern/Kürzel nachtragen."));
             for (int i = 0; i < MindestSpielerZeilen; ++i) {
                 Zeilen.emplace_back("  ____ ____  __  __  __  _____");
             }
         }
         Zeilen.emplace_back();
     }
+    Zeilen.push_back(DirektText("MatchLegendPlain1",
+                                "Legende: T=reguläre Tore, VL=Verlängerung, FW=Freiwurfentscheidung,"));
     Zeilen.push_back(
-        D("MatchLegendPlain1", "Legende: T=reguläre Tore, VL=Verlängerung, FW=Freiwurfentscheidung,"));
-    Zeilen.push_back(
-        D("MatchLegendPlain2", "         ET=Eigentor regulär, ET VL=Eigentor in der Verlängerung."));
+        DirektText("MatchLegendPlain2", "         ET=Eigentor regulär, ET VL=Eigentor in der Verlängerung."));
     Zeilen.emplace_back();
     for (const auto& Zeile : {
-             D("HalfTimePlain", "Halbzeitstand: Mannschaft 1 ______    Mannschaft 2 ______"),
-             D("RegularScorePlain", "Stand regulär: Mannschaft 1 ______    Mannschaft 2 ______"),
-             D("ExtraTimePlain", "Verlängerung: [ ] nein [ ] ja    VL-Tore: M1 ____  M2 ____"),
-             D("PenaltyDecisionPlain",
-               "Freiwurfentscheidung: [ ] nein [ ] ja    FW-Treffer: M1 ____  M2 ____"),
-             D("PenaltyWinnerPlain", "FW-Sieger: [ ] Mannschaft 1  [ ] Mannschaft 2  [ ] keiner"),
-             D("FinalScorePlain", "Endstand laut Wertung: Mannschaft 1 ______    Mannschaft 2 ______"),
+             DirektText("HalfTimePlain", "Halbzeitstand: Mannschaft 1 ______    Mannschaft 2 ______"),
+             DirektText("RegularScorePlain", "Stand regulär: Mannschaft 1 ______    Mannschaft 2 ______"),
+             DirektText("ExtraTimePlain", "Verlängerung: [ ] nein [ ] ja    VL-Tore: M1 ____  M2 ____"),
+             DirektText("PenaltyDecisionPlain",
+                        "Freiwurfentscheidung: [ ] nein [ ] ja    FW-Treffer: M1 ____  M2 ____"),
+             DirektText("PenaltyWinnerPlain", "FW-Sieger: [ ] Mannschaft 1  [ ] Mannschaft 2  [ ] keiner"),
+             DirektText("FinalScorePlain",
+                        "Endstand laut Wertung: Mannschaft 1 ______    Mannschaft 2 ______"),
              std::string(),
-             D("TimeoutsPlain", "Auszeiten: Mannschaft 1 ______    Mannschaft 2 ______"),
-             D("SubstitutionsPlain", "Auswechslungen: Mannschaft 1 ______    Mannschaft 2 ______"),
-             D("InMatchPenaltiesPlain", "Strafwürfe im Spiel: _______________________________________"),
-             D("StatusSpecialPlain", "Status/Sonderfall:"),
-             D("StatusPlayedNoShowPlain", "[ ] gespielt  [ ] M1 nicht angetreten  [ ] M2 nicht angetreten"),
-             D("StatusNeitherNoResultPlain", "[ ] beide nicht angetreten  [ ] ohne Wertung"),
-             D("StatusAbandonedPlain", "[ ] M1 abgebrochen  [ ] M2 abgebrochen"),
-             D("StatusWithdrawnPlain", "[ ] M1 Turnier verlassen  [ ] M2 Turnier verlassen"),
-             D("RemarksProtestPlain", "Bemerkung / Protest: _______________________________________"),
+             DirektText("TimeoutsPlain", "Auszeiten: Mannschaft 1 ______    Mannschaft 2 ______"),
+             DirektText("SubstitutionsPlain", "Auswechslungen: Mannschaft 1 ______    Mannschaft 2 ______"),
+             DirektText("InMatchPenaltiesPlain",
+                        "Strafwürfe im Spiel: _______________________________________"),
+             DirektText("StatusSpecialPlain", "Status/Sonderfall:"),
+             DirektText("StatusPlayedNoShowPlain",
+                        "[ ] gespielt  [ ] M1 nicht angetreten  [ ] M2 nicht angetreten"),
+             DirektText("StatusNeitherNoResultPlain", "[ ] beide nicht angetreten  [ ] ohne Wertung"),
+             DirektText("StatusAbandonedPlain", "[ ] M1 abgebrochen  [ ] M2 abgebrochen"),
+             DirektText("StatusWithdrawnPlain", "[ ] M1 Turnier verlassen  [ ] M2 Turnier verlassen"),
+             DirektText("RemarksProtestPlain",
+                        "Bemerkung / Protest: _______________________________________"),
              std::string(60, '_'),
              std::string(),
-             D("OfficialsPlain", "Schreiber: ____________________  Schiedsrichter: ___________"),
-             D("CaptainsPlain", "Kapitän M1: ___________________  Kapitän M2: _______________"),
+             DirektText("OfficialsPlain", "Schreiber: ____________________  Schiedsrichter: ___________"),
+             DirektText("CaptainsPlain", "Kapitän M1: ___________________  Kapitän M2: _______________"),
              std::string(),
          }) {
         Zeilen.push_back(Zeile);

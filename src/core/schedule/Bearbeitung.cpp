@@ -48,50 +48,31 @@ TVerschiebung Verschieben(const TSpielplan& ASpielplan, const TMannschaften& AMa
     const auto LetzterStart = [&](int32_t ATag) {
         return TageszeitMinutenVon(ASpielplan.TagesEnde(DamenS, ATag)) - Dauer;
     };
-    if (AMinuten > 0) {
-        while (g > 0) {
-            if (Tag > Tage) {
-                return {};
-            }
-            const int32_t b = Beginn(Tag);
-            const int32_t e = LetzterStart(Tag);
-            if (b > e) {
-                return {std::nullopt, true};
-            }
-            h = std::max(h, b);
-            const int64_t t = e - h;
-            if (t >= g) {
-                h += static_cast<int32_t>(g);
-                break;
-            }
-            g -= std::max<int64_t>(t, 0);
-            if (++Tag > Tage) {
-                return {};
-            }
-            h = Beginn(Tag);
+    // Later shifts walk forward from each day's start to its latest start, earlier shifts
+    // backward; minutes that do not fit continue on the next (previous) day.
+    const int32_t Richtung = AMinuten > 0 ? 1 : -1;
+    const auto TagAusserhalb = [&](int32_t ATag) { return Richtung > 0 ? ATag > Tage : ATag < 1; };
+    while (g > 0) {
+        if (TagAusserhalb(Tag)) {
+            return {};
         }
-    } else if (AMinuten < 0) {
-        while (g > 0) {
-            if (Tag < 1) {
-                return {};
-            }
-            const int32_t b = Beginn(Tag);
-            const int32_t e = LetzterStart(Tag);
-            if (b > e) {
-                return {std::nullopt, true};
-            }
-            h = std::min(h, e);
-            const int64_t r = h - b;
-            if (r >= g) {
-                h -= static_cast<int32_t>(g);
-                break;
-            }
-            g -= std::max<int64_t>(r, 0);
-            if (--Tag < 1) {
-                return {};
-            }
-            h = LetzterStart(Tag);
+        const int32_t b = Beginn(Tag);
+        const int32_t e = LetzterStart(Tag);
+        if (b > e) {
+            return {std::nullopt, true};
         }
+        h = Richtung > 0 ? std::max(h, b) : std::min(h, e);
+        const int64_t Platz = Richtung > 0 ? e - h : h - b;
+        if (Platz >= g) {
+            h += Richtung * static_cast<int32_t>(g);
+            break;
+        }
+        g -= std::max<int64_t>(Platz, 0);
+        Tag += Richtung;
+        if (TagAusserhalb(Tag)) {
+            return {};
+        }
+        h = Richtung > 0 ? Beginn(Tag) : LetzterStart(Tag);
     }
     return {ZeitAmSpieltag(Tag, h / 1440.0), false};
 }
@@ -427,15 +408,20 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::ErgebnisGespeichert(int32_t ASpielI
     return E;
 }
 
-TBearbeitungsErgebnis TSpielplanBearbeitung::SpielAendern(const TSpielRec& ANeu,
-                                                          TBearbeitungsRueckfrage& AFrage) {
+bool TSpielplanBearbeitung::GeprueftErsetzen(const TSpielRec& ANeu, TBearbeitungsRueckfrage& AFrage) {
     const int Index = FSpielplan.FindIndex(ANeu.Id);
     if (Index < 0 || !FolgerundenPruefen(FSpielplan, FTurnier.Mannschaften, FSpielplan.Get(Index), ANeu,
                                          AFrage, FErstellung)) {
-        return {};
+        return false;
     }
+    // Resetting later rounds rewrites the schedule; look the match up again.
     FSpielplan.Put(FSpielplan.FindIndex(ANeu.Id), ANeu);
-    return Bearbeitet(ANeu.Id);
+    return true;
+}
+
+TBearbeitungsErgebnis TSpielplanBearbeitung::SpielAendern(const TSpielRec& ANeu,
+                                                          TBearbeitungsRueckfrage& AFrage) {
+    return GeprueftErsetzen(ANeu, AFrage) ? Bearbeitet(ANeu.Id) : TBearbeitungsErgebnis{};
 }
 
 std::optional<std::string>
@@ -455,13 +441,7 @@ TSpielplanBearbeitung::ErgebnisEingabeSperre(std::optional<int32_t> ASpielId) co
 
 TBearbeitungsErgebnis TSpielplanBearbeitung::ErgebnisSpeichern(const TSpielRec& ANeu,
                                                                TBearbeitungsRueckfrage& AFrage) {
-    const int Index = FSpielplan.FindIndex(ANeu.Id);
-    if (Index < 0 || !FolgerundenPruefen(FSpielplan, FTurnier.Mannschaften, FSpielplan.Get(Index), ANeu,
-                                         AFrage, FErstellung)) {
-        return {};
-    }
-    FSpielplan.Put(FSpielplan.FindIndex(ANeu.Id), ANeu);
-    return ErgebnisGespeichert(ANeu.Id);
+    return GeprueftErsetzen(ANeu, AFrage) ? ErgebnisGespeichert(ANeu.Id) : TBearbeitungsErgebnis{};
 }
 
 TBearbeitungsErgebnis TSpielplanBearbeitung::SpielLoeschen(int32_t ASpielId,
@@ -495,8 +475,13 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::AbHierVerschieben(int AIndex, int32
     }
     const TSpieleListe Spiele = FSpielplan.GetListe();
     const int64_t T0 = ZeitMinuten(Spiele[AIndex].Zeit);
+    // An earlier shift that cannot be taken always gets the one sentence the user knows for it;
+    // a later shift says which match is in the way.
     const auto Verweigern = [&](const std::string& AText) {
-        Ergebnis.Information = AText;
+        Ergebnis.Information = AMinuten < 0
+                                   ? T("cSpVerschiebenNichtMoeglichText",
+                                       "Die Spiele können nicht weiter nach vorne verschoben werden.")
+                                   : AText;
         return Ergebnis;
     };
 
@@ -519,10 +504,6 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::AbHierVerschieben(int AIndex, int32
                              "%d ist zu kurz für ein Spiel. Es wurde nichts verschoben."),
                            {Nr}));
             }
-            if (AMinuten < 0) {
-                return Verweigern(T("cSpVerschiebenNichtMoeglichText",
-                                    "Die Spiele können nicht weiter nach vorne verschoben werden."));
-            }
             return Verweigern(Format(T("cSpVerschiebenLetzterTagText",
                                        "Die Spiele können nicht verschoben werden: Spiel %d läge nach dem "
                                        "letzten Turniertag. Es wurde nichts verschoben."),
@@ -532,7 +513,8 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::AbHierVerschieben(int AIndex, int32
     }
 
     // Day windows can squeeze moved matches together, and an earlier shift can run into matches
-    // that stay. Only overlaps the shift creates count; a manual schedule may hold others already.
+    // that stay. Overlaps a manual schedule held already do not count, unless the shift puts the
+    // two matches at the very same minute.
     std::vector<int32_t> Dauer(Spiele.size());
     for (std::size_t i = 0; i < Spiele.size(); ++i) {
         Dauer[i] = Spieldauer(FSpielplan, Spiele[i], FTurnier.Mannschaften);
@@ -547,9 +529,13 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::AbHierVerschieben(int AIndex, int32
             if (!HalleS && !MannschaftS) {
                 continue;
             }
-            if (!Ueberschneiden(ZeitMinuten(Neu[i]), Dauer[i], ZeitMinuten(Neu[j]), Dauer[j]) ||
-                Ueberschneiden(ZeitMinuten(Spiele[i].Zeit), Dauer[i], ZeitMinuten(Spiele[j].Zeit),
-                               Dauer[j])) {
+            const bool NachherS =
+                Ueberschneiden(ZeitMinuten(Neu[i]), Dauer[i], ZeitMinuten(Neu[j]), Dauer[j]);
+            const bool VorherS =
+                Ueberschneiden(ZeitMinuten(Spiele[i].Zeit), Dauer[i], ZeitMinuten(Spiele[j].Zeit), Dauer[j]);
+            const bool NeuGleichzeitigS = ZeitMinuten(Neu[i]) == ZeitMinuten(Neu[j]) &&
+                                          ZeitMinuten(Spiele[i].Zeit) != ZeitMinuten(Spiele[j].Zeit);
+            if (!NachherS || (VorherS && !NeuGleichzeitigS)) {
                 continue;
             }
             const auto& Bewegt = BewegtS[i] ? Spiele[i] : Spiele[j];

@@ -149,6 +149,9 @@ public:
 private:
     bool InhaltS() const { return FSpielplan.Count() > 0 || FSpielplan.TabellenEntscheidungenCount() > 0; }
     bool EinstellungAendernBestaetigt(TBearbeitungsRueckfrage& AFrage) const;
+    // Replaces the match with the same id after the subsequent-rounds check; false when it was
+    // cancelled or the match is gone.
+    bool GeprueftErsetzen(const TSpielRec& ANeu, TBearbeitungsRueckfrage& AFrage);
     void Vermerken(const TSpielplan& AVorher);
     TBearbeitungsErgebnis Geaendert(const std::string& AAnsage, std::optional<int32_t> ASpielId);
 

@@ -7,11 +7,15 @@
 
 namespace rundora {
 
-int32_t Spieldauer(const TEinstellungen& AEinstellungen) {
-    if (AEinstellungen.Minuten <= 0) {
+int32_t SpieldauerMinuten(int32_t AMinuten) {
+    if (AMinuten <= 0) {
         return 20;
     }
-    return std::min<int32_t>(AEinstellungen.Minuten, 30);
+    return std::min<int32_t>(AMinuten, 30);
+}
+
+int32_t Spieldauer(const TEinstellungen& AEinstellungen) {
+    return SpieldauerMinuten(AEinstellungen.Minuten);
 }
 
 int32_t Spieldauer(const TSpielplan& ASpielplan, bool ADamenS) {

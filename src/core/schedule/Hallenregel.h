@@ -12,8 +12,11 @@
 
 namespace rundora {
 
-// The match duration of a category's settings in minutes: 0 or less counts as 20, more than 30
-// as 30, so that broken settings never make a match vanish or fill a day.
+// The match duration in minutes for a stored duration: 0 or less counts as 20, more than 30
+// as 30, so that broken settings never make a match vanish or fill a day. Automatic creation
+// uses the same rule.
+int32_t SpieldauerMinuten(int32_t AMinuten);
+// The match duration of a category's settings.
 int32_t Spieldauer(const TEinstellungen& AEinstellungen);
 int32_t Spieldauer(const TSpielplan& ASpielplan, bool ADamenS);
 // The duration of a match by the plan settings of its category (`KategorieVonSpiel`).
@@ -29,6 +32,7 @@ bool SeitenGleich(int32_t A, int32_t B);
 bool MannschaftGemeinsam(const TSpielRec& A, const TSpielRec& B);
 
 // Semifinals, the final and the match for third place go into final halls where there are any.
+// Automatic creation places matches by the same hall rules.
 bool Finalrunde(TRundentyp ARunde);
 
 // The hall may be used for matches of the category.

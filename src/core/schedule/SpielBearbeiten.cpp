@@ -5,6 +5,7 @@
 #include "data/Platzhalter.h"
 #include "data/Turniertage.h"
 #include "evaluation/PlatzhalterAufloesung.h"
+#include "schedule/Bearbeitung.h"
 #include "schedule/Hallenregel.h"
 #include "schedule/Struktur.h"
 #include "texts/Format.h"
@@ -35,14 +36,6 @@ int64_t I(int64_t AWert) {
     return AWert;
 }
 
-std::string Zeilen(const std::vector<std::string>& AZeilen) {
-    std::string Text;
-    for (std::size_t i = 0; i < AZeilen.size(); ++i) {
-        Text += (i == 0 ? "" : Zeilenende) + AZeilen[i];
-    }
-    return Text;
-}
-
 std::optional<TPlatzhalter> PlatzhalterVon(int32_t AWert) {
     return IstPlatzhalter(AWert) ? PlatzhalterDekodieren(AWert) : std::nullopt;
 }
@@ -59,26 +52,6 @@ bool HatErgebnis(const TSpielRec& A) {
 
 bool GenauGetauscht(const TSpielRec& AAlt, const TSpielRec& ANeu) {
     return AAlt.IdM1 != AAlt.IdM2 && ANeu.IdM1 == AAlt.IdM2 && ANeu.IdM2 == AAlt.IdM1;
-}
-
-// The statuses that name a side follow the teams when the sides change places.
-TSpielStatus StatusGetauscht(TSpielStatus AStatus) {
-    switch (AStatus) {
-    case ssM1NichtAngetreten:
-        return ssM2NichtAngetreten;
-    case ssM2NichtAngetreten:
-        return ssM1NichtAngetreten;
-    case ssM1Abgebrochen:
-        return ssM2Abgebrochen;
-    case ssM2Abgebrochen:
-        return ssM1Abgebrochen;
-    default:
-        return AStatus;
-    }
-}
-
-int32_t SeiteGetauscht(int32_t AWert) {
-    return AWert == 1 ? 2 : (AWert == 2 ? 1 : AWert);
 }
 
 bool RundeVorgesehen(const TEinstellungen& P, TRundentyp ARunde) {
@@ -484,13 +457,7 @@ TSpielRec TSpielBearbeitenZustand::Datensatz() const {
     R.TischprotokollNeuS = true;
     R.MannschaftsplanNeuS = {true, true};
     if (GenauGetauscht(FSpiel, R)) {
-        std::swap(R.Tore[0], R.Tore[1]);
-        std::swap(R.VerlaengerungTore[0], R.VerlaengerungTore[1]);
-        std::swap(R.FreiwurfTreffer[0], R.FreiwurfTreffer[1]);
-        std::swap(R.Spielertore[0], R.Spielertore[1]);
-        R.AbnormaleMannschaft = SeiteGetauscht(R.AbnormaleMannschaft);
-        R.BevorzugteMannschaft = SeiteGetauscht(R.BevorzugteMannschaft);
-        R.SpielStatus = StatusGetauscht(R.SpielStatus);
+        ErgebnisSeitenTauschen(R);
         return R;
     }
     if (R.IdM1 != FSpiel.IdM1) {
@@ -892,7 +859,7 @@ std::string TSpielBearbeitenZustand::Vorschau() const {
     Z.emplace_back();
     const auto U = Umgebung(R);
     Z.insert(Z.end(), U.begin(), U.end());
-    return Zeilen(Z);
+    return ZeilenText(Z);
 }
 
 std::string TSpielBearbeitenZustand::PruefText() const {
@@ -916,7 +883,7 @@ std::string TSpielBearbeitenZustand::PruefText() const {
         Z.push_back(M("cSbVorschauHinweiseTitelText", "Hinweise") + ":");
         Z.push_back(NummerierteListe(B.Hinweise));
     }
-    return Zeilen(Z);
+    return ZeilenText(Z);
 }
 
 void TSpielBearbeitenZustand::PruefenZeigen(TSpielBearbeitenDialoge& ADialoge) const {

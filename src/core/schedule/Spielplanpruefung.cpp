@@ -44,21 +44,6 @@ int64_t I(int64_t AWert) {
     return AWert;
 }
 
-// At most AMax entries separated by ", ", then ", ... und %d weitere" for the rest.
-std::string Aufzaehlung(const std::vector<std::string>& AEintraege, std::size_t AMax) {
-    std::string Text;
-    for (std::size_t i = 0; i < AEintraege.size() && i < AMax; ++i) {
-        if (i > 0) {
-            Text += ", ";
-        }
-        Text += AEintraege[i];
-    }
-    if (AEintraege.size() > AMax) {
-        Text += Format(D("MoreEntriesFormat", ", ... und %d weitere"), {I(AEintraege.size() - AMax)});
-    }
-    return Text;
-}
-
 // At most AMax entries separated by ", ", the rest left out.
 std::string Auswahl(const std::vector<std::string>& AEintraege, std::size_t AMax) {
     std::string Text;
@@ -69,6 +54,24 @@ std::string Auswahl(const std::vector<std::string>& AEintraege, std::size_t AMax
         Text += AEintraege[i];
     }
     return Text;
+}
+
+// At most AMax entries separated by ", ", then ", ... und %d weitere" for the rest.
+std::string Aufzaehlung(const std::vector<std::string>& AEintraege, std::size_t AMax) {
+    auto Text = Auswahl(AEintraege, AMax);
+    if (AEintraege.size() > AMax) {
+        Text += Format(D("MoreEntriesFormat", ", ... und %d weitere"), {I(AEintraege.size() - AMax)});
+    }
+    return Text;
+}
+
+// A sentence placed into a pattern that ends it with its own full stop: the sentence's stop
+// would otherwise be spoken twice ("gefunden..").
+std::string OhneSchlusspunkt(std::string ASatz) {
+    if (ASatz.ends_with('.')) {
+        ASatz.pop_back();
+    }
+    return ASatz;
 }
 
 bool EintragNichtLeer(const TSpielertoreRec& E) {
@@ -113,7 +116,8 @@ public:
         const auto Titel = SpielplanPruefungTitel();
         E.Zusammenfassung =
             FFehler.empty() ? Format(D("NoErrorsSummary", "%s. %s. %d Warnungen. %d Hinweise."),
-                                     {Titel, KeineFehlerText(), I(FWarnungen.size()), I(FHinweise.size())})
+                                     {Titel, OhneSchlusspunkt(KeineFehlerText()), I(FWarnungen.size()),
+                                      I(FHinweise.size())})
                             : Format(D("ErrorsSummary", "%s. %d Fehler. %d Warnungen. %d Hinweise."),
                                      {Titel, I(FFehler.size()), I(FWarnungen.size()), I(FHinweise.size())});
         return E;
@@ -720,11 +724,7 @@ private:
             Z.push_back(D("NoticesHeading", "Hinweise:"));
             Z.push_back(NummerierteListe(FHinweise));
         }
-        std::string Text;
-        for (std::size_t i = 0; i < Z.size(); ++i) {
-            Text += (i == 0 ? "" : Zeilenende) + Z[i];
-        }
-        return Text;
+        return ZeilenText(Z);
     }
 
     THallenListe FHallen;
@@ -764,12 +764,20 @@ std::string KeineFehlerText() {
     return S("cSpPruefenKeineFehlerText", "Keine Fehler gefunden.");
 }
 
-std::string NummerierteListe(const std::vector<std::string>& AEintraege) {
+std::string ZeilenText(const std::vector<std::string>& AZeilen) {
     std::string Text;
-    for (std::size_t i = 0; i < AEintraege.size(); ++i) {
-        Text += (i == 0 ? "" : Zeilenende) + Format("%d. %s", {I(i + 1), AEintraege[i]});
+    for (std::size_t i = 0; i < AZeilen.size(); ++i) {
+        Text += (i == 0 ? "" : Zeilenende) + AZeilen[i];
     }
     return Text;
+}
+
+std::string NummerierteListe(const std::vector<std::string>& AEintraege) {
+    std::vector<std::string> Zeilen;
+    for (std::size_t i = 0; i < AEintraege.size(); ++i) {
+        Zeilen.push_back(Format("%d. %s", {I(i + 1), AEintraege[i]}));
+    }
+    return ZeilenText(Zeilen);
 }
 
 TSpielplanpruefung SpielplanPruefen(const THallen& AHallen, const TMannschaften& AMannschaften,

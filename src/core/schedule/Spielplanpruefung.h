@@ -39,6 +39,8 @@ std::string SpielplanPruefungTitel();
 std::string KeinSpielplanText();
 // "Keine Fehler gefunden."
 std::string KeineFehlerText();
+// The lines separated by CR LF, as the report dialogs show them.
+std::string ZeilenText(const std::vector<std::string>& AZeilen);
 // The entries numbered "1. ...", "2. ..." and separated by CR LF.
 std::string NummerierteListe(const std::vector<std::string>& AEintraege);
 

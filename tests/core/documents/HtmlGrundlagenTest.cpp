@@ -138,6 +138,25 @@ TEST(HtmlGrundlagen, HallOrderIgnoresAsciiCaseAndComparesCharacterWise) {
     EXPECT_EQ(Nummern, (std::vector<int32_t>{2, 1, 4, 3, 5}));
 }
 
+TEST(HtmlGrundlagen, TabRowsKeepTheirColumns) {
+    // The ranking outputs turn every tab, CR and LF into a space; the notices take a CR LF pair
+    // as one line break and so as one space.
+    const struct {
+        std::vector<std::string> Werte;
+        bool CrLfEinLeerzeichenS;
+        std::string Zeile;
+    } Faelle[] = {
+        {{"A\tB", "C\r\nD", "E\rF\nG"}, false, "A B\tC  D\tE F G"},
+        {{"A\tB", "C\r\nD", "E\rF\nG"}, true, "A B\tC D\tE F G"},
+        {{"\n\r", "", "x\r"}, true, "  \t\tx "},
+        {{}, true, ""},
+    };
+    for (const auto& F : Faelle) {
+        EXPECT_EQ(TabZeile(F.Werte, F.CrLfEinLeerzeichenS), F.Zeile) << F.Zeile;
+    }
+    EXPECT_EQ(CrLfText({"a", "", "b"}), "a\r\n\r\nb\r\n");
+}
+
 TEST(HtmlGrundlagen, ClockFromTheCommandLine) {
     const auto Zeit = DokumentZeitLesen("2024-02-29 23:59");
     ASSERT_TRUE(Zeit);

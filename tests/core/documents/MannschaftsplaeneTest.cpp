@@ -242,3 +242,42 @@ TEST(Dokumente, MarkupInNamesStaysTextInEveryDocument) {
             << Name;
     }
 }
+
+TEST_F(MannschaftsplaeneSpeichern, MarkedMatchAsksFirstAndNeedsAKnownTeam) {
+    TDaten D = DokumentTurnier();
+    TSkriptDialoge Nein;
+    Nein.Datei = FOrdner / "m.html";
+    Nein.BestaetigenS = false;
+    EXPECT_FALSE(MannschaftsplaeneHtmlSpeichern(D, 3, SpielFinale, Nein, FesteUmgebung()));
+    EXPECT_EQ(Nein.Fragen,
+              std::vector<std::string>{
+                  "Markiertes Spiel für die Mannschaftsplan-Ausgabe:\r\nSpiel 3, Halle/Tisch: "
+                  "Halle 10, Zeit: 11:00 h\r\nAdler (AUT, Gast) gegen 2. Vorrunde\r\n\r\nFür die "
+                  "bereits feststehenden Mannschaften dieses Spiels die vollständigen "
+                  "Mannschaftsspielpläne als HTML speichern?"});
+    EXPECT_TRUE(Nein.Vorschlag.empty()); // no file dialog after "no"
+    EXPECT_FALSE(std::filesystem::exists(FOrdner / "m.html"));
+
+    TSkriptDialoge Info;
+    EXPECT_FALSE(MannschaftsplaeneHtmlSpeichern(D, 3, SpielPlatz3, Info, FesteUmgebung()));
+    EXPECT_TRUE(Info.Fragen.empty());
+    EXPECT_EQ(Info.Informationen,
+              std::vector<std::string>{"Das markierte Spiel enthält noch keine feststehenden Mannschaften."});
+}
+
+TEST_F(MannschaftsplaeneSpeichern, SlipsWithoutPlaceholdersStopBeforeTheFileDialog) {
+    TDaten D = Aufgeloest();
+    for (const auto& Spiel : D.Spielplan.GetListe()) {
+        ASSERT_FALSE(IstPlatzhalter(Spiel.IdM1) || IstPlatzhalter(Spiel.IdM2)) << Spiel.SpielNr;
+    }
+    TSkriptDialoge Dialoge;
+    Dialoge.Datei = FOrdner / "z.html";
+    VorabUnterlagenHtmlSpeichern(D, 3, Dialoge, FesteUmgebung());
+    EXPECT_EQ(
+        Dialoge.Informationen,
+        std::vector<std::string>{"Es sind keine Spiele mit noch nicht aufgelösten Platzhaltern vorhanden."});
+    EXPECT_TRUE(Dialoge.Vorschlag.empty());
+    VorabUnterlagenHtmlSpeichern(D, 1, Dialoge, FesteUmgebung());
+    EXPECT_EQ(Dialoge.Vorschlag, "vorabunterlagen_hallenspielplaene.html");
+    EXPECT_TRUE(std::filesystem::exists(FOrdner / "z.html"));
+}

@@ -151,6 +151,9 @@ TEST(Bearbeitung, ShiftIsRefusedWhenTheDayWindowIsTooShortForOneMatch) {
     EXPECT_EQ(B.AbHierVerschieben(i, 5, false).Information,
               "Die Spiele können nicht verschoben werden: Das Tagesfenster von Spiel 1 ist zu kurz für ein "
               "Spiel. Es wurde nichts verschoben.");
+    // Every refused earlier shift gets the one sentence for it.
+    EXPECT_EQ(B.AbHierVerschieben(i, -5, false).Information,
+              "Die Spiele können nicht weiter nach vorne verschoben werden.");
 }
 
 TEST(Bearbeitung, ShiftMovesEverythingFromTheSelectedTimeOn) {
@@ -186,9 +189,7 @@ TEST(Bearbeitung, ShiftIsAllOrNothing) {
     // moves along and is the one that may leave the last day.
     const std::vector<TFall> Faelle = {
         {"touching the staying match is fine", -10, ""},
-        {"overlap in the same hall", -11,
-         "Die Spiele können nicht verschoben werden: Spiel 2 würde sich in derselben Halle mit Spiel 1 "
-         "überschneiden. Es wurde nichts verschoben."},
+        {"overlap in the same hall", -11, "Die Spiele können nicht weiter nach vorne verschoben werden."},
         {"beyond the first day", -200, "Die Spiele können nicht weiter nach vorne verschoben werden."},
         {"beyond the last day", 11,
          "Die Spiele können nicht verschoben werden: Spiel 3 läge nach dem letzten Turniertag. Es wurde "
@@ -218,36 +219,59 @@ TEST(Bearbeitung, ShiftIsRefusedWhenATeamWouldPlayTwiceAtOnce) {
     const int i = T.Spiel(1, 10, 30, 0, T.M[0], T.M[2]); // same team M[0], men's hall
     T.Spiel(1, 10, 30, 2, T.W[0], T.W[1]);               // moves along, no conflict
     TSpielplanBearbeitung B(T.D);
-    EXPECT_EQ(
-        B.AbHierVerschieben(i, -20, false).Information,
-        "Die Spiele können nicht verschoben werden: Spiel 2 würde sich mit Spiel 1 derselben Mannschaft "
-        "überschneiden. Es wurde nichts verschoben.");
+    EXPECT_EQ(B.AbHierVerschieben(i, -20, false).Information,
+              "Die Spiele können nicht weiter nach vorne verschoben werden.");
     EXPECT_EQ(B.Spielplan(), T.D.Spielplan);
     EXPECT_TRUE(B.AbHierVerschieben(i, -10, false).GeaendertS);
 }
 
+// A later shift carries the rest of a day into the next morning, where moved matches can meet.
 TEST(Bearbeitung, ShiftIsRefusedWhenTheNextMorningSqueezesMovedMatchesTogether) {
-    TTurnier T;
-    const int i = T.Spiel(1, 17, 30, 0, T.M[0], T.M[1]); // 10 minutes left today, 20 go to day 2
-    T.Spiel(2, 8, 0, 0, T.M[2], T.M[3]);                 // moves to 08:30, the first to 08:20
-    TSpielplanBearbeitung B(T.D);
-    EXPECT_EQ(B.AbHierVerschieben(i, 30, false).Information,
-              "Die Spiele können nicht verschoben werden: Spiel 1 würde sich in derselben Halle mit Spiel 2 "
-              "überschneiden. Es wurde nichts verschoben.");
-    EXPECT_EQ(B.Spielplan(), T.D.Spielplan);
-    // While the first match still fits into its day, both keep their distance.
-    const auto E = B.AbHierVerschieben(i, 10, false);
-    EXPECT_TRUE(E.GeaendertS);
-    EXPECT_EQ(E.Spieltag, 1);
-    EXPECT_EQ(Zeiten(B.Spielplan()), (std::vector<std::string>{"Tag 1, 17:40", "Tag 2, 08:10"}));
+    struct TFall {
+        const char* Name;
+        int32_t Halle; // of the match on day 2
+        bool TeamS;    // it shares a team with the selected match
+        std::string Meldung;
+    };
+    const std::vector<TFall> Faelle = {
+        {"same hall", 0, false,
+         "Die Spiele können nicht verschoben werden: Spiel 1 würde sich in derselben Halle mit Spiel 2 "
+         "überschneiden. Es wurde nichts verschoben."},
+        {"same team", 1, true,
+         "Die Spiele können nicht verschoben werden: Spiel 1 würde sich mit Spiel 2 derselben Mannschaft "
+         "überschneiden. Es wurde nichts verschoben."},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        TTurnier T;
+        const int i = T.Spiel(1, 17, 30, 0, T.M[0], T.M[1]);          // 10 minutes left today, 20 go to day 2
+        T.Spiel(2, 8, 0, F.Halle, F.TeamS ? T.M[0] : T.M[2], T.M[3]); // moves to 08:30, the first to 08:20
+        TSpielplanBearbeitung B(T.D);
+        EXPECT_EQ(B.AbHierVerschieben(i, 30, false).Information, F.Meldung);
+        EXPECT_EQ(B.Spielplan(), T.D.Spielplan);
+        // While the first match still fits into its day, both keep their distance.
+        const auto E = B.AbHierVerschieben(i, 10, false);
+        EXPECT_TRUE(E.GeaendertS);
+        EXPECT_EQ(E.Spieltag, 1);
+        EXPECT_EQ(Zeiten(B.Spielplan()), (std::vector<std::string>{"Tag 1, 17:40", "Tag 2, 08:10"}));
+    }
 }
 
-TEST(Bearbeitung, OverlapsThatExistedBeforeDoNotBlockAShift) {
+TEST(Bearbeitung, OverlapsThatExistedBeforeDoNotBlockAShiftUnlessItMakesThemSimultaneous) {
     TTurnier T;
     const int i = T.Spiel(1, 10, 0, 0, T.M[0], T.M[1]);
     T.Spiel(1, 10, 0, 0, T.M[2], T.M[3]); // a manual schedule with two matches in one slot
     TSpielplanBearbeitung B(T.D);
     EXPECT_TRUE(B.AbHierVerschieben(i, 10, false).GeaendertS);
+
+    TTurnier U;
+    U.Spiel(1, 10, 0, 0, U.M[0], U.M[1]);
+    const int j = U.Spiel(1, 10, 5, 0, U.M[2], U.M[3]); // overlaps the staying match already
+    TSpielplanBearbeitung C(U.D);
+    EXPECT_EQ(C.AbHierVerschieben(j, -5, false).Information,
+              "Die Spiele können nicht weiter nach vorne verschoben werden.");
+    EXPECT_EQ(C.Spielplan(), U.D.Spielplan);
+    EXPECT_TRUE(C.AbHierVerschieben(j, -4, false).GeaendertS);
 }
 
 TEST(Bearbeitung, PauseInsertsOneMatchDurationAndInvalidCallsDoNothing) {

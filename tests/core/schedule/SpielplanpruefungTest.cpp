@@ -565,8 +565,8 @@ TEST(Spielplanpruefung, BerichtEinesFehlerfreienSpielplans) {
                              "Tabellenentscheidung erfordern.\r\n\r\nKeine Fehler gefunden."),
               std::string::npos)
         << E.Bericht;
-    // The summary puts the sentence with its own full stop into a pattern that adds one more.
-    const std::string Zusammenfassung = "Spielplan-Prüfung. Keine Fehler gefunden.. " +
+    // The sentence keeps a single full stop inside the spoken summary.
+    const std::string Zusammenfassung = "Spielplan-Prüfung. Keine Fehler gefunden. " +
                                         std::to_string(E.Warnungen.size()) + " Warnungen. " +
                                         std::to_string(E.Hinweise.size()) + " Hinweise.";
     EXPECT_EQ(E.Zusammenfassung, Zusammenfassung);

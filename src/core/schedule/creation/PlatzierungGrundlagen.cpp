@@ -1,5 +1,6 @@
 #include "data/Spielplan.h"
 #include "data/Turniertage.h"
+#include "schedule/Hallenregel.h"
 #include "schedule/creation/Platzierung.h"
 
 namespace rundora {
@@ -14,9 +15,7 @@ TPlatzierungsErgebnis SpielePlatzieren(TPlatzierungsart AArt, TSpielplan& APlan,
 namespace platzierung {
 
 int64_t DauerMinuten(int32_t AMinuten) {
-    if (AMinuten < 1)
-        return 20;
-    return AMinuten > 30 ? 30 : AMinuten;
+    return rundora::SpieldauerMinuten(AMinuten);
 }
 
 std::optional<int64_t> TTagesfenster::Einpassen(int64_t t) const {
@@ -46,17 +45,17 @@ TTagesfenster Tagesfenster(const TSpielplan& APlan, bool ADamenS) {
     return Fenster;
 }
 
+// The hall rules are those the schedule check applies, so that a created schedule passes it.
 bool HalleFuerKategorie(const THalleRec& AHalle, bool ADamenS) {
-    return AHalle.Verwendet == THalleVerwendet::hvGemeinsam ||
-           AHalle.Verwendet == (ADamenS ? THalleVerwendet::hvDamen : THalleVerwendet::hvHerren);
+    return rundora::HalleFuerKategorie(AHalle, ADamenS);
 }
 
 bool FinalhalleFuerKategorie(const THalleRec& AHalle, bool ADamenS) {
-    return AHalle.Finale == THalleFinale::hfGemeinsam || EigeneFinalhalle(AHalle, ADamenS);
+    return rundora::FinalhalleFuerKategorie(AHalle, ADamenS);
 }
 
 bool EigeneFinalhalle(const THalleRec& AHalle, bool ADamenS) {
-    return AHalle.Finale == (ADamenS ? THalleFinale::hfDamen : THalleFinale::hfHerren);
+    return rundora::EigeneFinalhalle(AHalle, ADamenS);
 }
 
 } // namespace platzierung
