@@ -1,4 +1,5 @@
 #include "documents/HtmlGrundlagen.h"
+#include "data/DateiZugriff.h"
 
 #include "DokumentTestdaten.h"
 #include "data/Platzhalter.h"
@@ -174,10 +175,15 @@ TEST(HtmlGrundlagen, ExtensionIsAddedOnlyWhenMissing) {
 }
 
 TEST(HtmlGrundlagen, FileUriEncodesEverythingButPathCharacters) {
-    EXPECT_EQ(DateiUri("/tmp/ä b'#.html"), "file:///tmp/%C3%A4%20b%27%23.html");
+#ifdef _WIN32
+    // Drive letters keep their colon, backslashes become slashes.
+    EXPECT_EQ(DateiUri(Utf8NachPfad("C:\\tmp\\ä b'#.html")), "file:///C:/tmp/%C3%A4%20b%27%23.html");
+#else
+    EXPECT_EQ(DateiUri(Utf8NachPfad("/tmp/ä b'#.html")), "file:///tmp/%C3%A4%20b%27%23.html");
     const auto Aufruf = OrdnerAnzeigenAufruf("/x/y.html");
     EXPECT_EQ(Aufruf.front(), "gdbus");
     EXPECT_EQ(Aufruf.at(Aufruf.size() - 2), "['file:///x/y.html']");
+#endif
 }
 
 using HtmlDatei = DokumentOrdnerTest;
