@@ -2,7 +2,7 @@
 
 #include "../app/TempOrdner.h"
 #include "../evaluation/TurnierBauer.h"
-#include "RanglisteGolden.h"
+#include "DokumentTestdaten.h"
 #include "data/DatenFehler.h"
 #include "evaluation/Rangliste.h"
 
@@ -228,7 +228,7 @@ TEST(RanglisteHtml, Golden) {
     D.SetTurnierLogo("logo.png", "PNG", {0x89, 'P', 'N', 'G'});
     const auto Html = RanglisteHtmlDokument(D, 2, false, 0, true, Umgebung());
     ASSERT_TRUE(Html);
-    EXPECT_TRUE(rundora::test::GoldenGleich("rangliste_bericht.html", *Html));
+    EXPECT_TRUE(rundora::test::WieGolden("rangliste_bericht.html", *Html));
 }
 
 // Records what the save flow asks and answers with a prepared file name.

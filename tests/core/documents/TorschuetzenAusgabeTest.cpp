@@ -1,7 +1,7 @@
 #include "documents/Ranglistendokumente.h"
 
 #include "../evaluation/TurnierBauer.h"
-#include "RanglisteGolden.h"
+#include "DokumentTestdaten.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +157,7 @@ TEST(TorschuetzenHtml, Golden) {
     D.Mannschaften.Put(1, M);
     const auto Html = TorschuetzenHtmlDokument(D, 1, false, false, Umgebung());
     EXPECT_EQ(Anzahl(Html, "<script>"), 0u);
-    EXPECT_TRUE(rundora::test::GoldenGleich("torschuetzenliste.html", Html));
+    EXPECT_TRUE(rundora::test::WieGolden("torschuetzenliste.html", Html));
 }
 
 } // namespace
