@@ -308,8 +308,17 @@ TSicherungsEintraege TSicherungen::SicherungenAuflisten() const {
         Eintrag.Zeitpunkt = Zeit.value_or(TZeitpunkt{});
         Liste.push_back(std::move(Eintrag));
     }
-    std::stable_sort(Liste.begin(), Liste.end(),
-                     [](const auto& A, const auto& B) { return A.Zeitpunkt > B.Zeitpunkt; });
+    std::sort(Liste.begin(), Liste.end(), [](const TSicherungsEintrag& A, const TSicherungsEintrag& B) {
+        if (A.Zeitpunkt != B.Zeitpunkt)
+            return A.Zeitpunkt > B.Zeitpunkt;
+        // Copies made within one millisecond are named "…", "…_1", "…_2" … in the order they were
+        // made; the folder lists them in any order.
+        const auto NameA = A.SicherungsDatei.stem().native();
+        const auto NameB = B.SicherungsDatei.stem().native();
+        if (NameA.size() != NameB.size())
+            return NameA.size() > NameB.size();
+        return NameA > NameB;
+    });
     return Liste;
 }
 

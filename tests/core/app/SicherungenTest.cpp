@@ -136,7 +136,9 @@ TEST_F(SicherungenTest, BackupCopiesTheFileAndRecordsItInTheIndex) {
     const fs::path Zweite = Sichern(Datei);
     EXPECT_EQ(Zweite.filename().string(), Basis + "_1.rdx");
     EXPECT_EQ(DateiLesen(Kopie), "Inhalt A");
-    EXPECT_EQ(FSicherungen.SicherungenAuflisten().size(), 2u);
+    const auto Liste = FSicherungen.SicherungenAuflisten();
+    ASSERT_EQ(Liste.size(), 2u);
+    EXPECT_EQ(Liste[0].SicherungsDatei, Zweite) << "of two copies in one millisecond the later is the newest";
 }
 
 TEST_F(SicherungenTest, AFailedBackupLeavesNoCopyAndSaysWhy) {

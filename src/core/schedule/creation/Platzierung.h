@@ -9,6 +9,7 @@
 // a day to rounding and never lets a match run past the day end.
 
 #include "data/Typen.h"
+#include "schedule/Hallenregel.h"
 #include "schedule/creation/Erstellung.h"
 
 #include <array>
@@ -80,9 +81,8 @@ struct TTagesfenster {
 };
 TTagesfenster Tagesfenster(const TSpielplan& APlan, bool ADamenS);
 
-bool HalleFuerKategorie(const THalleRec& AHalle, bool ADamenS);
-bool FinalhalleFuerKategorie(const THalleRec& AHalle, bool ADamenS);
-bool EigeneFinalhalle(const THalleRec& AHalle, bool ADamenS);
+// The hall rules (HalleFuerKategorie, FinalhalleFuerKategorie, EigeneFinalhalle) come from
+// schedule/Hallenregel.h: the schedule check applies the same, so a created schedule passes it.
 // A side value that marks a real team or a placeholder; -999999 ... -1 mean no team and never
 // meet anything.
 inline bool SeiteZaehlt(int32_t AId) {

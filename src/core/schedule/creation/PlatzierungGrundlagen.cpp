@@ -45,19 +45,6 @@ TTagesfenster Tagesfenster(const TSpielplan& APlan, bool ADamenS) {
     return Fenster;
 }
 
-// The hall rules are those the schedule check applies, so that a created schedule passes it.
-bool HalleFuerKategorie(const THalleRec& AHalle, bool ADamenS) {
-    return rundora::HalleFuerKategorie(AHalle, ADamenS);
-}
-
-bool FinalhalleFuerKategorie(const THalleRec& AHalle, bool ADamenS) {
-    return rundora::FinalhalleFuerKategorie(AHalle, ADamenS);
-}
-
-bool EigeneFinalhalle(const THalleRec& AHalle, bool ADamenS) {
-    return rundora::EigeneFinalhalle(AHalle, ADamenS);
-}
-
 } // namespace platzierung
 
 } // namespace rundora

@@ -87,8 +87,8 @@ void Pruefen(uint64_t ASaat, const TZufallsgroesse& AGroesse, int& AErstellt) {
         THalleRec Halle;
         ASSERT_TRUE(T.Hallen.FindHalle(S.IdHalle, Halle));
         const bool FinalhalleS =
-            IstFinalhallenRunde(S.Runde) && platzierung::FinalhalleFuerKategorie(Halle, DamenS);
-        EXPECT_TRUE(platzierung::HalleFuerKategorie(Halle, DamenS) || FinalhalleS) << "match " << S.SpielNr;
+            IstFinalhallenRunde(S.Runde) && FinalhalleFuerKategorie(Halle, DamenS);
+        EXPECT_TRUE(HalleFuerKategorie(Halle, DamenS) || FinalhalleS) << "match " << S.SpielNr;
 
         ProHalle[S.IdHalle].push_back({Start, Ende, S.SpielNr});
         for (const int32_t Seite : {S.IdM1, S.IdM2})
