@@ -85,6 +85,16 @@ int32_t TAuswertungsbasis::GespeicherteEntscheidung(int32_t AAuswahl, bool ADame
     return -2;
 }
 
+std::vector<const TSpielRec*> TAuswertungsbasis::SpieleDerKategorie(bool ADamenS) const {
+    std::vector<const TSpielRec*> Liste;
+    for (const auto& S : FSpiele) {
+        if (Kategorie(S) == ADamenS) {
+            Liste.push_back(&S);
+        }
+    }
+    return Liste;
+}
+
 std::optional<bool> TAuswertungsbasis::Kategorie(const TSpielRec& ASpiel) const {
     if (IstMannschaftId(ASpiel.IdM1)) {
         if (const auto* M = Mannschaft(ASpiel.IdM1)) {

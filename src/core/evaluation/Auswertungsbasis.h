@@ -58,6 +58,8 @@ public:
     // side-2 team's, else the women flag of a placeholder code on side 1, else on side 2. A match
     // with none of these belongs to no category.
     std::optional<bool> Kategorie(const TSpielRec& ASpiel) const;
+    // The matches of one category, in schedule order.
+    std::vector<const TSpielRec*> SpieleDerKategorie(bool ADamenS) const;
 
 private:
     struct TSpielerOrt {

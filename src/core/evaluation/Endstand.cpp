@@ -34,16 +34,6 @@ bool Tabellenrunde(TRundentyp ARunde) {
            ARunde == rtZwischenrunde;
 }
 
-std::vector<const TSpielRec*> SpieleDerKategorie(const TAuswertungsbasis& ABasis, bool ADamenS) {
-    std::vector<const TSpielRec*> Liste;
-    for (const auto& S : ABasis.Spiele()) {
-        if (ABasis.Kategorie(S) == ADamenS) {
-            Liste.push_back(&S);
-        }
-    }
-    return Liste;
-}
-
 bool Ausgeschieden(const TAuswertungsbasis& ABasis, int32_t AId) {
     return IstMannschaftId(AId) && ABasis.Ausgeschieden(AId);
 }
@@ -176,7 +166,7 @@ class TEndstandRechner {
 public:
     TEndstandRechner(const TAuswertungsbasis& ABasis, bool ADamenS, bool AGewaehltS)
         : FBasis(ABasis), FDamenS(ADamenS), FGewaehltS(AGewaehltS),
-          FSpiele(SpieleDerKategorie(ABasis, ADamenS)) {}
+          FSpiele(ABasis.SpieleDerKategorie(ADamenS)) {}
 
     TRanglistenErgebnis Berechnen() {
         FErgebnis = RanglisteBerechnen(FBasis, FDamenS, AuswahlEndstand, FGewaehltS);
@@ -615,7 +605,7 @@ TRanglistenErgebnis StatistikBerechnen(const TAuswertungsbasis& ABasis, bool ADa
     E.DamenS = ADamenS;
     E.MeisterschaftS = MeisterschaftAktiv(ABasis, ADamenS, AMeisterschaftGewaehltS);
     E.EinfacherModusS = EinfacherModus(ABasis, ADamenS, E.MeisterschaftS);
-    const auto Spiele = SpieleDerKategorie(ABasis, ADamenS);
+    const auto Spiele = ABasis.SpieleDerKategorie(ADamenS);
     auto FilterErfuellt = [&](const TSpielRec& S) {
         return !E.MeisterschaftS || (!IstGast(ABasis, S.IdM1) && !IstGast(ABasis, S.IdM2));
     };
@@ -786,7 +776,7 @@ std::optional<std::pair<int32_t, int32_t>> HalbfinalBereich(const TAuswertungsba
     if (!IstMannschaftId(AMannschaftId) || ABasis.Mannschaft(AMannschaftId) == nullptr) {
         return std::nullopt;
     }
-    const auto Spiele = SpieleDerKategorie(ABasis, ADamenS);
+    const auto Spiele = ABasis.SpieleDerKategorie(ADamenS);
     for (const auto* S : Spiele) {
         if (Finalrunde(S->Runde) && SpielDesTeams(*S, AMannschaftId) &&
             (KoSiegerErmitteln(*S, ABasis) || AusstiegEntscheidet(ABasis, *S))) {
@@ -806,7 +796,7 @@ std::optional<std::pair<int32_t, int32_t>> HalbfinalBereich(const TAuswertungsba
 
 std::vector<TFinalrundeStart> FinalrundenDesTeams(const TAuswertungsbasis& ABasis, bool ADamenS,
                                                   int32_t AId) {
-    const auto Spiele = SpieleDerKategorie(ABasis, ADamenS);
+    const auto Spiele = ABasis.SpieleDerKategorie(ADamenS);
     const bool TabellenS =
         std::any_of(Spiele.begin(), Spiele.end(), [](const auto* S) { return Tabellenrunde(S->Runde); });
     std::vector<TFinalrundeStart> Liste;
@@ -952,7 +942,7 @@ std::string EndstandInfoText(const TAuswertungsbasis& ABasis, const TRanglistenE
     }
     const bool EntschiedenS = std::any_of(Finals.begin(), Finals.end(),
                                           [&](const auto& F) { return SpielEntschieden(*F.Spiel, ABasis); });
-    const auto Spiele = SpieleDerKategorie(ABasis, ATabelle.DamenS);
+    const auto Spiele = ABasis.SpieleDerKategorie(ATabelle.DamenS);
     const bool ZrS = std::any_of(Spiele.begin(), Spiele.end(), [&](const auto* S) {
         return S->Runde == rtZwischenrunde && SpielDesTeams(*S, R.Id);
     });

@@ -2,6 +2,7 @@
 
 #include "accessibility/Sprachausgabe.h"
 #include "data/Platzhalter.h"
+#include "evaluation/Auswertungen.h"
 #include "evaluation/DirekterVergleich.h"
 #include "evaluation/Endstand.h"
 #include "evaluation/Spielausgang.h"
@@ -53,12 +54,6 @@ int DirektVergleichen(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis
         return ToreA > ToreB ? 1 : -1;
     }
     return 0;
-}
-
-bool GruppenspieleVorhanden(const TAuswertungsbasis& ABasis, bool ADamenS) {
-    return std::any_of(ABasis.Spiele().begin(), ABasis.Spiele().end(), [&](const auto& S) {
-        return S.Runde == TRundentyp::rtGruppenspiele && ABasis.Kategorie(S) == ADamenS;
-    });
 }
 
 } // namespace

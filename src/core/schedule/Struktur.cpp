@@ -46,16 +46,6 @@ std::string AnzahlText(int64_t AAnzahl, std::string_view AEinzahlKey, std::strin
     return Format("%d %s", {AAnzahl, EinzahlS ? T(AEinzahlKey, AEinzahl) : T(AMehrzahlKey, AMehrzahl)});
 }
 
-std::vector<const TSpielRec*> SpieleDerKategorie(const TAuswertungsbasis& ABasis, bool ADamenS) {
-    std::vector<const TSpielRec*> Liste;
-    for (const auto& S : ABasis.Spiele()) {
-        if (ABasis.Kategorie(S) == ADamenS) {
-            Liste.push_back(&S);
-        }
-    }
-    return Liste;
-}
-
 std::vector<const TMannschaftRec*> MannschaftenDerKategorie(const TAuswertungsbasis& ABasis, bool ADamenS) {
     std::vector<const TMannschaftRec*> Liste;
     for (const auto& M : ABasis.Mannschaften()) {
@@ -115,7 +105,7 @@ TStrukturpruefung ZwischenrundePruefen(const TAuswertungsbasis& ABasis, bool ADa
     int64_t m = 0;
     int64_t l = 0;
     std::set<std::pair<int32_t, int32_t>> Gesehen;
-    for (const auto* S : SpieleDerKategorie(ABasis, ADamenS)) {
+    for (const auto* S : ABasis.SpieleDerKategorie(ADamenS)) {
         if (S->Runde != rtZwischenrunde) {
             continue;
         }
@@ -260,7 +250,7 @@ std::string SollStrukturText(const TAuswertungsbasis& ABasis, bool ADamenS) {
 
 std::string IstStrukturText(const TAuswertungsbasis& ABasis, bool ADamenS) {
     std::array<int64_t, RundenAnzahl> Anzahl{};
-    for (const auto* S : SpieleDerKategorie(ABasis, ADamenS)) {
+    for (const auto* S : ABasis.SpieleDerKategorie(ADamenS)) {
         const int i = RundenIndex(S->Runde);
         if (i >= 0 && i < RundenAnzahl) {
             ++Anzahl[static_cast<std::size_t>(i)];
@@ -305,7 +295,7 @@ TStrukturpruefung Rundenstrukturpruefung(const TAuswertungsbasis& ABasis, bool A
         }
     };
     std::map<std::pair<int32_t, int32_t>, int64_t> Begegnungen;
-    for (const auto* S : SpieleDerKategorie(ABasis, ADamenS)) {
+    for (const auto* S : ABasis.SpieleDerKategorie(ADamenS)) {
         if (RundeZaehlt(S->Runde)) {
             ++Begegnungen[std::minmax(S->IdM1, S->IdM2)];
         }
@@ -381,7 +371,7 @@ TStrukturpruefung RundenReihenfolge(const TAuswertungsbasis& ABasis, bool ADamen
     const auto Einst = PlanEinstellungenNormalisiert(ABasis.PlanEinstellungen(ADamenS));
     const TDateTime Dauer = Spieldauer(Einst);
     std::array<TRunde, RundenAnzahl> R{};
-    for (const auto* S : SpieleDerKategorie(ABasis, ADamenS)) {
+    for (const auto* S : ABasis.SpieleDerKategorie(ADamenS)) {
         const int i = RundenIndex(S->Runde);
         if (i < 0 || i >= RundenAnzahl) {
             continue;
@@ -486,7 +476,7 @@ TStrukturstatus Strukturstatus(const TAuswertungsbasis& ABasis, bool ADamenS) {
             ++BerechtigteGruppe[static_cast<std::size_t>(M->Gruppe - 1)];
         }
     }
-    const auto Spiele = SpieleDerKategorie(ABasis, ADamenS);
+    const auto Spiele = ABasis.SpieleDerKategorie(ADamenS);
     TZaehlung Z;
     std::vector<TKoErgebnis> Halbfinals;
     std::optional<std::pair<int32_t, int32_t>> Finale;
