@@ -2,6 +2,7 @@
 
 #include "cli/Argumente.h"
 #include "cli/CliFehler.h"
+#include "cli/KonsolenRueckfragen.h"
 #include "data/Zufall.h"
 #include "schedule/creation/Erstellung.h"
 #include "schedule/creation/Tagesende.h"
@@ -11,37 +12,13 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 namespace rundora {
 
 namespace {
 
 constexpr std::string_view Abschnitt = "CommandLine";
-
-class TFehlerausgabe : public TErstellungsMeldungen {
-public:
-    explicit TFehlerausgabe(std::ostream& AZiel) : FZiel(AZiel) {}
-    void Information(const std::string& AText) override { FZiel << Meldungszeilen(AText) << std::flush; }
-
-private:
-    std::ostream& FZiel;
-};
-
-// --fit-day-end answers the question as a user who agrees, and shows what was agreed to.
-class TJaMitZeilen : public TTagesendeFragen {
-public:
-    explicit TJaMitZeilen(std::ostream& AZiel) : FZiel(AZiel) {}
-    bool TagesendenUebernehmen(const std::string&, const std::vector<std::string>& AZeilen) override {
-        for (const std::string& Zeile : AZeilen) {
-            FZiel << Meldungszeilen(Zeile);
-        }
-        FZiel << std::flush;
-        return true;
-    }
-
-private:
-    std::ostream& FZiel;
-};
 
 [[noreturn]] void Falsch(const std::string& AGrund) {
     FalscheArgumente(CreateAufruf(), AGrund);
@@ -136,13 +113,18 @@ int BefehlCreate(const TBefehlsAufruf& AAufruf) {
     Daten.Spielplan.PlanEinstellungen = Daten.Spielplan.AktEinstellungen;
     TStandardZufall Zufall =
         AAufruf.Optionen.Seed ? TStandardZufall(*AAufruf.Optionen.Seed) : TStandardZufall::AusUhr();
-    TFehlerausgabe Meldungen(AAufruf.Fehler);
-    const TErstellungsUmgebung Umgebung{Daten.Hallen, Daten.Mannschaften, Zufall, &Meldungen};
+    // --fit-day-end answers the day-end question as a user who agrees, and shows what was agreed to.
+    TKonsolenRueckfragen Konsole(AAufruf.Fehler, Argumente.TagesendeS);
+    const TErstellungsUmgebung Umgebung{Daten.Hallen, Daten.Mannschaften, Zufall, &Konsole};
 
     bool OkS = false;
     if (Argumente.TagesendeS) {
-        TJaMitZeilen Ja(AAufruf.Ausgabe);
-        OkS = ErstellenMitTagesende(Daten.Spielplan, Umgebung, Ja);
+        std::vector<std::string> Uebernommen;
+        OkS = ErstellenMitTagesende(Daten.Spielplan, Umgebung, &Uebernommen);
+        for (const std::string& Zeile : Uebernommen) {
+            AAufruf.Ausgabe << Meldungszeilen(Zeile);
+        }
+        AAufruf.Ausgabe << std::flush;
     } else {
         OkS = ErstellenAufKopie(Daten.Spielplan, Argumente.Kategorie, true, Umgebung);
     }

@@ -8,7 +8,7 @@
 #include "evaluation/Rangliste.h"
 #include "evaluation/Spielausgang.h"
 #include "evaluation/Torschuetzen.h"
-#include "schedule/Struktur.h"
+#include "evaluation/Struktur.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 

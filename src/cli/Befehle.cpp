@@ -272,7 +272,7 @@ std::string Aufruftext() {
 }
 
 void TurnierDateiLaden(const std::string& ADatei, TDaten& ADaten) {
-    if (!ADaten.LoadFromFile(PfadAusUtf8(ADatei), false)) {
+    if (!ADaten.LoadFromFile(PfadAusUtf8(ADatei))) {
         throw TCliFehler(LadeFehlerMeldung(ADatei, ADaten.LadeFehlerText()), ExitFehleingabe);
     }
 }

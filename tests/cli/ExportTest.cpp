@@ -45,7 +45,7 @@ protected:
 
     TDaten Laden() const {
         TDaten Daten;
-        EXPECT_TRUE(Daten.LoadFromFile(Pfad("t.rdx"), false));
+        EXPECT_TRUE(Daten.LoadFromFile(Pfad("t.rdx")));
         return Daten;
     }
 };

@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--name") {
         rundora::TDaten Daten;
-        if (!Daten.LoadFromFile(rundora::Utf8NachPfad(argv[2]), false)) {
+        if (!Daten.LoadFromFile(rundora::Utf8NachPfad(argv[2]))) {
             std::cerr << Daten.LadeFehlerText() << "\n";
             return 1;
         }

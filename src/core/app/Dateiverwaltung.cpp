@@ -39,20 +39,33 @@ std::string UnbekannterPfad() {
     return Translate("Backups", "UnknownPath", "Ursprünglicher Pfad unbekannt");
 }
 
+void Melden(const std::function<void()>& AAnzeige) {
+    if (AAnzeige)
+        AAnzeige();
+}
+
+// A name chosen without extension gets the tournament file's.
+std::string MitRdxEndung(const std::string& ADatei) {
+    fs::path Pfad = Utf8NachPfad(ADatei);
+    if (Pfad.has_filename() && !Pfad.has_extension())
+        Pfad += ".rdx";
+    return PfadNachUtf8(Pfad);
+}
+
 } // namespace
 
 TDateiverwaltung::TDateiverwaltung(TDaten& ADaten, TProgrammEinstellungen& AEinstellungen,
-                                   TSicherungen& ASicherungen, TDateiOberflaeche& AOberflaeche,
-                                   std::string ADatenPath)
-    : FDaten(ADaten), FEinstellungen(AEinstellungen), FSicherungen(ASicherungen), FOberflaeche(AOberflaeche),
-      FDatenPath(std::move(ADatenPath)) {
+                                   TSicherungen& ASicherungen, TRueckfragen& ARueckfragen,
+                                   TDateiAnzeige AAnzeige, std::string ADatenPath)
+    : FDaten(ADaten), FEinstellungen(AEinstellungen), FSicherungen(ASicherungen), FRueckfragen(ARueckfragen),
+      FAnzeige(std::move(AAnzeige)), FDatenPath(std::move(ADatenPath)) {
     if (FEinstellungen.LetzterDateiPfad.empty())
         FEinstellungen.LetzterDateiPfad = FDatenPath;
 }
 
 void TDateiverwaltung::SetFilename(std::string_view AWert) {
     FFilename = FilenameNormalisieren(AWert);
-    FOberflaeche.TurnierAnzeigen();
+    Melden(FAnzeige.TurnierAnzeigen);
 }
 
 bool TDateiverwaltung::DateinameBekanntS() const {
@@ -77,19 +90,19 @@ void TDateiverwaltung::HistoryHinzufuegen(std::string_view APfad) {
     // "a.rdx" and "A.rdx" here would hide a file.
     FEinstellungen.Dateiverlauf.AddString(Erweitert(Pfad), DateinamenOhneGrossKleinS);
     FEinstellungen.Dateiverlauf.SetMaxLen(MaxDateiverlauf);
-    FOberflaeche.VerlaufAnzeigen();
+    Melden(FAnzeige.VerlaufAnzeigen);
 }
 
 bool TDateiverwaltung::SpeichernFrage() {
     if (!FDaten.SpeichernS)
         return true;
-    FOberflaeche.SplashSchliessen();
-    switch (FOberflaeche.SpeichernFragen()) {
-    case TDateiOberflaeche::TAntwort::Ja:
+    switch (FRueckfragen.JaNeinAbbrechen(
+        Translate("GeneralMessages", "SaveQuestion", "Sollen die vorgenommenen Änderungen gespeichert werden?"))) {
+    case TJaNeinAbbrechen::Ja:
         return SpeichernBefehl();
-    case TDateiOberflaeche::TAntwort::Nein:
+    case TJaNeinAbbrechen::Nein:
         return true;
-    case TDateiOberflaeche::TAntwort::Abbrechen:
+    case TJaNeinAbbrechen::Abbrechen:
         break;
     }
     return false;
@@ -102,8 +115,7 @@ bool TDateiverwaltung::DateiOeffnen(std::string_view APfad) {
     const std::string Pfad = Erweitert(Getrimmt);
     std::error_code Fehler;
     if (!fs::is_regular_file(Utf8NachPfad(Pfad), Fehler)) {
-        FOberflaeche.SplashSchliessen();
-        FOberflaeche.FehlerZeigen(LadeFehlerMeldung(Pfad, std::string()));
+        FRueckfragen.Fehler(LadeFehlerMeldung(Pfad, std::string()));
         return false;
     }
     if (!SpeichernFrage())
@@ -111,9 +123,8 @@ bool TDateiverwaltung::DateiOeffnen(std::string_view APfad) {
 
     // Into a scratch object first: a damaged file must not leave half a tournament behind.
     TDaten Neu;
-    if (!Neu.LoadFromFile(Utf8NachPfad(Pfad), false)) {
-        FOberflaeche.SplashSchliessen();
-        FOberflaeche.FehlerZeigen(LadeFehlerMeldung(Pfad, Neu.LadeFehlerText()));
+    if (!Neu.LoadFromFile(Utf8NachPfad(Pfad))) {
+        FRueckfragen.Fehler(LadeFehlerMeldung(Pfad, Neu.LadeFehlerText()));
         return false;
     }
     FWiederherstellungsOriginalDatei.clear();
@@ -122,15 +133,22 @@ bool TDateiverwaltung::DateiOeffnen(std::string_view APfad) {
     FDaten.Assign(Neu);
     FDaten.SpeichernS = false;
     SetFilename(Pfad);
-    FOberflaeche.EinstellungenSchreiben();
+    Melden(FAnzeige.EinstellungenSchreiben);
     return true;
+}
+
+bool TDateiverwaltung::OeffnenBefehl() {
+    const auto Gewaehlt = FRueckfragen.DateiZumOeffnenWaehlen(
+        {Translate("Main", "OpenTitle", "Rundoradatei öffnen"), DialogOrdner(), {},
+         Translate("Main", "OpenFilter", "Rundoradateien (*.RDX)|*.RDX|Alle Dateien (*.*)|*.*")});
+    return Gewaehlt && DateiOeffnen(*Gewaehlt);
 }
 
 bool TDateiverwaltung::Speichern(bool ASpeichernUnterS) {
     bool DamenS = false;
     const TMannschaftGrenzenStatus Grenzen = FDaten.Mannschaften.BestandsGrenzenStatus(DamenS);
     if (Grenzen != TMannschaftGrenzenStatus::mgsOk) {
-        FOberflaeche.InformationZeigen(GrenzenMeldung(Grenzen, DamenS));
+        FRueckfragen.Information(GrenzenMeldung(Grenzen, DamenS));
         return false;
     }
     if (!ASpeichernUnterS)
@@ -145,11 +163,13 @@ bool TDateiverwaltung::Speichern(bool ASpeichernUnterS) {
         FWiederherstellungsOriginalDatei.empty()
             ? std::string()
             : PfadNachUtf8(Utf8NachPfad(FWiederherstellungsOriginalDatei).filename());
-    const std::optional<std::string> Gewaehlt = FOberflaeche.SpeichernUnterWaehlen(DialogOrdner(), Vorschlag);
+    const std::optional<std::string> Gewaehlt = FRueckfragen.DateiZumSpeichernWaehlen(
+        {Translate("Main", "SaveTitle", "Rundoradatei speichern unter"), DialogOrdner(), Vorschlag,
+         Translate("Main", "SaveFilter", "Rundoradateien (*.RDX)|*.RDX")});
     if (!Gewaehlt || IstLeer(*Gewaehlt))
         return false;
     // The caption names the chosen file even when writing it fails: the next Save tries it again.
-    SetFilename(Erweitert(*Gewaehlt));
+    SetFilename(Erweitert(MitRdxEndung(*Gewaehlt)));
     return DateiSchreiben();
 }
 
@@ -160,14 +180,14 @@ bool TDateiverwaltung::DateiSchreiben() {
     if (FEinstellungen.AutoSicherungenS && !FFilename.empty() && fs::exists(Pfad, Fehler)) {
         std::string SicherungsFehler;
         if (!FSicherungen.SicherungErstellen(Pfad, SicherungsFehler)) {
-            FOberflaeche.TextZeigen(
+            FRueckfragen.Textdialog(
                 Translate("Backups", "FailureTitle", "Automatische Sicherung fehlgeschlagen"),
                 Format(Translate("Backups", "FailureText",
                                  "Die vorhandene Datei konnte vor dem Speichern nicht automatisch gesichert "
                                  "werden.\r\nDas Speichern wurde aus Sicherheitsgründen abgebrochen.\r\n\r\n"
                                  "Datei: %s\r\nFehler: %s"),
                        {FFilename, SicherungsFehler}),
-                true);
+                TMeldungsklang::Fehler);
             return false;
         }
         NeueSicherung = FSicherungen.LetzteSicherung();
@@ -176,7 +196,7 @@ bool TDateiverwaltung::DateiSchreiben() {
     fs::permissions(Pfad, fs::perms::owner_write, fs::perm_options::add, Fehler);
 
     if (FFilename.empty() || !DateinameBekanntS() || !FDaten.SaveToFile(Pfad)) {
-        FOberflaeche.FehlerZeigen(Format(
+        FRueckfragen.Fehler(Format(
             Translate("GeneralMessages", "SaveError", "Die Datei \"%s\" konnte nicht gespeichert werden!"),
             {FFilename}));
         return false;
@@ -190,8 +210,8 @@ bool TDateiverwaltung::DateiSchreiben() {
         FSicherungen.SicherungenBegrenzen(Pfad, FEinstellungen.MaxSicherungen, NeueSicherung);
     } catch (const std::exception&) {
     }
-    FOberflaeche.TurnierAnzeigen();
-    FOberflaeche.EinstellungenSchreiben();
+    Melden(FAnzeige.TurnierAnzeigen);
+    Melden(FAnzeige.EinstellungenSchreiben);
     return true;
 }
 
@@ -209,14 +229,14 @@ bool TDateiverwaltung::SchliessenOk() {
 bool TDateiverwaltung::SicherungLaden(const fs::path& ASicherung, std::string_view AOriginal) {
     std::error_code Fehler;
     if (!fs::is_regular_file(ASicherung, Fehler)) {
-        FOberflaeche.FehlerZeigen(LadeFehlerMeldung(PfadNachUtf8(ASicherung), std::string()));
+        FRueckfragen.Fehler(LadeFehlerMeldung(PfadNachUtf8(ASicherung), std::string()));
         return false;
     }
     if (!SpeichernFrage())
         return false;
     TDaten Neu;
-    if (!Neu.LoadFromFile(ASicherung, false)) {
-        FOberflaeche.FehlerZeigen(LadeFehlerMeldung(PfadNachUtf8(ASicherung), Neu.LadeFehlerText()));
+    if (!Neu.LoadFromFile(ASicherung)) {
+        FRueckfragen.Fehler(LadeFehlerMeldung(PfadNachUtf8(ASicherung), Neu.LadeFehlerText()));
         return false;
     }
     FDaten.Assign(Neu);
@@ -226,7 +246,7 @@ bool TDateiverwaltung::SicherungLaden(const fs::path& ASicherung, std::string_vi
     if (!FWiederherstellungsOriginalDatei.empty())
         LetztenOrdnerMerken(FWiederherstellungsOriginalDatei);
     SetFilename("");
-    FOberflaeche.TextZeigen(
+    FRueckfragen.Textdialog(
         Translate("Backups", "RestoreTitle", "Sicherung wiederherstellen"),
         Format(Translate("Backups", "LoadedText",
                          "Die Sicherung wurde als ungespeicherter Arbeitsstand geladen.\r\n\r\nUrsprüngliche "
@@ -234,7 +254,7 @@ bool TDateiverwaltung::SicherungLaden(const fs::path& ASicherung, std::string_vi
                          "Zieldatei wird vor dem Überschreiben erneut gesichert."),
                {FWiederherstellungsOriginalDatei.empty() ? UnbekannterPfad()
                                                          : FWiederherstellungsOriginalDatei}),
-        false);
+        TMeldungsklang::Information);
     return true;
 }
 

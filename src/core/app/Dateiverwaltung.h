@@ -2,11 +2,12 @@
 
 // Opening, saving, closing and restoring tournaments, as the main window's commands do it: the
 // save question, the scratch object for loading, the backup before overwriting, the recent-files
-// list and the last folder. The user is reached only through TDateiOberflaeche, which the window
-// implements with its dialogs and tests script.
+// list and the last folder. Questions and messages go through TRueckfragen.
 
 #include "app/Sicherungen.h"
+#include "texts/Rueckfragen.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,31 +17,14 @@ namespace rundora {
 class TDaten;
 struct TProgrammEinstellungen;
 
-class TDateiOberflaeche {
-public:
-    enum class TAntwort { Ja, Nein, Abbrechen };
-
-    virtual ~TDateiOberflaeche() = default;
-
-    // "Sollen die vorgenommenen Änderungen gespeichert werden?" with Yes, No and Cancel.
-    virtual TAntwort SpeichernFragen() = 0;
-    // The save dialog, starting in AOrdner with AVorschlag as the file name; nothing when the
-    // user cancelled.
-    virtual std::optional<std::string> SpeichernUnterWaehlen(const std::string& AOrdner,
-                                                             const std::string& AVorschlag) = 0;
-    virtual void FehlerZeigen(const std::string& AText) = 0;
-    virtual void InformationZeigen(const std::string& AText) = 0;
-    // A longer text in the text dialog; AFehlerS plays the error sound.
-    virtual void TextZeigen(const std::string& ATitel, const std::string& AText, bool AFehlerS) = 0;
-
-    // The splash picture goes before the first box or question.
-    virtual void SplashSchliessen() {}
+// What the window refreshes when the file commands changed something; each may be empty.
+struct TDateiAnzeige {
     // The open tournament or its file changed: fields, caption and status follow.
-    virtual void TurnierAnzeigen() = 0;
+    std::function<void()> TurnierAnzeigen;
     // The recent files changed: the File menu follows.
-    virtual void VerlaufAnzeigen() {}
+    std::function<void()> VerlaufAnzeigen;
     // A preference changed that the settings file keeps (last folder, recent files).
-    virtual void EinstellungenSchreiben() = 0;
+    std::function<void()> EinstellungenSchreiben;
 };
 
 class TDateiverwaltung {
@@ -48,7 +32,7 @@ public:
     // ADatenPath: the user's documents folder for Rundora, where dialogs start without a last
     // folder.
     TDateiverwaltung(TDaten& ADaten, TProgrammEinstellungen& AEinstellungen, TSicherungen& ASicherungen,
-                     TDateiOberflaeche& AOberflaeche, std::string ADatenPath);
+                     TRueckfragen& ARueckfragen, TDateiAnzeige AAnzeige, std::string ADatenPath);
 
     // The open file; empty for a new tournament or a restored backup; a folder ending in a
     // separator when only the place to save to is known.
@@ -65,6 +49,8 @@ public:
     // Opens a tournament file (dialog, recent files, command line, a second start). A file that
     // cannot be read leaves the open tournament as it was.
     bool DateiOeffnen(std::string_view APfad);
+    // "Öffnen": the user picks the file, then as DateiOeffnen. False when cancelled or not opened.
+    bool OeffnenBefehl();
 
     // With ASpeichernUnterS the user picks the file first. False when nothing was saved.
     bool Speichern(bool ASpeichernUnterS);
@@ -91,7 +77,8 @@ private:
     TDaten& FDaten;
     TProgrammEinstellungen& FEinstellungen;
     TSicherungen& FSicherungen;
-    TDateiOberflaeche& FOberflaeche;
+    TRueckfragen& FRueckfragen;
+    TDateiAnzeige FAnzeige;
     std::string FDatenPath;
     std::string FFilename;
     std::string FWiederherstellungsOriginalDatei;

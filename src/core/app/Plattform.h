@@ -14,7 +14,5 @@ inline constexpr bool DateinamenOhneGrossKleinS = true;
 inline constexpr bool DateinamenOhneGrossKleinS = false;
 #endif
 
-// The calendar time of AZeit in the user's time zone.
-std::tm LokaleZeit(std::time_t AZeit);
 
 } // namespace rundora

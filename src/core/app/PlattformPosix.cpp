@@ -28,12 +28,6 @@ std::filesystem::path AnwendungsdatenOrdner() {
     return ProgramFolder();
 }
 
-std::tm LokaleZeit(std::time_t AZeit) {
-    std::tm Ergebnis{};
-    localtime_r(&AZeit, &Ergebnis);
-    return Ergebnis;
-}
-
 } // namespace rundora
 
 #endif

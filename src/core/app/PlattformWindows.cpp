@@ -27,12 +27,6 @@ std::filesystem::path AnwendungsdatenOrdner() {
     return Ordner / "Rundora";
 }
 
-std::tm LokaleZeit(std::time_t AZeit) {
-    std::tm Ergebnis{};
-    localtime_s(&Ergebnis, &AZeit);
-    return Ergebnis;
-}
-
 } // namespace rundora
 
 #endif

@@ -56,19 +56,6 @@ bool Gueltig(const TZeitpunkt& Z) {
     return Z.Tag <= Monatstage && Z.Stunde < 24 && Z.Minute < 60 && Z.Sekunde < 60 && Z.Millisekunde < 1000;
 }
 
-TZeitpunkt AusSystemzeit(std::chrono::system_clock::time_point AZeit) {
-    using namespace std::chrono;
-    const auto Ms = duration_cast<milliseconds>(AZeit.time_since_epoch()).count();
-    const std::time_t Sekunden = static_cast<std::time_t>(Ms / 1000 - (Ms % 1000 < 0 ? 1 : 0));
-    const std::tm T = LokaleZeit(Sekunden);
-    return TZeitpunkt{T.tm_year + 1900,
-                      T.tm_mon + 1,
-                      T.tm_mday,
-                      T.tm_hour,
-                      T.tm_min,
-                      std::min(T.tm_sec, 59),
-                      static_cast<int>(((Ms % 1000) + 1000) % 1000)};
-}
 
 // Upper case of one code point for the scripts that occur in names (Latin, Greek, Cyrillic).
 char32_t GrossZeichen(char32_t c) {
@@ -112,10 +99,6 @@ void Loeschbar(const fs::path& APfad) {
 }
 
 } // namespace
-
-TZeitpunkt LokaleZeitJetzt() {
-    return AusSystemzeit(std::chrono::system_clock::now());
-}
 
 std::string ZeitstempelText(const TZeitpunkt& Z) {
     char Text[32];

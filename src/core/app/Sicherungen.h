@@ -5,6 +5,8 @@
 // copies of that file beyond the chosen count are removed. A backup can be listed and loaded
 // later; the tournament file itself is never touched here.
 
+#include "data/Zeitpunkt.h"
+
 #include <compare>
 #include <cstdint>
 #include <filesystem>
@@ -16,21 +18,6 @@
 
 namespace rundora {
 
-// A moment in local time, to the millisecond. A moment with year 0 is "none".
-struct TZeitpunkt {
-    int Jahr = 0;
-    int Monat = 0;
-    int Tag = 0;
-    int Stunde = 0;
-    int Minute = 0;
-    int Sekunde = 0;
-    int Millisekunde = 0;
-
-    bool GesetztS() const { return Jahr > 0; }
-    auto operator<=>(const TZeitpunkt&) const = default;
-};
-
-TZeitpunkt LokaleZeitJetzt();
 
 // "yyyymmdd_hhnnss_zzz", as in the names of the backups.
 std::string ZeitstempelText(const TZeitpunkt& AZeit);

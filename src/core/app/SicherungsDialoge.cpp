@@ -1,5 +1,7 @@
 #include "app/SicherungsDialoge.h"
 
+#include "app/Dateiverwaltung.h"
+#include "app/Programmeinstellungen.h"
 #include "data/DateiZugriff.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
@@ -85,6 +87,75 @@ std::string PfadKuerzen(std::string_view APfad, int ABreite,
             return Kandidat;
     }
     return "..." + Trenner + Teile.back();
+}
+
+TSicherungsEinstellungenZustand::TSicherungsEinstellungenZustand(bool AAktivS, int AMax)
+    : FAktivS(AAktivS), FAnzahlIndex(MaxSicherungenIndex(AMax)) {}
+
+std::string TSicherungsEinstellungenZustand::Titel() const {
+    return Translate("Backups", "SettingsTitle", "Automatische Sicherungen");
+}
+
+std::string TSicherungsEinstellungenZustand::InfoText() const {
+    return Translate("Backups", "SettingsInfo",
+                     "Vor dem Überschreiben einer vorhandenen Rundoradatei wird automatisch eine "
+                     "Sicherung erstellt.\r\nDie Sicherungen liegen im persönlichen AppData-Ordner und "
+                     "verändern die Turnierdatei nicht.\r\n\r\nBei Unbegrenzt werden alte Sicherungen "
+                     "nicht automatisch gelöscht.");
+}
+
+std::string TSicherungsEinstellungenZustand::AktivCaption() const {
+    return Translate("Backups", "EnableCaption", "Automatische &Sicherungen erstellen");
+}
+
+std::string TSicherungsEinstellungenZustand::AnzahlCaption() const {
+    return Translate("Backups", "CountCaption", "Sicherungen pro Turnierdatei:");
+}
+
+void TSicherungsEinstellungenZustand::Uebernehmen(TProgrammEinstellungen& AEinstellungen,
+                                                  TSicherungen& ASicherungen) const {
+    AEinstellungen.AutoSicherungenS = FAktivS;
+    AEinstellungen.MaxSicherungen = MaxAnzahl();
+    ASicherungen.AlleSicherungenBegrenzen(AEinstellungen.MaxSicherungen);
+}
+
+TSicherungWiederherstellenZustand::TSicherungWiederherstellenZustand(TSicherungsEintraege AListe)
+    : FListe(std::move(AListe)) {
+    SetAuswahl(0);
+}
+
+std::string TSicherungWiederherstellenZustand::Titel() const {
+    return Translate("Backups", "RestoreTitle", "Sicherung wiederherstellen");
+}
+
+std::vector<std::vector<std::string>> TSicherungWiederherstellenZustand::Zeilen() const {
+    std::vector<std::vector<std::string>> Ergebnis;
+    for (const TSicherungsEintrag& E : FListe)
+        Ergebnis.push_back({ZeitpunktText(E.Zeitpunkt), SicherungDateiname(E), SicherungOriginalText(E)});
+    return Ergebnis;
+}
+
+void TSicherungWiederherstellenZustand::SetAuswahl(int AIndex) {
+    FAuswahl = AIndex >= 0 && AIndex < static_cast<int>(FListe.size()) ? AIndex : -1;
+}
+
+std::string TSicherungWiederherstellenZustand::InfoText() const {
+    return SicherungsInfoText(FAuswahl >= 0 ? &FListe[static_cast<std::size_t>(FAuswahl)] : nullptr);
+}
+
+std::string TSicherungWiederherstellenZustand::PfadSpalte(int AZeile, int ABreite,
+                                                           const std::function<int(std::string_view)>& AMessen) const {
+    if (AZeile < 0 || AZeile >= static_cast<int>(FListe.size()))
+        return {};
+    const TSicherungsEintrag& E = FListe[static_cast<std::size_t>(AZeile)];
+    return E.OriginalDatei.empty() ? SicherungOriginalText(E) : PfadKuerzen(E.OriginalDatei, ABreite, AMessen);
+}
+
+bool TSicherungWiederherstellenZustand::Oeffnen(TDateiverwaltung& ADateien) const {
+    if (FAuswahl < 0)
+        return false;
+    const TSicherungsEintrag& E = FListe[static_cast<std::size_t>(FAuswahl)];
+    return ADateien.SicherungLaden(E.SicherungsDatei, E.OriginalDatei);
 }
 
 } // namespace rundora

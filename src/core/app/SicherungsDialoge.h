@@ -1,7 +1,7 @@
 #pragma once
 
-// What the two backup dialogs show and store: the choice of how many backups to keep, and the
-// rows and details of the restore list.
+// The two backup dialogs without their widgets: the settings (backups on or off, how many to
+// keep) and the restore list with the details of the chosen copy.
 
 #include "app/Sicherungen.h"
 
@@ -32,5 +32,61 @@ std::string SicherungsInfoText(const TSicherungsEintrag* AAuswahl);
 // whole, and as much of the folder as fits, from its end.
 std::string PfadKuerzen(std::string_view APfad, int ABreite,
                         const std::function<int(std::string_view)>& AMessen);
+
+class TDateiverwaltung;
+class TSicherungen;
+struct TProgrammEinstellungen;
+
+class TSicherungsEinstellungenZustand {
+public:
+    TSicherungsEinstellungenZustand(bool AAktivS, int AMax);
+
+    std::string Titel() const;
+    std::string InfoText() const;
+    std::string AktivCaption() const;
+    std::string AnzahlCaption() const;
+
+    bool AktivS() const { return FAktivS; }
+    void SetAktivS(bool AAktivS) { FAktivS = AAktivS; }
+    std::vector<std::string> AnzahlAuswahl() const { return MaxSicherungenAuswahl(); }
+    int AnzahlIndex() const { return FAnzahlIndex; }
+    void SetAnzahlIndex(int AIndex) { FAnzahlIndex = AIndex; }
+    int MaxAnzahl() const { return MaxSicherungenAusIndex(FAnzahlIndex); }
+    // The count matters only while backups are made.
+    bool AnzahlFreigegebenS() const { return FAktivS; }
+
+    // OK: the settings take the choice, and copies beyond the new count are removed at once.
+    void Uebernehmen(TProgrammEinstellungen& AEinstellungen, TSicherungen& ASicherungen) const;
+
+private:
+    bool FAktivS;
+    int FAnzahlIndex;
+};
+
+class TSicherungWiederherstellenZustand {
+public:
+    explicit TSicherungWiederherstellenZustand(TSicherungsEintraege AListe);
+
+    std::string Titel() const;
+    // Time, tournament file, original path of each backup, newest first.
+    std::vector<std::vector<std::string>> Zeilen() const;
+    const TSicherungsEintraege& Liste() const { return FListe; }
+
+    int Auswahl() const { return FAuswahl; }
+    // An index outside the list means none.
+    void SetAuswahl(int AIndex);
+    bool OeffnenFreigegebenS() const { return FAuswahl >= 0; }
+    std::string InfoText() const;
+    // The original's path of a row as a column of ABreite shows it.
+    std::string PfadSpalte(int AZeile, int ABreite, const std::function<int(std::string_view)>& AMessen) const;
+
+    // "Sicherung öffnen": the chosen copy becomes the unsaved working state. False when none is
+    // chosen or it could not be loaded (the file manager said why).
+    bool Oeffnen(TDateiverwaltung& ADateien) const;
+
+private:
+    TSicherungsEintraege FListe;
+    int FAuswahl = -1;
+};
 
 } // namespace rundora

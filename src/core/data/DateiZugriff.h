@@ -2,6 +2,8 @@
 
 // The few file operations whose details differ between Windows and the other platforms.
 
+#include "texts/Pfadtext.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -31,8 +33,5 @@ bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AI
 // the file while the next operation wants it. Nothing elsewhere.
 void NachDateizugriffWarten();
 
-// UTF-8 texts and paths, on every platform.
-std::string PfadNachUtf8(const std::filesystem::path& APfad);
-std::filesystem::path Utf8NachPfad(std::string_view AText);
 
 } // namespace rundora

@@ -87,13 +87,6 @@ bool DateiSicherErsetzen(const std::filesystem::path& AZielAngabe, std::string_v
 
 void NachDateizugriffWarten() {}
 
-std::string PfadNachUtf8(const std::filesystem::path& APfad) {
-    return APfad.string();
-}
-std::filesystem::path Utf8NachPfad(std::string_view AText) {
-    return std::filesystem::path(std::string(AText));
-}
-
 } // namespace rundora
 
 #endif

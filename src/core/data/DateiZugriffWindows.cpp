@@ -56,15 +56,6 @@ void NachDateizugriffWarten() {
     Sleep(10);
 }
 
-std::string PfadNachUtf8(const std::filesystem::path& APfad) {
-    const std::u8string Text = APfad.u8string();
-    return std::string(Text.begin(), Text.end());
-}
-
-std::filesystem::path Utf8NachPfad(std::string_view AText) {
-    return std::filesystem::path(std::u8string(AText.begin(), AText.end()));
-}
-
 } // namespace rundora
 
 #endif

@@ -11,6 +11,8 @@
 
 namespace rundora {
 
+class TRueckfragen;
+
 // The tournament: its details and logo, halls, teams and schedule.
 class TDaten {
 public:
@@ -37,8 +39,8 @@ public:
     bool TurnierLogoVorhanden() const;
 
     // Reads a tournament file of any version. On failure LadeFehlerText says why; with
-    // FehlerMeldungS the failure is also shown through the program's message sink.
-    bool LoadFromFile(const std::filesystem::path& AFilename, bool FehlerMeldungS);
+    // ARueckfragen the failure is also shown there.
+    bool LoadFromFile(const std::filesystem::path& AFilename, TRueckfragen* ARueckfragen = nullptr);
     // Writes the tournament as the newest version. The previous file is replaced only when the
     // new one is complete; on any failure it stays as it was and the result is false.
     bool SaveToFile(const std::filesystem::path& AFilename);

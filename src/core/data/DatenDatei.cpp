@@ -2,9 +2,9 @@
 // of an older version fills what is missing with fixed defaults. Files are always written in the
 // newest version.
 
-#include "app/Meldungen.h"
 #include "data/DateiZugriff.h"
 #include "data/Daten.h"
+#include "texts/Rueckfragen.h"
 #include "data/DatenFehler.h"
 #include "data/Turniertage.h"
 #include "texts/Sprache.h"
@@ -385,15 +385,15 @@ std::string UnbekanntesFormatText() {
 
 } // namespace
 
-bool TDaten::LoadFromFile(const std::filesystem::path& AFilename, bool FehlerMeldungS) {
+bool TDaten::LoadFromFile(const std::filesystem::path& AFilename, TRueckfragen* ARueckfragen) {
     FLadeFehlerText.clear();
     std::error_code Fehler;
     if (AFilename.empty() || !std::filesystem::exists(AFilename, Fehler))
         return false;
 
     const auto Melden = [&] {
-        if (FehlerMeldungS && Meldungen())
-            Meldungen()->Fehler(LadeFehlerMeldung(PfadNachUtf8(AFilename), FLadeFehlerText));
+        if (ARueckfragen)
+            ARueckfragen->Fehler(LadeFehlerMeldung(PfadNachUtf8(AFilename), FLadeFehlerText));
     };
 
     std::string SystemText;

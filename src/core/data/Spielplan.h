@@ -56,8 +56,11 @@ public:
     // 0 and 1), of the men (0) or of the women (1), built from the halls and teams of AUmgebung
     // and the plan settings. True when every match was placed; the matches are then numbered
     // 1 ... n. Otherwise the list holds what was placed, and callers discard the object. With
-    // AMeldungenS the failure goes to AUmgebung.Meldungen.
+    // AMeldungenS the failure is shown through AUmgebung.Rueckfragen.
     bool ErstellenOk(int32_t AKategorie, bool AMeldungenS, const TErstellungsUmgebung& AUmgebung);
+    // The same, with the failure handed back (the translated reason) instead of shown; nothing
+    // when the schedule was made.
+    std::optional<std::string> Erstellen(int32_t AKategorie, const TErstellungsUmgebung& AUmgebung);
     // The round robin of the given teams, ordered so that every team gets rest between its
     // matches; hall -1, no time, no number.
     TSpieleListe CreateJederGegenJeden(const TMannschaftenListe& M) const;

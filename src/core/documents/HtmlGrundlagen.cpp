@@ -6,7 +6,7 @@
 #include "evaluation/Auswertungsbasis.h"
 #include "evaluation/Endstand.h"
 #include "evaluation/PlatzhalterAufloesung.h"
-#include "schedule/Struktur.h"
+#include "evaluation/Struktur.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
@@ -370,22 +370,22 @@ std::string KeinSpielplanText(const TSpielplan& ASpielplan) {
     return Translate("Schedule", "cSpTischprotokolleKeinSpielplanText", "Es ist kein Spielplan vorhanden.");
 }
 
-bool DokumentBefehl(const TSpielplan& ASpielplan, TDokumentDialoge& ADialoge,
+bool DokumentBefehl(const TSpielplan& ASpielplan, TRueckfragen& ARueckfragen,
                     const std::string& AAuswahlMeldung, const std::optional<TDokumentFrage>& AFrage,
                     const TDokumentAuftrag& AAuftrag, const std::function<TZeilen()>& AErstellen,
                     const std::function<void()>& ANachbereiten) {
     if (const auto Text = KeinSpielplanText(ASpielplan); !Text.empty()) {
-        ADialoge.Information(Text);
+        ARueckfragen.Information(Text);
         return false;
     }
     if (!AAuswahlMeldung.empty()) {
-        ADialoge.Information(AAuswahlMeldung);
+        ARueckfragen.Information(AAuswahlMeldung);
         return false;
     }
-    if (AFrage && !ADialoge.Bestaetigen(AFrage->Titel, AFrage->Text, AFrage->Ja, AFrage->Nein)) {
+    if (AFrage && !Bestaetigen(ARueckfragen, AFrage->Titel, AFrage->Text, AFrage->Ja, AFrage->Nein, true)) {
         return false;
     }
-    return DokumentSpeichern(ADialoge, AAuftrag, AErstellen, ANachbereiten);
+    return DokumentSpeichern(ARueckfragen, AAuftrag, AErstellen, ANachbereiten);
 }
 
 std::string GespeichertText(const std::filesystem::path& ADatei) {
@@ -396,46 +396,65 @@ std::string GespeichertText(const std::filesystem::path& ADatei) {
            "\r\n";
 }
 
-bool DokumentSpeichern(TDokumentDialoge& ADialoge, const TDokumentAuftrag& AAuftrag,
+TGespeichertWahl GespeichertFragen(TRueckfragen& ARueckfragen, const std::filesystem::path& ADatei) {
+    const auto T = [](std::string_view AKey, std::string_view ADefault) {
+        return Translate("HtmlSavedDialog", AKey, ADefault);
+    };
+    const TKnopfdialog Dialog{T("Title", "HTML-Datei gespeichert"),
+                              GespeichertText(ADatei),
+                              {T("OpenFile", "Datei &öffnen"), T("ShowFolder", "&Ordner anzeigen"),
+                               T("Close", "S&chließen")},
+                              0,
+                              2,
+                              TMeldungsklang::Information};
+    switch (ARueckfragen.Knopfdialog(Dialog)) {
+    case 0:
+        return TGespeichertWahl::Oeffnen;
+    case 1:
+        return TGespeichertWahl::OrdnerAnzeigen;
+    default:
+        return TGespeichertWahl::Schliessen;
+    }
+}
+
+bool DokumentSpeichern(TRueckfragen& ARueckfragen, const TDokumentAuftrag& AAuftrag,
                        const std::function<TZeilen()>& AErstellen,
                        const std::function<void()>& ANachbereiten) {
-    const auto Gewaehlt =
-        ADialoge.DateiWaehlen(AAuftrag.DialogTitel,
-                              Translate("Schedule", "cSpSpielprotokolleHtmlFilter",
-                                        "HTML-Dateien (*.html)|*.html|Alle Dateien (*.*)|*.*"),
-                              AAuftrag.Dateiname);
+    const auto Gewaehlt = ARueckfragen.DateiZumSpeichernWaehlen(
+        {AAuftrag.DialogTitel, {}, AAuftrag.Dateiname,
+         Translate("Schedule", "cSpSpielprotokolleHtmlFilter", "HTML-Dateien (*.html)|*.html|Alle Dateien (*.*)|*.*")});
     if (!Gewaehlt) {
         return false;
     }
-    const std::filesystem::path Datei = MitHtmlEndung(*Gewaehlt);
+    const std::filesystem::path Datei = MitHtmlEndung(Utf8NachPfad(*Gewaehlt));
     try {
         HtmlDateiSchreiben(Datei, AErstellen());
         if (ANachbereiten) {
             ANachbereiten();
         }
     } catch (const std::exception& Fehler) {
-        ADialoge.Fehler(AAuftrag.FehlerText + "\r\n" + Fehler.what());
+        ARueckfragen.Fehler(AAuftrag.FehlerText + "\r\n" + Fehler.what());
         return false;
     }
     if (Datei.empty()) {
         return true;
     }
-    switch (ADialoge.Gespeichert(Datei)) {
-    case TDokumentDialoge::TGespeichertWahl::Oeffnen:
-        if (!ADialoge.DateiOeffnen(Datei)) {
-            ADialoge.Fehler(Format(Translate("HtmlSavedDialog", "OpenError",
+    switch (GespeichertFragen(ARueckfragen, Datei)) {
+    case TGespeichertWahl::Oeffnen:
+        if (!ARueckfragen.DateiOeffnen(PfadNachUtf8(Datei))) {
+            ARueckfragen.Fehler(Format(Translate("HtmlSavedDialog", "OpenError",
                                              "Die Datei konnte nicht geöffnet werden:\r\n\r\n%s"),
                                    {PfadNachUtf8(Datei)}));
         }
         break;
-    case TDokumentDialoge::TGespeichertWahl::OrdnerAnzeigen:
-        if (!ADialoge.OrdnerZeigen(Datei)) {
-            ADialoge.Fehler(Format(Translate("HtmlSavedDialog", "FolderError",
+    case TGespeichertWahl::OrdnerAnzeigen:
+        if (!ARueckfragen.DateiImOrdnerZeigen(PfadNachUtf8(Datei))) {
+            ARueckfragen.Fehler(Format(Translate("HtmlSavedDialog", "FolderError",
                                              "Der Ordner konnte nicht angezeigt werden:\r\n\r\n%s"),
                                    {PfadNachUtf8(Datei.parent_path())}));
         }
         break;
-    case TDokumentDialoge::TGespeichertWahl::Schliessen:
+    case TGespeichertWahl::Schliessen:
         break;
     }
     return true;

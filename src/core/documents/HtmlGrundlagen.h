@@ -5,8 +5,9 @@
 // document is built as a list of lines and written in one go, so a failed write never leaves half
 // a document under the chosen name.
 
-#include "app/Sicherungen.h"
 #include "data/Daten.h"
+#include "data/Zeitpunkt.h"
+#include "texts/Rueckfragen.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -106,28 +107,6 @@ void HtmlDateiSchreiben(const std::filesystem::path& APfad, const TZeilen& AZeil
 // is added here).
 void HtmlTextSchreiben(const std::filesystem::path& APfad, std::string_view ADokument);
 
-// The dialogs around saving a document; the program window shows them, tests script them.
-class TDokumentDialoge {
-public:
-    enum class TGespeichertWahl { Oeffnen, OrdnerAnzeigen, Schliessen };
-
-    virtual ~TDokumentDialoge() = default;
-    virtual void Information(const std::string& AText) = 0;
-    virtual void Fehler(const std::string& AText) = 0;
-    // The save-file dialog; nothing when it was cancelled.
-    virtual std::optional<std::filesystem::path>
-    DateiWaehlen(const std::string& ATitel, const std::string& AFilter, const std::string& ADateiname) = 0;
-    // The saved-file dialog with its three choices.
-    virtual TGespeichertWahl Gespeichert(const std::filesystem::path& ADatei) = 0;
-    // Opens the file with the desktop's default program; false when that failed.
-    virtual bool DateiOeffnen(const std::filesystem::path& ADatei) = 0;
-    // Shows the file selected in the file manager; false when that failed.
-    virtual bool OrdnerZeigen(const std::filesystem::path& ADatei) = 0;
-    // A confirmation before a document of the marked match is saved; true only for AJa.
-    virtual bool Bestaetigen(const std::string& ATitel, const std::string& AText, const std::string& AJa,
-                             const std::string& ANein) = 0;
-};
-
 // What differs between the documents in the shared save flow.
 struct TDokumentAuftrag {
     std::string DialogTitel;
@@ -138,7 +117,7 @@ struct TDokumentAuftrag {
 // Steps after the selection: file dialog, ".html", building and writing, the bookkeeping
 // (only after a complete write), the saved-file dialog and what the user chose there. True when
 // the file was written.
-bool DokumentSpeichern(TDokumentDialoge& ADialoge, const TDokumentAuftrag& AAuftrag,
+bool DokumentSpeichern(TRueckfragen& ARueckfragen, const TDokumentAuftrag& AAuftrag,
                        const std::function<TZeilen()>& AErstellen,
                        const std::function<void()>& ANachbereiten);
 
@@ -156,12 +135,16 @@ struct TDokumentFrage {
 // A document command from its start: without any match, or when the selection is empty
 // (AAuswahlMeldung says why), the user is told and nothing happens; a question, when there is
 // one, must be answered with yes; then the shared save flow. True when the file was written.
-bool DokumentBefehl(const TSpielplan& ASpielplan, TDokumentDialoge& ADialoge,
+bool DokumentBefehl(const TSpielplan& ASpielplan, TRueckfragen& ARueckfragen,
                     const std::string& AAuswahlMeldung, const std::optional<TDokumentFrage>& AFrage,
                     const TDokumentAuftrag& AAuftrag, const std::function<TZeilen()>& AErstellen,
                     const std::function<void()>& ANachbereiten);
 
 // The text of the saved-file dialog for a file.
 std::string GespeichertText(const std::filesystem::path& ADatei);
+
+enum class TGespeichertWahl { Oeffnen, OrdnerAnzeigen, Schliessen };
+// The saved-file dialog: open the file, show it in its folder, or close.
+TGespeichertWahl GespeichertFragen(TRueckfragen& ARueckfragen, const std::filesystem::path& ADatei);
 
 } // namespace rundora

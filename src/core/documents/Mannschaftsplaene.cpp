@@ -608,7 +608,7 @@ std::string MannschaftsplanBestaetigenText(const TDaten& ADaten, const TSpielRec
 }
 
 bool MannschaftsplaeneHtmlSpeichern(TDaten& ADaten, int AModus, std::optional<int32_t> AMarkiertId,
-                                    TDokumentDialoge& ADialoge, const TDokumentUmgebung& AUmgebung) {
+                                    TRueckfragen& ARueckfragen, const TDokumentUmgebung& AUmgebung) {
     const auto Modus = MannschaftsplanModus(AModus);
     const auto Auswahl = MannschaftsplanAuswahl(ADaten, Modus, AMarkiertId);
     std::optional<TDokumentFrage> Frage;
@@ -624,7 +624,7 @@ bool MannschaftsplaeneHtmlSpeichern(TDaten& ADaten, int AModus, std::optional<in
     }
     int Geloescht = 0;
     DokumentBefehl(
-        ADaten.Spielplan, ADialoge, Auswahl.Meldung, Frage,
+        ADaten.Spielplan, ARueckfragen, Auswahl.Meldung, Frage,
         {PlanText("cSpMannschaftsplaeneHtmlDialogTitel", "Mannschaftsspielpläne als HTML speichern"),
          Auswahl.Dateiname,
          PlanText("cSpMannschaftsplaeneHtmlFehlerText",
@@ -715,10 +715,10 @@ TZeilen VorabUnterlagenHtml(const TDaten& ADaten, TVorabModus AModus, const TDok
     return HtmlDokument(AUmgebung, Titel, VorabStil(Logo), Rumpf);
 }
 
-void VorabUnterlagenHtmlSpeichern(const TDaten& ADaten, int AModus, TDokumentDialoge& ADialoge,
+void VorabUnterlagenHtmlSpeichern(const TDaten& ADaten, int AModus, TRueckfragen& ARueckfragen,
                                   const TDokumentUmgebung& AUmgebung) {
     const auto Modus = VorabModus(AModus);
-    DokumentBefehl(ADaten.Spielplan, ADialoge, VorabMeldung(ADaten, Modus), std::nullopt,
+    DokumentBefehl(ADaten.Spielplan, ARueckfragen, VorabMeldung(ADaten, Modus), std::nullopt,
                    {PlanText("cSpVorabDialogTitel", "Vorab-Unterlagen als HTML speichern"),
                     VorabDateiname(Modus),
                     PlanText("cSpVorabFehlerText",

@@ -43,7 +43,7 @@ std::string MannschaftsplanBestaetigenText(const TDaten& ADaten, const TSpielRec
 // The whole command as the schedule window runs it. True when flags were cleared in ADaten's
 // schedule.
 bool MannschaftsplaeneHtmlSpeichern(TDaten& ADaten, int AModus, std::optional<int32_t> AMarkiertId,
-                                    TDokumentDialoge& ADialoge, const TDokumentUmgebung& AUmgebung);
+                                    TRueckfragen& ARueckfragen, const TDokumentUmgebung& AUmgebung);
 
 // 0 the complete package, 1 hall schedules, 2 blank match sheets, 3 follow-up slips, 4 the
 // director's overview. Anything else counts as 0.
@@ -67,7 +67,7 @@ std::string VorabMeldung(const TDaten& ADaten, TVorabModus AModus);
 TZeilen VorabUnterlagenHtml(const TDaten& ADaten, TVorabModus AModus, const TDokumentUmgebung& AUmgebung);
 
 // The whole command as the schedule window runs it.
-void VorabUnterlagenHtmlSpeichern(const TDaten& ADaten, int AModus, TDokumentDialoge& ADialoge,
+void VorabUnterlagenHtmlSpeichern(const TDaten& ADaten, int AModus, TRueckfragen& ARueckfragen,
                                   const TDokumentUmgebung& AUmgebung);
 
 } // namespace rundora

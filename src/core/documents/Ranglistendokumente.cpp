@@ -526,9 +526,9 @@ std::string TorschuetzenHtmlDokument(const TDaten& ADaten, int AModus, bool ADam
 
 bool RanglisteHtmlSpeichern(const TDaten& ADaten, int AModus, bool ADamenS, int32_t AAuswahl,
                             bool AMeisterschaftGewaehltS, const TRangSpalten& ASichtbar,
-                            TDokumentDialoge& ADialoge, const TDokumentUmgebung& AUmgebung) {
+                            TRueckfragen& ARueckfragen, const TDokumentUmgebung& AUmgebung) {
     if (const auto Text = KeinSpielplanText(ADaten.Spielplan); !Text.empty()) {
-        ADialoge.Information(Text);
+        ARueckfragen.Information(Text);
         return false;
     }
     const TDokumentAuftrag Auftrag{RanglisteHtmlDialogTitel(), RanglisteHtmlDateiname(AModus),
@@ -538,18 +538,18 @@ bool RanglisteHtmlSpeichern(const TDaten& ADaten, int AModus, bool ADamenS, int3
     if (!Zeilen) {
         // The user learns that there is nothing to save only after choosing the name, as with
         // every other document whose content is decided while it is built.
-        if (ADialoge.DateiWaehlen(Auftrag.DialogTitel, HtmlDateiFilter(), Auftrag.Dateiname)) {
-            ADialoge.Information(RanglisteHtmlLeerText());
+        if (ARueckfragen.DateiZumSpeichernWaehlen({Auftrag.DialogTitel, {}, Auftrag.Dateiname, HtmlDateiFilter()})) {
+            ARueckfragen.Information(RanglisteHtmlLeerText());
         }
         return false;
     }
-    return DokumentSpeichern(ADialoge, Auftrag, [&Zeilen] { return *Zeilen; }, {});
+    return DokumentSpeichern(ARueckfragen, Auftrag, [&Zeilen] { return *Zeilen; }, {});
 }
 
 bool TorschuetzenHtmlSpeichern(const TDaten& ADaten, int AModus, bool ADamenS, bool AMeisterschaftGewaehltS,
-                               TDokumentDialoge& ADialoge, const TDokumentUmgebung& AUmgebung) {
+                               TRueckfragen& ARueckfragen, const TDokumentUmgebung& AUmgebung) {
     return DokumentBefehl(
-        ADaten.Spielplan, ADialoge, {}, std::nullopt,
+        ADaten.Spielplan, ARueckfragen, {}, std::nullopt,
         {TorschuetzenHtmlDialogTitel(), TorschuetzenHtmlDateiname(AModus, ADamenS),
          TorschuetzenHtmlFehlerText()},
         [&] { return TorschuetzenZeilen(ADaten, AModus, ADamenS, AMeisterschaftGewaehltS, AUmgebung); }, {});

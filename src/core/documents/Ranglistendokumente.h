@@ -88,9 +88,9 @@ std::string TorschuetzenHtml(const TDaten& ADaten, bool ADamenS, bool AMeistersc
 // there is nothing to save. True when a file was written.
 bool RanglisteHtmlSpeichern(const TDaten& ADaten, int AModus, bool ADamenS, int32_t AAuswahl,
                             bool AMeisterschaftGewaehltS, const TRangSpalten& ASichtbar,
-                            TDokumentDialoge& ADialoge, const TDokumentUmgebung& AUmgebung);
+                            TRueckfragen& ARueckfragen, const TDokumentUmgebung& AUmgebung);
 bool TorschuetzenHtmlSpeichern(const TDaten& ADaten, int AModus, bool ADamenS, bool AMeisterschaftGewaehltS,
-                               TDokumentDialoge& ADialoge, const TDokumentUmgebung& AUmgebung);
+                               TRueckfragen& ARueckfragen, const TDokumentUmgebung& AUmgebung);
 
 // The output menus of the two tabs. A separator has an empty Text.
 struct TAusgabeMenuEintrag {

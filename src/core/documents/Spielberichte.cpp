@@ -335,7 +335,7 @@ std::string SpielberichtBestaetigenText(const TDaten& ADaten, const TSpielRec& A
 }
 
 bool SpielprotokolleHtml(TDaten& ADaten, int AModus, std::optional<int32_t> AMarkiertId,
-                         TDokumentDialoge& ADialoge, const TDokumentUmgebung& AUmgebung) {
+                         TRueckfragen& ARueckfragen, const TDokumentUmgebung& AUmgebung) {
     const auto Modus = SpielberichtModus(AModus);
     const auto Auswahl = SpielberichtAuswahl(ADaten, Modus, AMarkiertId);
     std::optional<TDokumentFrage> Frage;
@@ -348,7 +348,7 @@ bool SpielprotokolleHtml(TDaten& ADaten, int AModus, std::optional<int32_t> AMar
     }
     int Geloescht = 0;
     DokumentBefehl(
-        ADaten.Spielplan, ADialoge, Auswahl.Spiele.empty() ? Auswahl.Meldung : std::string(), Frage,
+        ADaten.Spielplan, ARueckfragen, Auswahl.Spiele.empty() ? Auswahl.Meldung : std::string(), Frage,
         {PlanText("cSpSpielprotokolleHtmlDialogTitel", "Spielprotokolle als HTML speichern"),
          Auswahl.Dateiname,
          PlanText("cSpSpielprotokolleHtmlFehlerText", "Die HTML-Datei konnte nicht gespeichert werden:")},

@@ -39,7 +39,7 @@ std::string SpielberichtBestaetigenText(const TDaten& ADaten, const TSpielRec& A
 // The whole command as the schedule window runs it: selection, confirmation, save flow and the
 // flags. True when flags were cleared in ADaten's schedule (which then needs saving).
 bool SpielprotokolleHtml(TDaten& ADaten, int AModus, std::optional<int32_t> AMarkiertId,
-                         TDokumentDialoge& ADialoge, const TDokumentUmgebung& AUmgebung);
+                         TRueckfragen& ARueckfragen, const TDokumentUmgebung& AUmgebung);
 
 // Pieces the blank match sheets share: the legend, the fields table and the signatures (with
 // AStatusKlasseS the status row carries its own small print), and the player table of a side

@@ -2,7 +2,7 @@
 
 #include "data/Platzhalter.h"
 #include "evaluation/Spielausgang.h"
-#include "schedule/Struktur.h"
+#include "evaluation/Struktur.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
 

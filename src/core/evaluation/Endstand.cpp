@@ -5,8 +5,8 @@
 #include "data/Platzhalter.h"
 #include "data/Zufall.h"
 #include "evaluation/Spielausgang.h"
-#include "schedule/Struktur.h"
-#include "schedule/creation/Spielliste.h"
+#include "evaluation/Struktur.h"
+#include "data/Spielliste.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 

@@ -5,7 +5,7 @@
 #include "evaluation/DirekterVergleich.h"
 #include "evaluation/Endstand.h"
 #include "evaluation/Spielausgang.h"
-#include "schedule/Struktur.h"
+#include "evaluation/Struktur.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 

@@ -3,13 +3,12 @@
 #include "data/Platzhalter.h"
 #include "evaluation/Auswertungsbasis.h"
 #include "evaluation/Rangliste.h"
-#include "schedule/Struktur.h"
+#include "evaluation/Struktur.h"
 #include "texts/Sprache.h"
 
 #include "data/Daten.h"
 #include "data/Zufall.h"
 #include "evaluation/Endstand.h"
-#include "schedule/creation/Erstellung.h"
 #include <array>
 
 namespace rundora {
@@ -87,21 +86,6 @@ TBetroffeneFolgerunden BetroffeneFolgerunden(const TSpielplan& ASpielplan, const
     return E;
 }
 
-TSchmierErstellung SchmierErstellung(const TDaten& ATurnier) {
-    return [&ATurnier](bool ADamenS) -> std::optional<TSpielplan> {
-        TSpielplan Kopie = Schmierkopie(ATurnier.Spielplan);
-        // Only the codes of later rounds are taken from the scratch schedule, and those do not
-        // depend on how the teams were shuffled; a fixed seed keeps the reset reproducible.
-        TStandardZufall Zufall(0);
-        TMeldungsprotokoll Meldungen;
-        const TErstellungsUmgebung Umgebung{ATurnier.Hallen, ATurnier.Mannschaften, Zufall, &Meldungen};
-        if (!Kopie.ErstellenOk(KategorieIndex(ADamenS), false, Umgebung)) {
-            return std::nullopt;
-        }
-        return Kopie;
-    };
-}
-
 bool FolgerundenZuruecksetzen(TSpielplan& ASpielplan, const TMannschaften& AMannschaften, int AStufe,
                               bool ADamenS, const TSchmierErstellung& AErstellung) {
     // The codes and results of later rounds change, and with them the start places of placement
@@ -150,7 +134,7 @@ bool FolgerundenZuruecksetzen(TSpielplan& ASpielplan, const TMannschaften& AMann
 }
 
 bool FolgerundenPruefen(TSpielplan& ASpielplan, const TMannschaften& AMannschaften, const TSpielRec& AAlt,
-                        const std::optional<TSpielRec>& ANeu, TFolgerundenRueckfrage& AFrage,
+                        const std::optional<TSpielRec>& ANeu, TRueckfragen& ARueckfragen,
                         const TSchmierErstellung& AErstellung) {
     if (ANeu && ErgebnisGleich(AAlt, *ANeu)) {
         return true;
@@ -188,21 +172,21 @@ bool FolgerundenPruefen(TSpielplan& ASpielplan, const TMannschaften& AMannschaft
             "anders wird, können Mannschaften in späteren Spielen falsch eingetragen sein.") +
         "\r\n\r\n" + Translate("Schedule", "cSpFolgerundenBetroffenText", "Betroffen sind:") + "\r\n" +
         Liste + "\r\n\r\n" + Translate("Schedule", "cSpFolgerundenFrageText", "Was soll gemacht werden?");
-    switch (AFrage.Fragen(Translate("Schedule", "cSpFolgerundenDialogTitelText", "Folgerunden"), Text)) {
-    case TFolgerundenAntwort::Zuruecksetzen: {
+    switch (ZuruecksetzenBehalten(ARueckfragen, Translate("Schedule", "cSpFolgerundenDialogTitelText", "Folgerunden"), Text)) {
+    case TZuruecksetzenAntwort::Zuruecksetzen: {
         bool AlleS = true;
         for (const bool DamenS : Kategorien) {
             AlleS = FolgerundenZuruecksetzen(ASpielplan, AMannschaften, Stufe, DamenS, AErstellung) && AlleS;
         }
         if (!AlleS) {
-            AFrage.Hinweis(
+            ARueckfragen.Information(
                 Translate("ScheduleDirect", "SubsequentRoundsCodesNotRestored",
                           "Die Ergebnisse der Folgerunden wurden gelöscht, ihre Platzhalter konnten "
                           "aber nicht neu erzeugt werden."));
         }
         return true;
     }
-    case TFolgerundenAntwort::Behalten:
+    case TZuruecksetzenAntwort::Behalten:
         return true;
     default:
         return false;
@@ -210,7 +194,7 @@ bool FolgerundenPruefen(TSpielplan& ASpielplan, const TMannschaften& AMannschaft
 }
 
 bool PunkteSiegAendern(TSpielplan& ASpielplan, const TMannschaften& AMannschaften, int32_t ANeu,
-                       TFolgerundenRueckfrage& AFrage, const TSchmierErstellung& AErstellung) {
+                       TRueckfragen& ARueckfragen, const TSchmierErstellung& AErstellung) {
     if (ANeu == ASpielplan.PunkteSieg) {
         return true;
     }
@@ -229,22 +213,22 @@ bool PunkteSiegAendern(TSpielplan& ASpielplan, const TMannschaften& AMannschafte
                       "sein.\r\n\r\nWas soll gemacht werden?") +
             "\r\n\r\n" + Translate("Schedule", "cSpFolgerundenBetroffenText", "Betroffen sind:") + "\r\n" +
             Liste;
-        switch (AFrage.Fragen(Translate("Schedule", "cSpPunkteSiegAendernTitelText", "Punkte je Sieg ändern"),
+        switch (ZuruecksetzenBehalten(ARueckfragen, Translate("Schedule", "cSpPunkteSiegAendernTitelText", "Punkte je Sieg ändern"),
                               Text)) {
-        case TFolgerundenAntwort::Zuruecksetzen: {
+        case TZuruecksetzenAntwort::Zuruecksetzen: {
             bool AlleS = true;
             for (const bool DamenS : {false, true}) {
                 AlleS = FolgerundenZuruecksetzen(ASpielplan, AMannschaften, 1, DamenS, AErstellung) && AlleS;
             }
             if (!AlleS) {
-                AFrage.Hinweis(
+                ARueckfragen.Information(
                     Translate("ScheduleDirect", "SubsequentRoundsCodesNotRestored",
                               "Die Ergebnisse der Folgerunden wurden gelöscht, ihre Platzhalter konnten "
                               "aber nicht neu erzeugt werden."));
             }
             break;
         }
-        case TFolgerundenAntwort::Behalten:
+        case TZuruecksetzenAntwort::Behalten:
             break;
         default:
             return false;

@@ -3,6 +3,7 @@
 // may affect, the question what to do about it, and resetting them to their placeholder codes.
 #include "data/Mannschaften.h"
 #include "data/Spielplan.h"
+#include "texts/Rueckfragen.h"
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,14 +27,10 @@ TBetroffeneFolgerunden BetroffeneFolgerunden(const TSpielplan& ASpielplan, const
                                              int AStufe, bool ADamenS);
 
 // Builds the schedule the automatic creation would make for the category, or nothing when it
-// cannot; the schedule window hands in the real creation, tests a scripted one.
+// cannot; the schedule window hands in the real creation (SchmierErstellung of the schedule
+// creation), tests a scripted one.
 using TSchmierErstellung = std::function<std::optional<TSpielplan>(bool ADamenS)>;
 
-// The real one: a scratch schedule with the tournament's current and planned settings of both
-// categories (and none of its matches), on which the automatic creation builds the category
-// from the tournament's halls and teams; nothing when creation is not possible. It reads the
-// tournament each time it is called, so the tournament must outlive it.
-TSchmierErstellung SchmierErstellung(const TDaten& ATurnier);
 
 // Resets the affected matches of the category: their results are cleared and, where the scratch
 // schedule has a match at the same place of the round, its codes come back; the table decisions
@@ -42,25 +39,16 @@ TSchmierErstellung SchmierErstellung(const TDaten& ATurnier);
 bool FolgerundenZuruecksetzen(TSpielplan& ASpielplan, const TMannschaften& AMannschaften, int AStufe,
                               bool ADamenS, const TSchmierErstellung& AErstellung);
 
-enum class TFolgerundenAntwort { Zuruecksetzen, Behalten, Abbrechen };
-
-class TFolgerundenRueckfrage {
-public:
-    virtual ~TFolgerundenRueckfrage() = default;
-    virtual TFolgerundenAntwort Fragen(const std::string& ATitel, const std::string& AText) = 0;
-    // The codes could not be rebuilt; the results were cleared.
-    virtual void Hinweis(const std::string& AText) = 0;
-};
 
 // Before a match changes or is deleted (ANeu empty): asks when filled later rounds may be
 // affected and resets them on request. False: the change is cancelled.
 bool FolgerundenPruefen(TSpielplan& ASpielplan, const TMannschaften& AMannschaften, const TSpielRec& AAlt,
-                        const std::optional<TSpielRec>& ANeu, TFolgerundenRueckfrage& AFrage,
+                        const std::optional<TSpielRec>& ANeu, TRueckfragen& ARueckfragen,
                         const TSchmierErstellung& AErstellung);
 
 // The user picks another number of points per win: every table changes, so filled later rounds
 // of both categories may be wrong. False when the user cancelled (the old value stays).
 bool PunkteSiegAendern(TSpielplan& ASpielplan, const TMannschaften& AMannschaften, int32_t ANeu,
-                       TFolgerundenRueckfrage& AFrage, const TSchmierErstellung& AErstellung);
+                       TRueckfragen& ARueckfragen, const TSchmierErstellung& AErstellung);
 
 } // namespace rundora

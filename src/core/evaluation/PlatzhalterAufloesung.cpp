@@ -1,6 +1,5 @@
 #include "evaluation/PlatzhalterAufloesung.h"
 
-#include "accessibility/Sprachausgabe.h"
 #include "data/Namen.h"
 #include "data/Platzhalter.h"
 #include "evaluation/Basisordnung.h"
@@ -310,19 +309,20 @@ TAufloesungsBericht PlatzhalterAufloesen(TSpielplan& ASpielplan, const TMannscha
 }
 
 TAufloesungsBericht PlatzhalterAufloesenMitMeldung(TSpielplan& ASpielplan, const TMannschaften& AMannschaften,
-                                                   TPlatzhalterRueckfragen& ARueckfragen) {
+                                                   TRueckfragen& ARueckfragen,
+                                                   const std::function<void()>& AUnterlagenErstellen) {
     auto Bericht = PlatzhalterAufloesen(ASpielplan, AMannschaften, false);
     if (Bericht.Geaendert == 0) {
         const auto Text = Translate("Schedule", "cSpPlatzhalterNichtsText",
                                     "Keine Platzhalter konnten aktualisiert werden.");
-        SpeakText(Text);
+        ARueckfragen.Ansagen(Text);
         ARueckfragen.Information(Text);
         return Bericht;
     }
     const auto Kurz = Format(Translate("Schedule", "cSpPlatzhalterAktualisiertText",
                                        "Platzhalter aktualisiert. %d Einträge geändert."),
                              {int64_t{Bericht.Geaendert}});
-    SpeakText(Kurz);
+    ARueckfragen.Ansagen(Kurz);
     if (Bericht.NeuAufgeloest == 0) {
         ARueckfragen.Information(Kurz);
         return Bericht;
@@ -334,28 +334,33 @@ TAufloesungsBericht PlatzhalterAufloesenMitMeldung(TSpielplan& ASpielplan, const
             "diese "
             "Spiele können jetzt Tischprotokolle und aktualisierte Mannschaftsspielpläne erstellt werden."),
         {int64_t{Bericht.Geaendert}, int64_t{Bericht.NeuAufgeloest}});
-    if (ARueckfragen.UnterlagenFragen(
-            Translate("Schedule", "cSpPlatzhalterUnterlagenTitelText", "Neue Turnierunterlagen"), Text)) {
-        ARueckfragen.UnterlagenErstellen();
+    if (Bestaetigen(ARueckfragen, Translate("Schedule", "cSpPlatzhalterUnterlagenTitelText", "Neue Turnierunterlagen"),
+                    Text, Translate("ScheduleDialogs", "CreateDocuments", "&Unterlagen erstellen"),
+                    Translate("Common", "Close", "S&chließen"), true) &&
+        AUnterlagenErstellen) {
+        AUnterlagenErstellen();
     }
     return Bericht;
 }
 
 bool PlatzhalterAusfuellenAnbieten(TSpielplan& ASpielplan, const TMannschaften& AMannschaften,
-                                   TPlatzhalterRueckfragen& ARueckfragen) {
+                                   TRueckfragen& ARueckfragen,
+                                   const std::function<void()>& AUnterlagenErstellen) {
     if (PlatzhalterAufloesen(ASpielplan, AMannschaften, true).Geaendert == 0) {
         return false;
     }
-    const bool JaS = ARueckfragen.AusfuellenFragen(
-        Translate("Schedule", "cSpPlatzhalterAusfuellenTitelText", "Platzhalter ausfüllen"),
+    const bool JaS = Bestaetigen(
+        ARueckfragen, Translate("Schedule", "cSpPlatzhalterAusfuellenTitelText", "Platzhalter ausfüllen"),
         Translate(
             "Schedule", "cSpPlatzhalterAusfuellenText",
             "Die Platzhalter der nächsten Runde können jetzt automatisch ausgefüllt werden.\r\n\r\nMöchtest "
-            "du die Platzhalter jetzt ausfüllen?"));
+            "du die Platzhalter jetzt ausfüllen?"),
+        Translate("ScheduleDialogs", "FillPlaceholders", "&Platzhalter ausfüllen"),
+        Translate("ScheduleDialogs", "NotNow", "&Nicht jetzt"), true);
     if (!JaS) {
         return false;
     }
-    return PlatzhalterAufloesenMitMeldung(ASpielplan, AMannschaften, ARueckfragen).Geaendert > 0;
+    return PlatzhalterAufloesenMitMeldung(ASpielplan, AMannschaften, ARueckfragen, AUnterlagenErstellen).Geaendert > 0;
 }
 
 } // namespace rundora

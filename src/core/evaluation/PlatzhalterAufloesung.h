@@ -5,7 +5,9 @@
 #include "data/Mannschaften.h"
 #include "data/Spielplan.h"
 #include "evaluation/Auswertungsbasis.h"
+#include "texts/Rueckfragen.h"
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,26 +63,16 @@ struct TAufloesungsBericht {
 TAufloesungsBericht PlatzhalterAufloesen(TSpielplan& ASpielplan, const TMannschaften& AMannschaften,
                                          bool AProbeS);
 
-// The questions and messages around a resolution; the schedule window shows dialogs, tests
-// script the answers.
-class TPlatzhalterRueckfragen {
-public:
-    virtual ~TPlatzhalterRueckfragen() = default;
-    // "Platzhalter ausfüllen" (true) or "Nicht jetzt".
-    virtual bool AusfuellenFragen(const std::string& ATitel, const std::string& AText) = 0;
-    // "Unterlagen erstellen" (true) or "Schließen".
-    virtual bool UnterlagenFragen(const std::string& ATitel, const std::string& AText) = 0;
-    virtual void Information(const std::string& AText) = 0;
-    // The user asked for the documents of the newly resolved matches.
-    virtual void UnterlagenErstellen() {}
-};
 
-// Resolution with its report: announcements, the information box or the documents offer.
+// Resolution with its report: announcements, the information box or the documents offer;
+// AUnterlagenErstellen runs when the user asks for the documents of the newly resolved matches.
 TAufloesungsBericht PlatzhalterAufloesenMitMeldung(TSpielplan& ASpielplan, const TMannschaften& AMannschaften,
-                                                   TPlatzhalterRueckfragen& ARueckfragen);
+                                                   TRueckfragen& ARueckfragen,
+                                                   const std::function<void()>& AUnterlagenErstellen = {});
 
 // Offers to fill the codes when any can be resolved; true when the schedule changed.
 bool PlatzhalterAusfuellenAnbieten(TSpielplan& ASpielplan, const TMannschaften& AMannschaften,
-                                   TPlatzhalterRueckfragen& ARueckfragen);
+                                   TRueckfragen& ARueckfragen,
+                                   const std::function<void()>& AUnterlagenErstellen = {});
 
 } // namespace rundora

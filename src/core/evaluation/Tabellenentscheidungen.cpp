@@ -1,6 +1,5 @@
 #include "evaluation/Tabellenentscheidungen.h"
 
-#include "accessibility/Sprachausgabe.h"
 #include "data/Platzhalter.h"
 #include "evaluation/Auswertungen.h"
 #include "evaluation/DirekterVergleich.h"
@@ -117,10 +116,11 @@ std::vector<TTabellenEntscheidungPaarRec> EntscheidungsPaareErmitteln(const TAus
     return Paare;
 }
 
-TEntscheidungsDialog::TEntscheidungsDialog(const TAuswertungsbasis& ABasis,
-                                           const TRanglistenErgebnis& ATabelle,
-                                           std::optional<int32_t> AMarkierteMannschaft)
-    : FBasis(ABasis), FAuswahl(ATabelle.Auswahl), FDamenS(ATabelle.DamenS),
+TTabellenentscheidungZustand::TTabellenentscheidungZustand(const TAuswertungsbasis& ABasis,
+                                                           const TRanglistenErgebnis& ATabelle,
+                                                           TRueckfragen& ARueckfragen,
+                                                           std::optional<int32_t> AMarkierteMannschaft)
+    : FBasis(ABasis), FRueckfragen(ARueckfragen), FAuswahl(ATabelle.Auswahl), FDamenS(ATabelle.DamenS),
       FEinfacherModusS(ATabelle.EinfacherModusS), FPaare(EntscheidungsPaareErmitteln(ABasis, ATabelle)) {
     int Start = FPaare.empty() ? -1 : 0;
     if (AMarkierteMannschaft) {
@@ -134,11 +134,11 @@ TEntscheidungsDialog::TEntscheidungsDialog(const TAuswertungsbasis& ABasis,
     PaarWaehlen(Start);
 }
 
-int32_t TEntscheidungsDialog::Gefunden(const TTabellenEntscheidungPaarRec& APaar) const {
+int32_t TTabellenentscheidungZustand::Gefunden(const TTabellenEntscheidungPaarRec& APaar) const {
     return EntscheidungSuchen(FBasis, FAuswahl, FDamenS, APaar.Id1, APaar.Id2, FEinfacherModusS);
 }
 
-std::vector<std::string> TEntscheidungsDialog::PaarTexte() const {
+std::vector<std::string> TTabellenentscheidungZustand::PaarTexte() const {
     std::vector<std::string> Texte;
     for (const auto& P : FPaare) {
         const int32_t G = Gefunden(P);
@@ -160,7 +160,7 @@ std::vector<std::string> TEntscheidungsDialog::PaarTexte() const {
     return Texte;
 }
 
-void TEntscheidungsDialog::PaarWaehlen(int AIndex) {
+void TTabellenentscheidungZustand::PaarWaehlen(int AIndex) {
     if (AIndex < 0 || AIndex >= static_cast<int>(FPaare.size())) {
         FPaar = -1;
         FOption = -1;
@@ -172,7 +172,7 @@ void TEntscheidungsDialog::PaarWaehlen(int AIndex) {
     FOption = G == P.Id1 ? 0 : G == P.Id2 ? 1 : G == -1 ? 2 : 3;
 }
 
-std::vector<std::string> TEntscheidungsDialog::Optionen() const {
+std::vector<std::string> TTabellenentscheidungZustand::Optionen() const {
     if (FPaar < 0) {
         return {};
     }
@@ -183,7 +183,7 @@ std::vector<std::string> TEntscheidungsDialog::Optionen() const {
             T("cSpT3EntscheidungOffenAuswahlText", "Offen / noch nicht entschieden")};
 }
 
-std::string TEntscheidungsDialog::Info() const {
+std::string TTabellenentscheidungZustand::Info() const {
     if (FPaar < 0) {
         return {};
     }
@@ -232,7 +232,7 @@ std::string TEntscheidungsDialog::Info() const {
     return Text;
 }
 
-bool TEntscheidungsDialog::SchalterAktiv(const TAuswertungsbasis& ABasis,
+bool TTabellenentscheidungZustand::SchalterAktiv(const TAuswertungsbasis& ABasis,
                                          const TRanglistenErgebnis& ATabelle) {
     if (!EntscheidungMoeglich(ABasis, ATabelle) || ATabelle.Zeilen.size() < 2) {
         return false;
@@ -252,46 +252,48 @@ bool TEntscheidungsDialog::SchalterAktiv(const TAuswertungsbasis& ABasis,
     return false;
 }
 
-TEntscheidungsOeffnung TEntscheidungsDialog::Oeffnen(const TAuswertungsbasis& ABasis,
-                                                     const TRanglistenErgebnis& ATabelle) {
-    const auto Meldung = [](std::string AText) {
-        SpeakText(AText);
-        return TEntscheidungsOeffnung{TEntscheidungsStart::Meldung, std::move(AText)};
+TEntscheidungsStart TTabellenentscheidungZustand::Oeffnen(const TAuswertungsbasis& ABasis,
+                                                          const TRanglistenErgebnis& ATabelle,
+                                                          TRueckfragen& ARueckfragen) {
+    const auto Meldung = [&ARueckfragen](const std::string& AText) {
+        ARueckfragen.Ansagen(AText);
+        ARueckfragen.Information(AText);
+        return TEntscheidungsStart::Meldung;
     };
     if (!EntscheidungMoeglich(ABasis, ATabelle)) {
         return Meldung(T("cSpT3EntscheidungNichtMoeglichText",
                          "In dieser Auswertung ist keine Tabellenentscheidung vorgesehen."));
     }
     if (ATabelle.Zeilen.size() < 2) {
-        return {};
+        return TEntscheidungsStart::Nichts;
     }
     if (EntscheidungsPaareErmitteln(ABasis, ATabelle).empty()) {
         return Meldung(T("cSpT3EntscheidungKeinePaareText",
                          "Aktuell gibt es für diese Auswertung keine offene Tabellenentscheidung und keine "
                          "gespeicherte Entscheidung/Gleichwertung zum Ändern oder Löschen."));
     }
-    return {TEntscheidungsStart::Dialog, {}};
+    return TEntscheidungsStart::Dialog;
 }
 
-std::optional<std::string> TEntscheidungsDialog::Ok(TSpielplan& ASpielplan) {
+bool TTabellenentscheidungZustand::Ok(TSpielplan& ASpielplan) {
+    const auto Fehlt = [this](const std::string& AText) {
+        FRueckfragen.Ansagen(AText);
+        FRueckfragen.Fehler(AText);
+        return false;
+    };
     if (FPaar < 0) {
-        const auto Text = T("cSpT3EntscheidungKeineAuswahlText", "Bitte ein Paar auswählen.");
-        SpeakText(Text);
-        return Text;
+        return Fehlt(T("cSpT3EntscheidungKeineAuswahlText", "Bitte ein Paar auswählen."));
     }
     if (FOption < 0 || FOption > 3) {
-        const auto Text =
-            T("cSpT3EntscheidungKeineReihungText",
-              "Bitte auswählen, welche Mannschaft vorgereiht wird, Gleich werten oder Offen / noch "
-              "nicht entschieden wählen.");
-        SpeakText(Text);
-        return Text;
+        return Fehlt(T("cSpT3EntscheidungKeineReihungText",
+                       "Bitte auswählen, welche Mannschaft vorgereiht wird, Gleich werten oder Offen / noch "
+                       "nicht entschieden wählen."));
     }
     const auto& P = FPaare[static_cast<std::size_t>(FPaar)];
     FGespeichert = FOption == 0 ? P.Id1 : FOption == 1 ? P.Id2 : FOption == 2 ? -1 : -2;
-    TabellenEntscheidungSpeichern(ASpielplan, FBasis, FAuswahl, FDamenS, FEinfacherModusS, P.Id1, P.Id2,
-                                  FGespeichert);
-    return std::nullopt;
+    FRueckfragen.Ansagen(TabellenEntscheidungSpeichern(ASpielplan, FBasis, FAuswahl, FDamenS, FEinfacherModusS,
+                                                       P.Id1, P.Id2, FGespeichert));
+    return true;
 }
 
 std::string TabellenEntscheidungSpeichern(TSpielplan& ASpielplan, const TAuswertungsbasis& ABasis,
@@ -316,7 +318,6 @@ std::string TabellenEntscheidungSpeichern(TSpielplan& ASpielplan, const TAuswert
         AGewinnerId == -2   ? T("cSpT3EntscheidungGeloeschtText", "Tabellenentscheidung gelöscht.")
         : AGewinnerId == -1 ? T("cSpT3EntscheidungGleichGespeichertText", "Gleichwertung gespeichert.")
                             : T("cSpT3EntscheidungGespeichertText", "Tabellenentscheidung gespeichert.");
-    SpeakText(Text);
     return Text;
 }
 

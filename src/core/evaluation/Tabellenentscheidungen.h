@@ -3,6 +3,7 @@
 // the decision dialog, and storing, changing and deleting a decision.
 #include "data/Spielplan.h"
 #include "evaluation/Rangliste.h"
+#include "texts/Rueckfragen.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,27 +28,24 @@ bool EntscheidungMoeglich(const TAuswertungsbasis& ABasis, const TRanglistenErge
 std::vector<TTabellenEntscheidungPaarRec> EntscheidungsPaareErmitteln(const TAuswertungsbasis& ABasis,
                                                                       const TRanglistenErgebnis& ATabelle);
 
-// What pressing the decision button (or F9) does: show the dialog, show a message in an
-// information box (already spoken), or nothing at all.
+// What pressing the decision button (or F9) does: show the dialog, tell the user why not
+// (announced and shown in an information box), or nothing at all.
 enum class TEntscheidungsStart { Dialog, Meldung, Nichts };
-struct TEntscheidungsOeffnung {
-    TEntscheidungsStart Art = TEntscheidungsStart::Nichts;
-    std::string Meldung;
-    bool operator==(const TEntscheidungsOeffnung&) const = default;
-};
 
-// The dialog while it is open; the window only shows it.
-class TEntscheidungsDialog {
+// The decision dialog's state; the window only binds its controls to it.
+class TTabellenentscheidungZustand {
 public:
     // The button is enabled for an evaluation that takes decisions, with more than one row, when
     // the table needs a decision or one stored for it applies to a pair of its rows.
     static bool SchalterAktiv(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle);
-    // Whether the dialog opens for the displayed table, or which message stands in its place.
-    static TEntscheidungsOeffnung Oeffnen(const TAuswertungsbasis& ABasis,
-                                          const TRanglistenErgebnis& ATabelle);
+    // Whether the dialog opens for the displayed table; the message that stands in its place
+    // goes to the user.
+    static TEntscheidungsStart Oeffnen(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
+                                       TRueckfragen& ARueckfragen);
 
-    TEntscheidungsDialog(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
-                         std::optional<int32_t> AMarkierteMannschaft = std::nullopt);
+    TTabellenentscheidungZustand(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
+                                 TRueckfragen& ARueckfragen,
+                                 std::optional<int32_t> AMarkierteMannschaft = std::nullopt);
 
     const std::vector<TTabellenEntscheidungPaarRec>& Paare() const { return FPaare; }
     std::vector<std::string> PaarTexte() const;
@@ -59,9 +57,9 @@ public:
     void OptionWaehlen(int AIndex) { FOption = AIndex; }
     std::string Info() const;
 
-    // OK: the error text when something is missing (the dialog stays open), else nothing and
-    // the decision is stored.
-    std::optional<std::string> Ok(TSpielplan& ASpielplan);
+    // OK: stores the decision and announces it; false, after telling the user what is missing,
+    // while no pair or no option is chosen (the dialog stays open).
+    bool Ok(TSpielplan& ASpielplan);
     // What OK stored: the winner's id, -1 equal, -2 deleted.
     int32_t Gespeichert() const { return FGespeichert; }
 
@@ -69,6 +67,7 @@ private:
     int32_t Gefunden(const TTabellenEntscheidungPaarRec& APaar) const;
 
     const TAuswertungsbasis& FBasis;
+    TRueckfragen& FRueckfragen;
     int32_t FAuswahl;
     bool FDamenS;
     bool FEinfacherModusS;
@@ -79,7 +78,7 @@ private:
 };
 
 // Stores a decision as the dialog does: in the final standings under the number the tables read
-// it from. Returns the announcement ("Tabellenentscheidung gespeichert." ...), also spoken.
+// it from. Returns the announcement ("Tabellenentscheidung gespeichert." ...).
 std::string TabellenEntscheidungSpeichern(TSpielplan& ASpielplan, const TAuswertungsbasis& ABasis,
                                           int32_t AAuswahl, bool ADamenS, bool AEinfacherModusS, int32_t AId1,
                                           int32_t AId2, int32_t AGewinnerId);

@@ -2,7 +2,7 @@
 
 #include "data/Turniertage.h"
 #include "schedule/Hallenregel.h"
-#include "schedule/Struktur.h"
+#include "evaluation/Struktur.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 
@@ -244,14 +244,13 @@ TEinstellungsTab TSpielplanBearbeitung::KategorieWechseln(const TEinstellungsTab
     return EinstellungsTabLaden();
 }
 
-bool TSpielplanBearbeitung::EinstellungAendernBestaetigt(TBearbeitungsRueckfrage& AFrage) const {
-    return AFrage.Bestaetigen(
-        T("cSpEinstellungenAendernTitelText", "Einstellung ändern"),
+bool TSpielplanBearbeitung::EinstellungAendernBestaetigt(TRueckfragen& ARueckfragen) const {
+    return Bestaetigen(ARueckfragen, T("cSpEinstellungenAendernTitelText", "Einstellung ändern"),
         T("cSpEinstellungenAendernText",
           "Es ist bereits ein Spielplan vorhanden.\r\n\r\nWenn du diese Einstellung änderst, kann der "
           "bestehende Spielplan nicht mehr zur Turnierstruktur passen.\r\nDie Änderung wird nur "
           "übernommen, wenn du sie hier bestätigst.\r\n\r\nSoll die Einstellung wirklich geändert werden?"),
-        Translate("ScheduleDialogs", "ChangeSetting", "Einstellung &ändern"));
+        Translate("ScheduleDialogs", "ChangeSetting", "Einstellung &ändern"), AbbrechenText(), false);
 }
 
 void TSpielplanBearbeitung::Vermerken(const TSpielplan& AVorher) {
@@ -271,11 +270,11 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::Geaendert(const std::string& AAnsag
     return E;
 }
 
-bool TSpielplanBearbeitung::StrukturAendern(const TEinstellungsTab& ATab, TBearbeitungsRueckfrage& AFrage) {
+bool TSpielplanBearbeitung::StrukturAendern(const TEinstellungsTab& ATab, TRueckfragen& ARueckfragen) {
     const int32_t Nr = Kategorienummer(FEinstellungenNr);
     const bool GleichS = StrukturGleich(PlanEinstellungenNormalisiert(ATab.Einstellungen),
                                         PlanEinstellungenNormalisiert(FSpielplan.AktEinstellungen[Nr]));
-    if (!GleichS && InhaltS() && !EinstellungAendernBestaetigt(AFrage)) {
+    if (!GleichS && InhaltS() && !EinstellungAendernBestaetigt(ARueckfragen)) {
         return false;
     }
     const TSpielplan Vorher = FSpielplan;
@@ -285,12 +284,12 @@ bool TSpielplanBearbeitung::StrukturAendern(const TEinstellungsTab& ATab, TBearb
     return true;
 }
 
-bool TSpielplanBearbeitung::PunkteSiegAendern(bool ADreiPunkteS, TBearbeitungsRueckfrage& AFrage) {
+bool TSpielplanBearbeitung::PunkteSiegAendern(bool ADreiPunkteS, TRueckfragen& ARueckfragen) {
     const int32_t Neu = ADreiPunkteS ? 3 : 2;
     if (Neu == FSpielplan.PunkteSieg) {
         return true;
     }
-    if (!rundora::PunkteSiegAendern(FSpielplan, FTurnier.Mannschaften, Neu, AFrage, FErstellung)) {
+    if (!rundora::PunkteSiegAendern(FSpielplan, FTurnier.Mannschaften, Neu, ARueckfragen, FErstellung)) {
         return false;
     }
     FSpielplan.PunkteSieg = Neu;
@@ -298,11 +297,11 @@ bool TSpielplanBearbeitung::PunkteSiegAendern(bool ADreiPunkteS, TBearbeitungsRu
     return true;
 }
 
-bool TSpielplanBearbeitung::FinalspieleAendern(bool AZusammenS, TBearbeitungsRueckfrage& AFrage) {
+bool TSpielplanBearbeitung::FinalspieleAendern(bool AZusammenS, TRueckfragen& ARueckfragen) {
     if (AZusammenS == FSpielplan.FinalspieleZusammenhaltenS) {
         return true;
     }
-    if (InhaltS() && !EinstellungAendernBestaetigt(AFrage)) {
+    if (InhaltS() && !EinstellungAendernBestaetigt(ARueckfragen)) {
         return false;
     }
     FSpielplan.FinalspieleZusammenhaltenS = AZusammenS;
@@ -311,7 +310,7 @@ bool TSpielplanBearbeitung::FinalspieleAendern(bool AZusammenS, TBearbeitungsRue
 }
 
 bool TSpielplanBearbeitung::TageOderEndeAendern(const TEinstellungsTab& ATab,
-                                                TBearbeitungsRueckfrage& AFrage) {
+                                                TRueckfragen& ARueckfragen) {
     const int32_t Nr = Kategorienummer(FEinstellungenNr);
     const int32_t Tage = std::clamp<int32_t>(ATab.Turniertage, 1, MaxTurniertage);
     const bool EndeAndersS = std::fabs(TageszeitVon(ATab.Einstellungen.Ende) -
@@ -319,7 +318,7 @@ bool TSpielplanBearbeitung::TageOderEndeAendern(const TEinstellungsTab& ATab,
     if (Tage == FSpielplan.TurniertageAnzahl && !EndeAndersS) {
         return true;
     }
-    if (InhaltS() && !EinstellungAendernBestaetigt(AFrage)) {
+    if (InhaltS() && !EinstellungAendernBestaetigt(ARueckfragen)) {
         return false;
     }
     FSpielplan.TurniertageAnzahl = Tage;
@@ -408,10 +407,10 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::ErgebnisGespeichert(int32_t ASpielI
     return E;
 }
 
-bool TSpielplanBearbeitung::GeprueftErsetzen(const TSpielRec& ANeu, TBearbeitungsRueckfrage& AFrage) {
+bool TSpielplanBearbeitung::GeprueftErsetzen(const TSpielRec& ANeu, TRueckfragen& ARueckfragen) {
     const int Index = FSpielplan.FindIndex(ANeu.Id);
     if (Index < 0 || !FolgerundenPruefen(FSpielplan, FTurnier.Mannschaften, FSpielplan.Get(Index), ANeu,
-                                         AFrage, FErstellung)) {
+                                         ARueckfragen, FErstellung)) {
         return false;
     }
     // Resetting later rounds rewrites the schedule; look the match up again.
@@ -420,8 +419,8 @@ bool TSpielplanBearbeitung::GeprueftErsetzen(const TSpielRec& ANeu, TBearbeitung
 }
 
 TBearbeitungsErgebnis TSpielplanBearbeitung::SpielAendern(const TSpielRec& ANeu,
-                                                          TBearbeitungsRueckfrage& AFrage) {
-    return GeprueftErsetzen(ANeu, AFrage) ? Bearbeitet(ANeu.Id) : TBearbeitungsErgebnis{};
+                                                          TRueckfragen& ARueckfragen) {
+    return GeprueftErsetzen(ANeu, ARueckfragen) ? Bearbeitet(ANeu.Id) : TBearbeitungsErgebnis{};
 }
 
 std::optional<std::string>
@@ -440,16 +439,16 @@ TSpielplanBearbeitung::ErgebnisEingabeSperre(std::optional<int32_t> ASpielId) co
 }
 
 TBearbeitungsErgebnis TSpielplanBearbeitung::ErgebnisSpeichern(const TSpielRec& ANeu,
-                                                               TBearbeitungsRueckfrage& AFrage) {
-    return GeprueftErsetzen(ANeu, AFrage) ? ErgebnisGespeichert(ANeu.Id) : TBearbeitungsErgebnis{};
+                                                               TRueckfragen& ARueckfragen) {
+    return GeprueftErsetzen(ANeu, ARueckfragen) ? ErgebnisGespeichert(ANeu.Id) : TBearbeitungsErgebnis{};
 }
 
 TBearbeitungsErgebnis TSpielplanBearbeitung::SpielLoeschen(int32_t ASpielId,
-                                                           TBearbeitungsRueckfrage& AFrage) {
+                                                           TRueckfragen& ARueckfragen) {
     const int Index = FSpielplan.FindIndex(ASpielId);
     if (Index < 0 ||
-        !AFrage.JaNein(T("cSpSpielLoeschenFrageText", "Soll dieses Spiel wirklich gelöscht werden?")) ||
-        !FolgerundenPruefen(FSpielplan, FTurnier.Mannschaften, FSpielplan.Get(Index), std::nullopt, AFrage,
+        !ARueckfragen.JaNein(T("cSpSpielLoeschenFrageText", "Soll dieses Spiel wirklich gelöscht werden?")) ||
+        !FolgerundenPruefen(FSpielplan, FTurnier.Mannschaften, FSpielplan.Get(Index), std::nullopt, ARueckfragen,
                             FErstellung)) {
         return {};
     }
@@ -459,8 +458,8 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::SpielLoeschen(int32_t ASpielId,
     return E;
 }
 
-TBearbeitungsErgebnis TSpielplanBearbeitung::SpielnummernNeu(TBearbeitungsRueckfrage& AFrage) {
-    if (!InhaltS() || !AFrage.JaNein(T("cSpSpielnummernNeuFrageText",
+TBearbeitungsErgebnis TSpielplanBearbeitung::SpielnummernNeu(TRueckfragen& ARueckfragen) {
+    if (!InhaltS() || !ARueckfragen.JaNein(T("cSpSpielnummernNeuFrageText",
                                        "Sollen die Spielnummern nach Zeit und Halle neu vergeben werden?"))) {
         return {};
     }
@@ -587,17 +586,16 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::PauseEinfuegen(int AIndex) {
 }
 
 TBearbeitungsErgebnis TSpielplanBearbeitung::SpielplandatenLeeren(const TEinstellungsTab& ATab,
-                                                                  TBearbeitungsRueckfrage& AFrage) {
+                                                                  TRueckfragen& ARueckfragen) {
     if (!InhaltS() ||
-        !AFrage.Bestaetigen(
-            T("cSpPlanDatenLeerenTitelText", "Spielplandaten leeren"),
+        !Bestaetigen(ARueckfragen, T("cSpPlanDatenLeerenTitelText", "Spielplandaten leeren"),
             T("cSpPlanDatenLeerenFrageText",
               "Sollen die Spielplandaten wirklich geleert werden?\r\n\r\nDer Spielplan bleibt erhalten. "
               "Gelöscht "
               "werden Ergebnisse, Tore, Torschützen-/Tordaten, Sonderwertungen, Freiwurf-/Entscheidungen und "
               "abhängige Tabellenentscheidungen.\r\nZeiten, Hallen, Mannschaften, Spieler und Einstellungen "
               "bleiben erhalten.\r\n\r\nSoll wirklich geleert werden?"),
-            Translate("ScheduleDialogs", "ClearScheduleData", "Spielplandaten &leeren"))) {
+            Translate("ScheduleDialogs", "ClearScheduleData", "Spielplandaten &leeren"), AbbrechenText(), false)) {
         return {};
     }
     EinstellungenSpeichern(ATab);
@@ -617,17 +615,16 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::SpielplandatenLeeren(const TEinstel
 }
 
 TBearbeitungsErgebnis TSpielplanBearbeitung::SpielplanLoeschen(const TEinstellungsTab& ATab,
-                                                               TBearbeitungsRueckfrage& AFrage) {
+                                                               TRueckfragen& ARueckfragen) {
     if (!InhaltS() ||
-        !AFrage.Bestaetigen(
-            T("cSpPlanLoeschenTitelText", "Spielplan löschen"),
+        !Bestaetigen(ARueckfragen, T("cSpPlanLoeschenTitelText", "Spielplan löschen"),
             T("cSpPlanLoeschenFrageText",
               "Soll der gesamte Spielplan wirklich gelöscht werden?\r\n\r\nGelöscht werden alle Spiele, "
               "Ergebnisse, Tore, Torschützen-/Tordaten, Sonderwertungen, Platzhalter, "
               "Freiwurf-/Entscheidungen "
               "und Tabellenentscheidungen.\r\nHallen, Mannschaften, Spieler und Einstellungen bleiben "
               "erhalten.\r\n\r\nSoll der Spielplan wirklich gelöscht werden?"),
-            Translate("ScheduleDialogs", "DeleteSchedule", "Spielplan &löschen"))) {
+            Translate("ScheduleDialogs", "DeleteSchedule", "Spielplan &löschen"), AbbrechenText(), false)) {
         return {};
     }
     EinstellungenSpeichern(ATab);
@@ -672,18 +669,18 @@ void TSpielplanBearbeitung::AenderungenUebernehmen(const TEinstellungsTab& ATab)
     }
 }
 
-bool TSpielplanBearbeitung::SchliessenErlaubt(const TEinstellungsTab& ATab, TBearbeitungsRueckfrage& AFrage) {
+bool TSpielplanBearbeitung::SchliessenErlaubt(const TEinstellungsTab& ATab, TRueckfragen& ARueckfragen) {
     if (!UngespeicherteAenderungenS(ATab)) {
         return true;
     }
     switch (
-        AFrage.JaNeinAbbrechen(T("cSpPlanUebernehmenFrageText",
+        ARueckfragen.JaNeinAbbrechen(T("cSpPlanUebernehmenFrageText",
                                  "Die Änderungen in diesem Fenster wurden noch nicht übernommen. Sollen sie "
                                  "jetzt übernommen werden?"))) {
-    case TUebernehmenAntwort::Ja:
+    case TJaNeinAbbrechen::Ja:
         AenderungenUebernehmen(ATab);
         return true;
-    case TUebernehmenAntwort::Nein:
+    case TJaNeinAbbrechen::Nein:
         return true;
     default:
         return false;

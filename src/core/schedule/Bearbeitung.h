@@ -3,7 +3,7 @@
 // when the user applies. This is that working copy with every operation that changes it (matches
 // added, changed, deleted, renumbered and moved in time, the settings tab stored, schedule data
 // cleared, the schedule deleted) and the bookkeeping of unapplied changes. Questions go through
-// TBearbeitungsRueckfrage; what the window should announce or show comes back in the result.
+// TRueckfragen; what the window should announce or show comes back in the result.
 #include "data/Daten.h"
 #include "evaluation/Folgerunden.h"
 
@@ -13,20 +13,6 @@
 
 namespace rundora {
 
-enum class TUebernehmenAntwort { Ja, Nein, Abbrechen };
-
-// The questions of the editing operations. The subsequent-rounds question is inherited, so one
-// object answers everything an operation may ask.
-class TBearbeitungsRueckfrage : public TFolgerundenRueckfrage {
-public:
-    // The Yes/No question dialog; true only for Yes.
-    virtual bool JaNein(const std::string& AText) = 0;
-    // A confirmation with its own confirm button and "&Abbrechen"; true only for the confirm button.
-    virtual bool Bestaetigen(const std::string& ATitel, const std::string& AText,
-                             const std::string& ABestaetigen) = 0;
-    // Yes/No/Cancel.
-    virtual TUebernehmenAntwort JaNeinAbbrechen(const std::string& AText) = 0;
-};
 
 // What the settings tab shows for the category being edited, as far as storing it is concerned.
 struct TEinstellungsTab {
@@ -108,10 +94,10 @@ public:
 
     // The handlers of the settings tab. False: declined; the window refills the tab from the
     // stored values.
-    bool StrukturAendern(const TEinstellungsTab& ATab, TBearbeitungsRueckfrage& AFrage);
-    bool PunkteSiegAendern(bool ADreiPunkteS, TBearbeitungsRueckfrage& AFrage);
-    bool FinalspieleAendern(bool AZusammenS, TBearbeitungsRueckfrage& AFrage);
-    bool TageOderEndeAendern(const TEinstellungsTab& ATab, TBearbeitungsRueckfrage& AFrage);
+    bool StrukturAendern(const TEinstellungsTab& ATab, TRueckfragen& ARueckfragen);
+    bool PunkteSiegAendern(bool ADreiPunkteS, TRueckfragen& ARueckfragen);
+    bool FinalspieleAendern(bool AZusammenS, TRueckfragen& ARueckfragen);
+    bool TageOderEndeAendern(const TEinstellungsTab& ATab, TRueckfragen& ARueckfragen);
 
     // A new match in a hall, after the selected match if there is one.
     TNeuesSpiel NeuesSpielVorbereiten(const THalleRec& AHalle, std::optional<int32_t> AAusgewaehltId,
@@ -122,20 +108,20 @@ public:
     TBearbeitungsErgebnis Bearbeitet(int32_t ASpielId);
     TBearbeitungsErgebnis ErgebnisGespeichert(int32_t ASpielId);
     // A match changed in the match edit dialog; the subsequent-rounds check may cancel it.
-    TBearbeitungsErgebnis SpielAendern(const TSpielRec& ANeu, TBearbeitungsRueckfrage& AFrage);
+    TBearbeitungsErgebnis SpielAendern(const TSpielRec& ANeu, TRueckfragen& ARueckfragen);
     // Why no result can be entered for the match, or nothing when it can.
     std::optional<std::string> ErgebnisEingabeSperre(std::optional<int32_t> ASpielId) const;
-    TBearbeitungsErgebnis ErgebnisSpeichern(const TSpielRec& ANeu, TBearbeitungsRueckfrage& AFrage);
-    TBearbeitungsErgebnis SpielLoeschen(int32_t ASpielId, TBearbeitungsRueckfrage& AFrage);
-    TBearbeitungsErgebnis SpielnummernNeu(TBearbeitungsRueckfrage& AFrage);
+    TBearbeitungsErgebnis ErgebnisSpeichern(const TSpielRec& ANeu, TRueckfragen& ARueckfragen);
+    TBearbeitungsErgebnis SpielLoeschen(int32_t ASpielId, TRueckfragen& ARueckfragen);
+    TBearbeitungsErgebnis SpielnummernNeu(TRueckfragen& ARueckfragen);
 
     // Moves the match at AIndex and every match from its time on, of every hall, category and
     // later day, by AMinuten. All or nothing: every new time is computed and checked first.
     TBearbeitungsErgebnis AbHierVerschieben(int AIndex, int32_t AMinuten, bool APauseS);
     TBearbeitungsErgebnis PauseEinfuegen(int AIndex);
 
-    TBearbeitungsErgebnis SpielplandatenLeeren(const TEinstellungsTab& ATab, TBearbeitungsRueckfrage& AFrage);
-    TBearbeitungsErgebnis SpielplanLoeschen(const TEinstellungsTab& ATab, TBearbeitungsRueckfrage& AFrage);
+    TBearbeitungsErgebnis SpielplandatenLeeren(const TEinstellungsTab& ATab, TRueckfragen& ARueckfragen);
+    TBearbeitungsErgebnis SpielplanLoeschen(const TEinstellungsTab& ATab, TRueckfragen& ARueckfragen);
 
     // The working copy, with the tab stored, differs from the tournament's schedule, or an
     // operation marked it changed.
@@ -144,14 +130,14 @@ public:
     // Apply, OK and "Speichern": the tab is stored and the copy carried back when anything differs.
     void AenderungenUebernehmen(const TEinstellungsTab& ATab);
     // Closing: true when the window may close (after applying if the user wants that).
-    bool SchliessenErlaubt(const TEinstellungsTab& ATab, TBearbeitungsRueckfrage& AFrage);
+    bool SchliessenErlaubt(const TEinstellungsTab& ATab, TRueckfragen& ARueckfragen);
 
 private:
     bool InhaltS() const { return FSpielplan.Count() > 0 || FSpielplan.TabellenEntscheidungenCount() > 0; }
-    bool EinstellungAendernBestaetigt(TBearbeitungsRueckfrage& AFrage) const;
+    bool EinstellungAendernBestaetigt(TRueckfragen& ARueckfragen) const;
     // Replaces the match with the same id after the subsequent-rounds check; false when it was
     // cancelled or the match is gone.
-    bool GeprueftErsetzen(const TSpielRec& ANeu, TBearbeitungsRueckfrage& AFrage);
+    bool GeprueftErsetzen(const TSpielRec& ANeu, TRueckfragen& ARueckfragen);
     void Vermerken(const TSpielplan& AVorher);
     TBearbeitungsErgebnis Geaendert(const std::string& AAnsage, std::optional<int32_t> ASpielId);
 

@@ -1,13 +1,12 @@
 #include "schedule/SpielBearbeiten.h"
 
-#include "accessibility/Sprachausgabe.h"
 #include "data/Daten.h"
 #include "data/Platzhalter.h"
 #include "data/Turniertage.h"
 #include "evaluation/PlatzhalterAufloesung.h"
 #include "schedule/Bearbeitung.h"
 #include "schedule/Hallenregel.h"
-#include "schedule/Struktur.h"
+#include "evaluation/Struktur.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 
@@ -248,7 +247,7 @@ void TSpielBearbeitenZustand::SetSeite(int ASeite, std::optional<int32_t> AWert)
 void TSpielBearbeitenZustand::Tauschen() {
     std::swap(FSeiten[0], FSeiten[1]);
     FVorlage = VorlageBenutzerdefiniert;
-    SpeakText(M("cSbTauschenText", "Mannschaften getauscht"));
+    FRueckfragen.Ansagen(M("cSbTauschenText", "Mannschaften getauscht"));
 }
 
 TSpielBearbeitenZustand::TGrenzen TSpielBearbeitenZustand::Grenzen(bool ADamenS) const {
@@ -886,34 +885,32 @@ std::string TSpielBearbeitenZustand::PruefText() const {
     return ZeilenText(Z);
 }
 
-void TSpielBearbeitenZustand::PruefenZeigen(TSpielBearbeitenDialoge& ADialoge) const {
+void TSpielBearbeitenZustand::PruefenZeigen() const {
     const auto Titel = M("cSbPruefenTitelText", "Spiel prüfen");
     const auto B = Pruefen(Datensatz());
     const auto Klang = !B.Fehler.empty()      ? TMeldungsklang::Fehler
                        : !B.Warnungen.empty() ? TMeldungsklang::Warnung
                                               : TMeldungsklang::Information;
-    SpeakText(Titel);
-    ADialoge.Textdialog(Titel, PruefText(), Klang);
+    FRueckfragen.Ansagen(Titel);
+    FRueckfragen.Textdialog(Titel, PruefText(), Klang);
 }
 
-bool TSpielBearbeitenZustand::Uebernehmen(TSpielBearbeitenDialoge& ADialoge,
-                                          const TSpielUebernehmenEvent& AOnVorUebernehmen) {
+bool TSpielBearbeitenZustand::Uebernehmen(const TSpielUebernehmenEvent& AOnVorUebernehmen) {
     const auto R = Datensatz();
     const auto B = Pruefen(R);
     if (!B.Fehler.empty()) {
         const auto Satz = M("cSbAenderungNichtMoeglichText", "Die Änderung kann nicht übernommen werden.");
-        SpeakText(Satz);
-        ADialoge.Textdialog(Satz, Satz + Zeilenende + Zeilenende + NummerierteListe(B.Fehler),
+        FRueckfragen.Ansagen(Satz);
+        FRueckfragen.Textdialog(Satz, Satz + Zeilenende + Zeilenende + NummerierteListe(B.Fehler),
                             TMeldungsklang::Fehler);
         return false;
     }
     if (!B.Warnungen.empty()) {
         const auto Satz = M("cSbWarnungUebernehmenText", "Es gibt Warnungen. Trotzdem übernehmen?");
-        SpeakText(Satz);
-        if (!ADialoge.WarnungenBestaetigen(
-                Satz, Satz + Zeilenende + Zeilenende + NummerierteListe(B.Warnungen),
-                Translate("ScheduleDialogs", "ApplyMatchAnyway", "Spiel &trotzdem übernehmen"),
-                Translate("Common", "Cancel", "&Abbrechen"))) {
+        FRueckfragen.Ansagen(Satz);
+        if (!Bestaetigen(FRueckfragen, Satz, Satz + Zeilenende + Zeilenende + NummerierteListe(B.Warnungen),
+                         Translate("ScheduleDialogs", "ApplyMatchAnyway", "Spiel &trotzdem übernehmen"),
+                         AbbrechenText(), false, TMeldungsklang::Warnung)) {
             return false;
         }
     }

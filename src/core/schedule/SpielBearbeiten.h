@@ -3,12 +3,13 @@
 // The match edit dialog without its widgets: what the controls hold, the side lists and
 // templates of a category, the record the controls stand for, its check against the rest of the
 // schedule, the preview text and what OK stores. The dialog copies values in and out and
-// forwards its events; its questions and text boxes come through TSpielBearbeitenDialoge.
+// forwards its events; its questions and text boxes go through TRueckfragen.
 
 #include "data/Hallen.h"
 #include "data/Mannschaften.h"
 #include "data/Spielplan.h"
 #include "schedule/Spielplanpruefung.h"
+#include "texts/Rueckfragen.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,19 +49,6 @@ struct TSpielBefunde {
     bool AnnehmbarS() const { return Fehler.empty(); }
 };
 
-// The boxes the dialog shows around checking and storing; the window shows dialogs, tests
-// script the answers.
-class TSpielBearbeitenDialoge {
-public:
-    virtual ~TSpielBearbeitenDialoge() = default;
-    // A read-only text with an OK button.
-    virtual void Textdialog(const std::string& ATitel, const std::string& AText, TMeldungsklang AKlang) = 0;
-    // The warnings with a confirm and a cancel button (Esc cancels, no default button); true only
-    // when confirmed.
-    virtual bool WarnungenBestaetigen(const std::string& ATitel, const std::string& AText,
-                                      const std::string& ABestaetigen, const std::string& AAbbrechen) = 0;
-};
-
 // Runs before the match is stored, with the match as it was, whether it is new and the record
 // to store; false keeps the dialog open with nothing stored.
 using TSpielUebernehmenEvent =
@@ -84,8 +72,8 @@ TSpielBearbeitenTexte SpielBearbeitenTexte();
 
 class TSpielBearbeitenZustand {
 public:
-    TSpielBearbeitenZustand(const THallen& AHallen, const TMannschaften& AMannschaften)
-        : FHallen(AHallen), FMannschaften(AMannschaften) {}
+    TSpielBearbeitenZustand(const THallen& AHallen, const TMannschaften& AMannschaften, TRueckfragen& ARueckfragen)
+        : FHallen(AHallen), FMannschaften(AMannschaften), FRueckfragen(ARueckfragen) {}
 
     // Edits the match at ASpielIndex of the working copy (an index outside it counts as -1, a
     // fresh record without teams or hall, stored as a new match). With AKategorieVorgabeS the category is
@@ -139,10 +127,10 @@ public:
     // The text of the check button's box.
     std::string PruefText() const;
     // The check button: announces the title and shows the findings.
-    void PruefenZeigen(TSpielBearbeitenDialoge& ADialoge) const;
+    void PruefenZeigen() const;
     // OK: stores the record when the check finds no error, the warnings are confirmed and the
     // hook agrees. True when the working copy was changed (the dialog closes).
-    bool Uebernehmen(TSpielBearbeitenDialoge& ADialoge, const TSpielUebernehmenEvent& AOnVorUebernehmen);
+    bool Uebernehmen(const TSpielUebernehmenEvent& AOnVorUebernehmen);
 
     // The side as the preview names it: a team by its list label, a placeholder with
     // " (Platzhalter)", anything else "nicht ausgewählt".
@@ -168,6 +156,7 @@ private:
 
     const THallen& FHallen;
     const TMannschaften& FMannschaften;
+    TRueckfragen& FRueckfragen;
     TSpielplan* FSpielplan = nullptr; // the working copy, not owned
     int FSpielIndex = -1;
     TSpielRec FSpiel;

@@ -1,6 +1,5 @@
 #include "schedule/Spielplanpruefung.h"
 
-#include "accessibility/Sprachausgabe.h"
 #include "data/Daten.h"
 #include "data/Platzhalter.h"
 #include "data/Turniertage.h"
@@ -9,7 +8,7 @@
 #include "evaluation/Spielausgang.h"
 #include "evaluation/Torschuetzen.h"
 #include "schedule/Hallenregel.h"
-#include "schedule/Struktur.h"
+#include "evaluation/Struktur.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
@@ -786,14 +785,14 @@ TSpielplanpruefung SpielplanPruefen(const THallen& AHallen, const TMannschaften&
 }
 
 TSpielplanpruefung SpielplanPruefenUndZeigen(const THallen& AHallen, const TMannschaften& AMannschaften,
-                                             const TSpielplan& ASpielplan, TPruefungsanzeige& AAnzeige) {
+                                             const TSpielplan& ASpielplan, TRueckfragen& ARueckfragen) {
     auto Ergebnis = SpielplanPruefen(AHallen, AMannschaften, ASpielplan);
     if (!Ergebnis.SpielplanVorhandenS) {
-        AAnzeige.Information(KeinSpielplanText());
+        ARueckfragen.Information(KeinSpielplanText());
         return Ergebnis;
     }
-    SpeakText(Ergebnis.Zusammenfassung);
-    AAnzeige.Bericht(SpielplanPruefungTitel(), Ergebnis.Bericht, Ergebnis.Klang());
+    ARueckfragen.Ansagen(Ergebnis.Zusammenfassung);
+    ARueckfragen.Textdialog(SpielplanPruefungTitel(), Ergebnis.Bericht, Ergebnis.Klang());
     return Ergebnis;
 }
 

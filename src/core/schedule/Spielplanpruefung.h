@@ -7,14 +7,12 @@
 #include "data/Hallen.h"
 #include "data/Mannschaften.h"
 #include "data/Spielplan.h"
+#include "texts/Rueckfragen.h"
 
 #include <string>
 #include <vector>
 
 namespace rundora {
-
-// The sound a report or message box is shown with.
-enum class TMeldungsklang { Information, Warnung, Fehler };
 
 struct TSpielplanpruefung {
     bool SpielplanVorhandenS = false; // without any match nothing else is filled
@@ -44,17 +42,9 @@ std::string ZeilenText(const std::vector<std::string>& AZeilen);
 // The entries numbered "1. ...", "2. ..." and separated by CR LF.
 std::string NummerierteListe(const std::vector<std::string>& AEintraege);
 
-// How the schedule window shows the check; tests record it.
-class TPruefungsanzeige {
-public:
-    virtual ~TPruefungsanzeige() = default;
-    virtual void Information(const std::string& AText) = 0;
-    virtual void Bericht(const std::string& ATitel, const std::string& AText, TMeldungsklang AKlang) = 0;
-};
-
 // Runs the check, announces its summary and shows the report (or only the note that there is
 // no schedule). Returns the result for callers that keep counts of the last check.
 TSpielplanpruefung SpielplanPruefenUndZeigen(const THallen& AHallen, const TMannschaften& AMannschaften,
-                                             const TSpielplan& ASpielplan, TPruefungsanzeige& AAnzeige);
+                                             const TSpielplan& ASpielplan, TRueckfragen& ARueckfragen);
 
 } // namespace rundora

@@ -5,7 +5,7 @@
 #include "evaluation/Auswertungen.h"
 #include "evaluation/Spielausgang.h"
 #include "evaluation/Torschuetzen.h"
-#include "schedule/Struktur.h"
+#include "evaluation/Struktur.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"

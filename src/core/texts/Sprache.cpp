@@ -1,8 +1,7 @@
 #include "texts/Sprache.h"
 
-#include "data/DateiZugriff.h"
+#include "texts/Pfadtext.h"
 
-#include "app/Einstellungsdatei.h"
 #include "texts/Format.h"
 #include "texts/Textwerkzeuge.h"
 
@@ -360,8 +359,7 @@ bool IsLanguageSwitch(std::string_view AArgument) {
            (Argument[1] == 'L' || Argument[1] == 'l') && Argument[2] == ':';
 }
 
-std::string StartLanguageCode(const std::vector<std::string>& AArgumente,
-                              const std::filesystem::path& AEinstellungsdatei) {
+std::string StartLanguageCode(const std::vector<std::string>& AArgumente, std::string_view AGespeicherterCode) {
     std::string Code;
     for (const std::string& Argument : AArgumente) {
         if (IsLanguageSwitch(Argument)) {
@@ -369,12 +367,8 @@ std::string StartLanguageCode(const std::vector<std::string>& AArgumente,
             break;
         }
     }
-    if (Code.empty()) {
-        Code = std::string(Deutsch);
-        std::error_code Fehler;
-        if (std::filesystem::exists(AEinstellungsdatei, Fehler))
-            Code = EinstellungLesen(AEinstellungsdatei, "Settings", "Language", Deutsch);
-    }
+    if (Code.empty())
+        Code = AGespeicherterCode.empty() ? std::string(Deutsch) : std::string(AGespeicherterCode);
     Code = SichererCode(Code);
     if (!LoadLanguage(Code)) {
         Code = std::string(Deutsch);

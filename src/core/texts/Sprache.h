@@ -39,10 +39,10 @@ void ListLanguages(std::vector<std::pair<std::string, std::string>>& AListe);
 bool LoadLanguage(std::string_view ACode);
 std::string ActiveLanguageCode();
 
-// The start language from the command line ("/L:fr", "-l:fr") or else the settings file. It is
-// loaded (German when that fails), and the code now active is returned.
-std::string StartLanguageCode(const std::vector<std::string>& AArgumente,
-                              const std::filesystem::path& AEinstellungsdatei);
+// The start language from the command line ("/L:fr", "-l:fr") or else the code the settings file
+// keeps (empty when it keeps none). It is loaded (German when that fails), and the code now active
+// is returned.
+std::string StartLanguageCode(const std::vector<std::string>& AArgumente, std::string_view AGespeicherterCode);
 // True for a language switch, which is never taken as a file name.
 bool IsLanguageSwitch(std::string_view AArgument);
 

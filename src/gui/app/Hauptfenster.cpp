@@ -4,10 +4,10 @@
 #include "app/Einstellungsdatei.h"
 #include "app/Hauptansicht.h"
 #include "app/Versionstitel.h"
+#include "data/DatenFehler.h"
 #include "gui/accessibility/Fokusansage.h"
 #include "gui/accessibility/TextPopup.h"
 #include "gui/accessibility/ZugaenglicherName.h"
-#include "gui/app/GuiMeldungen.h"
 #include "gui/app/SicherungsFenster.h"
 #include "gui/app/SplashScreen.h"
 #include "gui/app/WxText.h"
@@ -137,7 +137,11 @@ bool DateiVorhanden(const std::filesystem::path& APfad) {
 THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::string& AStartDatei)
     : wxFrame(nullptr, wxID_ANY, wxString()), FEinstellungen(EinstellungenAusDatei(AStartSprachcode)),
       FSicherungen(TSicherungen::StandardOrdner()),
-      FDateien(FDaten, FEinstellungen, FSicherungen, *this, DatenPathErmitteln()), FTimer1(this),
+      FRueckfragen([this] { return static_cast<wxWindow*>(this); }, [this] { SplashSchliessen(); }),
+      FDateien(FDaten, FEinstellungen, FSicherungen, FRueckfragen,
+               {[this] { TurnierAnzeigen(); }, [this] { VerlaufAnzeigen(); }, [this] { EinstellungenSchreiben(); }},
+               DatenPathErmitteln()),
+      FTimer1(this),
       FStartDatei(AStartDatei) {
     // The language of the settings or the start; German when that cannot be loaded.
     if (!LoadLanguage(FEinstellungen.Sprache))
@@ -159,6 +163,15 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
             FNormaleGroesse = GetSize();
         AEvent.Skip();
     });
+    // For the desktop tests only: with RUNDORA_TESTFEHLER set, Ctrl+Shift+F12 raises a data-layer
+    // failure with that text inside an event handler, as a damaged state would.
+    if (wxString Testfehler; wxGetEnv("RUNDORA_TESTFEHLER", &Testfehler) && !Testfehler.empty()) {
+        Bind(wxEVT_CHAR_HOOK, [Testfehler](wxKeyEvent& AEvent) {
+            if (AEvent.GetKeyCode() == WXK_F12 && AEvent.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT))
+                throw TDatenFehler(Utf8(Testfehler));
+            AEvent.Skip();
+        });
+    }
     Zustandspruefung();
     FTimer1.Start(100);
 }
@@ -647,16 +660,7 @@ void THauptfenster::BefehlNeu() {
 
 void THauptfenster::BefehlOeffnen() {
     FokusMerken();
-    wxFileDialog Dialog(
-        this, Wx(Translate("Main", "OpenTitle", "Rundoradatei öffnen")), Wx(FDateien.DialogOrdner()),
-        wxString(),
-        Wx(Translate("Main", "OpenFilter", "Rundoradateien (*.RDX)|*.RDX|Alle Dateien (*.*)|*.*")),
-        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (Dialog.ShowModal() != wxID_OK) {
-        SetActiveControl();
-        return;
-    }
-    if (DateiOeffnen(Utf8(Dialog.GetPath())))
+    if (FDateien.OeffnenBefehl())
         SetKopfdaten();
     else
         SetActiveControl();
@@ -684,31 +688,23 @@ void THauptfenster::BefehlSicherungWiederherstellen() {
     FokusMerken();
     const TSicherungsEintraege Liste = FSicherungen.SicherungenAuflisten();
     if (Liste.empty()) {
-        InformationZeigen(Translate("Backups", "None", "Es sind keine automatischen Sicherungen vorhanden."));
+        FRueckfragen.Information(Translate("Backups", "None", "Es sind keine automatischen Sicherungen vorhanden."));
         SetActiveControl();
         return;
     }
-    const int Index = SicherungAuswaehlen(this, Liste);
-    std::error_code Fehler;
-    if (Index >= 0 &&
-        std::filesystem::is_regular_file(Liste[static_cast<std::size_t>(Index)].SicherungsDatei, Fehler)) {
-        const TSicherungsEintrag& E = Liste[static_cast<std::size_t>(Index)];
-        if (FDateien.SicherungLaden(E.SicherungsDatei, E.OriginalDatei)) {
-            SetKopfdaten();
-            return;
-        }
+    TSicherungWiederherstellenZustand Zustand(Liste);
+    if (SicherungAuswaehlen(this, Zustand) && Zustand.Oeffnen(FDateien)) {
+        SetKopfdaten();
+        return;
     }
     SetActiveControl();
 }
 
 void THauptfenster::BefehlSicherungsEinstellungen() {
     FokusMerken();
-    bool AktivS = FEinstellungen.AutoSicherungenS;
-    int Max = FEinstellungen.MaxSicherungen;
-    if (SicherungsEinstellungenBearbeiten(this, AktivS, Max)) {
-        FEinstellungen.AutoSicherungenS = AktivS;
-        FEinstellungen.MaxSicherungen = Max;
-        FSicherungen.AlleSicherungenBegrenzen(Max);
+    TSicherungsEinstellungenZustand Zustand(FEinstellungen.AutoSicherungenS, FEinstellungen.MaxSicherungen);
+    if (SicherungsEinstellungenBearbeiten(this, Zustand)) {
+        Zustand.Uebernehmen(FEinstellungen, FSicherungen);
         EinstellungenSchreiben();
     }
     // The check mark shows the setting, whatever the click did to it.
@@ -718,12 +714,12 @@ void THauptfenster::BefehlSicherungsEinstellungen() {
 
 void THauptfenster::BefehlSpaltenbreitenZuruecksetzen() {
     FokusMerken();
-    if (TextFrageZeigen(this, Translate("GeneralMessages", "ResetColumnsQuestion",
-                                        "Sollen alle persönlich eingestellten Spaltenbreiten zurückgesetzt "
-                                        "werden?\r\nBeim nächsten Öffnen der Fenster werden wieder die "
-                                        "Standardbreiten verwendet.")) == wxID_YES) {
+    if (FRueckfragen.JaNein(Translate("GeneralMessages", "ResetColumnsQuestion",
+                                      "Sollen alle persönlich eingestellten Spaltenbreiten zurückgesetzt "
+                                      "werden?\r\nBeim nächsten Öffnen der Fenster werden wieder die "
+                                      "Standardbreiten verwendet."))) {
         SpaltenbreitenZuruecksetzen();
-        InformationZeigen(Translate("GeneralMessages", "ResetColumnsDone",
+        FRueckfragen.Information(Translate("GeneralMessages", "ResetColumnsDone",
                                     "Die Spaltenbreiten wurden auf die Standardwerte zurückgesetzt."));
     }
     SetActiveControl();
@@ -746,7 +742,7 @@ void THauptfenster::BefehlSprache(const std::string& ACode) {
     if (OkS)
         EinstellungenSchreiben();
     else
-        FehlerZeigen(Translate("Messages", "LanguageFileError",
+        FRueckfragen.Fehler(Translate("Messages", "LanguageFileError",
                                "Die Sprachdatei konnte nicht geladen werden. Deutsch bleibt aktiv."));
     SetActiveControl();
 }
@@ -762,7 +758,7 @@ void THauptfenster::BefehlProgrammInfo() {
     if (Jahr != std::string::npos)
         Text.replace(Jahr, 8, "2026");
     Text = Format(Text, {std::string("Ein freies Programm für Turnierleitungen.")});
-    InformationZeigen(Versionstitel() + "\r\n" + Text);
+    FRueckfragen.Information(Versionstitel() + "\r\n" + Text);
     SetActiveControl();
 }
 
@@ -781,49 +777,6 @@ void THauptfenster::SetActiveControl() {
 
 // ---------------------------------------------------------------------------------------------
 // What the file commands ask and show
-
-TDateiOberflaeche::TAntwort THauptfenster::SpeichernFragen() {
-    switch (TextFrageZeigen(this,
-                            Translate("GeneralMessages", "SaveQuestion",
-                                      "Sollen die vorgenommenen Änderungen gespeichert werden?"),
-                            TTextMemoQuestionButtons::tmqbYesNoCancel)) {
-    case wxID_YES:
-        return TAntwort::Ja;
-    case wxID_NO:
-        return TAntwort::Nein;
-    default:
-        return TAntwort::Abbrechen;
-    }
-}
-
-std::optional<std::string> THauptfenster::SpeichernUnterWaehlen(const std::string& AOrdner,
-                                                                const std::string& AVorschlag) {
-    wxFileDialog Dialog(this, Wx(Translate("Main", "SaveTitle", "Rundoradatei speichern unter")), Wx(AOrdner),
-                        Wx(AVorschlag), Wx(Translate("Main", "SaveFilter", "Rundoradateien (*.RDX)|*.RDX")),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (Dialog.ShowModal() != wxID_OK)
-        return std::nullopt;
-    std::filesystem::path Pfad = PfadAusWx(Dialog.GetPath());
-    // The default extension, as the dialogs of the platform this format comes from add it.
-    if (!Pfad.has_extension())
-        Pfad += ".rdx";
-    return PfadNachUtf8(Pfad);
-}
-
-void THauptfenster::FehlerZeigen(const std::string& AText) {
-    SplashSchliessen();
-    rundora::FehlerZeigen(AText);
-}
-
-void THauptfenster::InformationZeigen(const std::string& AText) {
-    SplashSchliessen();
-    wxMessageBox(Wx(AText), Wx(Versionstitel()), wxOK | wxICON_INFORMATION, this);
-}
-
-void THauptfenster::TextZeigen(const std::string& ATitel, const std::string& AText, bool AFehlerS) {
-    SplashSchliessen();
-    TextDialogZeigen(this, ATitel, AText, AFehlerS ? TTextDialogArt::Fehler : TTextDialogArt::Information);
-}
 
 void THauptfenster::TurnierAnzeigen() {
     SetTitle(Wx(Fenstertitel(FDateien.Filename())));

@@ -8,6 +8,7 @@
 #include "app/Programmeinstellungen.h"
 #include "app/Sicherungen.h"
 #include "data/Daten.h"
+#include "gui/ui/WxRueckfragen.h"
 
 #include <wx/frame.h>
 #include <wx/timer.h>
@@ -28,7 +29,7 @@ namespace rundora {
 
 class TSplashScreenForm;
 
-class THauptfenster : public wxFrame, private TDateiOberflaeche {
+class THauptfenster : public wxFrame {
 public:
     // AStartSprachcode: the language chosen at start (may be blank: then the stored one).
     explicit THauptfenster(const std::string& AStartSprachcode, const std::string& AStartDatei);
@@ -74,17 +75,11 @@ private:
         sAnzahl
     };
 
-    // TDateiOberflaeche
-    TAntwort SpeichernFragen() override;
-    std::optional<std::string> SpeichernUnterWaehlen(const std::string& AOrdner,
-                                                     const std::string& AVorschlag) override;
-    void FehlerZeigen(const std::string& AText) override;
-    void InformationZeigen(const std::string& AText) override;
-    void TextZeigen(const std::string& ATitel, const std::string& AText, bool AFehlerS) override;
-    void SplashSchliessen() override;
-    void TurnierAnzeigen() override;
-    void VerlaufAnzeigen() override;
-    void EinstellungenSchreiben() override;
+    // What the file commands change on the window.
+    void SplashSchliessen();
+    void TurnierAnzeigen();
+    void VerlaufAnzeigen();
+    void EinstellungenSchreiben();
 
     void SteuerelementeErstellen();
     void MenueErstellen();
@@ -117,6 +112,7 @@ private:
     TDaten FDaten;
     TProgrammEinstellungen FEinstellungen;
     TSicherungen FSicherungen;
+    TWxRueckfragen FRueckfragen;
     TDateiverwaltung FDateien;
 
     wxPanel* FPanel = nullptr;

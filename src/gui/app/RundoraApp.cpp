@@ -6,7 +6,7 @@
 #include "accessibility/Sprachausgabe.h"
 #include "app/Einstellungsdatei.h"
 #include "app/Hauptansicht.h"
-#include "app/Meldungen.h"
+#include "app/Befehlsausfuehrung.h"
 #include "app/Programmeinstellungen.h"
 #include "data/DateiZugriff.h"
 #include "gui/accessibility/Plattformtreiber.h"
@@ -20,6 +20,7 @@
 #include <wx/stdpaths.h>
 
 #include <chrono>
+#include <exception>
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
@@ -71,10 +72,9 @@ bool TRundoraApp::OnInit() {
         return true;
     }
 
-    const std::string Sprachcode = StartLanguageCode(Parameter, StartEinstellungsdatei());
+    const std::string Sprachcode = StartLanguageCode(
+        Parameter, EinstellungLesen(StartEinstellungsdatei(), "Settings", "Language", ""));
 
-    FMeldungen = std::make_unique<TGuiMeldungen>();
-    SetMeldungen(FMeldungen.get());
     // The screen reader is reached only on the first announcement: starting stays quick.
     SprachausgabeEinrichten(PlattformTreiber());
     FSpaltenbreiten = std::make_unique<TEinstellungsdateiSpeicher>(IniDateiname());
@@ -115,11 +115,20 @@ void TRundoraApp::ErstenLeerlaufMelden(wxIdleEvent& AEvent) {
         std::ofstream(Messdatei) << Jetzt << "\n";
 }
 
+void TRundoraApp::CallEventHandler(wxEvtHandler* AHandler, wxEventFunctor& AFunctor, wxEvent& AEvent) const {
+    BefehlAusfuehren(FRueckfragen, [&] { wxApp::CallEventHandler(AHandler, AFunctor, AEvent); });
+}
+
+bool TRundoraApp::OnExceptionInMainLoop() {
+    // Reached only from outside a handler (the handlers have their own net): report the same way
+    // and keep running rather than lose the tournament.
+    BefehlAusfuehren(FRueckfragen, [] { std::rethrow_exception(std::current_exception()); });
+    return true;
+}
+
 int TRundoraApp::OnExit() {
     SprachausgabeBeenden();
     SetEinstellungsSpeicher(nullptr);
-    SetMeldungen(nullptr);
-    FMeldungen.reset();
     FEinzelinstanz.reset();
     return wxApp::OnExit();
 }

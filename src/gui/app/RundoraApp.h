@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/EinstellungsdateiSpeicher.h"
-#include "gui/app/GuiMeldungen.h"
+#include "gui/ui/WxRueckfragen.h"
 
 #include <wx/app.h>
 
@@ -21,10 +21,15 @@ public:
     bool OnInit() override;
     int OnExit() override;
 
+    // Every event handler runs through here: an exception it lets out becomes an error message,
+    // and the program goes on.
+    void CallEventHandler(wxEvtHandler* AHandler, wxEventFunctor& AFunctor, wxEvent& AEvent) const override;
+    bool OnExceptionInMainLoop() override;
+
 private:
     void ErstenLeerlaufMelden(wxIdleEvent& AEvent);
 
-    std::unique_ptr<TGuiMeldungen> FMeldungen;
+    mutable TWxRueckfragen FRueckfragen;
     std::unique_ptr<TEinzelinstanz> FEinzelinstanz;
     std::unique_ptr<TEinstellungsdateiSpeicher> FSpaltenbreiten;
 };

@@ -36,23 +36,16 @@ wxTextCtrl* InfoMemo(wxWindow* AParent, const std::string& AText, int AZeilen) {
 
 class TSicherungsEinstellungenForm : public TDialogBasis {
 public:
-    TSicherungsEinstellungenForm(wxWindow* AOwner, bool AAktivS, int AMaxAnzahl)
-        : TDialogBasis(AOwner, Translate(Sektion, "SettingsTitle", "Automatische Sicherungen")) {
-        FInfo = InfoMemo(
-            this,
-            Translate(Sektion, "SettingsInfo",
-                      "Vor dem Überschreiben einer vorhandenen Rundoradatei wird automatisch eine "
-                      "Sicherung erstellt.\r\nDie Sicherungen liegen im persönlichen AppData-Ordner und "
-                      "verändern die Turnierdatei nicht.\r\n\r\nBei Unbegrenzt werden alte Sicherungen "
-                      "nicht automatisch gelöscht."),
-            5);
+    TSicherungsEinstellungenForm(wxWindow* AOwner, TSicherungsEinstellungenZustand& AZustand)
+        : TDialogBasis(AOwner, AZustand.Titel()), FZustand(AZustand) {
+        FInfo = InfoMemo(this, FZustand.InfoText(), 5);
         FAktiv = new wxCheckBox(this, wxID_ANY, wxString());
-        FAktiv->SetValue(AAktivS);
+        FAktiv->SetValue(FZustand.AktivS());
         FLabel = new wxStaticText(this, wxID_ANY, wxString());
         FAnzahl = new wxChoice(this, wxID_ANY);
-        for (const std::string& Eintrag : MaxSicherungenAuswahl())
+        for (const std::string& Eintrag : FZustand.AnzahlAuswahl())
             FAnzahl->Append(Wx(Eintrag));
-        FAnzahl->SetSelection(MaxSicherungenIndex(AMaxAnzahl));
+        FAnzahl->SetSelection(FZustand.AnzahlIndex());
         FOk = new wxButton(this, wxID_OK, wxString());
         FAbbrechen = new wxButton(this, wxID_CANCEL, wxString());
         FOk->SetDefault();
@@ -70,25 +63,25 @@ public:
         Rahmen->Add(Schalter, wxSizerFlags().Right().Border());
         SetSizer(Rahmen);
 
-        FAktiv->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Freigeben(); });
+        FAktiv->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            FZustand.SetAktivS(FAktiv->GetValue());
+            Freigeben();
+        });
+        FAnzahl->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { FZustand.SetAnzahlIndex(FAnzahl->GetSelection()); });
         Freigeben();
         AttachControlEnter(this);
         AnfangsfokusSetzen(FAktiv);
         Einrichten();
     }
 
-    bool GetAktivS() const { return FAktiv->GetValue(); }
-    int GetMaxAnzahl() const { return MaxSicherungenAusIndex(FAnzahl->GetSelection()); }
-
 protected:
     void CaptionZuweisen() override {
-        FAktiv->SetLabel(Wx(Translate(Sektion, "EnableCaption", "Automatische &Sicherungen erstellen")));
-        FLabel->SetLabel(Wx(Translate(Sektion, "CountCaption", "Sicherungen pro Turnierdatei:")));
+        FAktiv->SetLabel(Wx(FZustand.AktivCaption()));
+        FLabel->SetLabel(Wx(FZustand.AnzahlCaption()));
         FOk->SetLabel(Wx(Translate(Sektion, "ButtonOk", "O&K")));
         FAbbrechen->SetLabel(Wx(Translate(Sektion, "ButtonCancel", "&Abbrechen")));
-        ZugaenglichenNamenSetzen(FInfo, Translate(Sektion, "SettingsTitle", "Automatische Sicherungen"));
-        ZugaenglichenNamenSetzen(FAnzahl,
-                                 Translate(Sektion, "CountCaption", "Sicherungen pro Turnierdatei:"));
+        ZugaenglichenNamenSetzen(FInfo, FZustand.Titel());
+        ZugaenglichenNamenSetzen(FAnzahl, FZustand.AnzahlCaption());
     }
     void SchalterEinrichten() override {
         const int Breite = std::max(SchalterBreite(FOk), SchalterBreite(FAbbrechen));
@@ -98,12 +91,12 @@ protected:
     }
 
 private:
-    // The count matters only while backups are made.
     void Freigeben() {
-        FLabel->Enable(FAktiv->GetValue());
-        FAnzahl->Enable(FAktiv->GetValue());
+        FLabel->Enable(FZustand.AnzahlFreigegebenS());
+        FAnzahl->Enable(FZustand.AnzahlFreigegebenS());
     }
 
+    TSicherungsEinstellungenZustand& FZustand;
     wxTextCtrl* FInfo = nullptr;
     wxCheckBox* FAktiv = nullptr;
     wxStaticText* FLabel = nullptr;
@@ -114,12 +107,10 @@ private:
 
 class TSicherungsAuswahlForm : public TDialogBasis {
 public:
-    TSicherungsAuswahlForm(wxWindow* AOwner, const TSicherungsEintraege& AListe)
-        : TDialogBasis(AOwner, Translate(Sektion, "RestoreTitle", "Sicherung wiederherstellen")),
-          FListe(AListe) {
-        FInfo = InfoMemo(this, SicherungsInfoText(nullptr), 8);
-        FListView =
-            new TBerichtsliste(this, Translate(Sektion, "RestoreTitle", "Sicherung wiederherstellen"));
+    TSicherungsAuswahlForm(wxWindow* AOwner, TSicherungWiederherstellenZustand& AZustand)
+        : TDialogBasis(AOwner, AZustand.Titel()), FZustand(AZustand) {
+        FInfo = InfoMemo(this, FZustand.InfoText(), 8);
+        FListView = new TBerichtsliste(this, FZustand.Titel());
         FListView->SpalteHinzufuegen(Translate(Sektion, "ColumnTime", "Sicherungszeitpunkt"), FromDIP(170));
         FListView->SpalteHinzufuegen(Translate(Sektion, "ColumnFile", "Turnierdatei"), FromDIP(200));
         FListView->SpalteHinzufuegen(Translate(Sektion, "ColumnPath", "Ursprüngliche Datei"), FromDIP(380));
@@ -137,21 +128,20 @@ public:
         Rahmen->Add(Schalter, wxSizerFlags().Right().Border());
         SetSizer(Rahmen);
 
-        for (const TSicherungsEintrag& E : FListe)
-            FListView->ZeileHinzufuegen(
-                {ZeitpunktText(E.Zeitpunkt), SicherungDateiname(E), SicherungOriginalText(E)});
+        for (const auto& Zeile : FZustand.Zeilen())
+            FListView->ZeileHinzufuegen(Zeile);
         FTracker = std::make_unique<TListViewBreitenTracker>(FListView, "SicherungenDialogV4", false);
         FListView->BeiAuswahl([this] { AuswahlAnzeigen(); });
         FListView->BeiAktivierung([this](int) {
-            if (FListView->Auswahl() >= 0)
+            if (FZustand.OeffnenFreigegebenS())
                 EndModal(wxID_OK);
         });
         Bind(wxEVT_SIZE, [this](wxSizeEvent& AEvent) {
             AEvent.Skip();
             CallAfter([this] { PfadeKuerzen(); });
         });
-        if (!FListe.empty())
-            FListView->AuswahlSetzen(0);
+        if (FZustand.Auswahl() >= 0)
+            FListView->AuswahlSetzen(FZustand.Auswahl());
         AuswahlAnzeigen();
         AttachControlEnter(this);
         AnfangsfokusSetzen(FListView);
@@ -159,8 +149,6 @@ public:
         SpaltenbreitenLaden(FListView, "SicherungenDialogV4", false);
         PfadeKuerzen();
     }
-
-    int GewaehlterIndex() const { return FListView->Auswahl(); }
 
 protected:
     void CaptionZuweisen() override {
@@ -177,11 +165,9 @@ protected:
 
 private:
     void AuswahlAnzeigen() {
-        const int Index = FListView->Auswahl();
-        const bool GewaehltS = Index >= 0 && Index < static_cast<int>(FListe.size());
-        FInfo->ChangeValue(
-            Wx(SicherungsInfoText(GewaehltS ? &FListe[static_cast<std::size_t>(Index)] : nullptr)));
-        FOeffnen->Enable(GewaehltS);
+        FZustand.SetAuswahl(FListView->Auswahl());
+        FInfo->ChangeValue(Wx(FZustand.InfoText()));
+        FOeffnen->Enable(FZustand.OeffnenFreigegebenS());
     }
 
     // The original's path keeps its file name and as much of its folder as the column shows.
@@ -190,16 +176,14 @@ private:
         const auto Messen = [this](std::string_view AText) {
             return TextBreite(FListView, std::string(AText));
         };
-        for (std::size_t I = 0; I < FListe.size(); ++I) {
-            const std::string Text = FListe[I].OriginalDatei.empty()
-                                         ? SicherungOriginalText(FListe[I])
-                                         : PfadKuerzen(FListe[I].OriginalDatei, Breite, Messen);
-            if (FListView->Zelle(static_cast<int>(I), 2) != Text)
-                FListView->ZelleSetzen(static_cast<int>(I), 2, Text);
+        for (int I = 0; I < static_cast<int>(FZustand.Liste().size()); ++I) {
+            const std::string Text = FZustand.PfadSpalte(I, Breite, Messen);
+            if (FListView->Zelle(I, 2) != Text)
+                FListView->ZelleSetzen(I, 2, Text);
         }
     }
 
-    const TSicherungsEintraege& FListe;
+    TSicherungWiederherstellenZustand& FZustand;
     wxTextCtrl* FInfo = nullptr;
     TBerichtsliste* FListView = nullptr;
     wxButton* FOeffnen = nullptr;
@@ -209,20 +193,14 @@ private:
 
 } // namespace
 
-bool SicherungsEinstellungenBearbeiten(wxWindow* AOwner, bool& AAktivS, int& AMaxAnzahl) {
-    TSicherungsEinstellungenForm Dialog(AOwner, AAktivS, AMaxAnzahl);
-    if (Dialog.ShowModal() != wxID_OK)
-        return false;
-    AAktivS = Dialog.GetAktivS();
-    AMaxAnzahl = Dialog.GetMaxAnzahl();
-    return true;
+bool SicherungsEinstellungenBearbeiten(wxWindow* AOwner, TSicherungsEinstellungenZustand& AZustand) {
+    TSicherungsEinstellungenForm Dialog(AOwner, AZustand);
+    return Dialog.ShowModal() == wxID_OK;
 }
 
-int SicherungAuswaehlen(wxWindow* AOwner, const TSicherungsEintraege& AListe) {
-    TSicherungsAuswahlForm Dialog(AOwner, AListe);
-    if (Dialog.ShowModal() != wxID_OK)
-        return -1;
-    return Dialog.GewaehlterIndex();
+bool SicherungAuswaehlen(wxWindow* AOwner, TSicherungWiederherstellenZustand& AZustand) {
+    TSicherungsAuswahlForm Dialog(AOwner, AZustand);
+    return Dialog.ShowModal() == wxID_OK;
 }
 
 } // namespace rundora

@@ -1,9 +1,9 @@
 #pragma once
 
 // The two dialogs of the automatic backups: how many copies to keep, and which copy to restore.
-// What they show and store is decided in app/SicherungsDialoge.h.
+// Their state and rules are in app/SicherungsDialoge.h.
 
-#include "app/Sicherungen.h"
+#include "app/SicherungsDialoge.h"
 
 class wxWindow;
 

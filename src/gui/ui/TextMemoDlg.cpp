@@ -171,21 +171,80 @@ void TTextMemoQuestionForm::FensterEinrichten() {
     DialogAnBesitzerAnpassen(this, GetParent(), true, 95, 25, false);
 }
 
-void TextDialogZeigen(wxWindow* AOwner, const std::string& ATitel, const std::string& AText,
-                      TTextDialogArt AArt) {
-    switch (AArt) {
-    case TTextDialogArt::Information:
+TMemoButtonDialogForm::TMemoButtonDialogForm(wxWindow* AOwner, const TKnopfdialog& ADialog)
+    : TDialogBasis(AOwner, ADialog.Titel), FDialog(ADialog) {
+    FMemo = MemoErstellen(this, ADialog.Text);
+    ZugaenglichenNamenSetzen(FMemo, ADialog.Titel);
+    const int Anzahl = static_cast<int>(ADialog.Knoepfe.size());
+    for (int i = 0; i < Anzahl; ++i) {
+        auto* Schalter = new wxButton(this, wxID_HIGHEST + 1 + i, wxString());
+        Schalter->Bind(wxEVT_BUTTON, [this, i](wxCommandEvent&) { EndModal(i); });
+        FSchalter.push_back(Schalter);
+    }
+    const bool AbbrechenGueltigS = ADialog.Abbrechen >= 0 && ADialog.Abbrechen < Anzahl;
+    if (ADialog.Standard && *ADialog.Standard >= 0 && *ADialog.Standard < Anzahl) {
+        FSchalter[static_cast<std::size_t>(*ADialog.Standard)]->SetDefault();
+        SetAffirmativeId(wxID_HIGHEST + 1 + *ADialog.Standard);
+    } else {
+        // Enter must not press a button when the dialog has no default one.
+        SetAffirmativeId(wxID_NONE);
+    }
+    if (AbbrechenGueltigS)
+        SetEscapeId(wxID_HIGHEST + 1 + ADialog.Abbrechen);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+        if (IsModal())
+            EndModal(FDialog.Abbrechen);
+        else
+            Hide();
+    });
+    ZugriffstastenImLesefeld(FMemo);
+    AnfangsfokusSetzen(FMemo);
+    Einrichten();
+}
+
+void TMemoButtonDialogForm::CaptionZuweisen() {
+    SetTitle(Wx(FDialog.Titel));
+    for (std::size_t i = 0; i < FSchalter.size(); ++i)
+        FSchalter[i]->SetLabel(Wx(FDialog.Knoepfe[i]));
+}
+
+void TMemoButtonDialogForm::SchalterEinrichten() {
+    MemoLayout(this, FMemo, FSchalter);
+}
+
+void TMemoButtonDialogForm::FensterEinrichten() {
+    DialogAnBesitzerAnpassen(this, GetParent(), true, 95, 25, false);
+}
+
+void MeldungsklangSpielen(TMeldungsklang AKlang) {
+    switch (AKlang) {
+    case TMeldungsklang::Information:
         KlangSpielen(MB_ICONASTERISK);
         break;
-    case TTextDialogArt::Warnung:
+    case TMeldungsklang::Warnung:
         KlangSpielen(MB_ICONEXCLAMATION);
         break;
-    case TTextDialogArt::Fehler:
+    case TMeldungsklang::Fehler:
         KlangSpielen(MB_ICONHAND);
         break;
+    case TMeldungsklang::Frage:
+        KlangSpielen(MB_ICONQUESTION);
+        break;
     }
+}
+
+void TextDialogZeigen(wxWindow* AOwner, const std::string& ATitel, const std::string& AText,
+                      TMeldungsklang AKlang) {
+    MeldungsklangSpielen(AKlang);
     TTextMemoDialogForm Dialog(AOwner, ATitel, AText);
     Dialog.ShowModal();
+}
+
+int KnopfdialogZeigen(wxWindow* AOwner, const TKnopfdialog& ADialog) {
+    MeldungsklangSpielen(ADialog.Klang);
+    TMemoButtonDialogForm Dialog(AOwner, ADialog);
+    const int Index = Dialog.ShowModal();
+    return Index >= 0 && Index < static_cast<int>(ADialog.Knoepfe.size()) ? Index : ADialog.Abbrechen;
 }
 
 int TextFrageZeigen(wxWindow* AOwner, const std::string& AText, TTextMemoQuestionButtons AButtons) {

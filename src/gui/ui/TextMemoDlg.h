@@ -4,20 +4,19 @@
 // screen reader user can read them line by line. In the text a typed letter presses the button
 // whose access key it is: "j" answers Yes, "c" closes.
 //
-//   TextDialogZeigen(this, "Prüfung", Bericht, TTextDialogArt::Warnung);
+//   TextDialogZeigen(this, "Prüfung", Bericht, TMeldungsklang::Warnung);
 //   if (TextFrageZeigen(this, "Spielplan löschen?") == wxID_YES) ...
 
 #include "gui/ui/DialogBasis.h"
+#include "texts/Rueckfragen.h"
 
 #include <string>
+#include <vector>
 
 class wxButton;
 class wxTextCtrl;
 
 namespace rundora {
-
-// The sound played before a text dialog opens.
-enum class TTextDialogArt { Information = 0, Warnung = 1, Fehler = 2 };
 
 enum class TTextMemoQuestionButtons { tmqbYesNo, tmqbYesNoCancel };
 
@@ -60,9 +59,34 @@ private:
     int FButtonCount = 2;
 };
 
-// Plays the sound of AArt and shows the text modally.
+// A read-only text above two or three buttons with captions of their own (the memo-button
+// dialog). ShowModal gives the index of the button pressed; the close box presses the cancel one.
+class TMemoButtonDialogForm : public TDialogBasis {
+public:
+    TMemoButtonDialogForm(wxWindow* AOwner, const TKnopfdialog& ADialog);
+
+    wxTextCtrl* Memo() const { return FMemo; }
+
+protected:
+    void CaptionZuweisen() override;
+    void SchalterEinrichten() override;
+    void FensterEinrichten() override;
+
+private:
+    TKnopfdialog FDialog;
+    wxTextCtrl* FMemo = nullptr;
+    std::vector<wxButton*> FSchalter;
+};
+
+// Plays the sound of AKlang and shows the text modally.
 void TextDialogZeigen(wxWindow* AOwner, const std::string& ATitel, const std::string& AText,
-                      TTextDialogArt AArt = TTextDialogArt::Information);
+                      TMeldungsklang AKlang = TMeldungsklang::Information);
+
+// Plays the dialog's sound, shows it and gives the index of the button pressed.
+int KnopfdialogZeigen(wxWindow* AOwner, const TKnopfdialog& ADialog);
+
+// The platform's message sound of the kind.
+void MeldungsklangSpielen(TMeldungsklang AKlang);
 
 // Plays the question sound, asks, and gives wxID_YES, wxID_NO or wxID_CANCEL. Only wxID_YES
 // counts as confirmed.

@@ -4,6 +4,7 @@
 #include "data/Daten.h"
 
 #include "TempOrdner.h"
+#include "../texts/SkriptRueckfragen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,44 +14,36 @@ namespace rundora {
 namespace {
 
 namespace fs = std::filesystem;
-using TAntwort = TDateiOberflaeche::TAntwort;
+using TAntwort = TJaNeinAbbrechen;
 
-// The user as a script: answers are taken in order, everything shown is recorded.
-class TSkriptOberflaeche : public TDateiOberflaeche {
-public:
-    std::deque<TAntwort> Antworten;
-    std::deque<std::optional<std::string>> Dateiwahlen;
-    std::vector<std::string> Protokoll;
-    int Anzeigen = 0;
-    int Schreibvorgaenge = 0;
-
-    TAntwort SpeichernFragen() override {
-        Protokoll.push_back("Frage");
-        EXPECT_FALSE(Antworten.empty()) << "unexpected save question";
-        if (Antworten.empty())
-            return TAntwort::Abbrechen;
-        const TAntwort A = Antworten.front();
-        Antworten.pop_front();
-        return A;
+// What the user was asked and shown, one line each, as the file commands' tests compare it.
+std::vector<std::string> Zeilen(const TSkriptRueckfragen& ASkript) {
+    std::vector<std::string> Ergebnis;
+    for (const auto& R : ASkript.Protokoll()) {
+        switch (R.Art) {
+        case TRueckfrageArt::JaNeinAbbrechen:
+            Ergebnis.push_back("Frage");
+            break;
+        case TRueckfrageArt::DateiSpeichern:
+            Ergebnis.push_back("SpeichernUnter " + R.Dateiwahl.Ordner + " | " + R.Dateiwahl.Dateiname);
+            break;
+        case TRueckfrageArt::Fehler:
+            Ergebnis.push_back("Fehler " + R.Text);
+            break;
+        case TRueckfrageArt::Information:
+            Ergebnis.push_back("Info " + R.Text);
+            break;
+        case TRueckfrageArt::Textdialog:
+            Ergebnis.push_back(std::string(R.Klang == TMeldungsklang::Fehler ? "Textfehler " : "Text ") + R.Titel +
+                               ": " + R.Text);
+            break;
+        default:
+            Ergebnis.push_back(std::string("? ") + ArtName(R.Art));
+            break;
+        }
     }
-    std::optional<std::string> SpeichernUnterWaehlen(const std::string& AOrdner,
-                                                     const std::string& AVorschlag) override {
-        Protokoll.push_back("SpeichernUnter " + AOrdner + " | " + AVorschlag);
-        EXPECT_FALSE(Dateiwahlen.empty()) << "unexpected save dialog";
-        if (Dateiwahlen.empty())
-            return std::nullopt;
-        auto Wahl = Dateiwahlen.front();
-        Dateiwahlen.pop_front();
-        return Wahl;
-    }
-    void FehlerZeigen(const std::string& AText) override { Protokoll.push_back("Fehler " + AText); }
-    void InformationZeigen(const std::string& AText) override { Protokoll.push_back("Info " + AText); }
-    void TextZeigen(const std::string& ATitel, const std::string& AText, bool AFehlerS) override {
-        Protokoll.push_back(std::string(AFehlerS ? "Textfehler " : "Text ") + ATitel + ": " + AText);
-    }
-    void TurnierAnzeigen() override { ++Anzeigen; }
-    void EinstellungenSchreiben() override { ++Schreibvorgaenge; }
-};
+    return Ergebnis;
+}
 
 class DateiverwaltungTest : public ::testing::Test {
 protected:
@@ -58,8 +51,17 @@ protected:
     TDaten FDaten;
     TProgrammEinstellungen FEinstellungen;
     TSicherungen FSicherungen{FTemp / "Sicherungen"};
-    TSkriptOberflaeche FUi;
-    TDateiverwaltung FDateien{FDaten, FEinstellungen, FSicherungen, FUi, PfadText(FTemp / "Dokumente" / "")};
+    TSkriptRueckfragen FUi;
+    int FAnzeigen = 0;
+    int FSchreibvorgaenge = 0;
+    TDateiverwaltung FDateien{FDaten,
+                              FEinstellungen,
+                              FSicherungen,
+                              FUi,
+                              {[this] { ++FAnzeigen; }, {}, [this] { ++FSchreibvorgaenge; }},
+                              PfadText(FTemp / "Dokumente" / "")};
+
+    std::vector<std::string> Protokoll() const { return Zeilen(FUi); }
 
     std::string Turnier(std::string_view AName, std::string_view ATurniername) {
         TDaten D;
@@ -71,7 +73,7 @@ protected:
     }
     static std::string NameIn(const std::string& APfad) {
         TDaten D;
-        EXPECT_TRUE(D.LoadFromFile(APfad, false)) << D.LadeFehlerText();
+        EXPECT_TRUE(D.LoadFromFile(APfad)) << D.LadeFehlerText();
         return D.Name;
     }
     std::string Ordner(std::string_view AName) const { return PfadText(FTemp / AName / ""); }
@@ -88,8 +90,8 @@ TEST_F(DateiverwaltungTest, OpeningBindsTheTournamentToItsFile) {
     EXPECT_EQ(FEinstellungen.LetzterDateiPfad, Ordner("Turniere"));
     EXPECT_EQ(FDateien.DialogOrdner(), Ordner("Turniere"));
     EXPECT_EQ(FEinstellungen.Dateiverlauf.Eintraege(), std::vector<std::string>{Datei});
-    EXPECT_EQ(FUi.Schreibvorgaenge, 1);
-    EXPECT_TRUE(FUi.Protokoll.empty());
+    EXPECT_EQ(FSchreibvorgaenge, 1);
+    EXPECT_TRUE(Protokoll().empty());
 }
 
 TEST_F(DateiverwaltungTest, AFileThatCannotBeOpenedKeepsTheOpenTournament) {
@@ -108,15 +110,48 @@ TEST_F(DateiverwaltungTest, AFileThatCannotBeOpenedKeepsTheOpenTournament) {
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Pfad);
-        FUi.Protokoll.clear();
+        FUi.Leeren();
         EXPECT_FALSE(FDateien.DateiOeffnen(Fall.Pfad));
-        ASSERT_EQ(FUi.Protokoll.size(), 1u);
-        EXPECT_EQ(FUi.Protokoll[0].substr(0, Fall.Meldungsanfang.size()), Fall.Meldungsanfang);
+        ASSERT_EQ(Protokoll().size(), 1u);
+        EXPECT_EQ(Protokoll()[0].substr(0, Fall.Meldungsanfang.size()), Fall.Meldungsanfang);
         EXPECT_EQ(FDaten.Name, "Gut");
         EXPECT_EQ(FDateien.Filename(), Gut);
     }
     EXPECT_FALSE(FDateien.DateiOeffnen("   ")); // nothing to open, nothing said
     EXPECT_EQ(FEinstellungen.Dateiverlauf.Count(), 1);
+}
+
+// The whole flow as a user meets it: a changed tournament, a damaged file picked in the open
+// dialog, then closing with the save question, cancelled once and then answered by saving.
+TEST_F(DateiverwaltungTest, DamagedFileThenTheSaveQuestionOnClose) {
+    const std::string Kaputt = PfadText(FTemp.Schreiben("kaputt.rdx", std::string("\0\x05RDX12\0\x09a", 10)));
+    FDaten.Name = "Geändert";
+    FDaten.SpeichernS = true;
+
+    FUi.OeffnenWaehlen(Kaputt).Antworten(TAntwort::Nein);
+    EXPECT_FALSE(FDateien.OeffnenBefehl());
+    EXPECT_EQ(FDaten.Name, "Geändert");
+    EXPECT_TRUE(FDaten.SpeichernS);
+
+    FUi.Antworten(TAntwort::Abbrechen);
+    EXPECT_FALSE(FDateien.SchliessenOk());
+    EXPECT_EQ(FDaten.Name, "Geändert");
+
+    const std::string Ziel = PfadText(FTemp / "gerettet.rdx");
+    FUi.Antworten(TAntwort::Ja).SpeichernUnter(Ziel);
+    EXPECT_TRUE(FDateien.SchliessenOk());
+    FUi.SkriptErledigt();
+    EXPECT_EQ(NameIn(Ziel), "Geändert");
+    EXPECT_EQ(FDaten.Name, "");
+
+    const auto Arten = FUi.Arten();
+    using enum TRueckfrageArt;
+    EXPECT_EQ(Arten, (std::vector<TRueckfrageArt>{DateiOeffnen, JaNeinAbbrechen, Fehler, JaNeinAbbrechen,
+                                                  JaNeinAbbrechen, DateiSpeichern}));
+    EXPECT_EQ(FUi.Protokoll()[0].Dateiwahl.Titel, "Rundoradatei öffnen");
+    const std::string Fehlertext = FUi.Texte(Fehler)[0];
+    EXPECT_TRUE(Fehlertext.starts_with("Die Datei \"" + Kaputt + "\" konnte nicht geöffnet werden!\r\n\r\n"))
+        << Fehlertext;
 }
 
 TEST_F(DateiverwaltungTest, SaveQuestionDecidesWhetherOpeningGoesOn) {
@@ -126,17 +161,17 @@ TEST_F(DateiverwaltungTest, SaveQuestionDecidesWhetherOpeningGoesOn) {
 
     FDaten.Name = "A geändert";
     FDaten.SpeichernS = true;
-    FUi.Antworten = {TAntwort::Abbrechen};
+    FUi.Antworten(TAntwort::Abbrechen);
     EXPECT_FALSE(FDateien.DateiOeffnen(B));
     EXPECT_EQ(FDaten.Name, "A geändert");
 
-    FUi.Antworten = {TAntwort::Ja}; // saves a.rdx, then opens b.rdx
+    FUi.Antworten(TAntwort::Ja); // saves a.rdx, then opens b.rdx
     EXPECT_TRUE(FDateien.DateiOeffnen(B));
     EXPECT_EQ(NameIn(A), "A geändert");
     EXPECT_EQ(FDaten.Name, "B");
 
     FDaten.SpeichernS = true;
-    FUi.Antworten = {TAntwort::Nein};
+    FUi.Antworten(TAntwort::Nein);
     EXPECT_TRUE(FDateien.DateiOeffnen(A));
     EXPECT_EQ(NameIn(B), "B");
     EXPECT_EQ(FEinstellungen.Dateiverlauf.Eintraege(), (std::vector<std::string>{A, B}));
@@ -184,24 +219,24 @@ TEST_F(DateiverwaltungTest, AFailedBackupStopsTheSave) {
     EXPECT_FALSE(FDateien.SpeichernBefehl());
     EXPECT_EQ(NameIn(Datei), "Alt");
     EXPECT_TRUE(FDaten.SpeichernS);
-    ASSERT_EQ(FUi.Protokoll.size(), 1u);
+    ASSERT_EQ(Protokoll().size(), 1u);
     const std::string Erwartet =
         "Textfehler Automatische Sicherung fehlgeschlagen: Die vorhandene Datei konnte vor "
         "dem Speichern nicht automatisch gesichert werden.\r\nDas Speichern wurde aus "
         "Sicherheitsgründen abgebrochen.\r\n\r\nDatei: " +
         Datei + "\r\nFehler: ";
-    EXPECT_EQ(FUi.Protokoll[0].substr(0, Erwartet.size()), Erwartet);
-    EXPECT_GT(FUi.Protokoll[0].size(), Erwartet.size()); // the system's reason follows
+    EXPECT_EQ(Protokoll()[0].substr(0, Erwartet.size()), Erwartet);
+    EXPECT_GT(Protokoll()[0].size(), Erwartet.size()); // the system's reason follows
 }
 
 TEST_F(DateiverwaltungTest, AFailedWriteKeepsTheChangesUnsaved) {
     FDaten.Name = "Neu";
     FDaten.SpeichernS = true;
-    FUi.Dateiwahlen = {PfadText(FTemp / "gibt es nicht" / "a.rdx")};
+    FUi.SpeichernUnter(PfadText(FTemp / "gibt es nicht" / "a.rdx"));
     EXPECT_FALSE(FDateien.SpeichernBefehl());
     EXPECT_TRUE(FDaten.SpeichernS);
-    ASSERT_EQ(FUi.Protokoll.size(), 2u);
-    EXPECT_EQ(FUi.Protokoll[1], "Fehler Die Datei \"" + PfadText(FTemp / "gibt es nicht" / "a.rdx") +
+    ASSERT_EQ(Protokoll().size(), 2u);
+    EXPECT_EQ(Protokoll()[1], "Fehler Die Datei \"" + PfadText(FTemp / "gibt es nicht" / "a.rdx") +
                                     "\" konnte nicht gespeichert werden!");
     // The caption already names the chosen file: the next Save tries it again.
     EXPECT_EQ(FDateien.Filename(), PfadText(FTemp / "gibt es nicht" / "a.rdx"));
@@ -210,12 +245,12 @@ TEST_F(DateiverwaltungTest, AFailedWriteKeepsTheChangesUnsaved) {
 TEST_F(DateiverwaltungTest, ANewTournamentIsSavedUnderTheChosenName) {
     FDaten.Name = "Neu";
     FDaten.SpeichernS = true;
-    FUi.Dateiwahlen = {std::nullopt};
+    FUi.SpeichernUnter(std::nullopt);
     EXPECT_FALSE(FDateien.SpeichernBefehl()); // cancelled
-    EXPECT_EQ(FUi.Protokoll.back(), "SpeichernUnter " + FDateien.DatenPath() + " | ");
+    EXPECT_EQ(Protokoll().back(), "SpeichernUnter " + FDateien.DatenPath() + " | ");
 
     const std::string Ziel = PfadText(FTemp / "neu.rdx");
-    FUi.Dateiwahlen = {Ziel};
+    FUi.SpeichernUnter(Ziel);
     ASSERT_TRUE(FDateien.SpeichernBefehl());
     EXPECT_EQ(FDateien.Filename(), Ziel);
     EXPECT_EQ(NameIn(Ziel), "Neu");
@@ -233,15 +268,15 @@ TEST_F(DateiverwaltungTest, ARestoredBackupIsAnUnsavedStateSavedUnderTheOriginal
     EXPECT_EQ(FDaten.Name, "");
 
     const auto Sicherung = FSicherungen.SicherungenAuflisten().at(0);
-    FUi.Protokoll.clear();
+    FUi.Leeren();
     ASSERT_TRUE(FDateien.SicherungLaden(Sicherung.SicherungsDatei, " " + Sicherung.OriginalDatei + " "));
     EXPECT_EQ(FDaten.Name, "Stand 1");
     EXPECT_TRUE(FDaten.SpeichernS);
     EXPECT_EQ(FDateien.Filename(), "");
     EXPECT_EQ(FDateien.WiederherstellungsOriginalDatei(), Datei);
-    ASSERT_EQ(FUi.Protokoll.size(), 1u);
+    ASSERT_EQ(Protokoll().size(), 1u);
     EXPECT_EQ(
-        FUi.Protokoll[0],
+        Protokoll()[0],
         "Text Sicherung wiederherstellen: Die Sicherung wurde als ungespeicherter Arbeitsstand "
         "geladen.\r\n\r\nUrsprüngliche Datei: " +
             Datei +
@@ -250,9 +285,9 @@ TEST_F(DateiverwaltungTest, ARestoredBackupIsAnUnsavedStateSavedUnderTheOriginal
     EXPECT_EQ(NameIn(Datei), "Stand 2"); // the original is untouched
 
     // Save suggests the original in its folder; confirming backs up "Stand 2" first.
-    FUi.Dateiwahlen = {Datei};
+    FUi.SpeichernUnter(Datei);
     ASSERT_TRUE(FDateien.SpeichernBefehl());
-    EXPECT_EQ(FUi.Protokoll.back(), "SpeichernUnter " + Ordner("Turniere") + " | Cup.rdx");
+    EXPECT_EQ(Protokoll().back(), "SpeichernUnter " + Ordner("Turniere") + " | Cup.rdx");
     EXPECT_EQ(NameIn(Datei), "Stand 1");
     EXPECT_EQ(FDateien.Filename(), Datei);
     EXPECT_EQ(FDateien.WiederherstellungsOriginalDatei(), "");
@@ -265,19 +300,19 @@ TEST_F(DateiverwaltungTest, RestoringAMissingBackupSaysSoAndKeepsTheTournament) 
     FDaten.Name = "Offen";
     EXPECT_FALSE(FDateien.SicherungLaden(FTemp / "weg.rdx", ""));
     EXPECT_EQ(FDaten.Name, "Offen");
-    ASSERT_EQ(FUi.Protokoll.size(), 1u);
-    EXPECT_EQ(FUi.Protokoll[0].substr(0, 16), "Fehler Die Datei");
+    ASSERT_EQ(Protokoll().size(), 1u);
+    EXPECT_EQ(Protokoll()[0].substr(0, 16), "Fehler Die Datei");
 }
 
 TEST_F(DateiverwaltungTest, ClosingWithUnsavedChangesAsksFirst) {
     const std::string Datei = Turnier("Turniere/Cup.rdx", "Cup");
     ASSERT_TRUE(FDateien.DateiOeffnen(Datei));
     FDaten.SpeichernS = true;
-    FUi.Antworten = {TAntwort::Abbrechen};
+    FUi.Antworten(TAntwort::Abbrechen);
     EXPECT_FALSE(FDateien.SchliessenOk());
     EXPECT_EQ(FDateien.Filename(), Datei);
 
-    FUi.Antworten = {TAntwort::Nein};
+    FUi.Antworten(TAntwort::Nein);
     EXPECT_TRUE(FDateien.SchliessenOk());
     EXPECT_EQ(FDateien.Filename(), "");
     EXPECT_FALSE(FDaten.SpeichernS);
@@ -293,8 +328,8 @@ TEST_F(DateiverwaltungTest, TeamLimitsStopTheSaveWithTheirMessage) {
     }
     FDaten.SpeichernS = true;
     EXPECT_FALSE(FDateien.SpeichernBefehl());
-    ASSERT_EQ(FUi.Protokoll.size(), 1u);
-    EXPECT_EQ(FUi.Protokoll[0].substr(0, 5), "Info ");
+    ASSERT_EQ(Protokoll().size(), 1u);
+    EXPECT_EQ(Protokoll()[0].substr(0, 5), "Info ");
 }
 
 } // namespace

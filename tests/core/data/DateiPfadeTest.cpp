@@ -49,7 +49,7 @@ TEST(DateiPfade, EverySpellingOfAnUmlautPathReachesTheSameFile) {
     for (const std::string& Schreibweise : Schreibweisen) {
         SCOPED_TRACE(Schreibweise);
         TDaten Geladen;
-        EXPECT_TRUE(Geladen.LoadFromFile(Utf8NachPfad(Schreibweise), false)) << Geladen.LadeFehlerText();
+        EXPECT_TRUE(Geladen.LoadFromFile(Utf8NachPfad(Schreibweise))) << Geladen.LadeFehlerText();
         EXPECT_EQ(Geladen.Name, "Süd-Cup");
         EXPECT_EQ(PfadNachUtf8(Utf8NachPfad(Schreibweise).filename()), "Süd-Cup ß.rdx");
     }

@@ -100,7 +100,7 @@ protected:
     static TErgebnis Laden(const TBytes& ABytes, TDaten& ADaten) {
         const fs::path Pfad = *FOrdner / "kaputt.rdx";
         DateiSchreiben(Pfad, ABytes);
-        const bool GeladenS = ADaten.LoadFromFile(Pfad, false);
+        const bool GeladenS = ADaten.LoadFromFile(Pfad);
         return {GeladenS, ADaten.LadeFehlerText()};
     }
 
@@ -324,7 +324,7 @@ TEST_F(DatenDateiRobustheitTest, BeschaedigteDateienStuerzenNichtAb) {
             continue;
         }
         TDaten Wieder;
-        if (!Wieder.LoadFromFile(Zurueck, false)) {
+        if (!Wieder.LoadFromFile(Zurueck)) {
             Melden(Variante.Name + ": saved file does not load: '" + Wieder.LadeFehlerText() + "'");
             continue;
         }

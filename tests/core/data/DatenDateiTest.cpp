@@ -3,7 +3,7 @@
 
 #include "DatenDateiHilfen.h"
 
-#include "app/Meldungen.h"
+#include "../texts/SkriptRueckfragen.h"
 #include "data/Platzhalter.h"
 #include "data/Turniertage.h"
 
@@ -20,10 +20,10 @@ namespace {
 class DatenDateiTest : public ::testing::Test {
 protected:
     // Writes the bytes to a real file and loads it.
-    bool Laden(const TBytes& ABytes, TDaten& ADaten, bool AFehlerMeldungS = false) {
+    bool Laden(const TBytes& ABytes, TDaten& ADaten, TRueckfragen* ARueckfragen = nullptr) {
         const fs::path Pfad = FOrdner / "turnier.rdx";
         DateiSchreiben(Pfad, ABytes);
-        return ADaten.LoadFromFile(Pfad, AFehlerMeldungS);
+        return ADaten.LoadFromFile(Pfad, ARueckfragen);
     }
     bool Laden(const TDateiBauer& ABauer, TDaten& ADaten) { return Laden(ABauer.Daten(), ADaten); }
 
@@ -34,18 +34,6 @@ protected:
     }
 
     TTempOrdner FOrdner;
-};
-
-// Collects what the engine would show in a message box.
-class TMeldungenMitschnitt : public TMeldungen {
-public:
-    TMeldungenMitschnitt() : FVorher(Meldungen()) { SetMeldungen(this); }
-    ~TMeldungenMitschnitt() override { SetMeldungen(FVorher); }
-    void Fehler(const std::string& AText) override { Texte.push_back(AText); }
-    std::vector<std::string> Texte;
-
-private:
-    TMeldungen* FVorher;
 };
 
 TMannschaftRec Mannschaft(int32_t AId, const std::string& AName, bool ADamenS) {
@@ -830,50 +818,50 @@ TEST_F(DatenDateiTest, FehlendeDateiIstKeinFehlerTextUndAendertNichts) {
     TDaten Vorher;
     DatenFuellen(Vorher, ReicherInhalt());
 
-    TMeldungenMitschnitt Mitschnitt;
+    TSkriptRueckfragen Mitschnitt;
     for (const fs::path& Pfad : {fs::path(), FOrdner / "gibt-es-nicht.rdx", FOrdner / "fehlt" / "x.rdx"}) {
         SCOPED_TRACE(Pfad.string());
-        EXPECT_FALSE(Daten.LoadFromFile(Pfad, true));
+        EXPECT_FALSE(Daten.LoadFromFile(Pfad, &Mitschnitt));
         EXPECT_EQ(Daten.LadeFehlerText(), "");
         EXPECT_TRUE(Daten.SpeichernS);
         EXPECT_TRUE(Daten.InhaltGleich(Vorher));
     }
-    EXPECT_TRUE(Mitschnitt.Texte.empty());
+    EXPECT_TRUE(Mitschnitt.Protokoll().empty());
 }
 
 TEST_F(DatenDateiTest, EinOrdnerIstKeineLesbareDatei) {
     TDaten Daten;
-    EXPECT_FALSE(Daten.LoadFromFile(FOrdner.Pfad(), false));
+    EXPECT_FALSE(Daten.LoadFromFile(FOrdner.Pfad()));
     EXPECT_FALSE(Daten.LadeFehlerText().empty());
 }
 
 TEST_F(DatenDateiTest, FehlerdialogNurAufWunsch) {
     const TBytes Abgeschnitten = {0, 5, 'R', 'D', 'X', '1', '2', 0, 9, 'a'};
-    TMeldungenMitschnitt Mitschnitt;
+    TSkriptRueckfragen Mitschnitt;
     TDaten Daten;
-    EXPECT_FALSE(Laden(Abgeschnitten, Daten, false));
-    EXPECT_TRUE(Mitschnitt.Texte.empty());
+    EXPECT_FALSE(Laden(Abgeschnitten, Daten));
+    EXPECT_TRUE(Mitschnitt.Protokoll().empty());
 
-    EXPECT_FALSE(Laden(Abgeschnitten, Daten, true));
-    ASSERT_EQ(Mitschnitt.Texte.size(), 1u);
-    const std::string& Text = Mitschnitt.Texte[0];
-    EXPECT_EQ(Text.rfind("Die Datei \"", 0), 0u) << Text;
-    EXPECT_NE(Text.find("turnier.rdx\" konnte nicht geöffnet werden!\r\n\r\n" + TextUnvollstaendig),
+    EXPECT_FALSE(Laden(Abgeschnitten, Daten, &Mitschnitt));
+    auto Texte = Mitschnitt.Texte(TRueckfrageArt::Fehler);
+    ASSERT_EQ(Texte.size(), 1u);
+    EXPECT_EQ(Texte[0].rfind("Die Datei \"", 0), 0u) << Texte[0];
+    EXPECT_NE(Texte[0].find("turnier.rdx\" konnte nicht geöffnet werden!\r\n\r\n" + TextUnvollstaendig),
               std::string::npos)
-        << Text;
+        << Texte[0];
 
-    Mitschnitt.Texte.clear();
+    Mitschnitt.Leeren();
     TDateiBauer b(12);
     b.Text("RDX99");
-    EXPECT_FALSE(Laden(b.Daten(), Daten, true));
-    ASSERT_EQ(Mitschnitt.Texte.size(), 1u);
-    EXPECT_NE(Mitschnitt.Texte[0].find("\r\n\r\n" + TextFormatAnfang), std::string::npos)
-        << Mitschnitt.Texte[0];
+    EXPECT_FALSE(Laden(b.Daten(), Daten, &Mitschnitt));
+    Texte = Mitschnitt.Texte(TRueckfrageArt::Fehler);
+    ASSERT_EQ(Texte.size(), 1u);
+    EXPECT_NE(Texte[0].find("\r\n\r\n" + TextFormatAnfang), std::string::npos) << Texte[0];
 
     // A successful load shows nothing.
-    Mitschnitt.Texte.clear();
-    EXPECT_TRUE(Laden(DateiBauen(ReicherInhalt(), 12).Daten(), Daten, true)) << Daten.LadeFehlerText();
-    EXPECT_TRUE(Mitschnitt.Texte.empty());
+    Mitschnitt.Leeren();
+    EXPECT_TRUE(Laden(DateiBauen(ReicherInhalt(), 12).Daten(), Daten, &Mitschnitt)) << Daten.LadeFehlerText();
+    EXPECT_TRUE(Mitschnitt.Protokoll().empty());
     EXPECT_EQ(Daten.LadeFehlerText(), "");
 }
 
@@ -903,7 +891,7 @@ TEST_F(DatenDateiTest, SpeichernSchreibtVersion12NachDemLayoutUndLiestSichZuruec
     Geladen.SpeichernS = true;
     DatenFuellen(Geladen, TDateiInhalt{});
     Geladen.Mannschaften.Add(Mannschaft(9, "alt", true));
-    ASSERT_TRUE(Geladen.LoadFromFile(Pfad, false)) << Geladen.LadeFehlerText();
+    ASSERT_TRUE(Geladen.LoadFromFile(Pfad)) << Geladen.LadeFehlerText();
     EXPECT_FALSE(Geladen.SpeichernS);
     ErwarteGleich(Geladen, Daten);
 }
@@ -948,7 +936,7 @@ TEST_F(DatenDateiTest, SpeichernOhneLogoformatSchreibtKeinLogo) {
         EXPECT_TRUE(DateiLesen(Pfad) == DateiBauen(OhneLogo, 12).Daten());
 
         TDaten Geladen;
-        ASSERT_TRUE(Geladen.LoadFromFile(Pfad, false)) << Geladen.LadeFehlerText();
+        ASSERT_TRUE(Geladen.LoadFromFile(Pfad)) << Geladen.LadeFehlerText();
         EXPECT_EQ(Geladen.TurnierLogoDateiname, "");
         EXPECT_EQ(Geladen.TurnierLogoFormat, "");
         EXPECT_TRUE(Geladen.TurnierLogoDaten.empty());
@@ -1030,7 +1018,7 @@ TEST_F(DatenDateiTest, TextMitGenau65535BytesWirdGespeichert) {
     const fs::path Pfad = FOrdner / "t.rdx";
     ASSERT_TRUE(Daten.SaveToFile(Pfad));
     TDaten Geladen;
-    ASSERT_TRUE(Geladen.LoadFromFile(Pfad, false)) << Geladen.LadeFehlerText();
+    ASSERT_TRUE(Geladen.LoadFromFile(Pfad)) << Geladen.LadeFehlerText();
     EXPECT_TRUE(Geladen.InhaltGleich(Daten));
 }
 

@@ -127,7 +127,7 @@ TEST(DatenDatei, AnyFileWithoutTheMagicIsAnUnknownFormat) {
         }
         TDaten D;
         D.Name = "unverändert";
-        EXPECT_FALSE(D.LoadFromFile(Pfad, false)) << Fall.Name;
+        EXPECT_FALSE(D.LoadFromFile(Pfad)) << Fall.Name;
         EXPECT_EQ(D.LadeFehlerText().substr(0, Fall.ErwarteterAnfang.size()), Fall.ErwarteterAnfang) << Fall.Name;
         EXPECT_EQ(D.Name, "unverändert") << Fall.Name;
     }
@@ -152,7 +152,7 @@ TEST(DatenDatei, SaveKeepsLinksAndPermissionsAndRefusesAnOversizedLogo) {
     EXPECT_EQ(std::filesystem::status(Ziel).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     TDaten Gelesen;
-    ASSERT_TRUE(Gelesen.LoadFromFile(Ziel, false));
+    ASSERT_TRUE(Gelesen.LoadFromFile(Ziel));
     EXPECT_EQ(Gelesen.Name, "Pokal 2");
 #endif
     const auto Vorher = std::filesystem::file_size(Ziel);

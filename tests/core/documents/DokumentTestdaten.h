@@ -7,6 +7,9 @@
 #include "data/Daten.h"
 #include "documents/HtmlGrundlagen.h"
 
+#include "../texts/SkriptRueckfragen.h"
+#include "texts/Pfadtext.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,41 +39,43 @@ std::size_t Anzahl(const std::string& AText, const std::string& ATeil);
 // the file is (re)written.
 ::testing::AssertionResult WieGolden(const std::string& AName, const std::string& AInhalt);
 
-// Dialogs with scripted answers that remember what was shown.
-class TSkriptDialoge : public TDokumentDialoge {
-public:
-    std::optional<std::filesystem::path> Datei;
-    TGespeichertWahl Wahl = TGespeichertWahl::Schliessen;
-    bool OeffnenOkS = true;
-    bool BestaetigenS = true;
-
-    std::vector<std::string> Informationen;
-    std::vector<std::string> Fehlermeldungen;
-    std::vector<std::string> Fragen;
-    std::string DialogTitel;
-    std::string Vorschlag;
-    int GespeichertAufrufe = 0;
-
-    void Information(const std::string& AText) override { Informationen.push_back(AText); }
-    void Fehler(const std::string& AText) override { Fehlermeldungen.push_back(AText); }
-    std::optional<std::filesystem::path> DateiWaehlen(const std::string& ATitel, const std::string&,
-                                                      const std::string& ADateiname) override {
-        DialogTitel = ATitel;
-        Vorschlag = ADateiname;
-        return Datei;
-    }
-    TGespeichertWahl Gespeichert(const std::filesystem::path&) override {
-        ++GespeichertAufrufe;
-        return Wahl;
-    }
-    bool DateiOeffnen(const std::filesystem::path&) override { return OeffnenOkS; }
-    bool OrdnerZeigen(const std::filesystem::path&) override { return OeffnenOkS; }
-    bool Bestaetigen(const std::string&, const std::string& AText, const std::string&,
-                     const std::string&) override {
-        Fragen.push_back(AText);
-        return BestaetigenS;
-    }
-};
+// What the save flow asked, read from the scripted user.
+inline bool IstGespeichertDialog(const TRueckfrage& R) {
+    return R.Art == TRueckfrageArt::Knopfdialog && R.Titel == "HTML-Datei gespeichert";
+}
+// The file name proposed by the last save dialog; empty when none was shown.
+inline std::string Vorschlag(const TSkriptRueckfragen& ASkript) {
+    std::string Name;
+    for (const auto& R : ASkript.Protokoll())
+        if (R.Art == TRueckfrageArt::DateiSpeichern)
+            Name = R.Dateiwahl.Dateiname;
+    return Name;
+}
+inline std::string DialogTitel(const TSkriptRueckfragen& ASkript) {
+    std::string Titel;
+    for (const auto& R : ASkript.Protokoll())
+        if (R.Art == TRueckfrageArt::DateiSpeichern)
+            Titel = R.Dateiwahl.Titel;
+    return Titel;
+}
+// The texts of the confirmations asked before saving.
+inline std::vector<std::string> Fragen(const TSkriptRueckfragen& ASkript) {
+    std::vector<std::string> Texte;
+    for (const auto& R : ASkript.Protokoll())
+        if (R.Art == TRueckfrageArt::Knopfdialog && !IstGespeichertDialog(R))
+            Texte.push_back(R.Text);
+    return Texte;
+}
+inline int GespeichertAufrufe(const TSkriptRueckfragen& ASkript) {
+    int Anzahl = 0;
+    for (const auto& R : ASkript.Protokoll())
+        Anzahl += IstGespeichertDialog(R) ? 1 : 0;
+    return Anzahl;
+}
+// The file dialog answers APfad, then the saved-file dialog is closed.
+inline void SpeichernUndSchliessen(TSkriptRueckfragen& ASkript, const std::filesystem::path& APfad) {
+    ASkript.SpeichernUnter(PfadNachUtf8(APfad)).KnopfDruecken(2);
+}
 
 // A fresh folder per test.
 class DokumentOrdnerTest : public ::testing::Test {

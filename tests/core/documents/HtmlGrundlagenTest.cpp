@@ -222,27 +222,34 @@ TEST_F(HtmlDatei, SaveFlowCancelWriteErrorAndShellFailure) {
     };
     const auto Nachbereiten = [&] { ++Nachbereitet; };
 
-    TSkriptDialoge Abbruch;
+    TSkriptRueckfragen Abbruch;
+    Abbruch.SpeichernUnter(std::nullopt);
     EXPECT_FALSE(DokumentSpeichern(Abbruch, Auftrag, Erstellen, Nachbereiten));
-    EXPECT_EQ(Abbruch.Vorschlag, "vorschlag.html");
-    EXPECT_EQ(Erstellt + Nachbereitet + Abbruch.GespeichertAufrufe, 0);
+    EXPECT_EQ(Vorschlag(Abbruch), "vorschlag.html");
+    EXPECT_EQ(Erstellt + Nachbereitet + GespeichertAufrufe(Abbruch), 0);
 
-    TSkriptDialoge Fehlschlag;
-    Fehlschlag.Datei = FOrdner / "fehlt" / "a";
+    TSkriptRueckfragen Fehlschlag;
+    Fehlschlag.SpeichernUnter(PfadNachUtf8(FOrdner / "fehlt" / "a"));
     EXPECT_FALSE(DokumentSpeichern(Fehlschlag, Auftrag, Erstellen, Nachbereiten));
-    ASSERT_EQ(Fehlschlag.Fehlermeldungen.size(), 1u);
-    EXPECT_TRUE(Fehlschlag.Fehlermeldungen[0].starts_with("Fehlertext:\r\nDer Ordner"));
+    const auto Fehler = Fehlschlag.Texte(TRueckfrageArt::Fehler);
+    ASSERT_EQ(Fehler.size(), 1u);
+    EXPECT_TRUE(Fehler[0].starts_with("Fehlertext:\r\nDer Ordner"));
     EXPECT_EQ(Nachbereitet, 0);
-    EXPECT_EQ(Fehlschlag.GespeichertAufrufe, 0);
+    EXPECT_EQ(GespeichertAufrufe(Fehlschlag), 0);
 
-    TSkriptDialoge Ok;
-    Ok.Datei = FOrdner / "neu";
-    Ok.Wahl = TDokumentDialoge::TGespeichertWahl::Oeffnen;
-    Ok.OeffnenOkS = false;
+    TSkriptRueckfragen Ok;
+    Ok.SpeichernUnter(PfadNachUtf8(FOrdner / "neu")).KnopfDruecken(0);
+    Ok.DesktopErfolgS = false;
     EXPECT_TRUE(DokumentSpeichern(Ok, Auftrag, Erstellen, Nachbereiten));
+    Ok.SkriptErledigt();
     EXPECT_TRUE(std::filesystem::exists(FOrdner / "neu.html"));
     EXPECT_EQ(Nachbereitet, 1);
-    ASSERT_EQ(Ok.Fehlermeldungen.size(), 1u);
-    EXPECT_TRUE(Ok.Fehlermeldungen[0].starts_with("Die Datei konnte nicht geöffnet werden:\r\n\r\n"));
-    EXPECT_NE(Ok.Fehlermeldungen[0].find("neu.html"), std::string::npos);
+    const auto Gespeichert = Ok.Protokoll()[1];
+    EXPECT_EQ(Gespeichert.Knoepfe, (std::vector<std::string>{"Datei &öffnen", "&Ordner anzeigen", "S&chließen"}));
+    EXPECT_EQ(Gespeichert.Standard, 0);
+    EXPECT_EQ(Gespeichert.Abbrechen, 2);
+    const auto OkFehler = Ok.Texte(TRueckfrageArt::Fehler);
+    ASSERT_EQ(OkFehler.size(), 1u);
+    EXPECT_TRUE(OkFehler[0].starts_with("Die Datei konnte nicht geöffnet werden:\r\n\r\n"));
+    EXPECT_NE(OkFehler[0].find("neu.html"), std::string::npos);
 }

@@ -123,12 +123,12 @@ TEST_F(MannschaftsplaeneSpeichern, SupplementsAfterTheFinalsWereResolvedAndThenN
     EXPECT_NE(Adler.find("<td>Finale</td>"), std::string::npos);
     EXPECT_EQ(Anzahl(TeamSeite(Text, "Bären"), "<tr><td class=\"nr\">5</td><td>Platz 3</td>"), 1u);
 
-    TSkriptDialoge Dialoge;
-    Dialoge.Datei = FOrdner / "erg.html";
+    TSkriptRueckfragen Dialoge;
+    SpeichernUndSchliessen(Dialoge, FOrdner / "erg.html");
     EXPECT_TRUE(MannschaftsplaeneHtmlSpeichern(D, 2, {}, Dialoge, FesteUmgebung()));
     EXPECT_TRUE(std::filesystem::exists(FOrdner / "erg.html"));
     EXPECT_FALSE(MannschaftsplaeneHtmlSpeichern(D, 2, {}, Dialoge, FesteUmgebung()));
-    EXPECT_EQ(Dialoge.Informationen,
+    EXPECT_EQ(Dialoge.Texte(TRueckfrageArt::Information),
               std::vector<std::string>{"Es gibt keine Ergänzungen für neu aufgelöste Spiele."});
 }
 
@@ -245,23 +245,22 @@ TEST(Dokumente, MarkupInNamesStaysTextInEveryDocument) {
 
 TEST_F(MannschaftsplaeneSpeichern, MarkedMatchAsksFirstAndNeedsAKnownTeam) {
     TDaten D = DokumentTurnier();
-    TSkriptDialoge Nein;
-    Nein.Datei = FOrdner / "m.html";
-    Nein.BestaetigenS = false;
+    TSkriptRueckfragen Nein;
+    Nein.KnopfDruecken(1);
     EXPECT_FALSE(MannschaftsplaeneHtmlSpeichern(D, 3, SpielFinale, Nein, FesteUmgebung()));
-    EXPECT_EQ(Nein.Fragen,
+    EXPECT_EQ(Fragen(Nein),
               std::vector<std::string>{
                   "Markiertes Spiel für die Mannschaftsplan-Ausgabe:\r\nSpiel 3, Halle/Tisch: "
                   "Halle 10, Zeit: 11:00 h\r\nAdler (AUT, Gast) gegen 2. Vorrunde\r\n\r\nFür die "
                   "bereits feststehenden Mannschaften dieses Spiels die vollständigen "
                   "Mannschaftsspielpläne als HTML speichern?"});
-    EXPECT_TRUE(Nein.Vorschlag.empty()); // no file dialog after "no"
+    EXPECT_TRUE(Vorschlag(Nein).empty()); // no file dialog after "no"
     EXPECT_FALSE(std::filesystem::exists(FOrdner / "m.html"));
 
-    TSkriptDialoge Info;
+    TSkriptRueckfragen Info;
     EXPECT_FALSE(MannschaftsplaeneHtmlSpeichern(D, 3, SpielPlatz3, Info, FesteUmgebung()));
-    EXPECT_TRUE(Info.Fragen.empty());
-    EXPECT_EQ(Info.Informationen,
+    EXPECT_TRUE(Fragen(Info).empty());
+    EXPECT_EQ(Info.Texte(TRueckfrageArt::Information),
               std::vector<std::string>{"Das markierte Spiel enthält noch keine feststehenden Mannschaften."});
 }
 
@@ -270,14 +269,15 @@ TEST_F(MannschaftsplaeneSpeichern, SlipsWithoutPlaceholdersStopBeforeTheFileDial
     for (const auto& Spiel : D.Spielplan.GetListe()) {
         ASSERT_FALSE(IstPlatzhalter(Spiel.IdM1) || IstPlatzhalter(Spiel.IdM2)) << Spiel.SpielNr;
     }
-    TSkriptDialoge Dialoge;
-    Dialoge.Datei = FOrdner / "z.html";
+    TSkriptRueckfragen Dialoge;
     VorabUnterlagenHtmlSpeichern(D, 3, Dialoge, FesteUmgebung());
     EXPECT_EQ(
-        Dialoge.Informationen,
+        Dialoge.Texte(TRueckfrageArt::Information),
         std::vector<std::string>{"Es sind keine Spiele mit noch nicht aufgelösten Platzhaltern vorhanden."});
-    EXPECT_TRUE(Dialoge.Vorschlag.empty());
+    EXPECT_TRUE(Vorschlag(Dialoge).empty());
+    SpeichernUndSchliessen(Dialoge, FOrdner / "z.html");
     VorabUnterlagenHtmlSpeichern(D, 1, Dialoge, FesteUmgebung());
-    EXPECT_EQ(Dialoge.Vorschlag, "vorabunterlagen_hallenspielplaene.html");
+    Dialoge.SkriptErledigt();
+    EXPECT_EQ(Vorschlag(Dialoge), "vorabunterlagen_hallenspielplaene.html");
     EXPECT_TRUE(std::filesystem::exists(FOrdner / "z.html"));
 }

@@ -231,30 +231,21 @@ TEST(RanglisteHtml, Golden) {
     EXPECT_TRUE(rundora::test::WieGolden("rangliste_bericht.html", *Html));
 }
 
-// Records what the save flow asks and answers with a prepared file name.
-class TSkriptDialoge : public TDokumentDialoge {
-public:
-    std::optional<std::filesystem::path> Antwort;
-    std::vector<std::string> Protokoll;
-
-    void Information(const std::string& AText) override { Protokoll.push_back("Info: " + AText); }
-    void Fehler(const std::string& AText) override { Protokoll.push_back("Fehler: " + AText); }
-    std::optional<std::filesystem::path> DateiWaehlen(const std::string& ATitel, const std::string&,
-                                                      const std::string& ADateiname) override {
-        Protokoll.push_back("Datei: " + ATitel + " / " + ADateiname);
-        return Antwort;
+// What the save flow showed, one line each: the file dialog, messages and the saved-file dialog.
+std::vector<std::string> Ablauf(const TSkriptRueckfragen& ASkript) {
+    std::vector<std::string> Zeilen;
+    for (const auto& R : ASkript.Protokoll()) {
+        if (R.Art == TRueckfrageArt::DateiSpeichern)
+            Zeilen.push_back("Datei: " + R.Dateiwahl.Titel + " / " + R.Dateiwahl.Dateiname);
+        else if (R.Art == TRueckfrageArt::Information)
+            Zeilen.push_back("Info: " + R.Text);
+        else if (R.Art == TRueckfrageArt::Fehler)
+            Zeilen.push_back("Fehler: " + R.Text);
+        else if (R.Art == TRueckfrageArt::Knopfdialog)
+            Zeilen.push_back(R.Titel);
     }
-    TGespeichertWahl Gespeichert(const std::filesystem::path&) override {
-        Protokoll.emplace_back("Gespeichert");
-        return TGespeichertWahl::Schliessen;
-    }
-    bool DateiOeffnen(const std::filesystem::path&) override { return true; }
-    bool OrdnerZeigen(const std::filesystem::path&) override { return true; }
-    bool Bestaetigen(const std::string&, const std::string&, const std::string&,
-                     const std::string&) override {
-        return true;
-    }
-};
+    return Zeilen;
+}
 
 TEST(RanglisteHtml, SpeichernMitDialogen) {
     TRunde R;
@@ -262,24 +253,24 @@ TEST(RanglisteHtml, SpeichernMitDialogen) {
     using TProtokoll = std::vector<std::string>;
     {
         // Nothing for the women: the name is chosen first, then the user hears why no file came.
-        TSkriptDialoge Dialoge;
-        Dialoge.Antwort = Ordner / "leer";
+        TSkriptRueckfragen Dialoge;
+        Dialoge.SpeichernUnter(PfadNachUtf8(Ordner / "leer"));
         EXPECT_FALSE(RanglisteHtmlSpeichern(R.Daten(), 0, true, AuswahlVorrunde, false, AlleRangSpalten,
                                             Dialoge, Umgebung()));
-        EXPECT_EQ(Dialoge.Protokoll,
+        EXPECT_EQ(Ablauf(Dialoge),
                   (TProtokoll{
                       "Datei: Rangliste als HTML speichern / rangliste_aktuelle_auswertung.html",
                       "Info: Für die gewählte HTML-Ausgabe sind noch keine Ranglisteneinträge vorhanden."}));
         EXPECT_FALSE(std::filesystem::exists(Ordner / "leer.html"));
     }
     {
-        TSkriptDialoge Dialoge;
-        Dialoge.Antwort = Ordner / "bericht";
+        TSkriptRueckfragen Dialoge;
+        Dialoge.SpeichernUnter(PfadNachUtf8(Ordner / "bericht")).KnopfDruecken(2);
         EXPECT_TRUE(
             RanglisteHtmlSpeichern(R.Daten(), 2, false, 0, false, AlleRangSpalten, Dialoge, Umgebung()));
-        EXPECT_EQ(Dialoge.Protokoll, (TProtokoll{"Datei: Rangliste als HTML speichern / "
+        EXPECT_EQ(Ablauf(Dialoge), (TProtokoll{"Datei: Rangliste als HTML speichern / "
                                                  "ranglistenbericht_vollstaendig.html",
-                                                 "Gespeichert"}));
+                                                 "HTML-Datei gespeichert"}));
         std::ifstream Datei(Ordner / "bericht.html", std::ios::binary);
         std::stringstream Inhalt;
         Inhalt << Datei.rdbuf();
@@ -287,10 +278,10 @@ TEST(RanglisteHtml, SpeichernMitDialogen) {
                   "\xEF\xBB\xBF" + *RanglisteHtmlDokument(R.Daten(), 2, false, 0, false, Umgebung()));
     }
     {
-        TSkriptDialoge Dialoge;
+        TSkriptRueckfragen Dialoge;
         TDaten Leer;
         EXPECT_FALSE(TorschuetzenHtmlSpeichern(Leer, 1, false, false, Dialoge, Umgebung()));
-        EXPECT_EQ(Dialoge.Protokoll, (TProtokoll{"Info: Es ist kein Spielplan vorhanden."}));
+        EXPECT_EQ(Ablauf(Dialoge), (TProtokoll{"Info: Es ist kein Spielplan vorhanden."}));
     }
 }
 

@@ -125,33 +125,34 @@ using SpielberichteSpeichern = DokumentOrdnerTest;
 
 TEST_F(SpielberichteSpeichern, SavingClearsTheNewFlagsOnlyAfterAWrite) {
     TDaten D = DokumentTurnier();
-    TSkriptDialoge Fehlschlag;
-    Fehlschlag.Datei = FOrdner / "fehlt" / "x.html";
+    TSkriptRueckfragen Fehlschlag;
+    Fehlschlag.SpeichernUnter(PfadNachUtf8(FOrdner / "fehlt" / "x.html"));
     EXPECT_FALSE(SpielprotokolleHtml(D, 0, {}, Fehlschlag, FesteUmgebung()));
     EXPECT_TRUE(D.Spielplan.Get(1).TischprotokollNeuS);
-    ASSERT_EQ(Fehlschlag.Fehlermeldungen.size(), 1u);
-    EXPECT_TRUE(
-        Fehlschlag.Fehlermeldungen[0].starts_with("Die HTML-Datei konnte nicht gespeichert werden:\r\n"));
+    const auto Fehler = Fehlschlag.Texte(TRueckfrageArt::Fehler);
+    ASSERT_EQ(Fehler.size(), 1u);
+    EXPECT_TRUE(Fehler[0].starts_with("Die HTML-Datei konnte nicht gespeichert werden:\r\n"));
 
-    TSkriptDialoge Ok;
-    Ok.Datei = FOrdner / "alle";
+    TSkriptRueckfragen Ok;
+    SpeichernUndSchliessen(Ok, FOrdner / "alle");
+    SpeichernUndSchliessen(Ok, FOrdner / "alle");
     EXPECT_TRUE(SpielprotokolleHtml(D, 0, {}, Ok, FesteUmgebung()));
-    EXPECT_EQ(Ok.Vorschlag, "spielprotokolle_alle.html");
-    EXPECT_EQ(Ok.DialogTitel, "Spielprotokolle als HTML speichern");
+    EXPECT_EQ(Vorschlag(Ok), "spielprotokolle_alle.html");
+    EXPECT_EQ(DialogTitel(Ok), "Spielprotokolle als HTML speichern");
     EXPECT_FALSE(D.Spielplan.Get(1).TischprotokollNeuS);
     EXPECT_TRUE(std::filesystem::exists(FOrdner / "alle.html"));
     // Nothing left to clear: the document is written, the tournament needs no saving.
     EXPECT_FALSE(SpielprotokolleHtml(D, 0, {}, Ok, FesteUmgebung()));
+    Ok.SkriptErledigt();
 }
 
 TEST_F(SpielberichteSpeichern, MarkedMatchAsksFirstAndEmptyScheduleStops) {
     TDaten D = DokumentTurnier();
-    TSkriptDialoge Nein;
-    Nein.Datei = FOrdner / "m.html";
-    Nein.BestaetigenS = false;
+    TSkriptRueckfragen Nein;
+    Nein.KnopfDruecken(1);
     EXPECT_FALSE(SpielprotokolleHtml(D, 3, SpielBoese, Nein, FesteUmgebung()));
-    ASSERT_EQ(Nein.Fragen.size(), 1u);
-    EXPECT_EQ(Nein.Fragen[0],
+    ASSERT_EQ(Fragen(Nein).size(), 1u);
+    EXPECT_EQ(Fragen(Nein)[0],
               std::string("Markiertes Spiel für den HTML-Export:\r\nSpiel 2, Halle/Tisch: Halle 10, "
                           "Zeit: 09:00 h\r\n") +
                   BoeserName + " gegen Dachse (  )\r\n\r\nDieses Spiel als HTML speichern?");
@@ -159,9 +160,9 @@ TEST_F(SpielberichteSpeichern, MarkedMatchAsksFirstAndEmptyScheduleStops) {
     EXPECT_TRUE(D.Spielplan.Get(1).TischprotokollNeuS);
 
     TDaten Leer;
-    TSkriptDialoge Info;
+    TSkriptRueckfragen Info;
     EXPECT_FALSE(SpielprotokolleHtml(Leer, 0, {}, Info, FesteUmgebung()));
-    EXPECT_EQ(Info.Informationen, std::vector<std::string>{"Es ist kein Spielplan vorhanden."});
+    EXPECT_EQ(Info.Texte(TRueckfrageArt::Information), std::vector<std::string>{"Es ist kein Spielplan vorhanden."});
 }
 
 TEST(Spielberichte, PlainTextSheet) {

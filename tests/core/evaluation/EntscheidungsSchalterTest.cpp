@@ -2,7 +2,7 @@
 #include "evaluation/Tabellenentscheidungen.h"
 
 #include "TurnierBauer.h"
-#include "accessibility/Sprachausgabe.h"
+#include "../texts/SkriptRueckfragen.h"
 
 #include <gtest/gtest.h>
 
@@ -69,16 +69,14 @@ TEST(EntscheidungsSchalter, EnableRuleAndOpeningMessages) {
         F.Aufbau(B, A, Bb);
         const TAuswertungsbasis Basis(B.Daten());
         const auto E = AuswertungBerechnen(Basis, false, F.Auswahl, false);
-        EXPECT_EQ(TEntscheidungsDialog::SchalterAktiv(Basis, E), F.AktivS);
-        TSprachausgabeAufzeichnung Sprache;
-        const auto Oeffnung = TEntscheidungsDialog::Oeffnen(Basis, E);
-        EXPECT_EQ(Oeffnung.Art, F.Art);
-        EXPECT_EQ(Oeffnung.Meldung, F.Meldung);
+        EXPECT_EQ(TTabellenentscheidungZustand::SchalterAktiv(Basis, E), F.AktivS);
+        TSkriptRueckfragen Sprache;
+        EXPECT_EQ(TTabellenentscheidungZustand::Oeffnen(Basis, E, Sprache), F.Art);
         if (F.Art == Meldung) {
-            ASSERT_FALSE(Sprache.Ansagen().empty());
-            EXPECT_EQ(Sprache.Ansagen().back().Text, F.Meldung);
+            EXPECT_EQ(Sprache.Ansagen(), std::vector<std::string>{F.Meldung});
+            EXPECT_EQ(Sprache.Texte(TRueckfrageArt::Information), std::vector<std::string>{F.Meldung});
         } else {
-            EXPECT_TRUE(Sprache.Ansagen().empty());
+            EXPECT_TRUE(Sprache.Protokoll().empty());
         }
     }
 }
@@ -90,8 +88,10 @@ TEST(EntscheidungsSchalter, OneRowOpensNothing) {
     const TAuswertungsbasis Basis(B.Daten());
     auto E = AuswertungBerechnen(Basis, false, AuswahlVorrunde, false);
     E.Zeilen.resize(1);
-    EXPECT_FALSE(TEntscheidungsDialog::SchalterAktiv(Basis, E));
-    EXPECT_EQ(TEntscheidungsDialog::Oeffnen(Basis, E), TEntscheidungsOeffnung{});
+    EXPECT_FALSE(TTabellenentscheidungZustand::SchalterAktiv(Basis, E));
+    TSkriptRueckfragen Stumm;
+    EXPECT_EQ(TTabellenentscheidungZustand::Oeffnen(Basis, E, Stumm), Nichts);
+    EXPECT_TRUE(Stumm.Protokoll().empty());
 }
 
 TEST(EntscheidungsSchalter, StoringADecisionDropsTheStartPlaceCache) {

@@ -3,6 +3,8 @@
 #include "TurnierBauer.h"
 #include "evaluation/Rangliste.h"
 
+#include "../texts/SkriptRueckfragen.h"
+
 #include <gtest/gtest.h>
 
 using namespace rundora;
@@ -11,18 +13,6 @@ using rundora::test::TTurnierBauer;
 namespace {
 
 using enum TRundentyp;
-
-class TAntwort : public TFolgerundenRueckfrage {
-public:
-    TFolgerundenAntwort Antwort = TFolgerundenAntwort::Abbrechen;
-    std::vector<std::string> Fragen_;
-    std::vector<std::string> Hinweise;
-    TFolgerundenAntwort Fragen(const std::string&, const std::string& AText) override {
-        Fragen_.push_back(AText);
-        return Antwort;
-    }
-    void Hinweis(const std::string& AText) override { Hinweise.push_back(AText); }
-};
 
 // A group of two decided a final that is already played.
 struct TGespieltesFinale {
@@ -44,7 +34,7 @@ struct TGespieltesFinale {
             return P;
         };
     }
-    bool Pruefen(TAntwort& AAntwort, bool AGelingtS) {
+    bool Pruefen(TSkriptRueckfragen& AAntwort, bool AGelingtS) {
         auto Neu = B.Daten().Spielplan.Get(Gruppe);
         Neu.Tore = {1, 2};
         return FolgerundenPruefen(B.Daten().Spielplan, B.Daten().Mannschaften,
@@ -57,7 +47,7 @@ struct TGespieltesFinale {
 TEST(Folgerunden, AnswersResetKeepOrCancel) {
     struct TFall {
         const char* Name;
-        TFolgerundenAntwort Antwort;
+        TZuruecksetzenAntwort Antwort;
         bool GelingtS;
         bool Erlaubt;
         bool ZurueckgesetztS;
@@ -65,32 +55,32 @@ TEST(Folgerunden, AnswersResetKeepOrCancel) {
         std::size_t Hinweise;
     };
     const std::vector<TFall> Faelle = {
-        {"keep", TFolgerundenAntwort::Behalten, true, true, false, false, 0},
-        {"cancel", TFolgerundenAntwort::Abbrechen, true, false, false, false, 0},
-        {"reset", TFolgerundenAntwort::Zuruecksetzen, true, true, true, true, 0},
-        {"reset without a scratch schedule", TFolgerundenAntwort::Zuruecksetzen, false, true, true, false, 1},
+        {"keep", TZuruecksetzenAntwort::Behalten, true, true, false, false, 0},
+        {"cancel", TZuruecksetzenAntwort::Abbrechen, true, false, false, false, 0},
+        {"reset", TZuruecksetzenAntwort::Zuruecksetzen, true, true, true, true, 0},
+        {"reset without a scratch schedule", TZuruecksetzenAntwort::Zuruecksetzen, false, true, true, false, 1},
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
         TGespieltesFinale T;
-        TAntwort Antwort;
-        Antwort.Antwort = F.Antwort;
+        TSkriptRueckfragen Antwort;
+        Antwort.KnopfDruecken(static_cast<int>(F.Antwort));
         EXPECT_EQ(T.Pruefen(Antwort, F.GelingtS), F.Erlaubt);
-        ASSERT_EQ(Antwort.Fragen_.size(), 1U);
-        EXPECT_NE(Antwort.Fragen_[0].find("Betroffen sind:\r\n- Finale\r\n"), std::string::npos)
-            << Antwort.Fragen_[0];
+        ASSERT_EQ(Antwort.Texte(TRueckfrageArt::Knopfdialog).size(), 1U);
+        EXPECT_NE(Antwort.Texte(TRueckfrageArt::Knopfdialog)[0].find("Betroffen sind:\r\n- Finale\r\n"), std::string::npos)
+            << Antwort.Texte(TRueckfrageArt::Knopfdialog)[0];
         const auto Finale = T.B.Daten().Spielplan.Get(T.Finale);
         EXPECT_EQ(Finale.SpielStatus == TSpielStatus::ssOffen, F.ZurueckgesetztS);
         EXPECT_EQ(IstPlatzhalter(Finale.IdM1), F.CodesS);
         EXPECT_EQ(T.B.Daten().Spielplan.GetTabellenEntscheidung(AuswahlEndstand, false, T.A, T.Bb) == -2,
                   F.ZurueckgesetztS);
-        EXPECT_EQ(Antwort.Hinweise.size(), F.Hinweise);
+        EXPECT_EQ(Antwort.Texte(TRueckfrageArt::Information).size(), F.Hinweise);
     }
 }
 
 TEST(Folgerunden, NoQuestionWhenNothingThatCountsChanges) {
     TGespieltesFinale T;
-    TAntwort Antwort;
+    TSkriptRueckfragen Antwort;
     const auto Alt = T.B.Daten().Spielplan.Get(T.Gruppe);
     auto Neu = Alt;
     Neu.Zeit += 0.5;
@@ -99,24 +89,24 @@ TEST(Folgerunden, NoQuestionWhenNothingThatCountsChanges) {
     const auto Finale = T.B.Daten().Spielplan.Get(T.Finale);
     EXPECT_TRUE(FolgerundenPruefen(T.B.Daten().Spielplan, T.B.Daten().Mannschaften, Finale, std::nullopt,
                                    Antwort, {}));
-    EXPECT_TRUE(Antwort.Fragen_.empty());
+    EXPECT_TRUE(Antwort.Texte(TRueckfrageArt::Knopfdialog).empty());
 }
 
 TEST(Folgerunden, PointsPerWinChangeAsksOnlyWhenLaterRoundsAreFilled) {
-    for (const auto Antwort : {TFolgerundenAntwort::Abbrechen, TFolgerundenAntwort::Behalten}) {
+    for (const auto Antwort : {TZuruecksetzenAntwort::Abbrechen, TZuruecksetzenAntwort::Behalten}) {
         TGespieltesFinale T;
-        TAntwort Frage;
-        Frage.Antwort = Antwort;
-        const bool ErlaubtS = Antwort != TFolgerundenAntwort::Abbrechen;
+        TSkriptRueckfragen Frage;
+        Frage.KnopfDruecken(static_cast<int>(Antwort));
+        const bool ErlaubtS = Antwort != TZuruecksetzenAntwort::Abbrechen;
         EXPECT_EQ(PunkteSiegAendern(T.B.Daten().Spielplan, T.B.Daten().Mannschaften, 3, Frage, {}), ErlaubtS);
         EXPECT_EQ(T.B.Daten().Spielplan.PunkteSieg, ErlaubtS ? 3 : 2);
-        ASSERT_EQ(Frage.Fragen_.size(), 1U);
-        EXPECT_NE(Frage.Fragen_[0].find("Betroffen sind:\r\n- Finale"), std::string::npos);
+        ASSERT_EQ(Frage.Texte(TRueckfrageArt::Knopfdialog).size(), 1U);
+        EXPECT_NE(Frage.Texte(TRueckfrageArt::Knopfdialog)[0].find("Betroffen sind:\r\n- Finale"), std::string::npos);
     }
     TTurnierBauer B;
     B.Spiel(B.Mannschaft("A"), B.Mannschaft("B"), 1, 0);
-    TAntwort Frage;
+    TSkriptRueckfragen Frage;
     EXPECT_TRUE(PunkteSiegAendern(B.Daten().Spielplan, B.Daten().Mannschaften, 3, Frage, {}));
-    EXPECT_TRUE(Frage.Fragen_.empty());
+    EXPECT_TRUE(Frage.Texte(TRueckfrageArt::Knopfdialog).empty());
     EXPECT_EQ(B.Daten().Spielplan.PunkteSieg, 3);
 }

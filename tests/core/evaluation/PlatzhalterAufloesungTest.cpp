@@ -1,8 +1,9 @@
 #include "evaluation/PlatzhalterAufloesung.h"
 
 #include "TurnierBauer.h"
-#include "accessibility/Sprachausgabe.h"
 #include "evaluation/Auswertungen.h"
+
+#include "../texts/SkriptRueckfragen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +18,6 @@ using enum TSpielStatus;
 int32_t G(int32_t AGruppe, int32_t APlatz) {
     return PlatzhalterCode(false, 3, AGruppe * 100 + APlatz);
 }
-
-class TSkript : public TPlatzhalterRueckfragen {
-public:
-    bool AusfuellenS = true;
-    bool UnterlagenS = false;
-    std::vector<std::string> Meldungen;
-    bool AusfuellenFragen(const std::string&, const std::string& AText) override {
-        Meldungen.push_back(AText);
-        return AusfuellenS;
-    }
-    bool UnterlagenFragen(const std::string&, const std::string& AText) override {
-        Meldungen.push_back(AText);
-        return UnterlagenS;
-    }
-    void Information(const std::string& AText) override { Meldungen.push_back(AText); }
-};
 
 TAufloesungsBericht Aufloesen(TTurnierBauer& B, bool AProbeS = false) {
     return PlatzhalterAufloesen(B.Daten().Spielplan, B.Daten().Mannschaften, AProbeS);
@@ -142,26 +127,34 @@ TEST(PlatzhalterAufloesung, OfferAndReportGoThroughTheScriptAndTheSpeech) {
     const auto A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1);
     B.Spiel(A, Bb, 3, 1, rtGruppenspiele);
     B.Offen(G(1, 1), G(1, 2), rtFinale);
-    TSprachausgabeAufzeichnung Sprache;
-    TSkript Skript;
-    Skript.AusfuellenS = false;
+    TSkriptRueckfragen Skript;
+    Skript.KnopfDruecken(1); // "Nicht jetzt"
     EXPECT_FALSE(PlatzhalterAusfuellenAnbieten(B.Daten().Spielplan, B.Daten().Mannschaften, Skript));
-    ASSERT_EQ(Skript.Meldungen.size(), 1U);
-    EXPECT_TRUE(Sprache.Ansagen().empty());
-    Skript.AusfuellenS = true;
-    EXPECT_TRUE(PlatzhalterAusfuellenAnbieten(B.Daten().Spielplan, B.Daten().Mannschaften, Skript));
-    ASSERT_EQ(Skript.Meldungen.size(), 3U);
-    EXPECT_EQ(Skript.Meldungen[2],
-              "Platzhalter aktualisiert.\r\nGeänderte Einträge: 2\r\nNeu aufgelöste Spiele: "
-              "1\r\n\r\nFür diese Spiele können jetzt Tischprotokolle und aktualisierte "
-              "Mannschaftsspielpläne erstellt werden.");
-    ASSERT_FALSE(Sprache.Ansagen().empty());
-    EXPECT_EQ(Sprache.Ansagen().back().Text, "Platzhalter aktualisiert. 2 Einträge geändert.");
+    ASSERT_EQ(Skript.Protokoll().size(), 1U);
+    EXPECT_EQ(Skript.Protokoll()[0].Knoepfe,
+              (std::vector<std::string>{"&Platzhalter ausfüllen", "&Nicht jetzt"}));
+    EXPECT_TRUE(Skript.Ansagen().empty());
+
+    int UnterlagenGewuenscht = 0;
+    Skript.Leeren();
+    Skript.KnopfDruecken(0).KnopfDruecken(0); // fill, then ask for the documents
+    EXPECT_TRUE(PlatzhalterAusfuellenAnbieten(B.Daten().Spielplan, B.Daten().Mannschaften, Skript,
+                                              [&UnterlagenGewuenscht] { ++UnterlagenGewuenscht; }));
+    Skript.SkriptErledigt();
+    const auto Dialoge = Skript.Texte(TRueckfrageArt::Knopfdialog);
+    ASSERT_EQ(Dialoge.size(), 2U);
+    EXPECT_EQ(Dialoge[1], "Platzhalter aktualisiert.\r\nGeänderte Einträge: 2\r\nNeu aufgelöste Spiele: "
+                          "1\r\n\r\nFür diese Spiele können jetzt Tischprotokolle und aktualisierte "
+                          "Mannschaftsspielpläne erstellt werden.");
+    EXPECT_EQ(UnterlagenGewuenscht, 1);
+    EXPECT_EQ(Skript.Ansagen(), std::vector<std::string>{"Platzhalter aktualisiert. 2 Einträge geändert."});
     // Nothing left to fill: no offer at all; an explicit run says so.
+    Skript.Leeren();
     EXPECT_FALSE(PlatzhalterAusfuellenAnbieten(B.Daten().Spielplan, B.Daten().Mannschaften, Skript));
-    EXPECT_EQ(Skript.Meldungen.size(), 3U);
+    EXPECT_TRUE(Skript.Protokoll().empty());
     PlatzhalterAufloesenMitMeldung(B.Daten().Spielplan, B.Daten().Mannschaften, Skript);
-    EXPECT_EQ(Skript.Meldungen.back(), "Keine Platzhalter konnten aktualisiert werden.");
+    EXPECT_EQ(Skript.Texte(TRueckfrageArt::Information),
+              std::vector<std::string>{"Keine Platzhalter konnten aktualisiert werden."});
 }
 
 // A whole championship: two groups of four, an intermediate round of the first three, a

@@ -1,7 +1,7 @@
 #include "evaluation/Tabellenentscheidungen.h"
 
 #include "TurnierBauer.h"
-#include "accessibility/Sprachausgabe.h"
+#include "../texts/SkriptRueckfragen.h"
 
 #include <gtest/gtest.h>
 
@@ -26,25 +26,25 @@ TEST(Tabellenentscheidungen, DrawnPairIsOfferedAndTheChoiceOrdersTheTable) {
     TTurnierBauer B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B");
     B.Spiel(A, Bb, 1, 1);
-    TSprachausgabeAufzeichnung Sprache;
+    TSkriptRueckfragen Sprache;
     {
         const TAuswertungsbasis Basis(B.Daten());
         const auto E = RanglisteBerechnen(Basis, false, AuswahlVorrunde, false);
         ASSERT_TRUE(EntscheidungMoeglich(Basis, E));
-        TEntscheidungsDialog D(Basis, E);
+        TTabellenentscheidungZustand D(Basis, E, Sprache);
         EXPECT_EQ(D.PaarTexte(), (TTexte{"A - B (offen)"}));
         EXPECT_EQ(D.Optionen(),
                   (TTexte{"A vor B", "B vor A", "Gleich werten", "Offen / noch nicht entschieden"}));
         EXPECT_EQ(D.Option(), 3);
         D.OptionWaehlen(1);
-        EXPECT_EQ(D.Ok(B.Daten().Spielplan), std::nullopt);
-        EXPECT_EQ(Sprache.Ansagen().back().Text, "Tabellenentscheidung gespeichert.");
+        EXPECT_TRUE(D.Ok(B.Daten().Spielplan));
+        EXPECT_EQ(Sprache.Ansagen(), TTexte{"Tabellenentscheidung gespeichert."});
     }
     const TAuswertungsbasis Basis(B.Daten());
     const auto E = RanglisteBerechnen(Basis, false, AuswahlVorrunde, false);
     EXPECT_EQ(Namen(E), (TTexte{"B", "A"}));
     EXPECT_EQ(E.Zeilen[0].Hinweis, "FW");
-    TEntscheidungsDialog D(Basis, E);
+    TTabellenentscheidungZustand D(Basis, E, Sprache);
     EXPECT_EQ(D.PaarTexte(), (TTexte{"B - A (gespeichert: B vor)"}));
     EXPECT_EQ(D.Option(), 0);
 }
@@ -55,15 +55,18 @@ TEST(Tabellenentscheidungen, OkWithoutChoiceAndDeletingNothing) {
     B.Spiel(A, Bb, 1, 1);
     const TAuswertungsbasis Basis(B.Daten());
     const auto E = RanglisteBerechnen(Basis, false, AuswahlVorrunde, false);
-    TEntscheidungsDialog D(Basis, E);
+    TSkriptRueckfragen Sprache;
+    TTabellenentscheidungZustand D(Basis, E, Sprache);
     D.OptionWaehlen(-1);
-    EXPECT_EQ(D.Ok(B.Daten().Spielplan),
-              "Bitte auswählen, welche Mannschaft vorgereiht wird, Gleich werten oder "
-              "Offen / noch nicht entschieden wählen.");
+    EXPECT_FALSE(D.Ok(B.Daten().Spielplan));
+    const std::string Fehlt = "Bitte auswählen, welche Mannschaft vorgereiht wird, Gleich werten oder "
+                              "Offen / noch nicht entschieden wählen.";
+    EXPECT_EQ(Sprache.Texte(TRueckfrageArt::Fehler), TTexte{Fehlt});
+    EXPECT_EQ(Sprache.Ansagen(), TTexte{Fehlt});
     D.OptionWaehlen(3);
-    TSprachausgabeAufzeichnung Sprache;
-    EXPECT_EQ(D.Ok(B.Daten().Spielplan), std::nullopt);
-    EXPECT_EQ(Sprache.Ansagen().back().Text, "Tabellenentscheidung gelöscht.");
+    Sprache.Leeren();
+    EXPECT_TRUE(D.Ok(B.Daten().Spielplan));
+    EXPECT_EQ(Sprache.Ansagen(), TTexte{"Tabellenentscheidung gelöscht."});
     EXPECT_EQ(B.Daten().Spielplan.TabellenEntscheidungenCount(), 0);
 }
 

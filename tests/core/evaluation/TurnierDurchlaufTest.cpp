@@ -30,7 +30,7 @@ TEST(TurnierDurchlauf, ChampionshipFromCreationToFinishedFinalStandings) {
         E.VorrundePlatzierungS = true;
         E.Finaltyp = TFinaltyp::ftHalbfinale;
     });
-    ASSERT_TRUE(T.Erstellen(0)) << (T.Meldungen.Texte.empty() ? "" : T.Meldungen.Texte[0]);
+    ASSERT_TRUE(T.Erstellen(0)) << (T.Meldungen.Texte(TRueckfrageArt::Information).empty() ? "" : T.Meldungen.Texte(TRueckfrageArt::Information)[0]);
     using enum TRundentyp;
     const std::vector<std::vector<TRundentyp>> Runden = {
         {rtGruppenspiele}, {rtZwischenrunde, rtPlatzierung}, {rtHalbfinale}, {rtFinale, rtPlatz3}};

@@ -2,6 +2,8 @@
 
 #include "data/Turniertage.h"
 
+#include "../texts/SkriptRueckfragen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,33 +15,22 @@ namespace {
 
 using enum TSpielStatus;
 
-// Answers every question as scripted and remembers what was asked.
-class TSkript : public TBearbeitungsRueckfrage {
-public:
-    bool JaS = true;
-    bool BestaetigenS = true;
-    TUebernehmenAntwort Antwort = TUebernehmenAntwort::Ja;
-    TFolgerundenAntwort Folgerunden = TFolgerundenAntwort::Behalten;
-    std::vector<std::string> Gefragt;
+// What was asked, in order: the text of a Yes/No question, the title of a memo-button dialog.
+std::vector<std::string> Gefragt(const TSkriptRueckfragen& ASkript) {
+    std::vector<std::string> Fragen;
+    for (const auto& R : ASkript.Protokoll()) {
+        if (R.Art == TRueckfrageArt::JaNein || R.Art == TRueckfrageArt::JaNeinAbbrechen) {
+            Fragen.push_back(R.Text);
+        } else if (R.Art == TRueckfrageArt::Knopfdialog) {
+            Fragen.push_back(R.Titel);
+        }
+    }
+    return Fragen;
+}
 
-    bool JaNein(const std::string& AText) override {
-        Gefragt.push_back(AText);
-        return JaS;
-    }
-    bool Bestaetigen(const std::string& ATitel, const std::string&, const std::string&) override {
-        Gefragt.push_back(ATitel);
-        return BestaetigenS;
-    }
-    TUebernehmenAntwort JaNeinAbbrechen(const std::string& AText) override {
-        Gefragt.push_back(AText);
-        return Antwort;
-    }
-    TFolgerundenAntwort Fragen(const std::string& ATitel, const std::string&) override {
-        Gefragt.push_back(ATitel);
-        return Folgerunden;
-    }
-    void Hinweis(const std::string&) override {}
-};
+constexpr int Bestaetigt = 0;
+constexpr int Behalten = 1;
+constexpr int FolgerundenAbbrechen = 2;
 
 // Two days from 08:00 to 18:00 with 20-minute matches (latest start 17:40); women play 09:00 to
 // 12:00. Halls: 0 men, 1 shared, 2 women. Teams: four men, two women.
@@ -309,14 +300,15 @@ TEST(Bearbeitung, RenumberingOrdersByTimeThenHall) {
     T.Spiel(1, 10, 0, 1, T.M[2], T.M[3]);
     T.Spiel(1, 10, 0, 0, T.M[0], T.M[2]);
     TSpielplanBearbeitung B(T.D);
-    TSkript Nein;
-    Nein.JaS = false;
+    TSkriptRueckfragen Nein;
+    Nein.Antworten(false);
     EXPECT_FALSE(B.SpielnummernNeu(Nein).GeaendertS);
-    EXPECT_EQ(Nein.Gefragt,
+    EXPECT_EQ(Gefragt(Nein),
               (std::vector<std::string>{"Sollen die Spielnummern nach Zeit und Halle neu vergeben werden?"}));
     EXPECT_EQ(B.Spielplan().Get(0).SpielNr, 1);
 
-    TSkript Ja;
+    TSkriptRueckfragen Ja;
+    Ja.Antworten(true);
     EXPECT_EQ(B.SpielnummernNeu(Ja).Ansage, "Spielnummern neu vergeben.");
     std::vector<int32_t> Nummern;
     for (const auto& S : B.Spielplan().GetListe()) {
@@ -397,15 +389,17 @@ TEST(Bearbeitung, ChangedMatchesAreCommittedUnlessTheSubsequentRoundsQuestionIsC
     Neu.Tore = {3, 1};
 
     TSpielplanBearbeitung B(T.D);
-    TSkript Abbrechen;
-    Abbrechen.Folgerunden = TFolgerundenAntwort::Abbrechen;
+    TSkriptRueckfragen Abbrechen;
+    Abbrechen.KnopfDruecken(FolgerundenAbbrechen);
     EXPECT_FALSE(B.ErgebnisSpeichern(Neu, Abbrechen).GeaendertS);
-    EXPECT_EQ(Abbrechen.Gefragt.size(), 1u);
+    EXPECT_EQ(Gefragt(Abbrechen).size(), 1u);
     EXPECT_EQ(B.Spielplan(), T.D.Spielplan);
     EXPECT_FALSE(B.SpielplanGeaendertS());
 
-    TSkript Behalten;
-    const auto E = B.ErgebnisSpeichern(Neu, Behalten);
+    TSkriptRueckfragen Behalten_;
+    Behalten_.KnopfDruecken(Behalten);
+    const auto E = B.ErgebnisSpeichern(Neu, Behalten_);
+    Behalten_.SkriptErledigt();
     EXPECT_EQ(E.Ansage, "Ergebnis gespeichert.");
     EXPECT_EQ(E.Spieltag, std::nullopt);
     EXPECT_TRUE(E.PlatzhalterAngebotS);
@@ -413,9 +407,9 @@ TEST(Bearbeitung, ChangedMatchesAreCommittedUnlessTheSubsequentRoundsQuestionIsC
 
     // Moving the match is no result change: no question, and the window follows it to its day.
     Neu.Zeit = ZeitAmSpieltag(1, Uhrzeit(9, 0));
-    TSkript Still;
+    TSkriptRueckfragen Still;
     const auto Bearbeitet = B.SpielAendern(Neu, Still);
-    EXPECT_TRUE(Still.Gefragt.empty());
+    EXPECT_TRUE(Gefragt(Still).empty());
     EXPECT_EQ(Bearbeitet.Ansage, "");
     EXPECT_EQ(Bearbeitet.Spieltag, 1);
     EXPECT_EQ(Bearbeitet.SpielId, Neu.Id);
@@ -436,13 +430,14 @@ TEST(Bearbeitung, DeletingAsksFirstAndResultEntryNeedsRealTeams) {
         "ein Platzhalter ist.");
     EXPECT_EQ(B.ErgebnisEingabeSperre(Id), std::nullopt);
 
-    TSkript Nein;
-    Nein.JaS = false;
+    TSkriptRueckfragen Nein;
+    Nein.Antworten(false);
     EXPECT_FALSE(B.SpielLoeschen(Id, Nein).GeaendertS);
-    EXPECT_EQ(Nein.Gefragt, (std::vector<std::string>{"Soll dieses Spiel wirklich gelöscht werden?"}));
+    EXPECT_EQ(Gefragt(Nein), (std::vector<std::string>{"Soll dieses Spiel wirklich gelöscht werden?"}));
     EXPECT_EQ(B.Spielplan().Count(), 2);
 
-    TSkript Ja;
+    TSkriptRueckfragen Ja;
+    Ja.Antworten(true);
     EXPECT_EQ(B.SpielLoeschen(Id, Ja).Ansage, "Spiel gelöscht.");
     EXPECT_EQ(B.Spielplan().FindIndex(Id), -1);
     EXPECT_TRUE(B.SpielplanGeaendertS());
@@ -529,29 +524,29 @@ TEST(Bearbeitung, ApplyingWithoutChangesLeavesTheTournamentUntouched) {
     EXPECT_FALSE(T.D.SpeichernS);
     EXPECT_FALSE(B.UebernehmenS());
     EXPECT_FALSE(B.SpeichernSchalterAktivS(Tab));
-    TSkript Frage;
+    TSkriptRueckfragen Frage;
     EXPECT_TRUE(B.SchliessenErlaubt(Tab, Frage));
-    EXPECT_TRUE(Frage.Gefragt.empty());
+    EXPECT_TRUE(Gefragt(Frage).empty());
 }
 
 TEST(Bearbeitung, ClosingWithUnappliedChangesAsks) {
     struct TFall {
-        TUebernehmenAntwort Antwort;
+        TJaNeinAbbrechen Antwort;
         bool SchliessenS;
         bool UebernommenS;
     };
-    for (const auto& F : std::vector<TFall>{{TUebernehmenAntwort::Ja, true, true},
-                                            {TUebernehmenAntwort::Nein, true, false},
-                                            {TUebernehmenAntwort::Abbrechen, false, false}}) {
+    for (const auto& F : std::vector<TFall>{{TJaNeinAbbrechen::Ja, true, true},
+                                            {TJaNeinAbbrechen::Nein, true, false},
+                                            {TJaNeinAbbrechen::Abbrechen, false, false}}) {
         SCOPED_TRACE(static_cast<int>(F.Antwort));
         TTurnier T;
         TSpielplanBearbeitung B(T.D);
         auto Tab = B.EinstellungsTabLaden();
         Tab.Einstellungen.Minuten = 25;
-        TSkript Frage;
-        Frage.Antwort = F.Antwort;
+        TSkriptRueckfragen Frage;
+        Frage.Antworten(F.Antwort);
         EXPECT_EQ(B.SchliessenErlaubt(Tab, Frage), F.SchliessenS);
-        EXPECT_EQ(Frage.Gefragt,
+        EXPECT_EQ(Gefragt(Frage),
                   (std::vector<std::string>{"Die Änderungen in diesem Fenster wurden noch nicht "
                                             "übernommen. Sollen sie jetzt übernommen werden?"}));
         EXPECT_EQ(T.D.Spielplan.AktEinstellungen[0].Minuten == 25, F.UebernommenS);
@@ -564,30 +559,31 @@ TEST(Bearbeitung, StructureChangesAskOnlyWhileAScheduleExists) {
     TSpielplanBearbeitung Leer(T.D);
     auto Tab = Leer.EinstellungsTabLaden();
     Tab.Einstellungen.Spieltyp = TSpieltyp::stMeisterschaft;
-    TSkript Frage;
+    TSkriptRueckfragen Frage;
     EXPECT_TRUE(Leer.StrukturAendern(Tab, Frage));
-    EXPECT_TRUE(Frage.Gefragt.empty());
+    EXPECT_TRUE(Gefragt(Frage).empty());
     // Taken without a schedule, the change still counts as a change of the working copy.
     EXPECT_TRUE(Leer.SpielplanGeaendertS());
     EXPECT_EQ(Leer.Spielplan().PlanEinstellungen[0].Spieltyp, TSpieltyp::stMeisterschaft);
 
     T.Spiel(1, 10, 0, 0, T.M[0], T.M[1]);
     TSpielplanBearbeitung B(T.D);
-    TSkript Nein;
-    Nein.BestaetigenS = false;
+    TSkriptRueckfragen Nein;
+    Nein.KnopfDruecken(1);
     EXPECT_FALSE(B.StrukturAendern(Tab, Nein));
-    EXPECT_EQ(Nein.Gefragt, (std::vector<std::string>{"Einstellung ändern"}));
+    EXPECT_EQ(Gefragt(Nein), (std::vector<std::string>{"Einstellung ändern"}));
     EXPECT_EQ(B.Spielplan(), T.D.Spielplan);
     EXPECT_FALSE(B.SpielplanGeaendertS());
 
     // The number of passes alone is no structure change: no question.
     auto Durchgaenge = B.EinstellungsTabLaden();
     Durchgaenge.Einstellungen.HinRueckAnzahl = 2;
-    TSkript Still;
+    TSkriptRueckfragen Still;
     EXPECT_TRUE(B.StrukturAendern(Durchgaenge, Still));
-    EXPECT_TRUE(Still.Gefragt.empty());
+    EXPECT_TRUE(Gefragt(Still).empty());
 
-    TSkript Ja;
+    TSkriptRueckfragen Ja;
+    Ja.KnopfDruecken(Bestaetigt);
     EXPECT_TRUE(B.StrukturAendern(Tab, Ja));
     EXPECT_EQ(B.Spielplan().PlanEinstellungen[0].Spieltyp, TSpieltyp::stMeisterschaft);
     EXPECT_TRUE(B.SpielplanGeaendertS());
@@ -601,12 +597,13 @@ TEST(Bearbeitung, DaysAndDayEndAreTakenIntoBothSettingsAfterTheQuestion) {
     auto Tab = B.EinstellungsTabLaden();
     Tab.Turniertage = 1;
     Tab.Einstellungen.Ende = Uhrzeit(16, 0);
-    TSkript Nein;
-    Nein.BestaetigenS = false;
+    TSkriptRueckfragen Nein;
+    Nein.KnopfDruecken(1);
     EXPECT_FALSE(B.TageOderEndeAendern(Tab, Nein));
     EXPECT_EQ(B.Spielplan().TurniertageAnzahl, 2);
 
-    TSkript Ja;
+    TSkriptRueckfragen Ja;
+    Ja.KnopfDruecken(Bestaetigt);
     EXPECT_TRUE(B.TageOderEndeAendern(Tab, Ja));
     EXPECT_EQ(B.Spielplan().TurniertageAnzahl, 1);
     EXPECT_EQ(B.AktiverSpieltag(), 1);
@@ -629,13 +626,14 @@ TEST(Bearbeitung, ClearingScheduleDataKeepsTheMatchesAndDropsResultsAndDecisions
     T.D.Spielplan.SetTabellenEntscheidung(300, true, T.W[0], T.W[1], -1);
 
     TSpielplanBearbeitung B(T.D);
-    TSkript Nein;
-    Nein.BestaetigenS = false;
+    TSkriptRueckfragen Nein;
+    Nein.KnopfDruecken(1);
     EXPECT_FALSE(B.SpielplandatenLeeren(B.EinstellungsTabLaden(), Nein).GeaendertS);
-    EXPECT_EQ(Nein.Gefragt, (std::vector<std::string>{"Spielplandaten leeren"}));
+    EXPECT_EQ(Gefragt(Nein), (std::vector<std::string>{"Spielplandaten leeren"}));
     EXPECT_EQ(B.Spielplan(), T.D.Spielplan);
 
-    TSkript Ja;
+    TSkriptRueckfragen Ja;
+    Ja.KnopfDruecken(Bestaetigt);
     EXPECT_EQ(B.SpielplandatenLeeren(B.EinstellungsTabLaden(), Ja).Ansage, "Spielplandaten geleert.");
     const auto N = B.Spielplan().Get(0);
     EXPECT_EQ(N.SpielStatus, ssOffen);
@@ -660,9 +658,10 @@ TEST(Bearbeitung, DeletingTheScheduleKeepsSettingsAndDays) {
     auto Tab = B.EinstellungsTabLaden();
     Tab.Einstellungen.Minuten = 12;
     Tab.Turniertage = 3;
-    TSkript Ja;
+    TSkriptRueckfragen Ja;
+    Ja.KnopfDruecken(Bestaetigt);
     EXPECT_EQ(B.SpielplanLoeschen(Tab, Ja).Ansage, "Spielplan gelöscht.");
-    EXPECT_EQ(Ja.Gefragt, (std::vector<std::string>{"Spielplan löschen"}));
+    EXPECT_EQ(Gefragt(Ja), (std::vector<std::string>{"Spielplan löschen"}));
     const auto& P = B.Spielplan();
     EXPECT_EQ(P.Count(), 0);
     EXPECT_EQ(P.TurniertageAnzahl, 3);
@@ -672,7 +671,7 @@ TEST(Bearbeitung, DeletingTheScheduleKeepsSettingsAndDays) {
     EXPECT_EQ(UhrzeitText(P.PlanEinstellungen[1].Zeit), "09:00");
 
     // Nothing left to delete: no question.
-    TSkript Zweimal;
+    TSkriptRueckfragen Zweimal;
     EXPECT_FALSE(B.SpielplanLoeschen(Tab, Zweimal).GeaendertS);
-    EXPECT_TRUE(Zweimal.Gefragt.empty());
+    EXPECT_TRUE(Gefragt(Zweimal).empty());
 }

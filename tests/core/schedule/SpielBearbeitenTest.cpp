@@ -1,9 +1,10 @@
 #include "schedule/SpielBearbeiten.h"
 
-#include "accessibility/Sprachausgabe.h"
 #include "data/Platzhalter.h"
 #include "data/Turniertage.h"
 #include "evaluation/PlatzhalterAufloesung.h"
+
+#include "../texts/SkriptRueckfragen.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ struct TAufbau {
     THallen Hallen;
     TMannschaften Mannschaften;
     TSpielplan Plan;
+    TSkriptRueckfragen R;
     int32_t A = 0, B = 0, C = 0, D = 0, W = 0;
     int32_t H1 = 0, H2 = 0;
 
@@ -65,28 +67,14 @@ struct TAufbau {
     }
 };
 
-// Records the boxes and answers the warning question as told.
-struct TDialoge : TSpielBearbeitenDialoge {
-    bool AntwortS = true;
-    std::vector<std::string> Titel;
-    std::vector<std::string> Texte;
-    std::vector<TMeldungsklang> Klaenge;
-    int Fragen = 0;
-    void Textdialog(const std::string& ATitel, const std::string& AText, TMeldungsklang AKlang) override {
-        Titel.push_back(ATitel);
-        Texte.push_back(AText);
-        Klaenge.push_back(AKlang);
-    }
-    bool WarnungenBestaetigen(const std::string& ATitel, const std::string& AText,
-                              const std::string& ABestaetigen, const std::string& AAbbrechen) override {
-        ++Fragen;
-        Titel.push_back(ATitel);
-        Texte.push_back(AText);
-        EXPECT_EQ(ABestaetigen, "Spiel &trotzdem übernehmen");
-        EXPECT_EQ(AAbbrechen, "&Abbrechen");
-        return AntwortS;
-    }
-};
+// The text and memo-button dialogs the user saw, in order.
+std::vector<TRueckfrage> Dialoge(const TSkriptRueckfragen& ASkript) {
+    std::vector<TRueckfrage> Ergebnis;
+    for (const auto& R : ASkript.Protokoll())
+        if (R.Art == TRueckfrageArt::Textdialog || R.Art == TRueckfrageArt::Knopfdialog)
+            Ergebnis.push_back(R);
+    return Ergebnis;
+}
 
 bool Enthaelt(const std::vector<std::string>& AListe, const std::string& AText) {
     return std::find(AListe.begin(), AListe.end(), AText) != AListe.end();
@@ -100,7 +88,7 @@ bool ListeEnthaelt(const TAuswahlListe& AListe, const std::string& AText) {
 TEST(SpielBearbeiten, LeereSeitenGebenAlleFuenfSeitenfehler) {
     TAufbau T;
     const auto i = T.Spiel(T.A, T.B, T.H1, 10, 0);
-    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
     Z.Init(T.Plan, i, false, false);
     Z.SetSeite(1, std::nullopt);
     Z.SetSeite(2, std::nullopt);
@@ -155,7 +143,7 @@ TEST(SpielBearbeiten, PruefungGegenDieAnderenSpiele) {
         SCOPED_TRACE(F.Name);
         TAufbau T;
         T.Spiel(T.A, T.B, T.H1, 10, 0);
-        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
         Z.InitNeu(T.Plan, T.Plan.NewSpielRec(T.A, T.C, F.GleicheHalleS ? T.H1 : T.H2), false, false);
         Z.SetUhrzeit(Uhrzeit(F.Stunde, F.Minute));
         const auto Befunde = Z.Pruefen(Z.Datensatz());
@@ -196,13 +184,11 @@ TEST(SpielBearbeiten, TauschenNimmtErgebnisTorschuetzenUndSeitenstatusMit) {
                          (SchalterS ? " swap button" : " sides chosen by hand"));
             TAufbau T;
             const auto Alt = Gespielt(T, Vorher);
-            TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+            TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
             Z.Init(T.Plan, 0, false, false);
             if (SchalterS) {
-                TSprachausgabeAufzeichnung Aufzeichnung;
                 Z.Tauschen();
-                ASSERT_EQ(Aufzeichnung.Ansagen().size(), 1u);
-                EXPECT_EQ(Aufzeichnung.Ansagen()[0].Text, "Mannschaften getauscht");
+                EXPECT_EQ(T.R.Ansagen(), std::vector<std::string>{"Mannschaften getauscht"});
             } else {
                 Z.SetSeite(1, T.B);
                 Z.SetSeite(2, T.A);
@@ -232,7 +218,7 @@ TEST(SpielBearbeiten, TauschenNimmtErgebnisTorschuetzenUndSeitenstatusMit) {
 TEST(SpielBearbeiten, AustauschEinerMannschaftLeertNurDerenTorschuetzen) {
     TAufbau T;
     const auto Alt = Gespielt(T, ssGespielt);
-    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
     Z.Init(T.Plan, 0, false, false);
     Z.SetSeite(2, T.C);
     const auto R = Z.Datensatz();
@@ -252,7 +238,7 @@ TEST(SpielBearbeiten, AustauschEinerMannschaftLeertNurDerenTorschuetzen) {
 TEST(SpielBearbeiten, UnveraenderteSeitenSetzenKeineErneuerung) {
     TAufbau T;
     const auto Alt = Gespielt(T, ssGespielt);
-    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
     Z.Init(T.Plan, 0, false, false);
     EXPECT_EQ(Z.Datensatz(), Alt);
     EXPECT_TRUE(Z.Pruefen(Z.Datensatz()).Warnungen.empty());
@@ -278,7 +264,7 @@ TEST(SpielBearbeiten, Vorlagen) {
         SCOPED_TRACE(F.Code);
         TAufbau T;
         T.Spiel(T.A, T.B, T.H1, 10, 0);
-        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
         Z.Init(T.Plan, 0, false, false);
         Z.SetVorlage(F.Code);
         EXPECT_EQ(Z.Vorlage(), F.Code);
@@ -314,7 +300,7 @@ TEST(SpielBearbeiten, VorlagenlisteNachGruppengroesseUndZwischenrunde) {
         E.GruppenS = true;
         E.ZwischenrundeS = ZwischenS;
         T.Spiel(T.A, T.B, T.H1, 10, 0);
-        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
         Z.Init(T.Plan, 0, false, false);
         const auto& L = Z.VorlagenListe();
         EXPECT_EQ(L.front().Text, "Benutzerdefiniert");
@@ -344,7 +330,7 @@ TEST(SpielBearbeiten, BedeutungEinesPlatzierungsspiels) {
     };
     for (const auto& F : Faelle) {
         TAufbau T;
-        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
         auto S = T.Plan.NewSpielRec(F.Seite1, F.Seite2, T.H1);
         S.Zeit = Uhrzeit(10, 0);
         S.Runde = rtPlatzierung;
@@ -374,7 +360,7 @@ TEST(SpielBearbeiten, WiederholtePaarungBeiHinUndRueckrunde) {
         for (int i = 0; i < F.Vorhanden; ++i) {
             T.Spiel(i % 2 ? T.B : T.A, i % 2 ? T.A : T.B, T.H1, 8 + i, 0, rtHinRueck);
         }
-        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
         auto S = T.Plan.NewSpielRec(T.B, T.A, T.H1);
         S.Zeit = Uhrzeit(14, 0);
         S.Runde = rtHinRueck;
@@ -391,7 +377,7 @@ TEST(SpielBearbeiten, PaarungInAndererRundeUndNichtVorgeseheneRunde) {
     TAufbau T; // a single round robin with semifinals and placement matches by default
     T.Plan.PlanEinstellungen[0].VorrundePlatzierungS = false;
     T.Spiel(T.A, T.B, T.H1, 8, 0);
-    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
     auto S = T.Plan.NewSpielRec(T.A, T.B, T.H1);
     S.Zeit = Uhrzeit(14, 0);
     S.Runde = rtPlatzierung;
@@ -414,7 +400,7 @@ TEST(SpielBearbeiten, TagesbelastungWarntBeimNeuntenSpiel) {
         for (int i = 0; i < Vorhanden; ++i) {
             T.Spiel(T.A, i % 2 ? T.C : T.D, T.H1, 8 + i, 0);
         }
-        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
         auto S = T.Plan.NewSpielRec(T.A, T.B, T.H2);
         S.Zeit = Uhrzeit(17, 0);
         Z.InitNeu(T.Plan, S, false, false);
@@ -426,7 +412,7 @@ TEST(SpielBearbeiten, TagesbelastungWarntBeimNeuntenSpiel) {
 
 TEST(SpielBearbeiten, PlatzhalterDieNichtGefuelltWerdenKoennen) {
     TAufbau T;
-    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
     auto S = T.Plan.NewSpielRec(PlatzhalterCode(false, 3, 103), PlatzhalterCode(false, 4, 1), T.H1);
     S.Zeit = Uhrzeit(10, 0);
     S.Runde = rtFinale;
@@ -445,7 +431,7 @@ TEST(SpielBearbeiten, SpieltagNurBeiMehrerenTagen) {
         TAufbau T;
         T.Plan.TurniertageAnzahl = Tage;
         T.Spiel(T.A, T.B, T.H1, 10, 0);
-        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
         Z.Init(T.Plan, 0, false, false);
         EXPECT_EQ(Z.SpieltagSichtbarS(), Tage > 1);
         EXPECT_EQ(Z.Spieltage().size(), static_cast<std::size_t>(Tage));
@@ -460,7 +446,7 @@ TEST(SpielBearbeiten, SpieltagNurBeiMehrerenTagen) {
 TEST(SpielBearbeiten, KategorieWechselBehaeltDieSeiten) {
     TAufbau T;
     T.Spiel(T.A, T.B, T.H1, 10, 0);
-    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
     Z.Init(T.Plan, 0, false, false);
     EXPECT_FALSE(Z.DamenS());
     EXPECT_EQ(Z.SeitenListe(1).front().Text, "A (Gruppe 1)");
@@ -479,7 +465,7 @@ TEST(SpielBearbeiten, KategorieBeimOeffnen) {
     TAufbau T;
     const auto Damenplatzhalter =
         T.Spiel(PlatzhalterCode(true, 1, 1), PlatzhalterCode(true, 1, 2), T.H1, 10, 0);
-    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
     Z.Init(T.Plan, Damenplatzhalter, false, false);
     EXPECT_TRUE(Z.DamenS());
     Z.Init(T.Plan, Damenplatzhalter, false, true);
@@ -495,7 +481,7 @@ TEST(SpielBearbeiten, Seitenlisten) {
     TAufbau T;
     const auto Fremd = PlatzhalterCode(false, 4, 4);
     T.Spiel(Fremd, T.A, T.H1, 10, 0, rtFinale);
-    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
     Z.Init(T.Plan, 0, false, false);
     const auto& L = Z.SeitenListe(1);
     ASSERT_GE(L.size(), 6u);
@@ -520,7 +506,7 @@ TEST(SpielBearbeiten, VorschauMitUmgebung) {
     T.Spiel(T.A, T.C, T.H2, 9, 30);
     const auto i = T.Spiel(T.A, T.B, T.H1, 11, 0);
     T.Spiel(T.B, T.D, T.H2, 11, 0);
-    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
     Z.Init(T.Plan, i, false, false);
     const std::string Erwartet =
         "Dieses Spiel wird eingetragen als:\r\n"
@@ -559,19 +545,17 @@ TEST(SpielBearbeiten, PruefenSchaltflaeche) {
     TAufbau T;
     T.Spiel(T.A, T.B, T.H1, 10, 0);
     T.Spiel(T.A, T.C, T.H2, 10, 30);
-    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
     Z.Init(T.Plan, 1, false, false);
-    TDialoge Dialoge;
-    TSprachausgabeAufzeichnung Aufzeichnung;
-    Z.PruefenZeigen(Dialoge);
-    ASSERT_EQ(Dialoge.Texte.size(), 1u);
-    EXPECT_EQ(Dialoge.Titel[0], "Spiel prüfen");
-    EXPECT_EQ(Dialoge.Texte[0],
+    Z.PruefenZeigen();
+    const auto Gezeigt = Dialoge(T.R);
+    ASSERT_EQ(Gezeigt.size(), 1u);
+    EXPECT_EQ(Gezeigt[0].Titel, "Spiel prüfen");
+    EXPECT_EQ(Gezeigt[0].Text,
               "Spiel prüfen\r\n\r\nKeine Fehler gefunden.\r\n\r\nWarnungen:\r\n1. Sehr kurzer "
               "Abstand zu Spiel 1.");
-    EXPECT_EQ(Dialoge.Klaenge[0], TMeldungsklang::Warnung);
-    ASSERT_FALSE(Aufzeichnung.Ansagen().empty());
-    EXPECT_EQ(Aufzeichnung.Ansagen()[0].Text, "Spiel prüfen");
+    EXPECT_EQ(Gezeigt[0].Klang, TMeldungsklang::Warnung);
+    EXPECT_EQ(T.R.Ansagen(), std::vector<std::string>{"Spiel prüfen"});
 }
 
 TEST(SpielBearbeiten, UebernehmenMitFehlernWarnungenUndVorpruefung) {
@@ -597,14 +581,14 @@ TEST(SpielBearbeiten, UebernehmenMitFehlernWarnungenUndVorpruefung) {
         T.Spiel(T.A, T.B, T.H1, 10, 0);
         const auto i = T.Spiel(T.A, T.C, T.H2, 9, 0);
         const auto Vorher = T.Plan;
-        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+        TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
         Z.Init(T.Plan, i, false, false);
         Z.SetUhrzeit(Uhrzeit(10, F.Minute));
-        TDialoge Dialoge;
-        Dialoge.AntwortS = F.AntwortS;
+        if (F.Fragen > 0)
+            T.R.KnopfDruecken(F.AntwortS ? 0 : 1);
         bool GerufenS = false;
         const bool Ergebnis =
-            Z.Uebernehmen(Dialoge, [&](const TSpielRec& AOriginal, bool ANeuS, const TSpielRec& ANeu) {
+            Z.Uebernehmen([&](const TSpielRec& AOriginal, bool ANeuS, const TSpielRec& ANeu) {
                 GerufenS = true;
                 EXPECT_EQ(AOriginal, Vorher.Get(i));
                 EXPECT_FALSE(ANeuS);
@@ -612,7 +596,8 @@ TEST(SpielBearbeiten, UebernehmenMitFehlernWarnungenUndVorpruefung) {
                 return F.VorpruefungS;
             });
         EXPECT_EQ(Ergebnis, F.GespeichertS);
-        EXPECT_EQ(Dialoge.Fragen, F.Fragen);
+        const auto Gezeigt = Dialoge(T.R);
+        EXPECT_EQ(T.R.Texte(TRueckfrageArt::Knopfdialog).size(), static_cast<std::size_t>(F.Fragen));
         EXPECT_EQ(GerufenS, F.HakenGerufenS);
         if (F.GespeichertS) {
             EXPECT_EQ(T.Plan.Count(), 2);
@@ -621,15 +606,19 @@ TEST(SpielBearbeiten, UebernehmenMitFehlernWarnungenUndVorpruefung) {
             EXPECT_TRUE(T.Plan == Vorher);
         }
         if (F.Minute == 10) {
-            EXPECT_EQ(Dialoge.Titel, std::vector<std::string>{"Die Änderung kann nicht übernommen werden."});
-            EXPECT_EQ(Dialoge.Texte[0],
+            ASSERT_EQ(Gezeigt.size(), 1u);
+            EXPECT_EQ(Gezeigt[0].Titel, "Die Änderung kann nicht übernommen werden.");
+            EXPECT_EQ(Gezeigt[0].Text,
                       "Die Änderung kann nicht übernommen werden.\r\n\r\n1. Eine Mannschaft spielt "
                       "zur gewählten Zeit bereits in Spiel 1.");
-            EXPECT_EQ(Dialoge.Klaenge[0], TMeldungsklang::Fehler);
+            EXPECT_EQ(Gezeigt[0].Klang, TMeldungsklang::Fehler);
         }
         if (F.Fragen > 0) {
-            EXPECT_EQ(Dialoge.Titel[0], "Es gibt Warnungen. Trotzdem übernehmen?");
-            EXPECT_EQ(Dialoge.Texte[0],
+            ASSERT_EQ(Gezeigt.size(), 1u);
+            EXPECT_EQ(Gezeigt[0].Titel, "Es gibt Warnungen. Trotzdem übernehmen?");
+            EXPECT_EQ(Gezeigt[0].Knoepfe, (std::vector<std::string>{"Spiel &trotzdem übernehmen", "&Abbrechen"}));
+            EXPECT_EQ(Gezeigt[0].Standard, std::nullopt);
+            EXPECT_EQ(Gezeigt[0].Text,
                       "Es gibt Warnungen. Trotzdem übernehmen?\r\n\r\n1. Sehr kurzer Abstand zu "
                       "Spiel 1.");
         }
@@ -639,14 +628,13 @@ TEST(SpielBearbeiten, UebernehmenMitFehlernWarnungenUndVorpruefung) {
 TEST(SpielBearbeiten, NeuesSpielWirdAngehaengt) {
     TAufbau T;
     T.Spiel(T.A, T.B, T.H1, 10, 0);
-    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften);
+    TSpielBearbeitenZustand Z(T.Hallen, T.Mannschaften, T.R);
     auto S = T.Plan.NewSpielRec(T.C, T.D, T.H1);
     S.SpielNr = 0;
     S.Zeit = Uhrzeit(12, 0);
     Z.InitNeu(T.Plan, S, false, false);
     EXPECT_EQ(Z.Caption(), "Spiel hinzufügen");
-    TDialoge Dialoge;
-    ASSERT_TRUE(Z.Uebernehmen(Dialoge, [](const TSpielRec&, bool ANeuS, const TSpielRec&) { return ANeuS; }));
+    ASSERT_TRUE(Z.Uebernehmen([](const TSpielRec&, bool ANeuS, const TSpielRec&) { return ANeuS; }));
     ASSERT_EQ(T.Plan.Count(), 2);
     EXPECT_EQ(T.Plan.Get(1).IdM1, T.C);
     EXPECT_EQ(T.Plan.Get(1).SpielNr, 2);

@@ -1,6 +1,6 @@
 #include "schedule/Spielplanpruefung.h"
 
-#include "accessibility/Sprachausgabe.h"
+#include "../texts/SkriptRueckfragen.h"
 #include "data/Platzhalter.h"
 #include "data/Turniertage.h"
 
@@ -86,16 +86,11 @@ std::string Alle(const std::vector<std::string>& AListe) {
 TEST(Spielplanpruefung, OhneSpieleNurDerHinweisKeinSpielplan) {
     TAufbau A;
     A.Halle();
-    struct TAnzeige : TPruefungsanzeige {
-        std::vector<std::string> Infos;
-        int Berichte = 0;
-        void Information(const std::string& AText) override { Infos.push_back(AText); }
-        void Bericht(const std::string&, const std::string&, TMeldungsklang) override { ++Berichte; }
-    } Anzeige;
+    TSkriptRueckfragen Anzeige;
     const auto E = SpielplanPruefenUndZeigen(A.Hallen, A.Mannschaften, A.Plan, Anzeige);
     EXPECT_FALSE(E.SpielplanVorhandenS);
-    EXPECT_EQ(Anzeige.Infos, std::vector<std::string>{"Es ist kein Spielplan vorhanden."});
-    EXPECT_EQ(Anzeige.Berichte, 0);
+    EXPECT_EQ(Anzeige.Texte(TRueckfrageArt::Information), std::vector<std::string>{"Es ist kein Spielplan vorhanden."});
+    EXPECT_EQ(Anzeige.Protokoll().size(), 1u);
 }
 
 // Two matches, the second at a varying time, sharing a hall or a team.
@@ -524,21 +519,12 @@ TEST(Spielplanpruefung, BerichtEinesFehlerfreienSpielplans) {
     const auto T1 = A.Team("A"), T2 = A.Team("B");
     A.Spiel(T1, T2, H1, 9, 0, rtPunkterunde, 1);
     A.Spiel(T2, T1, H1, 10, 0, rtPunkterunde, 2);
-    TSprachausgabeAufzeichnung Aufzeichnung;
-    struct TAnzeige : TPruefungsanzeige {
-        std::string Titel, Text;
-        TMeldungsklang Klang = TMeldungsklang::Fehler;
-        void Information(const std::string&) override {}
-        void Bericht(const std::string& ATitel, const std::string& AText, TMeldungsklang AKlang) override {
-            Titel = ATitel;
-            Text = AText;
-            Klang = AKlang;
-        }
-    } Anzeige;
+    TSkriptRueckfragen Anzeige;
     const auto E = SpielplanPruefenUndZeigen(A.Hallen, A.Mannschaften, A.Plan, Anzeige);
     EXPECT_TRUE(E.Fehler.empty()) << Alle(E.Fehler);
-    EXPECT_EQ(Anzeige.Titel, "Spielplan-Prüfung");
-    EXPECT_EQ(Anzeige.Text, E.Bericht);
+    ASSERT_EQ(Anzeige.Arten(), (std::vector<TRueckfrageArt>{TRueckfrageArt::Ansage, TRueckfrageArt::Textdialog}));
+    EXPECT_EQ(Anzeige.Protokoll()[1].Titel, "Spielplan-Prüfung");
+    EXPECT_EQ(Anzeige.Protokoll()[1].Text, E.Bericht);
     const std::string Anfang = "Spielplan-Prüfung\r\n"
                                "\r\n"
                                "Spiele gesamt: 2\r\n"
@@ -570,8 +556,7 @@ TEST(Spielplanpruefung, BerichtEinesFehlerfreienSpielplans) {
                                         std::to_string(E.Warnungen.size()) + " Warnungen. " +
                                         std::to_string(E.Hinweise.size()) + " Hinweise.";
     EXPECT_EQ(E.Zusammenfassung, Zusammenfassung);
-    ASSERT_EQ(Aufzeichnung.Ansagen().size(), 1u);
-    EXPECT_EQ(Aufzeichnung.Ansagen()[0].Text, Zusammenfassung);
+    EXPECT_EQ(Anzeige.Ansagen(), std::vector<std::string>{Zusammenfassung});
 }
 
 TEST(Spielplanpruefung, ListenImBerichtNummeriertUndKlangNachSchwere) {

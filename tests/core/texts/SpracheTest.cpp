@@ -1,6 +1,8 @@
 #include "texts/Sprache.h"
 
-#include "texts/Textwerkzeuge.h"
+include "texts/Textwerkzeuge.h"
+
+#include "app/Einstellungsdatei.h"
 
 #include <gtest/gtest.h>
 
@@ -385,7 +387,8 @@ TEST_F(SpracheTest, ChoosesTheStartLanguage) {
         if (Fall.Einstellungen)
             DateiSchreiben(Einstellungsdatei, *Fall.Einstellungen);
         ASSERT_TRUE(LoadLanguage("en"));
-        EXPECT_EQ(StartLanguageCode(Fall.Argumente, Einstellungsdatei), Fall.Erwartet);
+        EXPECT_EQ(StartLanguageCode(Fall.Argumente, EinstellungLesen(Einstellungsdatei, "Settings", "Language", "")),
+                  Fall.Erwartet);
         EXPECT_EQ(ActiveLanguageCode(), Fall.Erwartet);
     }
 }

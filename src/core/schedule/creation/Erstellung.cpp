@@ -1,10 +1,12 @@
 #include "schedule/creation/Erstellung.h"
 
+#include "data/Daten.h"
 #include "data/Hallen.h"
 #include "data/Mannschaften.h"
 #include "data/Spielplan.h"
+#include "data/Zufall.h"
 #include "schedule/creation/Platzierung.h"
-#include "schedule/creation/Spielliste.h"
+#include "data/Spielliste.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 
@@ -36,11 +38,14 @@ bool HatFinaltyp(const TSpieleListe& ASpiele) {
 } // namespace
 
 bool TSpielplan::ErstellenOk(int32_t AKategorie, bool AMeldungenS, const TErstellungsUmgebung& AUmgebung) {
-    const auto Melden = [&](const std::string& AText) {
-        if (AMeldungenS && AUmgebung.Meldungen)
-            AUmgebung.Meldungen->Information(AText);
-        return false;
-    };
+    const auto Grund = Erstellen(AKategorie, AUmgebung);
+    if (Grund && AMeldungenS && AUmgebung.Rueckfragen)
+        AUmgebung.Rueckfragen->Information(*Grund);
+    return !Grund;
+}
+
+std::optional<std::string> TSpielplan::Erstellen(int32_t AKategorie, const TErstellungsUmgebung& AUmgebung) {
+    const auto Melden = [](const std::string& AText) { return std::optional<std::string>(AText); };
     bool GrenzeDamenS = false;
     const TMannschaftGrenzenStatus Status = AUmgebung.Mannschaften.BestandsGrenzenStatus(GrenzeDamenS);
     if (Status != TMannschaftGrenzenStatus::mgsOk)
@@ -70,7 +75,7 @@ bool TSpielplan::ErstellenOk(int32_t AKategorie, bool AMeldungenS, const TErstel
     if (!Ergebnis.OkS)
         return Melden(KeineHalleText(Ergebnis.FehlerDamenS, TurniertageAnzahl));
     SpielnummernNeuVergeben();
-    return true;
+    return std::nullopt;
 }
 
 TSpielplan Schmierkopie(const TSpielplan& AArbeitskopie) {
@@ -90,6 +95,20 @@ bool ErstellenAufKopie(TSpielplan& AArbeitskopie, int32_t AKategorie, bool AMeld
         return false;
     AArbeitskopie.Assign(Kopie);
     return true;
+}
+
+TSchmierErstellung SchmierErstellung(const TDaten& ATurnier) {
+    return [&ATurnier](bool ADamenS) -> std::optional<TSpielplan> {
+        TSpielplan Kopie = Schmierkopie(ATurnier.Spielplan);
+        // Only the codes of later rounds are taken from the scratch schedule, and those do not
+        // depend on how the teams were shuffled; a fixed seed keeps the reset reproducible.
+        TStandardZufall Zufall(0);
+        const TErstellungsUmgebung Umgebung{ATurnier.Hallen, ATurnier.Mannschaften, Zufall};
+        if (!Kopie.ErstellenOk(KategorieIndex(ADamenS), false, Umgebung)) {
+            return std::nullopt;
+        }
+        return Kopie;
+    };
 }
 
 } // namespace rundora

@@ -4,35 +4,21 @@
 // object of its own, so the caller hands in the halls, the teams, the random source behind the
 // shuffling and the place where failures are shown.
 
+#include "evaluation/Folgerunden.h"
+#include "texts/Rueckfragen.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace rundora {
 
+class TDaten;
 class THallen;
 class TMannschaften;
 class TSpielplan;
 class TZufall;
-
-// Where creation shows its failures (an information box with an OK button in the program).
-class TErstellungsMeldungen {
-public:
-    virtual ~TErstellungsMeldungen() = default;
-    virtual void Information(const std::string& AText) = 0;
-};
-
-// Keeps the messages instead of showing them, so that a scratch run can tell its reason later.
-class TMeldungsprotokoll : public TErstellungsMeldungen {
-public:
-    void Information(const std::string& AText) override { Texte.push_back(AText); }
-    void Weitergeben(TErstellungsMeldungen* AZiel) const {
-        if (AZiel)
-            for (const std::string& Text : Texte)
-                AZiel->Information(Text);
-    }
-    std::vector<std::string> Texte;
-};
 
 // The program places with the indexed search; the plain search that follows the rules step by
 // step stays as the yardstick the tests measure it against. Both give the same schedule.
@@ -42,7 +28,7 @@ struct TErstellungsUmgebung {
     const THallen& Hallen;
     const TMannschaften& Mannschaften;
     TZufall& Zufall;
-    TErstellungsMeldungen* Meldungen = nullptr;
+    TRueckfragen* Rueckfragen = nullptr; // where failures are shown; none: nowhere
     TPlatzierungsart Platzierung = TPlatzierungsart::Schnell;
 };
 
@@ -52,5 +38,11 @@ struct TErstellungsUmgebung {
 bool ErstellenAufKopie(TSpielplan& AArbeitskopie, int32_t AKategorie, bool AMeldungenS,
                        const TErstellungsUmgebung& AUmgebung);
 TSpielplan Schmierkopie(const TSpielplan& AArbeitskopie);
+
+// The real scratch creation for FolgerundenZuruecksetzen: a scratch schedule with the tournament's current and planned settings of both
+// categories (and none of its matches), on which the automatic creation builds the category
+// from the tournament's halls and teams; nothing when creation is not possible. It reads the
+// tournament each time it is called, so the tournament must outlive it.
+TSchmierErstellung SchmierErstellung(const TDaten& ATurnier);
 
 } // namespace rundora

@@ -18,7 +18,7 @@
 #include "data/Mannschaften.h"
 #include "data/Spielplan.h"
 #include "schedule/creation/Platzierung.h"
-#include "schedule/creation/Spielliste.h"
+#include "data/Spielliste.h"
 
 #include <algorithm>
 #include <map>

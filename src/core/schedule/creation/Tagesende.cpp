@@ -20,12 +20,12 @@ std::string KategorieNameSpielplan(bool ADamenS) {
 
 namespace {
 
-// Runs creation and keeps its messages, so that the user later hears the reason of exactly the
-// run that failed (a new run would shuffle anew and might fail differently or not at all).
-bool Probelauf(TSpielplan& AKopie, const TErstellungsUmgebung& AUmgebung, TMeldungsprotokoll& AProtokoll) {
-    TErstellungsUmgebung Umgebung = AUmgebung;
-    Umgebung.Meldungen = &AProtokoll;
-    return AKopie.ErstellenOk(-1, true, Umgebung);
+// Shows the reason of a run that failed. The reason is kept from the run itself: a new run
+// would shuffle anew and might fail differently or not at all.
+bool Melden(const TErstellungsUmgebung& AUmgebung, const std::optional<std::string>& AGrund) {
+    if (AGrund && AUmgebung.Rueckfragen)
+        AUmgebung.Rueckfragen->Information(*AGrund);
+    return false;
 }
 
 std::string Verbinden(const std::vector<std::string>& AZeilen) {
@@ -38,17 +38,15 @@ std::string Verbinden(const std::vector<std::string>& AZeilen) {
 } // namespace
 
 bool ErstellenMitTagesende(TSpielplan& AArbeitskopie, const TErstellungsUmgebung& AUmgebung,
-                           TTagesendeFragen& AFragen) {
+                           std::vector<std::string>* AUebernommen) {
     TSpielplan Erste = Schmierkopie(AArbeitskopie);
-    TMeldungsprotokoll ErsteMeldungen;
-    if (Probelauf(Erste, AUmgebung, ErsteMeldungen)) {
+    const auto ErsterGrund = Erste.Erstellen(-1, AUmgebung);
+    if (!ErsterGrund) {
         AArbeitskopie.Assign(Erste);
         return true;
     }
-    if (Erste.TurniertageAnzahl > 1) {
-        ErsteMeldungen.Weitergeben(AUmgebung.Meldungen);
-        return false;
-    }
+    if (Erste.TurniertageAnzahl > 1)
+        return Melden(AUmgebung, ErsterGrund);
 
     // The day ends in force, and those the schedule needs when the days last until 23:59.
     std::array<TDateTime, 2> Alt{};
@@ -61,11 +59,8 @@ bool ErstellenMitTagesende(TSpielplan& AArbeitskopie, const TErstellungsUmgebung
         Zweite.AktEinstellungen[k].Ende = Uhrzeit(23, 59);
         Zweite.PlanEinstellungen[k].Ende = Uhrzeit(23, 59);
     }
-    TMeldungsprotokoll ZweiteMeldungen;
-    if (!Probelauf(Zweite, AUmgebung, ZweiteMeldungen)) {
-        ZweiteMeldungen.Weitergeben(AUmgebung.Meldungen);
-        return false;
-    }
+    if (const auto Grund = Zweite.Erstellen(-1, AUmgebung))
+        return Melden(AUmgebung, Grund);
     for (const TSpielRec& Spiel : Zweite.GetListe()) {
         const int k = KategorieIndex(KategorieVonSpiel(Spiel, AUmgebung.Mannschaften));
         const int64_t Ende =
@@ -84,18 +79,18 @@ bool ErstellenMitTagesende(TSpielplan& AArbeitskopie, const TErstellungsUmgebung
                 Format(Translate("Schedule", "cSpEndzeitAnpassenZeileText", "%s: von %s auf %s"),
                        {KategorieNameSpielplan(k == 1), UhrzeitText(Alt[k]), UhrzeitText(Neu[k])}));
     }
-    if (Zeilen.empty()) {
-        ErsteMeldungen.Weitergeben(AUmgebung.Meldungen);
-        return false;
-    }
+    if (Zeilen.empty())
+        return Melden(AUmgebung, ErsterGrund);
     const std::string Frage = Format(
         Translate("Schedule", "cSpEndzeitAnpassenFrageText",
                   "Der Spielplan kann mit den eingestellten Tagesenden nicht vollständig erstellt "
                   "werden.\r\n\r\n%s\r\n\r\nSollen die genannten Tagesenden übernommen und der Spielplan "
                   "erstellt werden?"),
         {Verbinden(Zeilen)});
-    if (!AFragen.TagesendenUebernehmen(Frage, Zeilen))
+    if (!AUmgebung.Rueckfragen || !AUmgebung.Rueckfragen->JaNein(Frage))
         return false;
+    if (AUebernommen)
+        *AUebernommen = Zeilen;
 
     AArbeitskopie.Assign(Zweite);
     for (int k = 0; k < 2; ++k) {

@@ -8,7 +8,7 @@
 
 #include "data/Daten.h"
 #include "schedule/creation/Platzierung.h"
-#include "schedule/creation/Spielliste.h"
+#include "data/Spielliste.h"
 
 #include <gtest/gtest.h>
 

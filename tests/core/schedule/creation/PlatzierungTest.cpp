@@ -5,7 +5,7 @@
 
 #include "data/Daten.h"
 #include "data/Platzhalter.h"
-#include "schedule/creation/Spielliste.h"
+#include "data/Spielliste.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +172,7 @@ TEST(Platzierung, NoUsableHallOrNoCapacity) {
                 E.Ende = Fall.Ende;
             });
             EXPECT_FALSE(T.Erstellen(-1, 1, Art));
-            EXPECT_EQ(T.Meldungen.Texte, std::vector<std::string>{Fall.Text});
+            EXPECT_EQ(T.Meldungen.Texte(TRueckfrageArt::Information), std::vector<std::string>{Fall.Text});
         }
 }
 

@@ -19,7 +19,7 @@ void Vergleichen(uint64_t ASaat, const TZufallsgroesse& AGroesse) {
         Referenz.Turnier.Erstellen(Referenz.Kategorie, ASaat, TPlatzierungsart::Referenz);
     SCOPED_TRACE("seed " + std::to_string(ASaat));
     ASSERT_EQ(SchnellOkS, ReferenzOkS);
-    EXPECT_EQ(Schnell.Turnier.Meldungen.Texte, Referenz.Turnier.Meldungen.Texte);
+    EXPECT_EQ(Schnell.Turnier.Meldungen.Texte(TRueckfrageArt::Information), Referenz.Turnier.Meldungen.Texte(TRueckfrageArt::Information));
     const TSpieleListe A = Schnell.Turnier.Plan.GetListe();
     const TSpieleListe B = Referenz.Turnier.Plan.GetListe();
     ASSERT_EQ(A.size(), B.size());

@@ -12,19 +12,12 @@ using namespace rundora::test;
 
 namespace {
 
-class TAntworten : public TTagesendeFragen {
-public:
-    explicit TAntworten(bool AJaS) : FJaS(AJaS) {}
-    bool TagesendenUebernehmen(const std::string& AFrage, const std::vector<std::string>& AZeilen) override {
-        Fragen.push_back(AFrage);
-        Zeilen = AZeilen;
-        return FJaS;
-    }
+// The user of the day-end question: answers Yes or No, and what was asked and taken over is kept.
+struct TAntworten {
+    explicit TAntworten(bool AJaS) : JaS(AJaS) {}
+    bool JaS;
     std::vector<std::string> Fragen;
     std::vector<std::string> Zeilen;
-
-private:
-    bool FJaS;
 };
 
 // One day 08:00 - 12:00 with 20-minute matches: 28 matches of 8 men's teams in one hall need far
@@ -40,11 +33,14 @@ TTurnier ZuKurzerTag() {
     return T;
 }
 
-bool MitTagesende(TTurnier& T, TTagesendeFragen& AFragen, uint64_t ASaat = 1) {
+bool MitTagesende(TTurnier& T, TAntworten& AAntworten, uint64_t ASaat = 1) {
     TStandardZufall Zufall(ASaat);
-    T.Meldungen.Texte.clear();
-    return ErstellenMitTagesende(T.Plan, TErstellungsUmgebung{T.Hallen, T.Mannschaften, Zufall, &T.Meldungen},
-                                 AFragen);
+    T.Meldungen = TSkriptRueckfragen();
+    T.Meldungen.Antworten(AAntworten.JaS);
+    const bool OkS = ErstellenMitTagesende(
+        T.Plan, TErstellungsUmgebung{T.Hallen, T.Mannschaften, Zufall, &T.Meldungen}, &AAntworten.Zeilen);
+    AAntworten.Fragen = T.Meldungen.Texte(TRueckfrageArt::JaNein);
+    return OkS;
 }
 
 int64_t LetztesEnde(const TSpielplan& APlan, int64_t ADauer) {
@@ -75,7 +71,7 @@ TEST(Tagesende, YesTakesOverTheScheduleAndTheLaterDayEnd) {
     EXPECT_EQ(TageszeitMinuten(T.Plan.PlanEinstellungen[0].Ende), Ende);
     // The women have no teams and keep their day end.
     EXPECT_EQ(TageszeitMinuten(T.Plan.PlanEinstellungen[1].Ende), 12 * 60);
-    EXPECT_TRUE(T.Meldungen.Texte.empty());
+    EXPECT_TRUE(T.Meldungen.Texte(TRueckfrageArt::Information).empty());
 }
 
 TEST(Tagesende, BothCategoriesGetALineMenFirst) {
@@ -100,7 +96,7 @@ TEST(Tagesende, NoLeavesTheWorkingCopyAsItWas) {
     EXPECT_FALSE(MitTagesende(T, Nein));
     EXPECT_EQ(Nein.Fragen.size(), 1u);
     EXPECT_TRUE(T.Plan == Vorher);
-    EXPECT_TRUE(T.Meldungen.Texte.empty());
+    EXPECT_TRUE(T.Meldungen.Texte(TRueckfrageArt::Information).empty());
 }
 
 TEST(Tagesende, SeveralDaysOnlyTellWhy) {
@@ -112,7 +108,7 @@ TEST(Tagesende, SeveralDaysOnlyTellWhy) {
     EXPECT_TRUE(Ja.Fragen.empty());
     EXPECT_TRUE(T.Plan == Vorher);
     EXPECT_EQ(
-        T.Meldungen.Texte,
+        T.Meldungen.Texte(TRueckfrageArt::Information),
         std::vector<std::string>{"Der Spielplan kann innerhalb von 2 Turniertagen nicht vollständig erstellt "
                                  "werden.\r\nVerlängere die Tageszeiten, erhöhe die Anzahl der Turniertage "
                                  "oder verwende weitere Hallen."});
@@ -127,7 +123,7 @@ TEST(Tagesende, WhenNoDayEndHelpsTheReasonOfTheFailedRunIsShownOnce) {
     TAntworten Ja(true);
     EXPECT_FALSE(MitTagesende(T, Ja));
     EXPECT_TRUE(Ja.Fragen.empty());
-    EXPECT_EQ(T.Meldungen.Texte,
+    EXPECT_EQ(T.Meldungen.Texte(TRueckfrageArt::Information),
               std::vector<std::string>{"Für die Damen-Spiele ist keine passende Halle vorhanden!"});
     EXPECT_EQ(T.Plan.Count(), 0);
 }

@@ -10,6 +10,8 @@
 #include "data/Zufall.h"
 #include "schedule/creation/Erstellung.h"
 
+#include "../../texts/SkriptRueckfragen.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ struct TTurnier {
     THallen Hallen;
     TMannschaften Mannschaften;
     TSpielplan Plan;
-    TMeldungsprotokoll Meldungen;
+    TSkriptRueckfragen Meldungen;
 
     int32_t Halle(THalleVerwendet AVerwendet = THalleVerwendet::hvGemeinsam,
                   THalleFinale AFinale = THalleFinale::hfKein) {

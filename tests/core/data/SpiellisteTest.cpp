@@ -1,7 +1,7 @@
-#include "Turnierbau.h"
+include "../schedule/creation/Turnierbau.h"
 
 #include "data/Platzhalter.h"
-#include "schedule/creation/Spielliste.h"
+#include "data/Spielliste.h"
 
 #include <gtest/gtest.h>
 
@@ -396,13 +396,13 @@ TEST(Spielliste, CreationStopsAtTheFirstFailingCategory) {
     T.Mannschaftsreihe(3, true);
     EXPECT_FALSE(T.Erstellen());
     // The men fail first; the women's list is not even built.
-    EXPECT_EQ(T.Meldungen.Texte,
+    EXPECT_EQ(T.Meldungen.Texte(TRueckfrageArt::Information),
               std::vector<std::string>{"Für Halbfinale+Finale müssen mindestens 4 "
                                        "qualifikationsberechtigte Herrenmannschaften vorhanden "
                                        "sein!"});
     // Creating the women alone reports theirs.
     EXPECT_FALSE(T.Erstellen(1));
-    EXPECT_EQ(T.Meldungen.Texte,
+    EXPECT_EQ(T.Meldungen.Texte(TRueckfrageArt::Information),
               std::vector<std::string>{"Für Halbfinale+Finale müssen mindestens 4 "
                                        "qualifikationsberechtigte Damenmannschaften vorhanden "
                                        "sein!"});
@@ -413,12 +413,12 @@ TEST(Spielliste, TooManyTeamsAreRefusedBeforeAnythingElse) {
     T.Halle();
     T.Mannschaftsreihe(19, false);
     EXPECT_FALSE(T.Erstellen());
-    EXPECT_EQ(T.Meldungen.Texte,
+    EXPECT_EQ(T.Meldungen.Texte(TRueckfrageArt::Information),
               std::vector<std::string>{"Für Herren sind höchstens 18 Mannschaften zulässig!"});
     // Without messages the refusal is silent.
     TStandardZufall Zufall(1);
-    TMeldungsprotokoll Protokoll;
+    TSkriptRueckfragen Protokoll;
     EXPECT_FALSE(
         T.Plan.ErstellenOk(-1, false, TErstellungsUmgebung{T.Hallen, T.Mannschaften, Zufall, &Protokoll}));
-    EXPECT_TRUE(Protokoll.Texte.empty());
+    EXPECT_TRUE(Protokoll.Protokoll().empty());
 }

@@ -1,9 +1,12 @@
+#include "schedule/creation/Erstellung.h"
+
 #include "evaluation/Folgerunden.h"
 
 #include "data/Daten.h"
 #include "data/Platzhalter.h"
 #include "data/Zufall.h"
-#include "schedule/creation/Erstellung.h"
+
+#include "../../texts/SkriptRueckfragen.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +38,10 @@ struct TGespielterPlan {
         E.Finaltyp = TFinaltyp::ftFinale;
         D.Spielplan.AktEinstellungen[0] = E;
         TStandardZufall Zufall(7);
-        TMeldungsprotokoll Meldungen;
+        TSkriptRueckfragen Meldungen;
         const bool OkS = ErstellenAufKopie(
-            D.Spielplan, 0, false, TErstellungsUmgebung{D.Hallen, D.Mannschaften, Zufall, &Meldungen});
-        EXPECT_TRUE(OkS) << (Meldungen.Texte.empty() ? "" : Meldungen.Texte[0]);
+            D.Spielplan, 0, true, TErstellungsUmgebung{D.Hallen, D.Mannschaften, Zufall, &Meldungen});
+        EXPECT_TRUE(OkS) << testing::PrintToString(Meldungen.Texte(TRueckfrageArt::Information));
         for (int i = 0; i < D.Spielplan.Count(); ++i) {
             if (D.Spielplan.Get(i).Runde == rtFinale) {
                 Finale = i;

@@ -1,4 +1,4 @@
-#include "schedule/creation/Spielliste.h"
+#include "data/Spielliste.h"
 
 #include "data/Gruppen.h"
 #include "data/Mannschaften.h"

@@ -1,4 +1,4 @@
-#include "schedule/Struktur.h"
+#include "evaluation/Struktur.h"
 
 #include "data/Platzhalter.h"
 #include "data/Turniertage.h"

@@ -1,6 +1,6 @@
-#include "schedule/Struktur.h"
+#include "evaluation/Struktur.h"
 
-#include "../evaluation/TurnierBauer.h"
+#include "TurnierBauer.h"
 
 #include <gtest/gtest.h>
 

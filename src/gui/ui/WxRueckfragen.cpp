@@ -1,0 +1,95 @@
+#include "gui/ui/WxRueckfragen.h"
+
+#include "accessibility/Sprachausgabe.h"
+#include "documents/Ordneranzeige.h"
+#include "gui/app/Versionstitel.h"
+#include "gui/app/WxText.h"
+#include "gui/ui/TextMemoDlg.h"
+#include "texts/Pfadtext.h"
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+namespace rundora {
+
+TWxRueckfragen::TWxRueckfragen(std::function<wxWindow*()> ABesitzer, std::function<void()> AVorDialog)
+    : FBesitzer(std::move(ABesitzer)), FVorDialog(std::move(AVorDialog)) {}
+
+wxWindow* TWxRueckfragen::Besitzer() const {
+    if (FVorDialog)
+        FVorDialog();
+    wxWindow* Fenster = FBesitzer ? FBesitzer() : nullptr;
+    return Fenster ? Fenster : wxGetActiveWindow();
+}
+
+void TWxRueckfragen::Meldung(const std::string& AText, long AStil) {
+    wxWindow* Fenster = Besitzer();
+    wxMessageBox(Wx(AText), Wx(Versionstitel()), wxOK | AStil, Fenster);
+}
+
+void TWxRueckfragen::Information(const std::string& AText) {
+    Meldung(AText, wxICON_INFORMATION);
+}
+
+void TWxRueckfragen::Warnung(const std::string& AText) {
+    Meldung(AText, wxICON_WARNING);
+}
+
+void TWxRueckfragen::Fehler(const std::string& AText) {
+    Meldung(AText, wxICON_ERROR);
+}
+
+bool TWxRueckfragen::JaNein(const std::string& AText) {
+    return TextFrageZeigen(Besitzer(), AText, TTextMemoQuestionButtons::tmqbYesNo) == wxID_YES;
+}
+
+TJaNeinAbbrechen TWxRueckfragen::JaNeinAbbrechen(const std::string& AText) {
+    switch (TextFrageZeigen(Besitzer(), AText, TTextMemoQuestionButtons::tmqbYesNoCancel)) {
+    case wxID_YES:
+        return TJaNeinAbbrechen::Ja;
+    case wxID_NO:
+        return TJaNeinAbbrechen::Nein;
+    default:
+        return TJaNeinAbbrechen::Abbrechen;
+    }
+}
+
+int TWxRueckfragen::Knopfdialog(const TKnopfdialog& ADialog) {
+    return KnopfdialogZeigen(Besitzer(), ADialog);
+}
+
+void TWxRueckfragen::Textdialog(const std::string& ATitel, const std::string& AText, TMeldungsklang AKlang) {
+    TextDialogZeigen(Besitzer(), ATitel, AText, AKlang);
+}
+
+std::optional<std::string> TWxRueckfragen::DateiZumSpeichernWaehlen(const TDateiwahl& AWahl) {
+    wxFileDialog Dialog(Besitzer(), Wx(AWahl.Titel), Wx(AWahl.Ordner), Wx(AWahl.Dateiname), Wx(AWahl.Filter),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (Dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return PfadNachUtf8(PfadAusWx(Dialog.GetPath()));
+}
+
+std::optional<std::string> TWxRueckfragen::DateiZumOeffnenWaehlen(const TDateiwahl& AWahl) {
+    wxFileDialog Dialog(Besitzer(), Wx(AWahl.Titel), Wx(AWahl.Ordner), Wx(AWahl.Dateiname), Wx(AWahl.Filter),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (Dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return PfadNachUtf8(PfadAusWx(Dialog.GetPath()));
+}
+
+bool TWxRueckfragen::DateiOeffnen(const std::string& ADatei) {
+    return wxLaunchDefaultApplication(Wx(ADatei));
+}
+
+bool TWxRueckfragen::DateiImOrdnerZeigen(const std::string& ADatei) {
+    return rundora::DateiImOrdnerZeigen(Utf8NachPfad(ADatei));
+}
+
+void TWxRueckfragen::Ansagen(const std::string& AText, bool AUnterbrechenS) {
+    SpeakText(AText, AUnterbrechenS);
+}
+
+} // namespace rundora
