@@ -1,6 +1,6 @@
 #!/bin/bash
 # Starts the desktop program the way a user does and drives it from the keyboard only.
-#   smoke_test.sh <gueltig|kaputt|fehlt> <rundora> <rundora_smoke_turnier>
+#   smoke_test.sh <gueltig|kaputt|fehlt|ausnahme> <rundora> <rundora_smoke_turnier>
 # Runs inside a virtual X server (xvfb-run).
 set -u
 
@@ -51,6 +51,32 @@ kaputt | fehlt)
 
     Haupt=$(fenster_abwarten ' - Rundora' $Startzeit) || fehler "kein Hauptfenster nach der Fehlermeldung"
     titel_pruefen "$Haupt" 'KeinName'
+    beenden_pruefen "$Haupt"
+    ;;
+ausnahme)
+    # A failure raised inside a command handler becomes an error message that is also spoken;
+    # the program and the open tournament stay. The program raises it on Ctrl+Shift+F12 only
+    # when RUNDORA_TESTFEHLER is set.
+    Datei="$Arbeit/Cup.rdx"
+    "$Helfer" "$Datei" 'Cup' || fehler "Turnierdatei konnte nicht geschrieben werden"
+    Text='Die Turnierdaten sind beschädigt.'
+    export RUNDORA_TESTFEHLER="$Text"
+    export RUNDORA_SPRACHPROTOKOLL="$Arbeit/ansagen.txt"
+
+    "$Programm" "$Datei" &
+    Pid=$!
+    Haupt=$(fenster_abwarten 'Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster mit Cup.rdx"
+    tasten "$Haupt" ctrl+shift+F12
+    Box=$(fenster_abwarten "$BoxMuster" 10000) || fehler "keine Fehlermeldung nach dem Fehler im Befehl"
+    grep -qxF "$Text" "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null ||
+        fehler "die Fehlermeldung wurde nicht angesagt: $(cat "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null)"
+    tasten "$Box" Return
+    fenster_verschwindet "$Box" "$BoxMuster" 5000 || fehler "Enter schließt die Fehlermeldung nicht"
+    kill -0 "$Pid" 2>/dev/null || fehler "das Programm hat sich nach dem Fehler beendet"
+
+    # The program goes on with the same tournament.
+    tasten "$Haupt" ctrl+a ctrl+c
+    zwischenablage_pruefen 'Cup'
     beenden_pruefen "$Haupt"
     ;;
 *)

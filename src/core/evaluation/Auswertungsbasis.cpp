@@ -115,4 +115,12 @@ std::optional<bool> TAuswertungsbasis::Kategorie(const TSpielRec& ASpiel) const 
     return std::nullopt;
 }
 
+const std::vector<int32_t>& TAuswertungsbasis::ErstelltePlatzierungsStarts(
+    bool ADamenS, const std::function<std::vector<int32_t>()>& ABerechnen) const {
+    auto& Eintrag = FPlatzierungsStarts[KategorieIndex(ADamenS)];
+    if (!Eintrag)
+        Eintrag = ABerechnen();
+    return *Eintrag;
+}
+
 } // namespace rundora

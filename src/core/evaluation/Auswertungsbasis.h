@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -61,6 +62,11 @@ public:
     // The matches of one category, in schedule order.
     std::vector<const TSpielRec*> SpieleDerKategorie(bool ADamenS) const;
 
+    // A value derived from the snapshot that is costly to compute (per category): computed by
+    // ABerechnen on first use and kept as long as the snapshot, which never changes.
+    const std::vector<int32_t>& ErstelltePlatzierungsStarts(
+        bool ADamenS, const std::function<std::vector<int32_t>()>& ABerechnen) const;
+
 private:
     struct TSpielerOrt {
         int Anzahl = 0;
@@ -78,6 +84,7 @@ private:
     std::array<TEinstellungen, 2> FPlanEinstellungen{};
     int32_t FTurniertageAnzahl = 1;
     std::unordered_set<int32_t> FDoppelteSpielIds;
+    mutable std::array<std::optional<std::vector<int32_t>>, 2> FPlatzierungsStarts;
     std::unordered_set<int32_t> FAusgeschiedene;
     TTabellenEntscheidungListe FEntscheidungen;
 };

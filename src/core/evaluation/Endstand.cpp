@@ -1,5 +1,7 @@
 #include "evaluation/Endstand.h"
 
+#include <atomic>
+
 #include "data/Mannschaften.h"
 #include "data/Namen.h"
 #include "data/Platzhalter.h"
@@ -85,75 +87,13 @@ int32_t StartAusVorlage(const TSpielRec& ASpiel, bool ADamenS) {
     return 0;
 }
 
-// What the automatic creation of a category depends on; creation is deterministic in these as far
-// as the placement matches go (the shuffle only orders the teams inside the groups).
-struct TErstellungsEingaben {
-    TEinstellungen Einstellungen;
-    int32_t PunkteSieg = 0;
-    int32_t TurniertageAnzahl = 0;
-    // Per team of the category what the placement matches depend on: id, group, guest.
-    std::vector<std::tuple<int32_t, int32_t, bool>> Mannschaften;
-    bool operator==(const TErstellungsEingaben&) const = default;
-};
-
-TErstellungsEingaben ErstellungsEingaben(const TAuswertungsbasis& ABasis, bool ADamenS) {
-    TErstellungsEingaben E;
-    E.Einstellungen = ABasis.PlanEinstellungen(ADamenS);
-    E.PunkteSieg = ABasis.PunkteSieg();
-    E.TurniertageAnzahl = ABasis.TurniertageAnzahl();
-    for (const auto& M : ABasis.Mannschaften()) {
-        if (M.DamenS == ADamenS) {
-            E.Mannschaften.emplace_back(M.Id, M.Gruppe, M.GastS);
-        }
-    }
-    return E;
-}
-
 // The start places (by group codes) of the placement matches the automatic creation would make
 // for the category, in schedule order.
-std::vector<int32_t> ErstellteStartPlaetze(const TAuswertungsbasis& ABasis,
-                                           const TErstellungsEingaben& AEingaben, bool ADamenS);
+std::vector<int32_t> ErstellteStartPlaetze(const TAuswertungsbasis& ABasis, bool ADamenS);
 
-// Creating a schedule for every placement match of every evaluation would be far too slow, so
-// the start places of the created schedule are kept per category until the schedule, a result
-// or a decision changes. The inputs are kept beside them as well: a caller that forgets to drop
-// the cache gets a fresh value, never a stale one.
-class TStartPlatzCache {
-public:
-    std::vector<int32_t> Werte(const TAuswertungsbasis& ABasis, bool ADamenS) {
-        auto Eingaben = ErstellungsEingaben(ABasis, ADamenS);
-        const std::lock_guard Sperre(FSperre);
-        auto& Eintrag = FEintraege[KategorieIndex(ADamenS)];
-        if (!Eintrag || Eintrag->Eingaben != Eingaben) {
-            auto Werte = ErstellteStartPlaetze(ABasis, Eingaben, ADamenS);
-            Eintrag = TEintrag{std::move(Eingaben), std::move(Werte)};
-            ++FBerechnungen;
-        }
-        return Eintrag->Werte;
-    }
-    void Verwerfen() {
-        const std::lock_guard Sperre(FSperre);
-        FEintraege = {};
-    }
-    int64_t Berechnungen() const {
-        const std::lock_guard Sperre(FSperre);
-        return FBerechnungen;
-    }
-
-private:
-    struct TEintrag {
-        TErstellungsEingaben Eingaben;
-        std::vector<int32_t> Werte;
-    };
-    mutable std::mutex FSperre;
-    std::array<std::optional<TEintrag>, 2> FEintraege;
-    int64_t FBerechnungen = 0;
-};
-
-TStartPlatzCache& StartPlatzCache() {
-    static TStartPlatzCache Cache;
-    return Cache;
-}
+// How often creation's placement matches were computed, for tests that check they are computed
+// once per snapshot and category.
+std::atomic<int64_t> StartPlatzBerechnungen{0};
 
 struct TArbeitszeile {
     TRangRec R;
@@ -697,13 +637,13 @@ TRanglistenErgebnis AuswertungBerechnen(const TAuswertungsbasis& ABasis, bool AD
 
 namespace {
 
-std::vector<int32_t> ErstellteStartPlaetze(const TAuswertungsbasis& ABasis,
-                                           const TErstellungsEingaben& AEingaben, bool ADamenS) {
+std::vector<int32_t> ErstellteStartPlaetze(const TAuswertungsbasis& ABasis, bool ADamenS) {
+    ++StartPlatzBerechnungen;
     TSpielplan Plan;
-    Plan.PunkteSieg = AEingaben.PunkteSieg;
-    Plan.TurniertageAnzahl = AEingaben.TurniertageAnzahl;
-    Plan.PlanEinstellungen[KategorieIndex(ADamenS)] = AEingaben.Einstellungen;
-    Plan.AktEinstellungen[KategorieIndex(ADamenS)] = AEingaben.Einstellungen;
+    Plan.PunkteSieg = ABasis.PunkteSieg();
+    Plan.TurniertageAnzahl = ABasis.TurniertageAnzahl();
+    Plan.PlanEinstellungen[KategorieIndex(ADamenS)] = ABasis.PlanEinstellungen(ADamenS);
+    Plan.AktEinstellungen[KategorieIndex(ADamenS)] = ABasis.PlanEinstellungen(ADamenS);
     TMannschaften Mannschaften;
     for (const auto& M : ABasis.Mannschaften()) {
         if (M.DamenS == ADamenS) {
@@ -759,16 +699,15 @@ int32_t PlatzierungStartPlatz(const TAuswertungsbasis& ABasis, const TSpielRec& 
     if (!k) {
         return 0;
     }
-    const auto Werte = StartPlatzCache().Werte(ABasis, *Kategorie);
+    // Creating a list for every placement match of every evaluation would be far too slow: the
+    // snapshot keeps it.
+    const auto& Werte = ABasis.ErstelltePlatzierungsStarts(
+        *Kategorie, [&ABasis, DamenS = *Kategorie] { return ErstellteStartPlaetze(ABasis, DamenS); });
     return *k < Werte.size() ? Werte[*k] : 0;
 }
 
-void PlatzierungStartPlatzCacheVerwerfen() {
-    StartPlatzCache().Verwerfen();
-}
-
 int64_t PlatzierungStartPlatzBerechnungen() {
-    return StartPlatzCache().Berechnungen();
+    return StartPlatzBerechnungen;
 }
 
 std::optional<std::pair<int32_t, int32_t>> HalbfinalBereich(const TAuswertungsbasis& ABasis, bool ADamenS,

@@ -29,10 +29,8 @@ TRanglistenErgebnis AuswertungBerechnen(const TAuswertungsbasis& ABasis, bool AD
 // one table starting at an odd place), else by the placement match at the same position of the
 // schedule the automatic creation would make for the category; 0 when it cannot be told.
 int32_t PlatzierungStartPlatz(const TAuswertungsbasis& ABasis, const TSpielRec& ASpiel);
-// The start places that the automatic creation would give are cached per category; drop them
-// whenever the schedule, a result or a table decision changes. How often they were computed
-// since the program started (for tests of the cache).
-void PlatzierungStartPlatzCacheVerwerfen();
+// The start places that the automatic creation would give are computed once per snapshot and
+// category; how often that happened since the program started (for tests).
 int64_t PlatzierungStartPlatzBerechnungen();
 
 // While a team's final-round matches decide nothing yet and it plays a semifinal, its possible

@@ -88,9 +88,6 @@ TBetroffeneFolgerunden BetroffeneFolgerunden(const TSpielplan& ASpielplan, const
 
 bool FolgerundenZuruecksetzen(TSpielplan& ASpielplan, const TMannschaften& AMannschaften, int AStufe,
                               bool ADamenS, const TSchmierErstellung& AErstellung) {
-    // The codes and results of later rounds change, and with them the start places of placement
-    // matches.
-    PlatzierungStartPlatzCacheVerwerfen();
     const auto Schmier = AErstellung ? AErstellung(ADamenS) : std::nullopt;
     std::optional<TAuswertungsbasis> SchmierBasis;
     if (Schmier) {

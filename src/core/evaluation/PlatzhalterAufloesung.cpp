@@ -303,7 +303,6 @@ TAufloesungsBericht PlatzhalterAufloesen(TSpielplan& ASpielplan, const TMannscha
         for (int i = 0; i < static_cast<int>(Neu.size()); ++i) {
             ASpielplan.Put(i, Neu[static_cast<std::size_t>(i)]);
         }
-        PlatzierungStartPlatzCacheVerwerfen();
     }
     return Bericht;
 }

@@ -312,8 +312,6 @@ std::string TabellenEntscheidungSpeichern(TSpielplan& ASpielplan, const TAuswert
     } else {
         ASpielplan.SetTabellenEntscheidung(AAuswahl, ADamenS, AId1, AId2, AGewinnerId);
     }
-    // Start places of placement matches are cached until a decision changes.
-    PlatzierungStartPlatzCacheVerwerfen();
     const auto Text =
         AGewinnerId == -2   ? T("cSpT3EntscheidungGeloeschtText", "Tabellenentscheidung gelöscht.")
         : AGewinnerId == -1 ? T("cSpT3EntscheidungGleichGespeichertText", "Gleichwertung gespeichert.")

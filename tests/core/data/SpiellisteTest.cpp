@@ -1,4 +1,4 @@
-include "../schedule/creation/Turnierbau.h"
+#include "../schedule/creation/Turnierbau.h"
 
 #include "data/Platzhalter.h"
 #include "data/Spielliste.h"

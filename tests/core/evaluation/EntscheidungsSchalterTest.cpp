@@ -94,17 +94,3 @@ TEST(EntscheidungsSchalter, OneRowOpensNothing) {
     EXPECT_TRUE(Stumm.Protokoll().empty());
 }
 
-TEST(EntscheidungsSchalter, StoringADecisionDropsTheStartPlaceCache) {
-    TTurnierBauer B;
-    const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B");
-    B.Spiel(A, Bb, 1, 1);
-    B.Spiel(A, Bb, 1, 0, TRundentyp::rtPlatzierung);
-    const TAuswertungsbasis Basis(B.Daten());
-    PlatzierungStartPlatz(Basis, Basis.Spiele()[1]);
-    const auto Vorher = PlatzierungStartPlatzBerechnungen();
-    PlatzierungStartPlatz(Basis, Basis.Spiele()[1]);
-    EXPECT_EQ(PlatzierungStartPlatzBerechnungen(), Vorher);
-    TabellenEntscheidungSpeichern(B.Daten().Spielplan, Basis, AuswahlVorrunde, false, true, A, Bb, A);
-    PlatzierungStartPlatz(Basis, Basis.Spiele()[1]);
-    EXPECT_EQ(PlatzierungStartPlatzBerechnungen(), Vorher + 1);
-}

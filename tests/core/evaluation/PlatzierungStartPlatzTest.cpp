@@ -46,7 +46,6 @@ struct TGruppenPlan {
 } // namespace
 
 TEST(PlatzierungStartPlatz, TakesTheStartOfTheCreatedScheduleAtTheSamePosition) {
-    PlatzierungStartPlatzCacheVerwerfen();
     TGruppenPlan P;
     EXPECT_EQ(P.Starts(), (std::vector<int32_t>{7, 9, 0}));
 
@@ -59,27 +58,20 @@ TEST(PlatzierungStartPlatz, TakesTheStartOfTheCreatedScheduleAtTheSamePosition) 
     EXPECT_EQ(P.Starts(), (std::vector<int32_t>{0, 0, 0}));
 }
 
-TEST(PlatzierungStartPlatz, CacheIsKeptUntilDroppedOrTheInputsChange) {
-    PlatzierungStartPlatzCacheVerwerfen();
+TEST(PlatzierungStartPlatz, ComputedOncePerSnapshotAndNeverStale) {
     TGruppenPlan P;
+    // Three placement matches of one snapshot: creation's list is made once.
     const auto Vorher = PlatzierungStartPlatzBerechnungen();
-    P.Starts();
-    P.Starts();
-    // A result changes nothing creation depends on: the cached values stay.
-    P.B.Aendern(P.Platzierungen[0], [](TSpielRec& S) { S.Tore = {0, 3}; });
-    P.Starts();
+    EXPECT_EQ(P.Starts(), (std::vector<int32_t>{7, 9, 0}));
     EXPECT_EQ(PlatzierungStartPlatzBerechnungen(), Vorher + 1);
 
-    PlatzierungStartPlatzCacheVerwerfen();
-    P.Starts();
-    EXPECT_EQ(PlatzierungStartPlatzBerechnungen(), Vorher + 2);
-
-    // A team moved to the other group changes the inputs: computed again without being dropped.
+    // A snapshot taken after the tournament changed sees the change: a team moved to the other
+    // group leaves group 1 without a fifth.
     auto M = P.B.Daten().Mannschaften.Get(P.B.Daten().Mannschaften.FindIndex(P.G1[4]));
     M.Gruppe = 2;
     P.B.Daten().Mannschaften.Put(P.B.Daten().Mannschaften.FindIndex(P.G1[4]), M);
     EXPECT_EQ(P.Starts(), (std::vector<int32_t>{7, 0, 0}));
-    EXPECT_EQ(PlatzierungStartPlatzBerechnungen(), Vorher + 3);
+    EXPECT_EQ(PlatzierungStartPlatzBerechnungen(), Vorher + 2);
 }
 
 TEST(PlatzierungStartPlatz, OwnCodesComeFirst) {

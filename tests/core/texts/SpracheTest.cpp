@@ -1,6 +1,6 @@
 #include "texts/Sprache.h"
 
-include "texts/Textwerkzeuge.h"
+#include "texts/Textwerkzeuge.h"
 
 #include "app/Einstellungsdatei.h"
 

@@ -74,7 +74,7 @@ struct TTurnier {
     bool Erstellen(int32_t AKategorie = -1, uint64_t ASaat = 1,
                    TPlatzierungsart AArt = TPlatzierungsart::Schnell) {
         TStandardZufall Zufall(ASaat);
-        Meldungen.Texte.clear();
+        Meldungen.Leeren();
         TErstellungsUmgebung Umgebung{Hallen, Mannschaften, Zufall, &Meldungen, AArt};
         return Plan.ErstellenOk(AKategorie, true, Umgebung);
     }
