@@ -32,8 +32,8 @@ struct TSpielPaar {
 };
 using TSpieleArr = std::vector<TSpielPaar>;
 
-// Per team the smallest and largest gap between two of its consecutive matches, counted in
-// matches of other teams; 0 stands for none recorded yet.
+// How long a team rests between two of its matches, as the fewest and most matches of others in
+// between; 0 until a gap was seen.
 struct TMinMax {
     int Min = 0;
     int Max = 0;

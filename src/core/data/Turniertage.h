@@ -1,7 +1,7 @@
 #pragma once
 
-// Tournament days and times of day. A time value counts whole days from 0 for tournament day 1;
-// the fraction is the time of day.
+// Helpers for tournament days and times of day, on TDateTime (day number before the point, time
+// of day after it).
 
 #include "data/Typen.h"
 

@@ -10,8 +10,8 @@
 
 namespace rundora {
 
-// Whole days from 0 for tournament day 1; the fraction is the time of day. Older files store
-// calendar dates (days since 30 December 1899) in the same type.
+// Day number (0 = first tournament day) plus the time of day as a fraction. Files of the oldest
+// versions held calendar dates here (days since 30 December 1899).
 using TDateTime = double;
 
 enum class TRundentyp : int32_t {

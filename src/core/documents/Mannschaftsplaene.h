@@ -1,9 +1,8 @@
 #pragma once
 
-// Team schedules (one A4 page per team, also as supplements for matches whose opponent became
-// known since the last output) and the hand-fill documents printed before the tournament for
-// running it on paper: hall schedules, blank match sheets, follow-up slips and the director's
-// overview.
+// A page per team with its matches (and short supplements once later opponents are known), and
+// the paper set for running the day without a computer: hall plans, empty match sheets, slips
+// for the later rounds and the director's overview.
 
 #include "documents/HtmlGrundlagen.h"
 

@@ -40,8 +40,8 @@ std::vector<bool> Kategorien(int AModus, bool ADamenS) {
     return AModus == 1 ? std::vector<bool>{false, true} : std::vector<bool>{ADamenS};
 }
 
-// The first line of a copy: the championship wording when the box is ticked and the first or
-// the last category of the range has a guest team.
+// Heading line of the copied table; it says "championship" only when that view is chosen and a
+// guest team plays in the first or last category copied.
 std::string KopierWertungsZeile(const TAuswertungsbasis& ABasis, const std::vector<bool>& AKategorien,
                                 bool AMeisterschaftGewaehltS) {
     const bool MeisterschaftS = AMeisterschaftGewaehltS && (GastVorhanden(ABasis, AKategorien.front()) ||

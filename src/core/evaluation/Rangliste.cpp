@@ -264,8 +264,8 @@ private:
         }
     }
 
-    // Every fixture against a team that left counts as 0:0 with a win's points for the
-    // opponent, whatever its result was or would have been, without counting as a match.
+    // A team that withdrew: each of its fixtures becomes a 0:0 that the opponent wins on points,
+    // played or not, and none of them counts as a match played.
     void AusstiegsregelAnwenden() {
         for (const auto& Spiel : FBasis.Spiele()) {
             const bool Aus1 = Ausgeschieden(Spiel.IdM1);

@@ -1,8 +1,8 @@
 #pragma once
 
-// The standings table of one evaluation for one category: which teams it lists, which matches
-// feed it, how rows are ordered and ties broken, which Info codes a row carries and whether a
-// table decision is still needed. Recomputed from the matches whenever it is shown.
+// One standings table (an evaluation of one category): the teams and matches it takes, the
+// order with every tie-break, the Info codes, and whether a tie is left for the director. Never
+// stored: built again from the matches each time.
 
 #include "evaluation/Auswertungsbasis.h"
 #include "evaluation/DirekterVergleich.h"

@@ -1,9 +1,8 @@
 #pragma once
 
-// Our own context menu for text fields, in the program's language, instead of the toolkit's:
-// a short one for read-only text (select all, copy) and a full one for editable text (undo,
-// cut, copy, paste, delete, select all). The Menu key, Shift+F10 and the right mouse button
-// open it.
+// Text fields get a context menu of ours, so that its entries speak the program's language:
+// copying and selecting for read-only fields, the usual editing commands for the others. It opens
+// from the keyboard (Menu key, Shift+F10) as well as with the mouse.
 
 class wxComboBox;
 class wxTextCtrl;

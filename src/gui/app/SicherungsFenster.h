@@ -9,10 +9,10 @@ class wxWindow;
 
 namespace rundora {
 
-// Lets the user switch the backups on or off and choose the count; true on OK.
-bool SicherungsEinstellungenBearbeiten(wxWindow* AOwner, bool& AAktivS, int& AMaxAnzahl);
+// Shows the settings dialog on its state; true on OK.
+bool SicherungsEinstellungenBearbeiten(wxWindow* AOwner, TSicherungsEinstellungenZustand& AZustand);
 
-// Lets the user choose a backup from AListe (newest first); its index, or -1 when cancelled.
-int SicherungAuswaehlen(wxWindow* AOwner, const TSicherungsEintraege& AListe);
+// Shows the restore list on its state; true when the user chose to open the selected copy.
+bool SicherungAuswaehlen(wxWindow* AOwner, TSicherungWiederherstellenZustand& AZustand);
 
 } // namespace rundora

@@ -39,10 +39,9 @@ bool ErstellenAufKopie(TSpielplan& AArbeitskopie, int32_t AKategorie, bool AMeld
                        const TErstellungsUmgebung& AUmgebung);
 TSpielplan Schmierkopie(const TSpielplan& AArbeitskopie);
 
-// The real scratch creation for FolgerundenZuruecksetzen: a scratch schedule with the tournament's current and planned settings of both
-// categories (and none of its matches), on which the automatic creation builds the category
-// from the tournament's halls and teams; nothing when creation is not possible. It reads the
-// tournament each time it is called, so the tournament must outlive it.
+// What FolgerundenZuruecksetzen needs to bring back placeholder codes: creation run on an empty
+// copy of the tournament's settings with its halls and teams; nothing when that fails. The
+// tournament is read at every call and must outlive the function.
 TSchmierErstellung SchmierErstellung(const TDaten& ATurnier);
 
 } // namespace rundora

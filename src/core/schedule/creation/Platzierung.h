@@ -1,8 +1,7 @@
 #pragma once
 
-// Placing the pending matches of both categories into halls and start times. The placement is
-// greedy: at every step each category proposes its best next match with its best hall and
-// start, and the better proposal is placed for good.
+// Gives every pending match of both categories a hall and a start. Greedy: in each round both
+// categories put forward their best candidate, and the better of the two is fixed.
 //
 // All times here are whole minutes from the start of tournament day 1 (day 2 starts at minute
 // 1440), as ZeitMinuten counts them: comparing and stepping in minutes loses no slot at the end of
