@@ -1,6 +1,6 @@
 #include "texts/Sprache.h"
 
-include "texts/Textwerkzeuge.h"
+#include "texts/Textwerkzeuge.h"
 
 #include "app/Einstellungsdatei.h"
 
@@ -406,6 +406,15 @@ TEST_F(SpracheTest, ShippedLanguageFilesAreListedAndLoad) {
         EXPECT_TRUE(LoadLanguage(Code));
         EXPECT_EQ(ActiveLanguageCode(), Code);
     }
+}
+
+// The executable's folder, not the current one: the tests run in another folder than the one
+// that holds their program.
+TEST(ExecutableFolder, IsTheFolderOfTheRunningProgram) {
+    const fs::path Ordner = ExecutableFolder();
+    ASSERT_TRUE(Ordner.is_absolute()) << Ordner;
+    EXPECT_TRUE(fs::exists(Ordner / "rundora_core_tests") || fs::exists(Ordner / "rundora_core_tests.exe"))
+        << Ordner;
 }
 
 } // namespace
