@@ -134,7 +134,7 @@ public:
     bool Erstellen(int32_t AKategorie = -1, uint64_t ASaat = 1,
                    TPlatzierungsart AArt = TPlatzierungsart::Schnell) {
         TStandardZufall Zufall(ASaat);
-        Meldungen.Texte.clear();
+        Meldungen.Leeren();
         TErstellungsUmgebung Umgebung{FDaten.Hallen, FDaten.Mannschaften, Zufall, &Meldungen, AArt};
         return FDaten.Spielplan.ErstellenOk(AKategorie, true, Umgebung);
     }

@@ -495,7 +495,7 @@ struct TSpielpruefung {
     const TSpielRec& Original; // the match before editing
     bool NeuS;
     int SpielIndex; // the match's own index, skipped among the others
-    bool C;         // women
+    bool DamenS;
     const TSpielplan& Spielplan;
     const TMannschaften& Mannschaften;
     const THallen& Hallen;
@@ -555,8 +555,8 @@ void SeitenPruefen(const TSpielpruefung& K, TSpielBefunde& B) {
         TMannschaftRec Team;
         const auto Ph = PlatzhalterVon(K.Seiten[s]);
         const bool PasstS = (IstMannschaftId(K.Seiten[s]) &&
-                             K.Mannschaften.FindMannschaft(K.Seiten[s], Team) && Team.DamenS == K.C) ||
-                            (Ph && Ph->DamenS == K.C);
+                             K.Mannschaften.FindMannschaft(K.Seiten[s], Team) && Team.DamenS == K.DamenS) ||
+                            (Ph && Ph->DamenS == K.DamenS);
         if (!PasstS) {
             B.Fehler.push_back(
                 s == 0 ? M("cSbFehlerM1KategorieText", "Mannschaft 1 passt nicht zur gewählten Kategorie.")
@@ -570,12 +570,13 @@ void SeitenPruefen(const TSpielpruefung& K, TSpielBefunde& B) {
 void PlatzhalterPruefen(const TSpielpruefung& K, TSpielBefunde& B) {
     int32_t Halbfinalspiele = 0;
     for (const auto& Sp : K.Spiele) {
-        Halbfinalspiele += Sp.Runde == rtHalbfinale && KategorieVonSpiel(Sp, K.Mannschaften) == K.C ? 1 : 0;
+        Halbfinalspiele +=
+            Sp.Runde == rtHalbfinale && KategorieVonSpiel(Sp, K.Mannschaften) == K.DamenS ? 1 : 0;
     }
-    const auto TeamsDerKategorie = K.Mannschaften.GetListe(K.C);
+    const auto TeamsDerKategorie = K.Mannschaften.GetListe(K.DamenS);
     for (std::size_t s = 0; s < 2; ++s) {
         const auto Ph = PlatzhalterVon(K.Seiten[s]);
-        if (!Ph || Ph->DamenS != K.C) {
+        if (!Ph || Ph->DamenS != K.DamenS) {
             continue;
         }
         bool NichtMoeglichS = false;
@@ -641,11 +642,11 @@ void HallePruefen(const TSpielpruefung& K, TSpielBefunde& B) {
         return;
     }
     const auto Hallen = K.Hallen.GetListe();
-    if (!HallePasst(Hallen, Halle, K.R.Runde, K.C)) {
+    if (!HallePasst(Hallen, Halle, K.R.Runde, K.DamenS)) {
         B.Fehler.push_back(
             M("cSbFehlerFalscheHalleText", "Die gewählte Halle passt nicht zur Kategorie oder Finalrunde."));
     }
-    if (AusserhalbEigenerFinalhalle(Hallen, Halle, K.R.Runde, K.C)) {
+    if (AusserhalbEigenerFinalhalle(Hallen, Halle, K.R.Runde, K.DamenS)) {
         B.Warnungen.push_back(
             M("cSbWarnungFinalhalleText",
               "Dieses Finalrundenspiel liegt nicht in der speziell markierten Finalhalle."));
@@ -714,7 +715,7 @@ void AndereSpielePruefen(const TSpielpruefung& K, TSpielBefunde& B) {
         }
         const bool PaarS = Gueltig(R.IdM1) && Gueltig(R.IdM2) && Gueltig(A.IdM1) && Gueltig(A.IdM2) &&
                            ((A.IdM1 == R.IdM1 && A.IdM2 == R.IdM2) || (A.IdM1 == R.IdM2 && A.IdM2 == R.IdM1));
-        if (PaarS && KategorieVonSpiel(A, K.Mannschaften) == K.C) {
+        if (PaarS && KategorieVonSpiel(A, K.Mannschaften) == K.DamenS) {
             if (A.Runde == R.Runde) {
                 if (++Wiederholungen >= Erlaubt) {
                     B.Warnungen.push_back(
@@ -754,20 +755,20 @@ TSpielBefunde TSpielBearbeitenZustand::Pruefen(const TSpielRec& R) const {
         return B;
     }
     const auto& P = FSpielplan->PlanEinstellungen[KategorieIndex(FDamenS)];
-    const TSpielpruefung K{*this,
-                           R,
-                           FSpiel,
-                           FNeuS,
-                           FSpielIndex,
-                           FDamenS,
-                           *FSpielplan,
-                           FMannschaften,
-                           FHallen,
-                           P,
-                           Spieldauer(P),
-                           SpieltagVonZeit(R.Zeit),
-                           {R.IdM1, R.IdM2},
-                           FSpielplan->GetListe()};
+    const TSpielpruefung K{.Zustand = *this,
+                           .R = R,
+                           .Original = FSpiel,
+                           .NeuS = FNeuS,
+                           .SpielIndex = FSpielIndex,
+                           .DamenS = FDamenS,
+                           .Spielplan = *FSpielplan,
+                           .Mannschaften = FMannschaften,
+                           .Hallen = FHallen,
+                           .P = P,
+                           .DauerEigen = Spieldauer(P),
+                           .Tag = SpieltagVonZeit(R.Zeit),
+                           .Seiten = {R.IdM1, R.IdM2},
+                           .Spiele = FSpielplan->GetListe()};
     RundeVorgesehenPruefen(K, B);
     SpieltagPruefen(K, B);
     TageszeitPruefen(K, B);
