@@ -72,6 +72,9 @@ TArgumente ArgumenteZerlegen(const std::vector<std::string>& AListe, const TArgu
                                                                   "Die Option \"%s\" braucht einen Wert."),
                                                         {A}));
             }
+            if (ARegeln.WertPruefen) {
+                ARegeln.WertPruefen(Name, Ergebnis.Werte[Name]);
+            }
         } else if (Gleich == std::string::npos && Enthalten(ARegeln.Schalter, A)) {
             Ergebnis.Schalter.insert(A);
         } else {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iosfwd>
 #include <map>
@@ -42,6 +43,9 @@ struct TArgumentRegeln {
     bool WiederholungVerbotenS = false;
     // "-" names standard input for most commands; where no command reads it, it is an option.
     bool StrichIstPositionS = true;
+    // Checks a value as soon as it is read (refusing with FalscheArgumente), for a command whose
+    // bad value is named before any later fault of the line.
+    std::function<void(std::string_view AName, const std::string& AWert)> WertPruefen{};
 };
 
 // Throws TCliFehler (ExitFehleingabe) with the reason and the usage line.

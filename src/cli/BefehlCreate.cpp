@@ -47,41 +47,26 @@ int32_t KategorieLesen(const std::string& AWert) {
 }
 
 TCreateArgumente Zerlegen(const std::vector<std::string>& AArgumente) {
+    // A bad category is named as soon as it is read, before any later fault of the line.
+    const auto Argumente =
+        ArgumenteZerlegen(AArgumente, {.Aufruf = CreateAufruf(),
+                                       .WertOptionen = {"-o", "--category"},
+                                       .Schalter = {"--fit-day-end"},
+                                       .Aliase = {{"--output", "-o"}},
+                                       .WertPruefen = [](std::string_view AName, const std::string& AWert) {
+                                           if (AName == "--category") {
+                                               KategorieLesen(AWert);
+                                           }
+                                       }});
     TCreateArgumente Ergebnis;
-    std::vector<std::string> Positionen;
-    bool NurPositionenS = false;
-    for (std::size_t i = 0; i < AArgumente.size(); ++i) {
-        const std::string& A = AArgumente[i];
-        const auto Wert = [&]() -> std::string {
-            const auto Gleich = A.find('=');
-            if (Gleich != std::string::npos) {
-                return A.substr(Gleich + 1);
-            }
-            if (i + 1 >= AArgumente.size()) {
-                Falsch(Format(Translate(Abschnitt, "MissingValue", "Die Option \"%s\" braucht einen Wert."),
-                              {A}));
-            }
-            return AArgumente[++i];
-        };
-        const std::string Name = A.substr(0, A.find('='));
-        if (NurPositionenS || A == "-" || A.empty() || A[0] != '-') {
-            Positionen.push_back(A);
-        } else if (A == "--") {
-            NurPositionenS = true;
-        } else if (Name == "-o" || Name == "--output") {
-            Ergebnis.Ausgabe = Wert();
-        } else if (Name == "--category") {
-            Ergebnis.Kategorie = KategorieLesen(Wert());
-        } else if (A == "--fit-day-end") {
-            Ergebnis.TagesendeS = true;
-        } else {
-            Falsch(Format(Translate(Abschnitt, "UnknownOption", "Unbekannte Option \"%s\"."), {A}));
-        }
+    Ergebnis.Datei = Argumente.Positionen[0];
+    if (const auto* Ziel = Argumente.Wert("-o")) {
+        Ergebnis.Ausgabe = *Ziel;
     }
-    if (Positionen.size() != 1) {
-        Falsch(Translate(Abschnitt, "WrongArguments", "Falsche Anzahl von Argumenten."));
+    if (const auto* Kategorie = Argumente.Wert("--category")) {
+        Ergebnis.Kategorie = KategorieLesen(*Kategorie);
     }
-    Ergebnis.Datei = Positionen[0];
+    Ergebnis.TagesendeS = Argumente.SchalterS("--fit-day-end");
     // The adjustment moves the day ends of both categories from a run of both.
     if (Ergebnis.TagesendeS && Ergebnis.Kategorie != -1) {
         Falsch(Translate(Abschnitt, "FitDayEndCategory",

@@ -27,6 +27,14 @@ namespace {
 
 constexpr std::string_view Abschnitt = "CommandLine";
 
+std::string ShowAufruf() {
+    return Translate(Abschnitt, "ShowUsage", "show DATEI.rdx");
+}
+
+std::string BuildAufruf() {
+    return Translate(Abschnitt, "BuildUsage", "build EIN.json -o AUS.rdx");
+}
+
 struct TBefehl {
     std::string_view Name;
     std::string (*Aufruf)();
@@ -36,10 +44,10 @@ struct TBefehl {
 
 const std::vector<TBefehl>& Befehle() {
     static const std::vector<TBefehl> Liste = {
-        {"show", [] { return Translate(Abschnitt, "ShowUsage", "show DATEI.rdx"); },
+        {"show", ShowAufruf,
          [] { return Translate(Abschnitt, "ShowDescription", "gibt das ganze Turnier als JSON aus"); },
          BefehlShow},
-        {"build", [] { return Translate(Abschnitt, "BuildUsage", "build EIN.json -o AUS.rdx"); },
+        {"build", BuildAufruf,
          [] {
              return Translate(Abschnitt, "BuildDescription",
                               "erstellt ein Turnier aus JSON und speichert es (\"-\" als EIN.json liest die "
@@ -73,46 +81,6 @@ const TBefehl* FindeBefehl(std::string_view AName) {
 // Texts of the data layer carry the CR LF of message boxes; a terminal wants plain line feeds.
 void Melden(std::ostream& AZiel, const std::string& AText) {
     AZiel << Meldungszeilen(AText) << std::flush;
-}
-
-[[noreturn]] void FalscheArgumente(const TBefehl& ABefehl, const std::string& AGrund) {
-    throw TCliFehler(
-        AGrund + "\n" +
-            Format(Translate(Abschnitt, "CommandUsage", "Aufruf: rundora-cli %s"), {ABefehl.Aufruf()}),
-        ExitFehleingabe);
-}
-
-// The arguments of a sub-command: positional ones and the value of -o / --output.
-struct TBefehlsArgumente {
-    std::vector<std::string> Positionen;
-    std::optional<std::string> Ausgabe;
-};
-
-TBefehlsArgumente ArgumenteZerlegen(const TBefehl& ABefehl, const std::vector<std::string>& AArgumente,
-                                    bool AAusgabeErlaubtS) {
-    TBefehlsArgumente Ergebnis;
-    bool NurPositionenS = false;
-    for (std::size_t i = 0; i < AArgumente.size(); ++i) {
-        const auto& A = AArgumente[i];
-        if (NurPositionenS || A == "-" || A.empty() || A[0] != '-') {
-            Ergebnis.Positionen.push_back(A);
-        } else if (A == "--") {
-            NurPositionenS = true;
-        } else if (AAusgabeErlaubtS && (A == "-o" || A == "--output")) {
-            if (i + 1 >= AArgumente.size()) {
-                FalscheArgumente(ABefehl, Format(Translate(Abschnitt, "MissingValue",
-                                                           "Die Option \"%s\" braucht einen Wert."),
-                                                 {A}));
-            }
-            Ergebnis.Ausgabe = AArgumente[++i];
-        } else if (AAusgabeErlaubtS && A.starts_with("--output=")) {
-            Ergebnis.Ausgabe = A.substr(9);
-        } else {
-            FalscheArgumente(ABefehl,
-                             Format(Translate(Abschnitt, "UnknownOption", "Unbekannte Option \"%s\"."), {A}));
-        }
-    }
-    return Ergebnis;
 }
 
 uint64_t SeedLesen(const std::string& AText) {
@@ -292,11 +260,7 @@ void TurnierDateiSpeichern(TDaten& ADaten, const std::string& ADatei) {
 }
 
 int BefehlShow(const TBefehlsAufruf& AAufruf) {
-    const auto Argumente = ArgumenteZerlegen(*FindeBefehl("show"), AAufruf.Argumente, false);
-    if (Argumente.Positionen.size() != 1) {
-        FalscheArgumente(*FindeBefehl("show"),
-                         Translate(Abschnitt, "WrongArguments", "Falsche Anzahl von Argumenten."));
-    }
+    const auto Argumente = ArgumenteZerlegen(AAufruf.Argumente, {.Aufruf = ShowAufruf()});
     TDaten Daten;
     TurnierDateiLaden(Argumente.Positionen[0], Daten);
     AAufruf.Ausgabe << TurnierNachJson(Daten).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
@@ -305,19 +269,18 @@ int BefehlShow(const TBefehlsAufruf& AAufruf) {
 }
 
 int BefehlBuild(const TBefehlsAufruf& AAufruf) {
-    const auto& Befehl = *FindeBefehl("build");
-    const auto Argumente = ArgumenteZerlegen(Befehl, AAufruf.Argumente, true);
-    if (Argumente.Positionen.size() != 1) {
-        FalscheArgumente(Befehl, Translate(Abschnitt, "WrongArguments", "Falsche Anzahl von Argumenten."));
-    }
-    if (!Argumente.Ausgabe) {
-        FalscheArgumente(Befehl, Translate(Abschnitt, "MissingOutput", "Die Zieldatei fehlt (-o AUS.rdx)."));
+    const auto Argumente = ArgumenteZerlegen(
+        AAufruf.Argumente, {.Aufruf = BuildAufruf(), .WertOptionen = {"-o"}, .Aliase = {{"--output", "-o"}}});
+    const auto* Ziel = Argumente.Wert("-o");
+    if (Ziel == nullptr) {
+        FalscheArgumente(BuildAufruf(),
+                         Translate(Abschnitt, "MissingOutput", "Die Zieldatei fehlt (-o AUS.rdx)."));
     }
     const auto& Eingabe = Argumente.Positionen[0];
     const auto Json = JsonLesen(Eingabe, EingabeLesen(Eingabe));
     TDaten Daten;
     TurnierAusJson(Json, Daten);
-    TurnierDateiSpeichern(Daten, *Argumente.Ausgabe);
+    TurnierDateiSpeichern(Daten, *Ziel);
     return ExitErfolg;
 }
 

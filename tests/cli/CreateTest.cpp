@@ -141,6 +141,11 @@ TEST_F(Create, WrongArgumentsAreRefused) {
         {{"create"}, "Falsche Anzahl von Argumenten."},
         {{"create", "turnier.rdx", "--category"}, "Die Option \"--category\" braucht einen Wert."},
         {{"create", "turnier.rdx", "--all"}, "Unbekannte Option \"--all\"."},
+        // A bad value is named where it stands, before later faults of the line.
+        {{"create", "--category", "kids", "--all"},
+         "Ungültige Kategorie \"kids\": erwartet wird all, men oder women."},
+        {{"create", "turnier.rdx", "--category", "kids", "--category", "men"},
+         "Ungültige Kategorie \"kids\": erwartet wird all, men oder women."},
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.ErsteZeile);

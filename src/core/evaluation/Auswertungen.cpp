@@ -23,10 +23,6 @@ std::string Unbenutzt() {
     return T("StatusUnused", "nicht verwendet");
 }
 
-bool Zaehlend(TSpielStatus AStatus) {
-    return AStatus != ssOffen && AStatus != ssOhneWertung;
-}
-
 bool MitPlatzhalter(const TSpielRec& ASpiel) {
     return IstPlatzhalter(ASpiel.IdM1) || IstPlatzhalter(ASpiel.IdM2);
 }
@@ -107,17 +103,10 @@ bool Geplant(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AAuswahl) {
     }
 }
 
-std::string StrukturWort(int AStatus) {
-    switch (AStatus) {
-    case StrukturVorlaeufig:
-        return T("StatusProvisional", "vorläufig");
-    case StrukturUnvollstaendig:
-        return T("StatusIncomplete", "unvollständig");
-    case StrukturVollstaendig:
-        return T("StatusComplete", "fertig");
-    default:
-        return T("StatusOpen", "offen");
-    }
+// The final standings' entry: the structure's own word, except that a complete structure reads
+// "fertig" like every other finished evaluation of the list.
+std::string EndstandWort(int AStatus) {
+    return AStatus == StrukturVollstaendig ? T("StatusComplete", "fertig") : StrukturstatusText(AStatus);
 }
 
 std::string RundenstrukturWort(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AAuswahl) {
@@ -174,10 +163,10 @@ std::string KurzStatus(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AA
             if (AlleOhneWertungS) {
                 return T("StatusDecisionRequired", "Entscheidung nötig");
             }
-            return StrukturWort(Strukturstatus(ABasis, ADamenS).Status);
+            return EndstandWort(Strukturstatus(ABasis, ADamenS).Status);
         }
-        const bool ZaehlendS =
-            std::any_of(Spiele.begin(), Spiele.end(), [](const auto* S) { return Zaehlend(S->SpielStatus); });
+        const bool ZaehlendS = std::any_of(Spiele.begin(), Spiele.end(),
+                                           [](const auto* S) { return StatusZaehlt(S->SpielStatus); });
         const bool OffenS = std::any_of(Spiele.begin(), Spiele.end(), [](const auto* S) {
             return S->SpielStatus == ssOffen || MitPlatzhalter(*S);
         });
@@ -213,7 +202,7 @@ std::string AuswertungStatus(const TAuswertungsbasis& ABasis, const TRanglistenE
             ((Z.Gezaehlt == 0 && Z.OhneWertung > 0) || EntscheidungNoetig(ABasis, ATabelle))) {
             return T("StatusDecisionRequired", "Entscheidung nötig");
         }
-        return StrukturWort(Status);
+        return EndstandWort(Status);
     }
     if (EntscheidungNoetig(ABasis, ATabelle)) {
         return T("StatusDecisionRequired", "Entscheidung nötig");

@@ -84,6 +84,10 @@ bool SpielGueltig(const TSpielRec& ASpiel, const TMannschaften& AMannschaften, c
     return SpielGueltig(ASpiel, TAuswertungsbasis(AMannschaften, ASpielplan));
 }
 
+bool StatusZaehlt(TSpielStatus AStatus) {
+    return AStatus != TSpielStatus::ssOffen && AStatus != TSpielStatus::ssOhneWertung;
+}
+
 TSpielWertung SpielWertung(const TSpielRec& ASpiel, bool AGueltigS, int32_t APunkteSieg) {
     TSpielWertung W;
     if (!AGueltigS) {

@@ -42,6 +42,9 @@ bool SpielGueltig(const TSpielRec& ASpiel, const TAuswertungsbasis& ABasis);
 // For a single match outside an evaluation; builds the lookups for this one call.
 bool SpielGueltig(const TSpielRec& ASpiel, const TMannschaften& AMannschaften, const TSpielplan& ASpielplan);
 
+// The state carries a result that counts in tables: neither open nor without rating.
+bool StatusZaehlt(TSpielStatus AStatus);
+
 // The counted outcome; for a caller that already knows whether the match is valid.
 TSpielWertung SpielWertung(const TSpielRec& ASpiel, bool AGueltigS, int32_t APunkteSieg);
 TSpielWertung SpielWertung(const TSpielRec& ASpiel, const TAuswertungsbasis& ABasis);

@@ -453,35 +453,59 @@ TStrukturpruefung RundenReihenfolge(const TAuswertungsbasis& ABasis, bool ADamen
     return E;
 }
 
-TStrukturstatus Strukturstatus(const TAuswertungsbasis& ABasis, bool ADamenS) {
-    TStrukturstatus E;
-    const auto Einst = PlanEinstellungenNormalisiert(ABasis.PlanEinstellungen(ADamenS));
-    const auto Teams = MannschaftenDerKategorie(ABasis, ADamenS);
-    auto Noch = [&E](const std::string& ABefund) { Anfuegen(E.NochErforderlich, ABefund); };
-    auto Abw = [&E](const std::string& ABefund) { Anfuegen(E.Abweichung, ABefund); };
-    if (Teams.empty()) {
-        Noch(T("SettingsNoTeamsForCategory", "Für diese Kategorie sind noch keine Mannschaften vorhanden."));
-        return E;
-    }
-    int64_t Berechtigte = 0;
-    int32_t H = 0;
+namespace {
+
+// What a complete final standing still needs.
+void Noch(TStrukturstatus& E, const std::string& ABefund) {
+    Anfuegen(E.NochErforderlich, ABefund);
+}
+
+// Where settings and schedule contradict each other.
+void Abweichung(TStrukturstatus& E, const std::string& ABefund) {
+    Anfuegen(E.Abweichung, ABefund);
+}
+
+// The teams and matches of the category as the checks below count them.
+struct TStrukturlage {
+    TEinstellungen Einst;
+    std::vector<const TMannschaftRec*> Teams;
+    std::vector<const TSpielRec*> Spiele;
+    int64_t Berechtigte = 0; // may play in the follow-up rounds
+    int32_t HoechsteGruppe = 0;
     int64_t OhneGruppe = 0;
     std::array<int64_t, 2> BerechtigteGruppe{};
-    for (const auto* M : Teams) {
-        const bool BerechtigtS = Berechtigt(*M, Einst);
-        Berechtigte += BerechtigtS ? 1 : 0;
-        H = std::max(H, M->Gruppe);
-        OhneGruppe += M->Gruppe <= 0 ? 1 : 0;
-        if (BerechtigtS && (M->Gruppe == 1 || M->Gruppe == 2)) {
-            ++BerechtigteGruppe[static_cast<std::size_t>(M->Gruppe - 1)];
-        }
-    }
-    const auto Spiele = ABasis.SpieleDerKategorie(ADamenS);
     TZaehlung Z;
-    std::vector<TKoErgebnis> Halbfinals;
+    std::vector<TKoErgebnis> Halbfinals; // of the first two semifinals, those decided
     std::optional<std::pair<int32_t, int32_t>> Finale;
     std::optional<std::pair<int32_t, int32_t>> Platz3;
-    for (const auto* S : Spiele) {
+
+    int64_t Anzahl(TRundentyp ARunde) const {
+        return Z.ProRunde[static_cast<std::size_t>(RundenIndex(ARunde))];
+    }
+    bool GruppenspieleS() const { return Anzahl(rtGruppenspiele) > 0; }
+    bool ZwischenS() const { return Anzahl(rtZwischenrunde) > 0; }
+    bool RundenS() const { return Anzahl(rtPunkterunde) + Anzahl(rtHinRueck) > 0; }
+    bool TeamInGruppe(int32_t AGruppe) const {
+        return std::any_of(Teams.begin(), Teams.end(),
+                           [AGruppe](const auto* M) { return M->Gruppe == AGruppe; });
+    }
+};
+
+void TeamsZaehlen(TStrukturlage& L) {
+    for (const auto* M : L.Teams) {
+        const bool BerechtigtS = Berechtigt(*M, L.Einst);
+        L.Berechtigte += BerechtigtS ? 1 : 0;
+        L.HoechsteGruppe = std::max(L.HoechsteGruppe, M->Gruppe);
+        L.OhneGruppe += M->Gruppe <= 0 ? 1 : 0;
+        if (BerechtigtS && (M->Gruppe == 1 || M->Gruppe == 2)) {
+            ++L.BerechtigteGruppe[static_cast<std::size_t>(M->Gruppe - 1)];
+        }
+    }
+}
+
+void SpieleZaehlen(const TAuswertungsbasis& ABasis, TStrukturlage& L) {
+    auto& Z = L.Z;
+    for (const auto* S : L.Spiele) {
         ++Z.Alle;
         const bool EntschiedenS = SpielEntschieden(*S, ABasis);
         (EntschiedenS ? Z.Entschieden : Z.NichtEntschieden) += 1;
@@ -489,364 +513,458 @@ TStrukturstatus Strukturstatus(const TAuswertungsbasis& ABasis, bool ADamenS) {
         if (i >= 0 && i < RundenAnzahl) {
             ++Z.ProRunde[static_cast<std::size_t>(i)];
         }
-        if (S->Runde == rtHalbfinale && Halbfinals.size() < 2 && Z.ProRunde[RundenIndex(rtHalbfinale)] <= 2) {
+        if (S->Runde == rtHalbfinale && L.Halbfinals.size() < 2 &&
+            Z.ProRunde[RundenIndex(rtHalbfinale)] <= 2) {
             if (auto Ko = EntschiedenS ? KoSiegerErmitteln(*S, ABasis) : std::nullopt) {
-                Halbfinals.push_back(*Ko);
+                L.Halbfinals.push_back(*Ko);
             }
         }
-        if (S->Runde == rtFinale && !Finale) {
-            Finale = std::pair{S->IdM1, S->IdM2};
+        if (S->Runde == rtFinale && !L.Finale) {
+            L.Finale = std::pair{S->IdM1, S->IdM2};
         }
-        if (S->Runde == rtPlatz3 && !Platz3) {
-            Platz3 = std::pair{S->IdM1, S->IdM2};
+        if (S->Runde == rtPlatz3 && !L.Platz3) {
+            L.Platz3 = std::pair{S->IdM1, S->IdM2};
         }
     }
-    auto Anzahl = [&Z](TRundentyp ARunde) {
-        return Z.ProRunde[static_cast<std::size_t>(RundenIndex(ARunde))];
-    };
-    const bool GruppenspieleS = Anzahl(rtGruppenspiele) > 0;
-    const bool ZwischenS = Anzahl(rtZwischenrunde) > 0;
-    const bool RundenS = Anzahl(rtPunkterunde) + Anzahl(rtHinRueck) > 0;
-    // 4. mode against rounds
-    switch (Einst.Spieltyp) {
+}
+
+void HinRueckrundePruefen(const TStrukturlage& L, TStrukturstatus& E) {
+    if (L.Anzahl(rtHinRueck) == 0) {
+        Abweichung(E, T("SettingsExpectedHomeAway",
+                        "Laut Einstellungen ist eine Hin- und Rückrunde vorgesehen; im "
+                        "Spielplan ist noch kein entsprechendes Spiel angelegt."));
+    }
+    if (L.Anzahl(rtPunkterunde) + L.Anzahl(rtGruppenspiele) + L.Anzahl(rtZwischenrunde) > 0) {
+        Abweichung(E, T("SettingsUnexpectedBaseRoundsHomeAway",
+                        "Im Spielplan sind Runden vorhanden, die nicht zur "
+                        "eingestellten Hin- und Rückrunde gehören."));
+    }
+}
+
+// Every team in a group, at least two groups of at least two teams.
+void GruppeneinteilungPruefen(const TStrukturlage& L, TStrukturstatus& E) {
+    if (L.OhneGruppe == 1) {
+        Noch(E, Format(T("SettingsTeamWithoutGroup",
+                         "%d Mannschaft hat trotz eingestellter Gruppenspiele keine Gruppe."),
+                       {L.OhneGruppe}));
+    } else if (L.OhneGruppe > 1) {
+        Noch(E, Format(T("SettingsTeamsWithoutGroup",
+                         "%d Mannschaften haben trotz eingestellter Gruppenspiele keine Gruppe."),
+                       {L.OhneGruppe}));
+    }
+    if (L.HoechsteGruppe < 2) {
+        Noch(E, T("SettingsTooFewGroups",
+                  "Für Gruppenspiele müssen mindestens 2 Gruppen mit Mannschaften vorhanden sein."));
+    }
+    for (int32_t g = 1; g <= L.HoechsteGruppe; ++g) {
+        const auto n =
+            std::count_if(L.Teams.begin(), L.Teams.end(), [g](const auto* M) { return M->Gruppe == g; });
+        if (n <= 1) {
+            Noch(E, Format(T("SettingsGroupTooSmall", "Gruppe %d enthält weniger als 2 Mannschaften."),
+                           {int64_t{g}}));
+        }
+    }
+}
+
+// The intermediate round exists exactly when the settings ask for it, and only with two groups.
+void ZwischenrundeEingestelltPruefen(const TStrukturlage& L, TStrukturstatus& E) {
+    if (L.Einst.ZwischenrundeS && L.HoechsteGruppe == 2) {
+        if (!L.ZwischenS()) {
+            Abweichung(E, T("SettingsExpectedIntermediate",
+                            "Laut Einstellungen ist eine Zwischenrunde vorgesehen; im "
+                            "Spielplan ist noch kein Zwischenrundenspiel angelegt."));
+            if (L.GruppenspieleS()) {
+                Noch(E, T("SettingsIntermediateMissingAfterGroups",
+                          "Die laut Einstellungen erforderliche Zwischenrunde fehlt noch."));
+            }
+        }
+    } else if (L.Einst.ZwischenrundeS) {
+        Noch(E, T("SettingsIntermediateNeedsTwoGroups",
+                  "Die Zwischenrunde ist ausschließlich für genau 2 Gruppen vorgesehen."));
+    } else if (L.ZwischenS()) {
+        Abweichung(E, T("SettingsUnexpectedIntermediate",
+                        "Im Spielplan ist eine Zwischenrunde vorhanden, obwohl sie "
+                        "in den Einstellungen nicht vorgesehen ist."));
+    }
+}
+
+void MeisterschaftMitGruppenPruefen(const TStrukturlage& L, TStrukturstatus& E) {
+    GruppeneinteilungPruefen(L, E);
+    if (!L.GruppenspieleS()) {
+        Abweichung(E, T("SettingsExpectedGroupRound", "Laut Einstellungen sind Gruppenspiele vorgesehen; im "
+                                                      "Spielplan ist noch kein Gruppenspiel angelegt."));
+    }
+    ZwischenrundeEingestelltPruefen(L, E);
+    if (L.RundenS()) {
+        Abweichung(E, T("SettingsUnexpectedBaseRoundsGroups",
+                        "Im Spielplan sind Punkte- oder Hin-/Rückrundenspiele "
+                        "vorhanden, obwohl Gruppenspiele eingestellt sind."));
+    }
+}
+
+void MeisterschaftOhneGruppenPruefen(const TStrukturlage& L, TStrukturstatus& E) {
+    if (L.Anzahl(rtPunkterunde) == 0) {
+        Abweichung(E, T("SettingsExpectedChampionshipPreliminary",
+                        "Laut Einstellungen ist eine Meisterschaft ohne Gruppen mit Vorrunde vorgesehen; im "
+                        "Spielplan "
+                        "ist noch kein Punktespiel angelegt."));
+    }
+    if (L.GruppenspieleS() || L.ZwischenS() || L.Anzahl(rtHinRueck) > 0) {
+        Abweichung(E, T("SettingsUnexpectedBaseRoundsChampionship",
+                        "Im Spielplan sind Runden vorhanden, die nicht zur eingestellten Meisterschaft ohne "
+                        "Gruppen "
+                        "gehören."));
+    }
+}
+
+void EinfachePunkterundePruefen(const TStrukturlage& L, TStrukturstatus& E) {
+    if (L.Anzahl(rtPunkterunde) == 0) {
+        Abweichung(E, T("SettingsExpectedPointRound",
+                        "Laut Einstellungen ist eine einfache Punkterunde vorgesehen; im "
+                        "Spielplan ist noch kein Punktespiel angelegt."));
+    }
+    if (L.Anzahl(rtHinRueck) + L.Anzahl(rtGruppenspiele) + L.Anzahl(rtZwischenrunde) > 0) {
+        Abweichung(E, T("SettingsUnexpectedBaseRoundsSingle",
+                        "Im Spielplan sind Runden vorhanden, die nicht zur "
+                        "eingestellten einfachen Punkterunde gehören."));
+    }
+}
+
+// The game mode of the settings against the rounds of the schedule.
+void SpielmodusPruefen(const TStrukturlage& L, TStrukturstatus& E) {
+    switch (L.Einst.Spieltyp) {
     case TSpieltyp::stHinRueck:
-        if (Anzahl(rtHinRueck) == 0) {
-            Abw(T("SettingsExpectedHomeAway", "Laut Einstellungen ist eine Hin- und Rückrunde vorgesehen; im "
-                                              "Spielplan ist noch kein entsprechendes Spiel angelegt."));
-        }
-        if (Anzahl(rtPunkterunde) + Anzahl(rtGruppenspiele) + Anzahl(rtZwischenrunde) > 0) {
-            Abw(T("SettingsUnexpectedBaseRoundsHomeAway", "Im Spielplan sind Runden vorhanden, die nicht zur "
-                                                          "eingestellten Hin- und Rückrunde gehören."));
-        }
+        HinRueckrundePruefen(L, E);
         break;
     case TSpieltyp::stMeisterschaft:
-        if (Einst.GruppenS) {
-            if (OhneGruppe == 1) {
-                Noch(Format(T("SettingsTeamWithoutGroup",
-                              "%d Mannschaft hat trotz eingestellter Gruppenspiele keine Gruppe."),
-                            {OhneGruppe}));
-            } else if (OhneGruppe > 1) {
-                Noch(Format(T("SettingsTeamsWithoutGroup",
-                              "%d Mannschaften haben trotz eingestellter Gruppenspiele keine Gruppe."),
-                            {OhneGruppe}));
-            }
-            if (H < 2) {
-                Noch(T("SettingsTooFewGroups",
-                       "Für Gruppenspiele müssen mindestens 2 Gruppen mit Mannschaften vorhanden sein."));
-            }
-            for (int32_t g = 1; g <= H; ++g) {
-                const auto n =
-                    std::count_if(Teams.begin(), Teams.end(), [g](const auto* M) { return M->Gruppe == g; });
-                if (n <= 1) {
-                    Noch(Format(T("SettingsGroupTooSmall", "Gruppe %d enthält weniger als 2 Mannschaften."),
-                                {int64_t{g}}));
-                }
-            }
-            if (!GruppenspieleS) {
-                Abw(T("SettingsExpectedGroupRound", "Laut Einstellungen sind Gruppenspiele vorgesehen; im "
-                                                    "Spielplan ist noch kein Gruppenspiel angelegt."));
-            }
-            if (Einst.ZwischenrundeS && H == 2) {
-                if (!ZwischenS) {
-                    Abw(T("SettingsExpectedIntermediate",
-                          "Laut Einstellungen ist eine Zwischenrunde vorgesehen; im "
-                          "Spielplan ist noch kein Zwischenrundenspiel angelegt."));
-                    if (GruppenspieleS) {
-                        Noch(T("SettingsIntermediateMissingAfterGroups",
-                               "Die laut Einstellungen erforderliche Zwischenrunde fehlt noch."));
-                    }
-                }
-            } else if (Einst.ZwischenrundeS) {
-                Noch(T("SettingsIntermediateNeedsTwoGroups",
-                       "Die Zwischenrunde ist ausschließlich für genau 2 Gruppen vorgesehen."));
-            } else if (ZwischenS) {
-                Abw(T("SettingsUnexpectedIntermediate",
-                      "Im Spielplan ist eine Zwischenrunde vorhanden, obwohl sie "
-                      "in den Einstellungen nicht vorgesehen ist."));
-            }
-            if (RundenS) {
-                Abw(T("SettingsUnexpectedBaseRoundsGroups",
-                      "Im Spielplan sind Punkte- oder Hin-/Rückrundenspiele "
-                      "vorhanden, obwohl Gruppenspiele eingestellt sind."));
-            }
+        if (L.Einst.GruppenS) {
+            MeisterschaftMitGruppenPruefen(L, E);
         } else {
-            if (Anzahl(rtPunkterunde) == 0) {
-                Abw(T("SettingsExpectedChampionshipPreliminary",
-                      "Laut Einstellungen ist eine Meisterschaft ohne Gruppen mit Vorrunde vorgesehen; im "
-                      "Spielplan "
-                      "ist noch kein Punktespiel angelegt."));
-            }
-            if (GruppenspieleS || ZwischenS || Anzahl(rtHinRueck) > 0) {
-                Abw(T("SettingsUnexpectedBaseRoundsChampionship",
-                      "Im Spielplan sind Runden vorhanden, die nicht zur eingestellten Meisterschaft ohne "
-                      "Gruppen "
-                      "gehören."));
-            }
+            MeisterschaftOhneGruppenPruefen(L, E);
         }
         break;
     default:
-        if (Anzahl(rtPunkterunde) == 0) {
-            Abw(T("SettingsExpectedPointRound",
-                  "Laut Einstellungen ist eine einfache Punkterunde vorgesehen; im "
-                  "Spielplan ist noch kein Punktespiel angelegt."));
-        }
-        if (Anzahl(rtHinRueck) + Anzahl(rtGruppenspiele) + Anzahl(rtZwischenrunde) > 0) {
-            Abw(T("SettingsUnexpectedBaseRoundsSingle", "Im Spielplan sind Runden vorhanden, die nicht zur "
-                                                        "eingestellten einfachen Punkterunde gehören."));
-        }
+        EinfachePunkterundePruefen(L, E);
         break;
     }
-    // 5. final mode against rounds
-    const int64_t HF = Anzahl(rtHalbfinale);
-    const int64_t FI = Anzahl(rtFinale);
-    const int64_t P3 = Anzahl(rtPlatz3);
-    const auto FinaleBenoetigt = [&] {
-        Noch(Format(
-            T("SettingsFinalRequired", "Laut Einstellungen wird genau 1 Finale benötigt; vorhanden: %d."),
-            {FI}));
-    };
-    switch (Einst.Finaltyp) {
+}
+
+void FinaleBenoetigt(const TStrukturlage& L, TStrukturstatus& E) {
+    Noch(E,
+         Format(T("SettingsFinalRequired", "Laut Einstellungen wird genau 1 Finale benötigt; vorhanden: %d."),
+                {L.Anzahl(rtFinale)}));
+}
+
+// The final mode of the settings against the final rounds of the schedule.
+void FinalmodusPruefen(const TStrukturlage& L, TStrukturstatus& E) {
+    const int64_t HF = L.Anzahl(rtHalbfinale);
+    const int64_t FI = L.Anzahl(rtFinale);
+    const int64_t P3 = L.Anzahl(rtPlatz3);
+    switch (L.Einst.Finaltyp) {
     case TFinaltyp::ftHalbfinale:
         if (HF != 2) {
-            Noch(Format(T("SettingsSemifinalsRequired",
-                          "Laut Einstellungen werden 2 Halbfinalspiele benötigt; vorhanden: %d."),
-                        {HF}));
+            Noch(E, Format(T("SettingsSemifinalsRequired",
+                             "Laut Einstellungen werden 2 Halbfinalspiele benötigt; vorhanden: %d."),
+                           {HF}));
         }
         if (FI != 1) {
-            FinaleBenoetigt();
+            FinaleBenoetigt(L, E);
         }
         if (P3 != 1) {
-            Noch(Format(T("SettingsThirdRequired",
-                          "Laut Einstellungen wird genau 1 Spiel um Platz 3 benötigt; vorhanden: %d."),
-                        {P3}));
+            Noch(E, Format(T("SettingsThirdRequired",
+                             "Laut Einstellungen wird genau 1 Spiel um Platz 3 benötigt; vorhanden: %d."),
+                           {P3}));
         }
-        if (Berechtigte < 4) {
-            Noch(Format(T("SettingsTooFewEligibleSemifinals",
-                          "Für Halbfinale+Finale werden mindestens 4 "
-                          "qualifikationsberechtigte Mannschaften benötigt; "
-                          "vorhanden: %d."),
-                        {Berechtigte}));
+        if (L.Berechtigte < 4) {
+            Noch(E, Format(T("SettingsTooFewEligibleSemifinals",
+                             "Für Halbfinale+Finale werden mindestens 4 "
+                             "qualifikationsberechtigte Mannschaften benötigt; "
+                             "vorhanden: %d."),
+                           {L.Berechtigte}));
         }
         break;
     case TFinaltyp::ftFinale:
         if (FI != 1) {
-            FinaleBenoetigt();
+            FinaleBenoetigt(L, E);
         }
         if (HF + P3 > 0) {
-            Abw(T("SettingsUnexpectedSemifinalStructure",
-                  "Im Spielplan sind Halbfinale oder ein Spiel um Platz 3 "
-                  "vorhanden, obwohl in den Einstellungen nur ein Finale "
-                  "gewählt ist."));
+            Abweichung(E, T("SettingsUnexpectedSemifinalStructure",
+                            "Im Spielplan sind Halbfinale oder ein Spiel um Platz 3 "
+                            "vorhanden, obwohl in den Einstellungen nur ein Finale "
+                            "gewählt ist."));
         }
-        if (Berechtigte < 2) {
-            Noch(Format(T("SettingsTooFewEligibleFinal",
-                          "Für ein Finale werden mindestens 2 "
-                          "qualifikationsberechtigte Mannschaften benötigt; vorhanden: "
-                          "%d."),
-                        {Berechtigte}));
+        if (L.Berechtigte < 2) {
+            Noch(E, Format(T("SettingsTooFewEligibleFinal",
+                             "Für ein Finale werden mindestens 2 "
+                             "qualifikationsberechtigte Mannschaften benötigt; vorhanden: "
+                             "%d."),
+                           {L.Berechtigte}));
         }
         break;
     default:
         if (HF + FI + P3 > 0) {
-            Abw(T("SettingsUnexpectedFinalRounds",
-                  "Im Spielplan sind Finalrundenspiele vorhanden, obwohl in den "
-                  "Einstellungen kein Finale gewählt ist. Sie werden trotzdem "
-                  "ausgewertet."));
+            Abweichung(E, T("SettingsUnexpectedFinalRounds",
+                            "Im Spielplan sind Finalrundenspiele vorhanden, obwohl in den "
+                            "Einstellungen kein Finale gewählt ist. Sie werden trotzdem "
+                            "ausgewertet."));
         }
         break;
     }
-    // 6. placement matches
-    const int64_t PL = Anzahl(rtPlatzierung);
+}
+
+// Placement matches after the preliminary round: as many as the two groups' extra teams need.
+void PlatzierungsspielePruefen(const TStrukturlage& L, TStrukturstatus& E) {
+    const auto& Einst = L.Einst;
+    const int64_t PL = L.Anzahl(rtPlatzierung);
     if (Einst.VorrundePlatzierungS) {
         const int64_t Erwartet =
-            Einst.Spieltyp == TSpieltyp::stMeisterschaft && Einst.GruppenS && Einst.ZwischenrundeS && H == 2
-                ? std::max<int64_t>(0, std::min(BerechtigteGruppe[0], BerechtigteGruppe[1]) - 3)
+            Einst.Spieltyp == TSpieltyp::stMeisterschaft && Einst.GruppenS && Einst.ZwischenrundeS &&
+                    L.HoechsteGruppe == 2
+                ? std::max<int64_t>(0, std::min(L.BerechtigteGruppe[0], L.BerechtigteGruppe[1]) - 3)
                 : 0;
         if (PL != Erwartet) {
-            Noch(Erwartet == 1
-                     ? Format(T("SettingsPlacementCountSingular", "Laut Einstellungen wird %d "
-                                                                  "Platzierungsspiel nach der Vorrunde "
-                                                                  "erwartet; vorhanden: %d."),
-                              {Erwartet, PL})
-                     : Format(T("SettingsPlacementCount", "Laut Einstellungen werden %d "
-                                                          "Platzierungsspiele nach der Vorrunde erwartet; "
-                                                          "vorhanden: %d."),
-                              {Erwartet, PL}));
+            Noch(E, Erwartet == 1
+                        ? Format(T("SettingsPlacementCountSingular", "Laut Einstellungen wird %d "
+                                                                     "Platzierungsspiel nach der Vorrunde "
+                                                                     "erwartet; vorhanden: %d."),
+                                 {Erwartet, PL})
+                        : Format(T("SettingsPlacementCount", "Laut Einstellungen werden %d "
+                                                             "Platzierungsspiele nach der Vorrunde erwartet; "
+                                                             "vorhanden: %d."),
+                                 {Erwartet, PL}));
         }
     } else if (PL > 0) {
-        Abw(T("SettingsUnexpectedPlacementRounds",
-              "Im Spielplan sind Platzierungsspiele vorhanden, obwohl sie in den "
-              "Einstellungen nicht vorgesehen sind. Sie werden trotzdem "
-              "ausgewertet."));
+        Abweichung(E, T("SettingsUnexpectedPlacementRounds",
+                        "Im Spielplan sind Platzierungsspiele vorhanden, obwohl sie in den "
+                        "Einstellungen nicht vorgesehen sind. Sie werden trotzdem "
+                        "ausgewertet."));
     }
-    // 7. evaluation structure
-    if (RundenS) {
+}
+
+// Each round that exists is complete: every pairing as often as the settings ask.
+void RundenstrukturenPruefen(const TAuswertungsbasis& ABasis, bool ADamenS, const TStrukturlage& L,
+                             TStrukturstatus& E) {
+    if (L.RundenS()) {
         if (auto P = Rundenstrukturpruefung(ABasis, ADamenS, 0); !P.OkS) {
-            Noch(P.Befunde);
+            Noch(E, P.Befunde);
         }
     }
-    if (GruppenspieleS) {
+    if (L.GruppenspieleS()) {
         for (int32_t g : {1, 2}) {
             if (auto P = Rundenstrukturpruefung(ABasis, ADamenS, g); !P.OkS) {
-                Noch(P.Befunde);
+                Noch(E, P.Befunde);
             }
         }
     }
-    if (ZwischenS) {
+    if (L.ZwischenS()) {
         if (auto P = Rundenstrukturpruefung(ABasis, ADamenS, 100); !P.OkS) {
-            Noch(P.Befunde);
+            Noch(E, P.Befunde);
         }
     }
-    // 8. round order
+}
+
+// Separate groups alone rank no team against the other group.
+void GetrennteGruppenPruefen(const TStrukturlage& L, TStrukturstatus& E) {
+    if (L.GruppenspieleS() && !L.ZwischenS() &&
+        L.Anzahl(rtHalbfinale) + L.Anzahl(rtFinale) + L.Anzahl(rtPlatz3) + L.Anzahl(rtPlatzierung) == 0 &&
+        L.TeamInGruppe(1) && L.TeamInGruppe(2)) {
+        Noch(E, T("StructureSeparateGroupsNoOverall",
+                  "Mehrere getrennte Gruppen bestimmen ohne Zwischen-, Final- "
+                  "oder Platzierungsspiele noch keinen eindeutigen gemeinsamen "
+                  "Endstand."));
+    }
+}
+
+// After semifinals: one final of the two winners and one match for third place of the two losers.
+void FinalrundeNachHalbfinalePruefen(const TStrukturlage& L, TStrukturstatus& E) {
+    const int64_t HF = L.Anzahl(rtHalbfinale);
+    const int64_t FI = L.Anzahl(rtFinale);
+    const int64_t P3 = L.Anzahl(rtPlatz3);
+    if (HF == 0) {
+        return;
+    }
+    if (HF != 2) {
+        Noch(E, Format(T("SemifinalCountUnexpected", "Halbfinalspiele vorhanden: %d; für eine vollständige "
+                                                     "Halbfinalrunde werden normalerweise 2 benötigt."),
+                       {HF}));
+    }
+    if (FI == 0) {
+        Noch(E, T("FinalMissingAfterSemifinals", "Das Finale fehlt."));
+    } else if (FI != 1) {
+        Noch(E,
+             Format(T("StructureFinalCount", "Finalspiele vorhanden: %d; normalerweise wird genau 1 Finale "
+                                             "benötigt."),
+                    {FI}));
+    }
+    if (P3 == 0) {
+        Noch(E, T("ThirdPlaceMissingAfterSemifinals", "Das Spiel um Platz 3 fehlt."));
+    } else if (P3 > 1) {
+        Noch(E, Format(T("StructureThirdPlaceCount",
+                         "Spiele um Platz 3 vorhanden: %d; normalerweise wird genau 1 "
+                         "benötigt."),
+                       {P3}));
+    }
+    if (HF == 2 && L.Halbfinals.size() == 2) {
+        auto Gleich = [](std::pair<int32_t, int32_t> AP, int32_t A, int32_t B) {
+            return std::minmax(AP.first, AP.second) == std::minmax(A, B);
+        };
+        const auto& H = L.Halbfinals;
+        if (FI == 1 && L.Finale && !Gleich(*L.Finale, H[0].SiegerId, H[1].SiegerId)) {
+            Noch(E, T("StructureFinalParticipantsMismatch",
+                      "Die Mannschaften im Finale entsprechen nicht den beiden Halbfinalsiegern."));
+        }
+        if (P3 == 1 && L.Platz3 && !Gleich(*L.Platz3, H[0].VerliererId, H[1].VerliererId)) {
+            Noch(E, T("StructureThirdParticipantsMismatch",
+                      "Die Mannschaften im Spiel um Platz 3 entsprechen nicht den beiden "
+                      "Halbfinalverlierern."));
+        }
+    }
+}
+
+// The first place of the pair a placement match decides, read from its group placeholders; 0
+// when the match does not name one.
+int32_t PlatzierungsStartplatz(const TSpielRec& ASpiel, bool ADamenS) {
+    const auto P1 = PlatzhalterDekodieren(ASpiel.IdM1);
+    const auto P2 = PlatzhalterDekodieren(ASpiel.IdM2);
+    // A decided match carries real teams, so the codes are gone; the pair can only be told while
+    // they are still on the sides.
+    if (P1 && P2 && P1->Art == 3 && P2->Art == 3 && P1->DamenS == ADamenS && P2->DamenS == ADamenS &&
+        P1->N % 100 == P2->N % 100 && P1->N % 100 >= 1 && P1->N / 100 != P2->N / 100) {
+        return 2 * (P1->N % 100) - 1;
+    }
+    return 0;
+}
+
+// Without base rounds the final standing comes from final and placement matches alone: every
+// team gets exactly one place, and the places run from 1 without gaps.
+void DirekteEndstandsplaetzePruefen(const TAuswertungsbasis& ABasis, bool ADamenS, const TStrukturlage& L,
+                                    TStrukturstatus& E) {
+    std::map<int32_t, std::set<int32_t>> PlaetzeVon; // team -> places
+    std::map<int32_t, int64_t> Vergeben;             // place -> times given
+    bool UnbekanntS = false;
+    auto Setzen = [&](int32_t ATeam, int32_t APlatz) {
+        PlaetzeVon[ATeam].insert(APlatz);
+        ++Vergeben[APlatz];
+    };
+    for (const auto* S : L.Spiele) {
+        if (S->Runde != rtFinale && S->Runde != rtPlatz3 && S->Runde != rtPlatzierung) {
+            continue;
+        }
+        const auto Ko = KoSiegerErmitteln(*S, ABasis);
+        int32_t Start = S->Runde == rtFinale ? 1 : 3;
+        if (S->Runde == rtPlatzierung) {
+            Start = PlatzierungsStartplatz(*S, ADamenS);
+            if (Start == 0) {
+                UnbekanntS = true;
+                continue;
+            }
+        }
+        if (Ko) {
+            Setzen(Ko->SiegerId, Start);
+            Setzen(Ko->VerliererId, Start + 1);
+        }
+    }
+    if (UnbekanntS) {
+        Noch(E,
+             T("StructurePlacementUnknown", "Mindestens ein Platzierungsspiel hat kein eindeutig erkennbares "
+                                            "Platzpaar."));
+    }
+    const auto n = static_cast<int32_t>(L.Teams.size());
+    int64_t OhnePlatz = 0;
+    bool MehrfachS = false;
+    for (const auto* M : L.Teams) {
+        const auto It = PlaetzeVon.find(M->Id);
+        if (It == PlaetzeVon.end()) {
+            ++OhnePlatz;
+        } else if (It->second.size() > 1) {
+            MehrfachS = true;
+        }
+    }
+    bool LueckeS = false;
+    for (const auto& [Platz, Mal] : Vergeben) {
+        LueckeS = LueckeS || Platz > n || Mal > 1;
+    }
+    for (int32_t p = 1; p <= n; ++p) {
+        LueckeS = LueckeS || !Vergeben.contains(p);
+    }
+    if (OhnePlatz == 1) {
+        Noch(E, Format(T("StructureTeamWithoutFinalPlace",
+                         "%d Mannschaft hat noch keinen durch Spiele bestimmten Endstandsplatz."),
+                       {OhnePlatz}));
+    } else if (OhnePlatz > 1) {
+        Noch(E, Format(T("StructureTeamsWithoutFinalPlace",
+                         "%d Mannschaften haben noch keinen durch Spiele bestimmten Endstandsplatz."),
+                       {OhnePlatz}));
+    }
+    if (LueckeS) {
+        Noch(E, T("StructureDirectPlacesNotContinuous",
+                  "Die durch Final- und Platzierungsspiele vergebenen Plätze "
+                  "bilden noch keinen lückenlosen Endstand ab Platz 1."));
+    }
+    if (MehrfachS) {
+        Noch(E, T("StructureTeamMultipleFinalPlaces",
+                  "Mindestens eine Mannschaft würde durch mehrere Final- oder "
+                  "Platzierungsspiele unterschiedlichen Endstandsplätzen "
+                  "zugeordnet."));
+    }
+}
+
+// Matches still open or undecided: the standing is provisional while some are decided, and
+// incomplete when the rounds are out of order.
+void OffeneSpieleMelden(const TStrukturlage& L, bool AReihenfolgeOkS, TStrukturstatus& E) {
+    const auto& Z = L.Z;
+    Noch(E,
+         Z.NichtEntschieden == 1
+             ? Format(T("StructureOpenMatchesSingular", "1 von %d angelegten Spielen ist noch offen, enthält "
+                                                        "Platzhalter oder liefert noch keine Entscheidung."),
+                      {Z.Alle})
+             : Format(T("StructureOpenMatches", "%d von %d angelegten Spielen sind noch offen, enthalten "
+                                                "Platzhalter oder liefern noch keine Entscheidung."),
+                      {Z.NichtEntschieden, Z.Alle}));
+    E.Status =
+        !AReihenfolgeOkS ? StrukturUnvollstaendig : (Z.Entschieden > 0 ? StrukturVorlaeufig : StrukturOffen);
+}
+
+} // namespace
+
+TStrukturstatus Strukturstatus(const TAuswertungsbasis& ABasis, bool ADamenS) {
+    TStrukturstatus E;
+    TStrukturlage L;
+    L.Einst = PlanEinstellungenNormalisiert(ABasis.PlanEinstellungen(ADamenS));
+    L.Teams = MannschaftenDerKategorie(ABasis, ADamenS);
+    if (L.Teams.empty()) {
+        Noch(E,
+             T("SettingsNoTeamsForCategory", "Für diese Kategorie sind noch keine Mannschaften vorhanden."));
+        return E;
+    }
+    TeamsZaehlen(L);
+    L.Spiele = ABasis.SpieleDerKategorie(ADamenS);
+    SpieleZaehlen(ABasis, L);
+
+    // Settings against schedule.
+    SpielmodusPruefen(L, E);
+    FinalmodusPruefen(L, E);
+    PlatzierungsspielePruefen(L, E);
+    RundenstrukturenPruefen(ABasis, ADamenS, L, E);
     const auto Reihenfolge = RundenReihenfolge(ABasis, ADamenS);
     if (!Reihenfolge.OkS) {
-        Noch(Reihenfolge.Befunde);
+        Noch(E, Reihenfolge.Befunde);
     }
-    // 9. status
-    if (Z.Alle == 0) {
-        Noch(T("StructureNoMatches", "Für diese Kategorie sind noch keine Spiele angelegt."));
+
+    // How far the matches decide the final standing.
+    if (L.Z.Alle == 0) {
+        Noch(E, T("StructureNoMatches", "Für diese Kategorie sind noch keine Spiele angelegt."));
         E.Status = StrukturOffen;
         return E;
     }
-    if (Z.NichtEntschieden > 0) {
-        Noch(Z.NichtEntschieden == 1
-                 ? Format(T("StructureOpenMatchesSingular",
-                            "1 von %d angelegten Spielen ist noch offen, enthält "
-                            "Platzhalter oder liefert noch keine Entscheidung."),
-                          {Z.Alle})
-                 : Format(T("StructureOpenMatches", "%d von %d angelegten Spielen sind noch offen, enthalten "
-                                                    "Platzhalter oder liefern noch keine Entscheidung."),
-                          {Z.NichtEntschieden, Z.Alle}));
-        E.Status = !Reihenfolge.OkS ? StrukturUnvollstaendig
-                                    : (Z.Entschieden > 0 ? StrukturVorlaeufig : StrukturOffen);
+    if (L.Z.NichtEntschieden > 0) {
+        OffeneSpieleMelden(L, Reihenfolge.OkS, E);
         return E;
     }
-    // 10. final-standing checks
-    const bool Gruppe1S =
-        std::any_of(Teams.begin(), Teams.end(), [](const auto* M) { return M->Gruppe == 1; });
-    const bool Gruppe2S =
-        std::any_of(Teams.begin(), Teams.end(), [](const auto* M) { return M->Gruppe == 2; });
-    if (GruppenspieleS && !ZwischenS && HF + FI + P3 + PL == 0 && Gruppe1S && Gruppe2S) {
-        Noch(T("StructureSeparateGroupsNoOverall",
-               "Mehrere getrennte Gruppen bestimmen ohne Zwischen-, Final- "
-               "oder Platzierungsspiele noch keinen eindeutigen gemeinsamen "
-               "Endstand."));
-    }
-    if (HF > 0) {
-        if (HF != 2) {
-            Noch(Format(T("SemifinalCountUnexpected", "Halbfinalspiele vorhanden: %d; für eine vollständige "
-                                                      "Halbfinalrunde werden normalerweise 2 benötigt."),
-                        {HF}));
-        }
-        if (FI == 0) {
-            Noch(T("FinalMissingAfterSemifinals", "Das Finale fehlt."));
-        } else if (FI != 1) {
-            Noch(Format(T("StructureFinalCount",
-                          "Finalspiele vorhanden: %d; normalerweise wird genau 1 Finale "
-                          "benötigt."),
-                        {FI}));
-        }
-        if (P3 == 0) {
-            Noch(T("ThirdPlaceMissingAfterSemifinals", "Das Spiel um Platz 3 fehlt."));
-        } else if (P3 > 1) {
-            Noch(Format(T("StructureThirdPlaceCount",
-                          "Spiele um Platz 3 vorhanden: %d; normalerweise wird genau 1 "
-                          "benötigt."),
-                        {P3}));
-        }
-        if (HF == 2 && Halbfinals.size() == 2) {
-            auto Gleich = [](std::pair<int32_t, int32_t> AP, int32_t A, int32_t B) {
-                return std::minmax(AP.first, AP.second) == std::minmax(A, B);
-            };
-            if (FI == 1 && Finale && !Gleich(*Finale, Halbfinals[0].SiegerId, Halbfinals[1].SiegerId)) {
-                Noch(T("StructureFinalParticipantsMismatch",
-                       "Die Mannschaften im Finale entsprechen nicht den beiden Halbfinalsiegern."));
-            }
-            if (P3 == 1 && Platz3 && !Gleich(*Platz3, Halbfinals[0].VerliererId, Halbfinals[1].VerliererId)) {
-                Noch(T("StructureThirdParticipantsMismatch",
-                       "Die Mannschaften im Spiel um Platz 3 entsprechen nicht den beiden "
-                       "Halbfinalverlierern."));
-            }
-        }
-    }
-    if (!RundenS && !GruppenspieleS && !ZwischenS) {
-        std::map<int32_t, std::set<int32_t>> PlaetzeVon; // team -> places
-        std::map<int32_t, int64_t> Vergeben;             // place -> times given
-        bool UnbekanntS = false;
-        auto Setzen = [&](int32_t ATeam, int32_t APlatz) {
-            PlaetzeVon[ATeam].insert(APlatz);
-            ++Vergeben[APlatz];
-        };
-        for (const auto* S : Spiele) {
-            if (S->Runde != rtFinale && S->Runde != rtPlatz3 && S->Runde != rtPlatzierung) {
-                continue;
-            }
-            const auto Ko = KoSiegerErmitteln(*S, ABasis);
-            int32_t Start = S->Runde == rtFinale ? 1 : 3;
-            if (S->Runde == rtPlatzierung) {
-                const auto P1 = PlatzhalterDekodieren(S->IdM1);
-                const auto P2 = PlatzhalterDekodieren(S->IdM2);
-                Start = 0;
-                // A decided match carries real teams, so the codes are gone; the pair can only be
-                // told while they are still on the sides.
-                if (P1 && P2 && P1->Art == 3 && P2->Art == 3 && P1->DamenS == ADamenS &&
-                    P2->DamenS == ADamenS && P1->N % 100 == P2->N % 100 && P1->N % 100 >= 1 &&
-                    P1->N / 100 != P2->N / 100) {
-                    Start = 2 * (P1->N % 100) - 1;
-                }
-                if (Start == 0) {
-                    UnbekanntS = true;
-                    continue;
-                }
-            }
-            if (Ko) {
-                Setzen(Ko->SiegerId, Start);
-                Setzen(Ko->VerliererId, Start + 1);
-            }
-        }
-        if (UnbekanntS) {
-            Noch(T("StructurePlacementUnknown",
-                   "Mindestens ein Platzierungsspiel hat kein eindeutig erkennbares "
-                   "Platzpaar."));
-        }
-        const auto n = static_cast<int32_t>(Teams.size());
-        int64_t OhnePlatz = 0;
-        bool MehrfachS = false;
-        for (const auto* M : Teams) {
-            const auto It = PlaetzeVon.find(M->Id);
-            if (It == PlaetzeVon.end()) {
-                ++OhnePlatz;
-            } else if (It->second.size() > 1) {
-                MehrfachS = true;
-            }
-        }
-        bool LueckeS = false;
-        for (const auto& [Platz, Mal] : Vergeben) {
-            LueckeS = LueckeS || Platz > n || Mal > 1;
-        }
-        for (int32_t p = 1; p <= n; ++p) {
-            LueckeS = LueckeS || !Vergeben.contains(p);
-        }
-        if (OhnePlatz == 1) {
-            Noch(Format(T("StructureTeamWithoutFinalPlace",
-                          "%d Mannschaft hat noch keinen durch Spiele bestimmten Endstandsplatz."),
-                        {OhnePlatz}));
-        } else if (OhnePlatz > 1) {
-            Noch(Format(T("StructureTeamsWithoutFinalPlace",
-                          "%d Mannschaften haben noch keinen durch Spiele bestimmten Endstandsplatz."),
-                        {OhnePlatz}));
-        }
-        if (LueckeS) {
-            Noch(T("StructureDirectPlacesNotContinuous",
-                   "Die durch Final- und Platzierungsspiele vergebenen Plätze "
-                   "bilden noch keinen lückenlosen Endstand ab Platz 1."));
-        }
-        if (MehrfachS) {
-            Noch(T("StructureTeamMultipleFinalPlaces",
-                   "Mindestens eine Mannschaft würde durch mehrere Final- oder "
-                   "Platzierungsspiele unterschiedlichen Endstandsplätzen "
-                   "zugeordnet."));
-        }
+    GetrennteGruppenPruefen(L, E);
+    FinalrundeNachHalbfinalePruefen(L, E);
+    if (!L.RundenS() && !L.GruppenspieleS() && !L.ZwischenS()) {
+        DirekteEndstandsplaetzePruefen(ABasis, ADamenS, L, E);
     }
     E.Status = E.NochErforderlich.empty() ? StrukturVollstaendig : StrukturUnvollstaendig;
     return E;

@@ -20,17 +20,13 @@ std::string T(std::string_view AKey, std::string_view ADefault) {
     return Translate("Schedule", AKey, ADefault);
 }
 
-bool Zaehlt(TSpielStatus AStatus) {
-    return AStatus != ssOffen && AStatus != ssOhneWertung;
-}
-
 // Points, then goals of the matches between the two in this evaluation; 0 when level.
 int DirektVergleichen(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle, int32_t A,
                       int32_t B) {
     int64_t PunkteA = 0, PunkteB = 0, ToreA = 0, ToreB = 0;
     for (const auto& S : ABasis.Spiele()) {
         const bool PaarS = (S.IdM1 == A && S.IdM2 == B) || (S.IdM1 == B && S.IdM2 == A);
-        if (!PaarS || !Zaehlt(S.SpielStatus) || ABasis.Kategorie(S) != ATabelle.DamenS ||
+        if (!PaarS || !StatusZaehlt(S.SpielStatus) || ABasis.Kategorie(S) != ATabelle.DamenS ||
             !RundeSpeistAuswahl(ATabelle.Auswahl, S.Runde)) {
             continue;
         }
@@ -233,7 +229,7 @@ std::string TTabellenentscheidungZustand::Info() const {
 }
 
 bool TTabellenentscheidungZustand::SchalterAktiv(const TAuswertungsbasis& ABasis,
-                                         const TRanglistenErgebnis& ATabelle) {
+                                                 const TRanglistenErgebnis& ATabelle) {
     if (!EntscheidungMoeglich(ABasis, ATabelle) || ATabelle.Zeilen.size() < 2) {
         return false;
     }
@@ -291,8 +287,8 @@ bool TTabellenentscheidungZustand::Ok(TSpielplan& ASpielplan) {
     }
     const auto& P = FPaare[static_cast<std::size_t>(FPaar)];
     FGespeichert = FOption == 0 ? P.Id1 : FOption == 1 ? P.Id2 : FOption == 2 ? -1 : -2;
-    FRueckfragen.Ansagen(TabellenEntscheidungSpeichern(ASpielplan, FBasis, FAuswahl, FDamenS, FEinfacherModusS,
-                                                       P.Id1, P.Id2, FGespeichert));
+    FRueckfragen.Ansagen(TabellenEntscheidungSpeichern(ASpielplan, FBasis, FAuswahl, FDamenS,
+                                                       FEinfacherModusS, P.Id1, P.Id2, FGespeichert));
     return true;
 }
 

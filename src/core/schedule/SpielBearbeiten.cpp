@@ -4,9 +4,9 @@
 #include "data/Platzhalter.h"
 #include "data/Turniertage.h"
 #include "evaluation/PlatzhalterAufloesung.h"
+#include "evaluation/Struktur.h"
 #include "schedule/Bearbeitung.h"
 #include "schedule/Hallenregel.h"
-#include "evaluation/Struktur.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 
@@ -485,69 +485,98 @@ std::string TSpielBearbeitenZustand::SeitenText(int32_t AWert) const {
     return M("cSbTeilnehmerUngueltigText", "nicht ausgewählt");
 }
 
-TSpielBefunde TSpielBearbeitenZustand::Pruefen(const TSpielRec& R) const {
-    TSpielBefunde B;
-    if (FSpielplan == nullptr) {
-        B.Fehler.push_back(M("cSbFehlerKeinSpielText", "Es ist kein gültiges Spiel ausgewählt."));
-        return B;
-    }
-    const bool C = FDamenS;
-    const auto& P = FSpielplan->PlanEinstellungen[KategorieIndex(C)];
-    const int32_t DauerEigen = Spieldauer(P);
-    if (!RundeVorgesehen(P, R.Runde)) {
+namespace {
+
+// What every step of the match check reads: the record as entered, the match as it was, the
+// working copy of the schedule and the category's plan settings.
+struct TSpielpruefung {
+    const TSpielBearbeitenZustand& Zustand;
+    const TSpielRec& R;        // the record as the controls stand
+    const TSpielRec& Original; // the match before editing
+    bool NeuS;
+    int SpielIndex; // the match's own index, skipped among the others
+    bool DamenS;
+    const TSpielplan& Spielplan;
+    const TMannschaften& Mannschaften;
+    const THallen& Hallen;
+    const TEinstellungen& P;
+    int32_t DauerEigen;
+    int32_t Tag;
+    std::array<int32_t, 2> Seiten;
+    TSpieleListe Spiele;
+};
+
+bool AndererSpielIndex(const TSpielpruefung& K, std::size_t i) {
+    return static_cast<int>(i) != K.SpielIndex;
+}
+
+void RundeVorgesehenPruefen(const TSpielpruefung& K, TSpielBefunde& B) {
+    if (!RundeVorgesehen(K.P, K.R.Runde)) {
         B.Hinweise.push_back(
             M("cSbHinweisRundeNichtVorgesehenText",
               "Diese Runde ist in den aktuellen Einstellungen nicht vorgesehen. Das Spiel wird "
               "trotzdem gespeichert und ausgewertet; Status und Prüfung melden die Abweichung."));
     }
-    const int32_t Tag = SpieltagVonZeit(R.Zeit);
-    if (!SpieltagGueltig(Tag, FSpielplan->TurniertageAnzahl)) {
+}
+
+void SpieltagPruefen(const TSpielpruefung& K, TSpielBefunde& B) {
+    if (!SpieltagGueltig(K.Tag, K.Spielplan.TurniertageAnzahl)) {
         B.Fehler.push_back(Format(
             M("cSbFehlerSpieltagText", "Der Spieltag %d liegt außerhalb der eingestellten Turniertage."),
-            {I(Tag)}));
+            {I(K.Tag)}));
     }
-    const int64_t t = TageszeitMinuten(R.Zeit);
-    const int64_t b = TageszeitMinuten(P.Zeit);
-    const int64_t e = TageszeitMinuten(P.Ende);
-    if (!(b <= t && t + DauerEigen <= e)) {
+}
+
+// The match with its whole duration lies within the category's playing hours.
+void TageszeitPruefen(const TSpielpruefung& K, TSpielBefunde& B) {
+    const int64_t t = TageszeitMinuten(K.R.Zeit);
+    const int64_t b = TageszeitMinuten(K.P.Zeit);
+    const int64_t e = TageszeitMinuten(K.P.Ende);
+    if (!(b <= t && t + K.DauerEigen <= e)) {
         B.Fehler.push_back(Format(M("cSbFehlerTageszeitText",
                                     "Das Spiel muss einschließlich seiner Dauer zwischen %s und %s liegen."),
-                                  {UhrzeitText(P.Zeit), UhrzeitText(P.Ende)}));
+                                  {UhrzeitText(K.P.Zeit), UhrzeitText(K.P.Ende)}));
     }
-    if (R.IdM1 == R.IdM2) {
+}
+
+// Two different sides, each a team id or a placeholder, each of the chosen category.
+void SeitenPruefen(const TSpielpruefung& K, TSpielBefunde& B) {
+    if (K.R.IdM1 == K.R.IdM2) {
         B.Fehler.push_back(
             M("cSbFehlerGleicheMannschaftText", "Mannschaft 1 und Mannschaft 2 dürfen nicht gleich sein."));
     }
-    const std::array<int32_t, 2> Seiten{R.IdM1, R.IdM2};
     for (std::size_t s = 0; s < 2; ++s) {
-        if (!IstMannschaftId(Seiten[s]) && !IstPlatzhalter(Seiten[s])) {
+        if (!IstMannschaftId(K.Seiten[s]) && !IstPlatzhalter(K.Seiten[s])) {
             B.Fehler.push_back(s == 0 ? M("cSbFehlerM1Text", "Mannschaft 1 ist nicht gültig.")
                                       : M("cSbFehlerM2Text", "Mannschaft 2 ist nicht gültig."));
         }
     }
     for (std::size_t s = 0; s < 2; ++s) {
         TMannschaftRec Team;
-        const auto Ph = PlatzhalterVon(Seiten[s]);
-        const bool PasstS = (IstMannschaftId(Seiten[s]) && FMannschaften.FindMannschaft(Seiten[s], Team) &&
-                             Team.DamenS == C) ||
-                            (Ph && Ph->DamenS == C);
+        const auto Ph = PlatzhalterVon(K.Seiten[s]);
+        const bool PasstS = (IstMannschaftId(K.Seiten[s]) &&
+                             K.Mannschaften.FindMannschaft(K.Seiten[s], Team) && Team.DamenS == K.DamenS) ||
+                            (Ph && Ph->DamenS == K.DamenS);
         if (!PasstS) {
             B.Fehler.push_back(
                 s == 0 ? M("cSbFehlerM1KategorieText", "Mannschaft 1 passt nicht zur gewählten Kategorie.")
                        : M("cSbFehlerM2KategorieText", "Mannschaft 2 passt nicht zur gewählten Kategorie."));
         }
     }
-    const int32_t Halbfinalspiele = [&] {
-        int32_t Anzahl = 0;
-        for (const auto& Sp : FSpielplan->GetListe()) {
-            Anzahl += Sp.Runde == rtHalbfinale && KategorieVonSpiel(Sp, FMannschaften) == C ? 1 : 0;
-        }
-        return Anzahl;
-    }();
-    const auto TeamsDerKategorie = FMannschaften.GetListe(C);
+}
+
+// A placeholder of the category names a place the current teams can fill, or a semifinal that
+// exists.
+void PlatzhalterPruefen(const TSpielpruefung& K, TSpielBefunde& B) {
+    int32_t Halbfinalspiele = 0;
+    for (const auto& Sp : K.Spiele) {
+        Halbfinalspiele +=
+            Sp.Runde == rtHalbfinale && KategorieVonSpiel(Sp, K.Mannschaften) == K.DamenS ? 1 : 0;
+    }
+    const auto TeamsDerKategorie = K.Mannschaften.GetListe(K.DamenS);
     for (std::size_t s = 0; s < 2; ++s) {
-        const auto Ph = PlatzhalterVon(Seiten[s]);
-        if (!Ph || Ph->DamenS != C) {
+        const auto Ph = PlatzhalterVon(K.Seiten[s]);
+        if (!Ph || Ph->DamenS != K.DamenS) {
             continue;
         }
         bool NichtMoeglichS = false;
@@ -568,7 +597,7 @@ TSpielBefunde TSpielBearbeitenZustand::Pruefen(const TSpielRec& R) const {
             if (Halbfinalspiele < Ph->N) {
                 B.Hinweise.push_back(Format(M("cSbHinweisHalbfinalPlatzhalterText",
                                               "%s setzt ein entsprechendes Halbfinalspiel voraus."),
-                                            {SeitenText(Seiten[s])}));
+                                            {K.Zustand.SeitenText(K.Seiten[s])}));
             }
             break;
         default:
@@ -579,72 +608,91 @@ TSpielBefunde TSpielBearbeitenZustand::Pruefen(const TSpielRec& R) const {
                 Format(M("cSbWarnungPlatzhalterNichtMoeglichText",
                          "Der Platzhalter %s kann mit den aktuellen Mannschaften vermutlich "
                          "nicht gefüllt werden."),
-                       {SeitenText(Seiten[s])}));
+                       {K.Zustand.SeitenText(K.Seiten[s])}));
         }
     }
-    const auto Spiele = FSpielplan->GetListe();
+}
+
+// No team plays more than MaxSpieleProTag matches on the match's day.
+void TagesbelastungPruefen(const TSpielpruefung& K, TSpielBefunde& B) {
     for (std::size_t s = 0; s < 2; ++s) {
-        if (!IstMannschaftId(Seiten[s])) {
+        if (!IstMannschaftId(K.Seiten[s])) {
             continue;
         }
         int32_t Anzahl = 1;
-        for (std::size_t i = 0; i < Spiele.size(); ++i) {
-            if (static_cast<int>(i) != FSpielIndex && SpieltagVonZeit(Spiele[i].Zeit) == Tag &&
-                (Spiele[i].IdM1 == Seiten[s] || Spiele[i].IdM2 == Seiten[s])) {
+        for (std::size_t i = 0; i < K.Spiele.size(); ++i) {
+            if (AndererSpielIndex(K, i) && SpieltagVonZeit(K.Spiele[i].Zeit) == K.Tag &&
+                (K.Spiele[i].IdM1 == K.Seiten[s] || K.Spiele[i].IdM2 == K.Seiten[s])) {
                 ++Anzahl;
             }
         }
         if (Anzahl > MaxSpieleProTag) {
             B.Warnungen.push_back(
                 Format(M("cSbWarnungTagesbelastungText", "%s hätte an diesem Turniertag mehr als %d Spiele."),
-                       {SeitenText(Seiten[s]), I(MaxSpieleProTag)}));
+                       {K.Zustand.SeitenText(K.Seiten[s]), I(MaxSpieleProTag)}));
         }
     }
+}
+
+// The hall exists, is open to the category and round, and is the final hall where there is one.
+void HallePruefen(const TSpielpruefung& K, TSpielBefunde& B) {
     THalleRec Halle;
-    if (!FHallen.FindHalle(R.IdHalle, Halle)) {
+    if (!K.Hallen.FindHalle(K.R.IdHalle, Halle)) {
         B.Fehler.push_back(M("cSbFehlerHalleText", "Die gewählte Halle ist nicht gültig."));
-    } else {
-        const auto Hallen = FHallen.GetListe();
-        if (!HallePasst(Hallen, Halle, R.Runde, C)) {
-            B.Fehler.push_back(M("cSbFehlerFalscheHalleText",
-                                 "Die gewählte Halle passt nicht zur Kategorie oder Finalrunde."));
-        }
-        if (AusserhalbEigenerFinalhalle(Hallen, Halle, R.Runde, C)) {
-            B.Warnungen.push_back(
-                M("cSbWarnungFinalhalleText",
-                  "Dieses Finalrundenspiel liegt nicht in der speziell markierten Finalhalle."));
-        }
+        return;
     }
-    if (!FNeuS && HatErgebnis(FSpiel) &&
-        (R.IdM1 != FSpiel.IdM1 || R.IdM2 != FSpiel.IdM2 || R.IdHalle != FSpiel.IdHalle ||
-         R.Runde != FSpiel.Runde || ZeitMinuten(R.Zeit) != ZeitMinuten(FSpiel.Zeit))) {
-        B.Warnungen.push_back(M("cSbWarnungSpielHatErgebnisText", "Dieses Spiel hat bereits ein Ergebnis. "
-                                                                  "Änderungen können Rangliste und Statistik "
-                                                                  "beeinflussen."));
-        const bool EntferntS =
-            !GenauGetauscht(FSpiel, R) && ((R.IdM1 != FSpiel.IdM1 && !FSpiel.Spielertore[0].empty()) ||
-                                           (R.IdM2 != FSpiel.IdM2 && !FSpiel.Spielertore[1].empty()));
-        if (EntferntS) {
-            B.Warnungen.push_back(
-                M("cSbWarnungTorschuetzenEntfernenText",
-                  "Bei geänderten Mannschaften werden die bisherigen Torschützeneinträge der "
-                  "betroffenen Seite entfernt. Das Spielergebnis bleibt erhalten."));
-        }
+    const auto Hallen = K.Hallen.GetListe();
+    if (!HallePasst(Hallen, Halle, K.R.Runde, K.DamenS)) {
+        B.Fehler.push_back(
+            M("cSbFehlerFalscheHalleText", "Die gewählte Halle passt nicht zur Kategorie oder Finalrunde."));
     }
+    if (AusserhalbEigenerFinalhalle(Hallen, Halle, K.R.Runde, K.DamenS)) {
+        B.Warnungen.push_back(
+            M("cSbWarnungFinalhalleText",
+              "Dieses Finalrundenspiel liegt nicht in der speziell markierten Finalhalle."));
+    }
+}
+
+// Moving or re-pairing a match that already has a result changes the evaluations; new sides
+// lose the old side's scorers.
+void ErgebnisAenderungPruefen(const TSpielpruefung& K, TSpielBefunde& B) {
+    const auto& R = K.R;
+    const auto& Alt = K.Original;
+    if (K.NeuS || !HatErgebnis(Alt) ||
+        !(R.IdM1 != Alt.IdM1 || R.IdM2 != Alt.IdM2 || R.IdHalle != Alt.IdHalle || R.Runde != Alt.Runde ||
+          ZeitMinuten(R.Zeit) != ZeitMinuten(Alt.Zeit))) {
+        return;
+    }
+    B.Warnungen.push_back(M("cSbWarnungSpielHatErgebnisText", "Dieses Spiel hat bereits ein Ergebnis. "
+                                                              "Änderungen können Rangliste und Statistik "
+                                                              "beeinflussen."));
+    const bool EntferntS = !GenauGetauscht(Alt, R) && ((R.IdM1 != Alt.IdM1 && !Alt.Spielertore[0].empty()) ||
+                                                       (R.IdM2 != Alt.IdM2 && !Alt.Spielertore[1].empty()));
+    if (EntferntS) {
+        B.Warnungen.push_back(M("cSbWarnungTorschuetzenEntfernenText",
+                                "Bei geänderten Mannschaften werden die bisherigen Torschützeneinträge der "
+                                "betroffenen Seite entfernt. Das Spielergebnis bleibt erhalten."));
+    }
+}
+
+// Against every other match: the hall is free, no team plays twice at once or with too short a
+// pause, and the pairing is not repeated beyond what the round allows.
+void AndereSpielePruefen(const TSpielpruefung& K, TSpielBefunde& B) {
+    const auto& R = K.R;
     const int64_t Start = ZeitMinuten(R.Zeit);
-    const int32_t Erlaubt = R.Runde == rtHinRueck && P.Spieltyp == TSpieltyp::stHinRueck
-                                ? std::max<int32_t>(1, P.HinRueckAnzahl)
+    const int32_t Erlaubt = R.Runde == rtHinRueck && K.P.Spieltyp == TSpieltyp::stHinRueck
+                                ? std::max<int32_t>(1, K.P.HinRueckAnzahl)
                                 : 1;
     int32_t Wiederholungen = 0;
     const auto Gueltig = [](int32_t AWert) { return IstMannschaftId(AWert) || IstPlatzhalter(AWert); };
-    for (std::size_t i = 0; i < Spiele.size(); ++i) {
-        if (static_cast<int>(i) == FSpielIndex) {
+    for (std::size_t i = 0; i < K.Spiele.size(); ++i) {
+        if (!AndererSpielIndex(K, i)) {
             continue;
         }
-        const auto& A = Spiele[i];
+        const auto& A = K.Spiele[i];
         const int64_t StartA = ZeitMinuten(A.Zeit);
-        const int32_t DauerA = Dauer(A);
-        const bool UeberS = Ueberschneiden(Start, DauerEigen, StartA, DauerA);
+        const int32_t DauerA = Spieldauer(K.Spielplan, A, K.Mannschaften);
+        const bool UeberS = Ueberschneiden(Start, K.DauerEigen, StartA, DauerA);
         const int64_t Nr = A.SpielNr;
         if (A.IdHalle == R.IdHalle && UeberS) {
             B.Fehler.push_back(Format(M("cSbFehlerHallenkollisionText",
@@ -658,8 +706,8 @@ TSpielBefunde TSpielBearbeitenZustand::Pruefen(const TSpielRec& R) const {
                                           {Nr}));
             } else {
                 const int64_t Abstand =
-                    Start < StartA ? StartA - (Start + DauerEigen) : Start - (StartA + DauerA);
-                if (Abstand < std::max(DauerEigen, DauerA)) {
+                    Start < StartA ? StartA - (Start + K.DauerEigen) : Start - (StartA + DauerA);
+                if (Abstand < std::max(K.DauerEigen, DauerA)) {
                     B.Warnungen.push_back(
                         Format(M("cSbWarnungKurzePauseText", "Sehr kurzer Abstand zu Spiel %d."), {Nr}));
                 }
@@ -667,7 +715,7 @@ TSpielBefunde TSpielBearbeitenZustand::Pruefen(const TSpielRec& R) const {
         }
         const bool PaarS = Gueltig(R.IdM1) && Gueltig(R.IdM2) && Gueltig(A.IdM1) && Gueltig(A.IdM2) &&
                            ((A.IdM1 == R.IdM1 && A.IdM2 == R.IdM2) || (A.IdM1 == R.IdM2 && A.IdM2 == R.IdM1));
-        if (PaarS && KategorieVonSpiel(A, FMannschaften) == C) {
+        if (PaarS && KategorieVonSpiel(A, K.Mannschaften) == K.DamenS) {
             if (A.Runde == R.Runde) {
                 if (++Wiederholungen >= Erlaubt) {
                     B.Warnungen.push_back(
@@ -687,12 +735,50 @@ TSpielBefunde TSpielBearbeitenZustand::Pruefen(const TSpielRec& R) const {
                                "Diese Paarung ist bereits vorhanden. Bei "
                                "Hin-/Rückrunde kann das als Rückspiel korrekt sein."));
     }
-    if (R.Runde == rtPlatzierung && (!IstPlatzhalter(R.IdM1) || !IstPlatzhalter(R.IdM2))) {
+}
+
+void PlatzierungsteilnehmerPruefen(const TSpielpruefung& K, TSpielBefunde& B) {
+    if (K.R.Runde == rtPlatzierung && (!IstPlatzhalter(K.R.IdM1) || !IstPlatzhalter(K.R.IdM2))) {
         B.Warnungen.push_back(
             M("cSbWarnungPlatzierungTeilnehmerText",
               "Dieses Platzierungsspiel verwendet echte Mannschaften. Prüfe, ob das bewusst so "
               "gewünscht ist."));
     }
+}
+
+} // namespace
+
+TSpielBefunde TSpielBearbeitenZustand::Pruefen(const TSpielRec& R) const {
+    TSpielBefunde B;
+    if (FSpielplan == nullptr) {
+        B.Fehler.push_back(M("cSbFehlerKeinSpielText", "Es ist kein gültiges Spiel ausgewählt."));
+        return B;
+    }
+    const auto& P = FSpielplan->PlanEinstellungen[KategorieIndex(FDamenS)];
+    const TSpielpruefung K{.Zustand = *this,
+                           .R = R,
+                           .Original = FSpiel,
+                           .NeuS = FNeuS,
+                           .SpielIndex = FSpielIndex,
+                           .DamenS = FDamenS,
+                           .Spielplan = *FSpielplan,
+                           .Mannschaften = FMannschaften,
+                           .Hallen = FHallen,
+                           .P = P,
+                           .DauerEigen = Spieldauer(P),
+                           .Tag = SpieltagVonZeit(R.Zeit),
+                           .Seiten = {R.IdM1, R.IdM2},
+                           .Spiele = FSpielplan->GetListe()};
+    RundeVorgesehenPruefen(K, B);
+    SpieltagPruefen(K, B);
+    TageszeitPruefen(K, B);
+    SeitenPruefen(K, B);
+    PlatzhalterPruefen(K, B);
+    TagesbelastungPruefen(K, B);
+    HallePruefen(K, B);
+    ErgebnisAenderungPruefen(K, B);
+    AndereSpielePruefen(K, B);
+    PlatzierungsteilnehmerPruefen(K, B);
     return B;
 }
 
@@ -902,7 +988,7 @@ bool TSpielBearbeitenZustand::Uebernehmen(const TSpielUebernehmenEvent& AOnVorUe
         const auto Satz = M("cSbAenderungNichtMoeglichText", "Die Änderung kann nicht übernommen werden.");
         FRueckfragen.Ansagen(Satz);
         FRueckfragen.Textdialog(Satz, Satz + Zeilenende + Zeilenende + NummerierteListe(B.Fehler),
-                            TMeldungsklang::Fehler);
+                                TMeldungsklang::Fehler);
         return false;
     }
     if (!B.Warnungen.empty()) {

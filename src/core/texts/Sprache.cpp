@@ -45,29 +45,6 @@ std::optional<std::filesystem::path>& GesetzterProgrammordner() {
     return Ordner;
 }
 
-// The folder of the running executable; the current folder when the platform cannot tell.
-std::filesystem::path OrdnerDesProgramms() {
-    std::error_code Fehler;
-#ifdef _WIN32
-    std::wstring Puffer(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD Laenge = GetModuleFileNameW(nullptr, Puffer.data(), static_cast<DWORD>(Puffer.size()));
-        if (Laenge == 0)
-            break;
-        if (Laenge < Puffer.size()) {
-            Puffer.resize(Laenge);
-            return std::filesystem::path(Puffer).parent_path();
-        }
-        Puffer.resize(Puffer.size() * 2);
-    }
-#else
-    const std::filesystem::path Programm = std::filesystem::read_symlink("/proc/self/exe", Fehler);
-    if (!Fehler && !Programm.empty())
-        return Programm.parent_path();
-#endif
-    return std::filesystem::current_path(Fehler);
-}
-
 // Code that may be used for a path: anything that does not look like a code counts as German,
 // so that no text from outside can lead out of the "Sprachen" folder.
 std::string SichererCode(std::string_view ACode) {
@@ -209,14 +186,42 @@ bool LanguageCodeLooksValid(std::string_view ACode) {
     return true;
 }
 
+std::filesystem::path ExecutableFolder() {
+#ifdef _WIN32
+    // The name may be longer than MAX_PATH; a cut-off name comes back filling the whole buffer.
+    std::wstring Puffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD Laenge = GetModuleFileNameW(nullptr, Puffer.data(), static_cast<DWORD>(Puffer.size()));
+        if (Laenge == 0)
+            return {};
+        if (Laenge < Puffer.size()) {
+            Puffer.resize(Laenge);
+            return std::filesystem::path(Puffer).parent_path();
+        }
+        Puffer.resize(Puffer.size() * 2);
+    }
+#else
+    std::error_code Fehler;
+    const std::filesystem::path Programm = std::filesystem::read_symlink("/proc/self/exe", Fehler);
+    if (Fehler || Programm.empty())
+        return {};
+    return Programm.parent_path();
+#endif
+}
+
 void SetProgramFolder(const std::filesystem::path& AOrdner) {
     GesetzterProgrammordner() = AOrdner;
 }
 
 std::filesystem::path ProgramFolder() {
     auto& Ordner = GesetzterProgrammordner();
-    if (!Ordner)
-        Ordner = OrdnerDesProgramms();
+    if (!Ordner) {
+        Ordner = ExecutableFolder();
+        if (Ordner->empty()) {
+            std::error_code Fehler;
+            Ordner = std::filesystem::current_path(Fehler);
+        }
+    }
     return *Ordner;
 }
 
@@ -359,7 +364,8 @@ bool IsLanguageSwitch(std::string_view AArgument) {
            (Argument[1] == 'L' || Argument[1] == 'l') && Argument[2] == ':';
 }
 
-std::string StartLanguageCode(const std::vector<std::string>& AArgumente, std::string_view AGespeicherterCode) {
+std::string StartLanguageCode(const std::vector<std::string>& AArgumente,
+                              std::string_view AGespeicherterCode) {
     std::string Code;
     for (const std::string& Argument : AArgumente) {
         if (IsLanguageSwitch(Argument)) {

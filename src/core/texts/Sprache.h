@@ -26,8 +26,13 @@ std::string NormalizeLanguageCode(std::string_view ACode);
 // one: 1 to 12 ASCII letters, digits and "-".
 bool LanguageCodeLooksValid(std::string_view ACode);
 
-// The folder that holds "Sprachen" (the program's folder). Set once at start; tests point it
-// at a temporary folder.
+// The folder of the running executable as the operating system names it; empty when it cannot
+// tell. The one place that asks: the program folder below, the command line and the screen-reader
+// libraries beside the program all start from it.
+std::filesystem::path ExecutableFolder();
+
+// The folder that holds "Sprachen" (the program's folder): the executable's folder, or the
+// current folder when that is unknown. Set once at start; tests point it at a temporary folder.
 void SetProgramFolder(const std::filesystem::path& AOrdner);
 std::filesystem::path ProgramFolder();
 
@@ -42,7 +47,8 @@ std::string ActiveLanguageCode();
 // The start language from the command line ("/L:fr", "-l:fr") or else the code the settings file
 // keeps (empty when it keeps none). It is loaded (German when that fails), and the code now active
 // is returned.
-std::string StartLanguageCode(const std::vector<std::string>& AArgumente, std::string_view AGespeicherterCode);
+std::string StartLanguageCode(const std::vector<std::string>& AArgumente,
+                              std::string_view AGespeicherterCode);
 // True for a language switch, which is never taken as a file name.
 bool IsLanguageSwitch(std::string_view AArgument);
 

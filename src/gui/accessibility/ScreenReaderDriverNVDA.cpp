@@ -3,32 +3,16 @@
 #include "gui/accessibility/ScreenReaderDriverNVDA.h"
 
 #include "gui/accessibility/WindowsText.h"
+#include "texts/Sprache.h"
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
-#include <vector>
 
 namespace rundora {
 
 namespace {
-
-// The folder of the running program, with a trailing backslash; empty when it cannot be found.
-std::wstring Programmordner() {
-    std::vector<wchar_t> Puffer(MAX_PATH);
-    while (true) {
-        const DWORD Laenge = GetModuleFileNameW(nullptr, Puffer.data(), static_cast<DWORD>(Puffer.size()));
-        if (Laenge == 0) {
-            return std::wstring();
-        }
-        if (Laenge < Puffer.size()) {
-            std::wstring Pfad(Puffer.data(), Laenge);
-            const std::size_t Trenner = Pfad.find_last_of(L"\\/");
-            return Trenner == std::wstring::npos ? std::wstring() : Pfad.substr(0, Trenner + 1);
-        }
-        Puffer.resize(Puffer.size() * 2);
-    }
-}
 
 template <typename TFunktion> void Laden(HMODULE ABibliothek, const char* AName, TFunktion& AZiel) {
     AZiel = reinterpret_cast<TFunktion>(reinterpret_cast<void*>(GetProcAddress(ABibliothek, AName)));
@@ -41,12 +25,13 @@ const wchar_t* NvdaBibliotheksname() {
 }
 
 TScreenReaderDriverNVDA::TScreenReaderDriverNVDA() : TScreenReaderDriver("NVDA", true, true) {
-    const std::wstring Ordner = Programmordner();
+    // An absolute path, so no other folder can slip in a library of that name; when the
+    // program's own folder is unknown, no library is loaded at all.
+    const std::filesystem::path Ordner = ExecutableFolder();
     if (Ordner.empty()) {
         return;
     }
-    // An absolute path, so no other folder can slip in a library of that name.
-    const std::wstring Pfad = Ordner + NvdaBibliotheksname();
+    const std::wstring Pfad = (Ordner / NvdaBibliotheksname()).wstring();
     HMODULE Bibliothek = LoadLibraryExW(Pfad.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (Bibliothek == nullptr) {
         return;

@@ -1,4 +1,8 @@
+<<<<<<< HEAD
 #include "../schedule/creation/Turnierbau.h"
+=======
+#include "../TestTurnier.h"
+>>>>>>> doppelt
 
 #include "data/Platzhalter.h"
 #include "data/Spielliste.h"
@@ -206,12 +210,13 @@ TEST(Spielliste, MatchesAndPlaceholdersOfEveryMode) {
     for (const TFall& Fall : Faelle) {
         SCOPED_TRACE(Fall.Name);
         for (const bool DamenS : {false, true}) {
-            TTurnier T;
+            TTestTurnier T;
             for (std::size_t i = 0; i < Fall.Gruppen.size(); ++i)
-                T.Mannschaft("M" + std::to_string(i), DamenS, Fall.Gruppen[i]);
+                T.Mannschaft("M" + std::to_string(i), Fall.Gruppen[i], false, DamenS);
             T.Einstellen(DamenS, Fall.Einstellen);
             TStandardZufall Zufall(3);
-            const TSpiellisteErgebnis Liste = SpiellisteErstellen(T.Plan, DamenS, T.Mannschaften, Zufall);
+            const TSpiellisteErgebnis Liste =
+                SpiellisteErstellen(T.Daten().Spielplan, DamenS, T.Daten().Mannschaften, Zufall);
             ASSERT_EQ(Liste.Fehler, "");
             const TAufbau A = Aufbau(Liste.Spiele);
             EXPECT_EQ(A.Mannschaftsspiele, Fall.Mannschaftsspiele);
@@ -242,7 +247,7 @@ TEST(Spielliste, RoundsOfTheRoundRobins) {
              {"championship without groups", TSpieltyp::stMeisterschaft, false, TRundentyp::rtPunkterunde},
          }) {
         SCOPED_TRACE(Fall.Name);
-        TTurnier T;
+        TTestTurnier T;
         T.Mannschaftsreihe(4);
         T.Einstellen(false, [&](TEinstellungen& E) {
             E.Spieltyp = Fall.Spieltyp;
@@ -250,7 +255,8 @@ TEST(Spielliste, RoundsOfTheRoundRobins) {
             E.Finaltyp = TFinaltyp::ftKein;
         });
         TStandardZufall Zufall(1);
-        const TSpiellisteErgebnis Liste = SpiellisteErstellen(T.Plan, false, T.Mannschaften, Zufall);
+        const TSpiellisteErgebnis Liste =
+            SpiellisteErstellen(T.Daten().Spielplan, false, T.Daten().Mannschaften, Zufall);
         ASSERT_EQ(Liste.Spiele.size(), 6u);
         for (const TSpielRec& S : Liste.Spiele)
             EXPECT_EQ(S.Runde, Fall.Runde);
@@ -258,7 +264,7 @@ TEST(Spielliste, RoundsOfTheRoundRobins) {
 }
 
 TEST(Spielliste, HomeAndAwayPassesRepeatTheFirstAndSwapSidesInEvenPasses) {
-    TTurnier T;
+    TTestTurnier T;
     T.Mannschaftsreihe(4);
     T.Einstellen(false, [](TEinstellungen& E) {
         E.Spieltyp = TSpieltyp::stHinRueck;
@@ -266,7 +272,8 @@ TEST(Spielliste, HomeAndAwayPassesRepeatTheFirstAndSwapSidesInEvenPasses) {
         E.Finaltyp = TFinaltyp::ftKein;
     });
     TStandardZufall Zufall(5);
-    const TSpieleListe Spiele = SpiellisteErstellen(T.Plan, false, T.Mannschaften, Zufall).Spiele;
+    const TSpieleListe Spiele =
+        SpiellisteErstellen(T.Daten().Spielplan, false, T.Daten().Mannschaften, Zufall).Spiele;
     ASSERT_EQ(Spiele.size(), 18u);
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(Spiele[i + 6].IdM1, Spiele[i].IdM2);
@@ -276,20 +283,21 @@ TEST(Spielliste, HomeAndAwayPassesRepeatTheFirstAndSwapSidesInEvenPasses) {
 }
 
 TEST(Spielliste, GroupsTakeTurnsAndKeepToTheirTeams) {
-    TTurnier T;
+    TTestTurnier T;
     std::set<int32_t> Gruppe1;
     for (int i = 0; i < 3; ++i)
-        Gruppe1.insert(T.Mannschaft("Eins " + std::to_string(i), true, 1));
+        Gruppe1.insert(T.Mannschaft("Eins " + std::to_string(i), 1, false, true));
     for (int i = 0; i < 4; ++i)
-        T.Mannschaft("Zwei " + std::to_string(i), true, 2);
-    T.Mannschaft("Ohne Gruppe", true, 0);
+        T.Mannschaft("Zwei " + std::to_string(i), 2, false, true);
+    T.Mannschaft("Ohne Gruppe", 0, false, true);
     T.Einstellen(true, [](TEinstellungen& E) {
         E.Spieltyp = TSpieltyp::stMeisterschaft;
         E.ZwischenrundeS = false;
         E.Finaltyp = TFinaltyp::ftKein;
     });
     TStandardZufall Zufall(9);
-    const TSpieleListe Spiele = SpiellisteErstellen(T.Plan, true, T.Mannschaften, Zufall).Spiele;
+    const TSpieleListe Spiele =
+        SpiellisteErstellen(T.Daten().Spielplan, true, T.Daten().Mannschaften, Zufall).Spiele;
     // Group 1 has 3 matches, group 2 six: 1, 2, 1, 2, 1, 2, 2, 2, 2. The team without a group
     // plays nothing.
     const std::vector<int> Erwartet = {1, 2, 1, 2, 1, 2, 2, 2, 2};
@@ -377,20 +385,21 @@ TEST(Spielliste, FailureTexts) {
     };
     for (const TFall& Fall : Faelle) {
         SCOPED_TRACE(Fall.Name);
-        TTurnier T;
+        TTestTurnier T;
         for (std::size_t i = 0; i < Fall.Mannschaften.size(); ++i)
-            T.Mannschaft("M" + std::to_string(i), Fall.DamenS, Fall.Mannschaften[i].first,
-                         Fall.Mannschaften[i].second);
+            T.Mannschaft("M" + std::to_string(i), Fall.Mannschaften[i].first, Fall.Mannschaften[i].second,
+                         Fall.DamenS);
         T.Einstellen(Fall.DamenS, Fall.Einstellen);
         TStandardZufall Zufall(2);
-        const TSpiellisteErgebnis Liste = SpiellisteErstellen(T.Plan, Fall.DamenS, T.Mannschaften, Zufall);
+        const TSpiellisteErgebnis Liste =
+            SpiellisteErstellen(T.Daten().Spielplan, Fall.DamenS, T.Daten().Mannschaften, Zufall);
         EXPECT_EQ(Liste.Fehler, Fall.Text);
         EXPECT_TRUE(Liste.Spiele.empty());
     }
 }
 
 TEST(Spielliste, CreationStopsAtTheFirstFailingCategory) {
-    TTurnier T;
+    TTestTurnier T;
     T.Halle();
     T.Mannschaftsreihe(3, false);
     T.Mannschaftsreihe(3, true);
@@ -409,7 +418,7 @@ TEST(Spielliste, CreationStopsAtTheFirstFailingCategory) {
 }
 
 TEST(Spielliste, TooManyTeamsAreRefusedBeforeAnythingElse) {
-    TTurnier T;
+    TTestTurnier T;
     T.Halle();
     T.Mannschaftsreihe(19, false);
     EXPECT_FALSE(T.Erstellen());
@@ -418,7 +427,7 @@ TEST(Spielliste, TooManyTeamsAreRefusedBeforeAnythingElse) {
     // Without messages the refusal is silent.
     TStandardZufall Zufall(1);
     TSkriptRueckfragen Protokoll;
-    EXPECT_FALSE(
-        T.Plan.ErstellenOk(-1, false, TErstellungsUmgebung{T.Hallen, T.Mannschaften, Zufall, &Protokoll}));
+    EXPECT_FALSE(T.Daten().Spielplan.ErstellenOk(
+        -1, false, TErstellungsUmgebung{T.Daten().Hallen, T.Daten().Mannschaften, Zufall, &Protokoll}));
     EXPECT_TRUE(Protokoll.Protokoll().empty());
 }

@@ -1,7 +1,7 @@
 #include "documents/Ranglistendokumente.h"
 
+#include "../TestTurnier.h"
 #include "../app/TempOrdner.h"
-#include "../evaluation/TurnierBauer.h"
 #include "DokumentTestdaten.h"
 #include "data/DatenFehler.h"
 #include "evaluation/Rangliste.h"
@@ -13,7 +13,7 @@
 #include <sstream>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -37,7 +37,7 @@ std::size_t Anzahl(const std::string& AText, const std::string& ATeil) {
 
 // Men: Adler beat the guest Bären 3:1, Bären and Cobras drew 2:2, Adler won 1:0 at Cobras.
 struct TRunde {
-    TTurnierBauer Bauer;
+    TTestTurnier Bauer;
     int32_t Adler = Bauer.Mannschaft("Adler");
     int32_t Baeren = Bauer.Mannschaft("Bären", 0, true);
     int32_t Cobras = Bauer.Mannschaft("Cobras");
@@ -118,7 +118,7 @@ TEST(RanglisteKopieren, WertungsZeile) {
 }
 
 TEST(RanglisteKopieren, TabulatorUndZeilenumbruchImNamen) {
-    TTurnierBauer Bauer;
+    TTestTurnier Bauer;
     const int32_t A = Bauer.Mannschaft("Ad\tler\r\nNord");
     const int32_t B = Bauer.Mannschaft("Bä\nren");
     Bauer.Spiel(A, B, 2, 1);
@@ -207,7 +207,7 @@ TEST(RanglisteHtml, AbschnitteUndSeitenumbrueche) {
 }
 
 TEST(RanglisteHtml, NamenUndTexteAlsText) {
-    TTurnierBauer Bauer;
+    TTestTurnier Bauer;
     const int32_t A = Bauer.Mannschaft("<script>alert(1)</script> & \"Co\"");
     const int32_t B = Bauer.Mannschaft("B");
     Bauer.Spiel(A, B, 1, 0);
@@ -269,8 +269,8 @@ TEST(RanglisteHtml, SpeichernMitDialogen) {
         EXPECT_TRUE(
             RanglisteHtmlSpeichern(R.Daten(), 2, false, 0, false, AlleRangSpalten, Dialoge, Umgebung()));
         EXPECT_EQ(Ablauf(Dialoge), (TProtokoll{"Datei: Rangliste als HTML speichern / "
-                                                 "ranglistenbericht_vollstaendig.html",
-                                                 "HTML-Datei gespeichert"}));
+                                               "ranglistenbericht_vollstaendig.html",
+                                               "HTML-Datei gespeichert"}));
         std::ifstream Datei(Ordner / "bericht.html", std::ios::binary);
         std::stringstream Inhalt;
         Inhalt << Datei.rdbuf();

@@ -1,12 +1,12 @@
 #include "documents/Ranglistendokumente.h"
 
-#include "../evaluation/TurnierBauer.h"
+#include "../TestTurnier.h"
 #include "DokumentTestdaten.h"
 
 #include <gtest/gtest.h>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -25,7 +25,7 @@ std::size_t Anzahl(const std::string& AText, const std::string& ATeil) {
 // Men: Adler (Anna Alt, no. 7, of club "SV Adler") against the guest Bären (Bea Berg); one
 // women's team without any goal.
 struct TTore {
-    TTurnierBauer Bauer;
+    TTestTurnier Bauer;
     int32_t Adler = Bauer.Mannschaft("Adler");
     int32_t Baeren = Bauer.Mannschaft("Bären", 0, true);
     int32_t Dora = Bauer.Mannschaft("Dora", 0, false, true);
@@ -139,7 +139,7 @@ TEST(TorschuetzenHtml, SeitenumbruchNurVorDenDamenBeiBeiden) {
     EXPECT_EQ(Anzahl(Damen, "folgeseite\">"), 0u);
 
     // Without men the women's section is the first one.
-    TTurnierBauer NurDamen;
+    TTestTurnier NurDamen;
     NurDamen.Mannschaft("Dora", 0, false, true);
     const auto Html = TorschuetzenHtmlDokument(NurDamen.Daten(), 1, false, false, Umgebung());
     EXPECT_EQ(Anzahl(Html, "<section class=\"kategorie\">"), 1u);

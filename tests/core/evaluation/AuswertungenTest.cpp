@@ -1,11 +1,11 @@
 #include "evaluation/Auswertungen.h"
 
-#include "TurnierBauer.h"
+#include "../TestTurnier.h"
 
 #include <gtest/gtest.h>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -33,7 +33,7 @@ TEinstellungen Einfach(TFinaltyp AFinale) {
 } // namespace
 
 TEST(Auswertungen, ListOfARoundRobinWithOpenAndFinishedStates) {
-    TTurnierBauer B;
+    TTestTurnier B;
     B.Daten().Spielplan.PlanEinstellungen[0] = Einfach(TFinaltyp::ftKein);
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C");
     B.Spiel(A, Bb, 1, 0);
@@ -74,7 +74,7 @@ TEST(Auswertungen, DefaultEvaluationFollowsTheRoundsPresent) {
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
-        TTurnierBauer B;
+        TTestTurnier B;
         B.Daten().Spielplan.PlanEinstellungen[0] = Einfach(TFinaltyp::ftHalbfinale);
         const auto A = B.Mannschaft("A", 2), Bb = B.Mannschaft("B", 2);
         for (const auto R : F.Runden) {
@@ -85,7 +85,7 @@ TEST(Auswertungen, DefaultEvaluationFollowsTheRoundsPresent) {
 }
 
 TEST(Auswertungen, ChampionshipOfGuestsOnlyIsUnused) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A", 0, true), Bb = B.Mannschaft("B", 0, true);
     B.Spiel(A, Bb, 1, 0);
     const TAuswertungsbasis Basis(B.Daten());

@@ -1,11 +1,11 @@
 #include "evaluation/DirekterVergleich.h"
 
-#include "TurnierBauer.h"
+#include "../TestTurnier.h"
 
 #include <gtest/gtest.h>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -72,13 +72,13 @@ TEST(DirekterVergleich, StoredDecisionFallbacks) {
         {"categories are separate", 0, true, 0, false, -2},
     };
     for (const auto& Fall : Faelle) {
-        TTurnierBauer B;
+        TTestTurnier B;
         B.Entscheidung(Fall.Gespeichert, 5, 7, 7, Fall.DamenS);
         const TAuswertungsbasis Basis(B.Daten());
         EXPECT_EQ(EntscheidungSuchen(Basis, Fall.Gefragt, false, 7, 5, Fall.EinfacherModusS), Fall.Erwartet)
             << Fall.Name;
     }
-    TTurnierBauer B;
+    TTestTurnier B;
     B.Entscheidung(0, 5, 7, 5);
     B.Entscheidung(300, 5, 7, -1);
     EXPECT_EQ(EntscheidungSuchen(TAuswertungsbasis(B.Daten()), 300, false, 5, 7, false), -1)

@@ -1,13 +1,13 @@
 #include "evaluation/Endstand.h"
 
-#include "TurnierBauer.h"
+#include "../TestTurnier.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -36,7 +36,7 @@ struct TAuswertung {
 
 // Four teams in a round robin A > B > C > D, then semifinals 1-4 and 2-3.
 struct THalbfinalTurnier {
-    TTurnierBauer B;
+    TTestTurnier B;
     int32_t A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C"), D = B.Mannschaft("D");
     THalbfinalTurnier() {
         B.Spiel(A, Bb, 3, 0);
@@ -87,7 +87,7 @@ TEST(Endstand, OpenFinalShowsItsRangeAndSemifinalRangesOrderTheRows) {
     }
     {
         SCOPED_TRACE("final open without semifinals");
-        TTurnierBauer B;
+        TTestTurnier B;
         const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C");
         B.Spiel(A, Bb, 1, 0);
         B.Spiel(A, C, 1, 0);
@@ -100,7 +100,7 @@ TEST(Endstand, OpenFinalShowsItsRangeAndSemifinalRangesOrderTheRows) {
 }
 
 TEST(Endstand, FinalWithoutRatingPlacesByTableBase) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C");
     B.Spiel(A, Bb, 1, 0);
     B.Spiel(A, C, 1, 0);
@@ -118,7 +118,7 @@ namespace {
 
 // Two groups of four with an intermediate round of the first three of each group.
 struct TGruppenTurnier {
-    TTurnierBauer B;
+    TTestTurnier B;
     std::vector<int32_t> G1, G2;
     explicit TGruppenTurnier(bool AGastS = false) {
         for (int i = 0; i < 4; ++i) {
@@ -188,7 +188,7 @@ TEST(Endstand, PlacementMatchStartPlaces) {
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
-        TTurnierBauer B;
+        TTestTurnier B;
         B.Offen(F.Id1, F.Id2, rtPlatzierung);
         const TAuswertungsbasis Basis(B.Daten());
         EXPECT_EQ(PlatzierungStartPlatz(Basis, Basis.Spiele()[0]), F.Start);
@@ -197,7 +197,7 @@ TEST(Endstand, PlacementMatchStartPlaces) {
 
 // Two decided placement matches nobody can place: only the first takes 7 and 8.
 TEST(Endstand, UnknownPlacementMatchesNeverShareTheirPlaces) {
-    TTurnierBauer B;
+    TTestTurnier B;
     std::vector<int32_t> T;
     for (int i = 0; i < 6; ++i) {
         T.push_back(B.Mannschaft("T" + std::to_string(i + 1)));
@@ -235,7 +235,7 @@ TEST(Endstand, ChampionshipRemovesGuestsAndClosesThePlaces) {
 }
 
 TEST(Endstand, BestAttackAndDefenceShareEqualAverages) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C"), D = B.Mannschaft("D");
     // A concedes 3 in 2, B 6 in 4, C 10 in 2, D never plays a counted match.
     B.Spiel(A, C, 4, 1);

@@ -1,7 +1,7 @@
 #include "evaluation/Endstand.h"
 #include "evaluation/Tabellenentscheidungen.h"
 
-#include "TurnierBauer.h"
+#include "../TestTurnier.h"
 #include "../texts/SkriptRueckfragen.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <functional>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -26,44 +26,43 @@ TEST(EntscheidungsSchalter, EnableRuleAndOpeningMessages) {
     struct TFall {
         const char* Name;
         int32_t Auswahl;
-        std::function<void(TTurnierBauer&, int32_t, int32_t)> Aufbau;
+        std::function<void(TTestTurnier&, int32_t, int32_t)> Aufbau;
         bool AktivS;
         TEntscheidungsStart Art;
         std::string Meldung;
     };
     const std::vector<TFall> Faelle = {
         {"level pair needs a decision", AuswahlVorrunde,
-         [](TTurnierBauer& B, int32_t A, int32_t Bb) { B.Spiel(A, Bb, 1, 1); }, true, Dialog, ""},
+         [](TTestTurnier& B, int32_t A, int32_t Bb) { B.Spiel(A, Bb, 1, 1); }, true, Dialog, ""},
         {"clear table without decisions", AuswahlVorrunde,
-         [](TTurnierBauer& B, int32_t A, int32_t Bb) { B.Spiel(A, Bb, 2, 1); }, false, Meldung, KeinePaare},
+         [](TTestTurnier& B, int32_t A, int32_t Bb) { B.Spiel(A, Bb, 2, 1); }, false, Meldung, KeinePaare},
         {"stored decision no longer needed", AuswahlVorrunde,
-         [](TTurnierBauer& B, int32_t A, int32_t Bb) {
+         [](TTestTurnier& B, int32_t A, int32_t Bb) {
              B.Spiel(A, Bb, 2, 1);
              B.Entscheidung(AuswahlVorrunde, A, Bb, Bb);
          },
          true, Dialog, ""},
         {"final standings read the decision of the preliminary table", AuswahlEndstand,
-         [](TTurnierBauer& B, int32_t A, int32_t Bb) {
+         [](TTestTurnier& B, int32_t A, int32_t Bb) {
              B.Spiel(A, Bb, 2, 1);
              B.Entscheidung(AuswahlVorrunde, A, Bb, -1);
          },
          true, Dialog, ""},
         {"decision of another category", AuswahlVorrunde,
-         [](TTurnierBauer& B, int32_t A, int32_t Bb) {
+         [](TTestTurnier& B, int32_t A, int32_t Bb) {
              B.Spiel(A, Bb, 2, 1);
              B.Entscheidung(AuswahlVorrunde, A, Bb, A, true);
          },
          false, Meldung, KeinePaare},
         {"overall statistics take no decisions", AuswahlGesamtstatistik,
-         [](TTurnierBauer& B, int32_t A, int32_t Bb) { B.Spiel(A, Bb, 1, 1); }, false, Meldung,
-         NichtMoeglich},
+         [](TTestTurnier& B, int32_t A, int32_t Bb) { B.Spiel(A, Bb, 1, 1); }, false, Meldung, NichtMoeglich},
         {"preliminary overview of groups takes no decisions", AuswahlVorrunde,
-         [](TTurnierBauer& B, int32_t A, int32_t Bb) { B.Spiel(A, Bb, 1, 1, TRundentyp::rtGruppenspiele); },
+         [](TTestTurnier& B, int32_t A, int32_t Bb) { B.Spiel(A, Bb, 1, 1, TRundentyp::rtGruppenspiele); },
          false, Meldung, NichtMoeglich},
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
-        TTurnierBauer B;
+        TTestTurnier B;
         const auto A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1);
         B.Daten().Spielplan.PlanEinstellungen[0].Finaltyp = TFinaltyp::ftKein;
         F.Aufbau(B, A, Bb);
@@ -82,7 +81,7 @@ TEST(EntscheidungsSchalter, EnableRuleAndOpeningMessages) {
 }
 
 TEST(EntscheidungsSchalter, OneRowOpensNothing) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B");
     B.Spiel(A, Bb, 1, 1);
     const TAuswertungsbasis Basis(B.Daten());
@@ -93,4 +92,3 @@ TEST(EntscheidungsSchalter, OneRowOpensNothing) {
     EXPECT_EQ(TTabellenentscheidungZustand::Oeffnen(Basis, E, Stumm), Nichts);
     EXPECT_TRUE(Stumm.Protokoll().empty());
 }
-

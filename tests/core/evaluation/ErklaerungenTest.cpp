@@ -2,14 +2,14 @@
 
 #include "evaluation/Endstand.h"
 
-#include "TurnierBauer.h"
+#include "../TestTurnier.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -45,7 +45,7 @@ struct TAuswertung {
 
 // A > B > C in a round robin, each win by one goal.
 struct TDreierRunde {
-    TTurnierBauer B;
+    TTestTurnier B;
     int32_t A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C");
     TDreierRunde() {
         B.Spiel(A, Bb, 2, 1);
@@ -152,7 +152,7 @@ TEST(Erklaerungen, NotesOfUnusedAndEmptyEvaluations) {
     }
     {
         SCOPED_TRACE("every match still open");
-        TTurnierBauer B;
+        TTestTurnier B;
         const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B");
         B.Offen(A, Bb);
         const TAuswertung E(B.Daten());
@@ -195,7 +195,7 @@ TEST(Erklaerungen, TableRowExplainsNumbersNeighboursAndCodes) {
 }
 
 TEST(Erklaerungen, PenaltyAndWithdrawalLines) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C");
     B.Status(A, Bb, ssM2NichtAngetreten);
     B.Ausstieg(A, C, 2);
@@ -274,7 +274,7 @@ TEST(Erklaerungen, NeighbourReasons) {
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
-        TTurnierBauer B;
+        TTestTurnier B;
         const auto U = B.Mannschaft("U"), L = B.Mannschaft("L");
         if (F.Entscheidung != TE::Keine) {
             B.Entscheidung(AuswahlVorrunde, U, L, F.Entscheidung == TE::Oben ? U : L);
@@ -318,7 +318,7 @@ namespace {
 
 // A > B > C > D in a round robin, then the final and the match for third place.
 struct TFinalTurnier {
-    TTurnierBauer B;
+    TTestTurnier B;
     int32_t A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C"), D = B.Mannschaft("D");
     TFinalTurnier() {
         B.Spiel(A, Bb, 3, 0);

@@ -1,6 +1,6 @@
 #include "evaluation/Folgerunden.h"
 
-#include "TurnierBauer.h"
+#include "../TestTurnier.h"
 #include "evaluation/Rangliste.h"
 
 #include "../texts/SkriptRueckfragen.h"
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -16,7 +16,7 @@ using enum TRundentyp;
 
 // A group of two decided a final that is already played.
 struct TGespieltesFinale {
-    TTurnierBauer B;
+    TTestTurnier B;
     int32_t A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1);
     int Gruppe = B.Spiel(A, Bb, 2, 1, rtGruppenspiele);
     int Finale = B.Spiel(A, Bb, 3, 0, rtFinale);
@@ -58,7 +58,8 @@ TEST(Folgerunden, AnswersResetKeepOrCancel) {
         {"keep", TZuruecksetzenAntwort::Behalten, true, true, false, false, 0},
         {"cancel", TZuruecksetzenAntwort::Abbrechen, true, false, false, false, 0},
         {"reset", TZuruecksetzenAntwort::Zuruecksetzen, true, true, true, true, 0},
-        {"reset without a scratch schedule", TZuruecksetzenAntwort::Zuruecksetzen, false, true, true, false, 1},
+        {"reset without a scratch schedule", TZuruecksetzenAntwort::Zuruecksetzen, false, true, true, false,
+         1},
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
@@ -67,7 +68,8 @@ TEST(Folgerunden, AnswersResetKeepOrCancel) {
         Antwort.KnopfDruecken(static_cast<int>(F.Antwort));
         EXPECT_EQ(T.Pruefen(Antwort, F.GelingtS), F.Erlaubt);
         ASSERT_EQ(Antwort.Texte(TRueckfrageArt::Knopfdialog).size(), 1U);
-        EXPECT_NE(Antwort.Texte(TRueckfrageArt::Knopfdialog)[0].find("Betroffen sind:\r\n- Finale\r\n"), std::string::npos)
+        EXPECT_NE(Antwort.Texte(TRueckfrageArt::Knopfdialog)[0].find("Betroffen sind:\r\n- Finale\r\n"),
+                  std::string::npos)
             << Antwort.Texte(TRueckfrageArt::Knopfdialog)[0];
         const auto Finale = T.B.Daten().Spielplan.Get(T.Finale);
         EXPECT_EQ(Finale.SpielStatus == TSpielStatus::ssOffen, F.ZurueckgesetztS);
@@ -101,9 +103,10 @@ TEST(Folgerunden, PointsPerWinChangeAsksOnlyWhenLaterRoundsAreFilled) {
         EXPECT_EQ(PunkteSiegAendern(T.B.Daten().Spielplan, T.B.Daten().Mannschaften, 3, Frage, {}), ErlaubtS);
         EXPECT_EQ(T.B.Daten().Spielplan.PunkteSieg, ErlaubtS ? 3 : 2);
         ASSERT_EQ(Frage.Texte(TRueckfrageArt::Knopfdialog).size(), 1U);
-        EXPECT_NE(Frage.Texte(TRueckfrageArt::Knopfdialog)[0].find("Betroffen sind:\r\n- Finale"), std::string::npos);
+        EXPECT_NE(Frage.Texte(TRueckfrageArt::Knopfdialog)[0].find("Betroffen sind:\r\n- Finale"),
+                  std::string::npos);
     }
-    TTurnierBauer B;
+    TTestTurnier B;
     B.Spiel(B.Mannschaft("A"), B.Mannschaft("B"), 1, 0);
     TSkriptRueckfragen Frage;
     EXPECT_TRUE(PunkteSiegAendern(B.Daten().Spielplan, B.Daten().Mannschaften, 3, Frage, {}));

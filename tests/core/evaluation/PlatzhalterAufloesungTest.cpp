@@ -1,6 +1,6 @@
 #include "evaluation/PlatzhalterAufloesung.h"
 
-#include "TurnierBauer.h"
+#include "../TestTurnier.h"
 #include "evaluation/Auswertungen.h"
 
 #include "../texts/SkriptRueckfragen.h"
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -19,7 +19,7 @@ int32_t G(int32_t AGruppe, int32_t APlatz) {
     return PlatzhalterCode(false, 3, AGruppe * 100 + APlatz);
 }
 
-TAufloesungsBericht Aufloesen(TTurnierBauer& B, bool AProbeS = false) {
+TAufloesungsBericht Aufloesen(TTestTurnier& B, bool AProbeS = false) {
     return PlatzhalterAufloesen(B.Daten().Spielplan, B.Daten().Mannschaften, AProbeS);
 }
 
@@ -36,7 +36,7 @@ TEST(PlatzhalterAufloesung, Texts) {
 }
 
 TEST(PlatzhalterAufloesung, GroupWithOneOpenMatchResolvesNothingUntilPlayed) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1), C = B.Mannschaft("C", 1);
     B.Spiel(A, Bb, 2, 0, rtGruppenspiele);
     B.Spiel(A, C, 2, 0, rtGruppenspiele);
@@ -61,7 +61,7 @@ TEST(PlatzhalterAufloesung, GroupWithOneOpenMatchResolvesNothingUntilPlayed) {
 }
 
 TEST(PlatzhalterAufloesung, SemifinalWinnerAndLoserIncludingFreeThrows) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C"), D = B.Mannschaft("D");
     B.Spiel(A, Bb, 1, 2, rtHalbfinale);
     const int h2 = B.Spiel(C, D, 2, 2, rtHalbfinale);
@@ -80,7 +80,7 @@ TEST(PlatzhalterAufloesung, SemifinalWinnerAndLoserIncludingFreeThrows) {
 
 // Fault mended: a team that left is out of the qualification table too.
 TEST(PlatzhalterAufloesung, WithdrawnTeamIsNeverPlacedAndItsOpenFixtureDoesNotBlock) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1), C = B.Mannschaft("C", 1);
     B.Spiel(C, A, 5, 0, rtGruppenspiele);
     B.Ausstieg(C, Bb, 1, rtGruppenspiele); // C leaves
@@ -94,7 +94,7 @@ TEST(PlatzhalterAufloesung, WithdrawnTeamIsNeverPlacedAndItsOpenFixtureDoesNotBl
 
 // Fault mended: one group holding every team, codes of the preliminary round.
 TEST(PlatzhalterAufloesung, PreliminaryTableCountsGroupMatches) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1);
     B.Spiel(Bb, A, 2, 1, rtGruppenspiele);
     const int Finale = B.Offen(PlatzhalterCode(false, 1, 1), PlatzhalterCode(false, 1, 2), rtFinale);
@@ -111,7 +111,7 @@ TEST(PlatzhalterAufloesung, TiesNeedHeadToHeadOrAWinnerDecision) {
     for (const auto& F :
          std::vector<TFall>{{"open tie", -2, 0}, {"rated equal", -1, 0}, {"winner stored", 1, 2}}) {
         SCOPED_TRACE(F.Name);
-        TTurnierBauer B;
+        TTestTurnier B;
         const auto A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1);
         B.Spiel(A, Bb, 1, 1, rtGruppenspiele);
         B.Offen(G(1, 1), G(1, 2), rtFinale);
@@ -123,7 +123,7 @@ TEST(PlatzhalterAufloesung, TiesNeedHeadToHeadOrAWinnerDecision) {
 }
 
 TEST(PlatzhalterAufloesung, OfferAndReportGoThroughTheScriptAndTheSpeech) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1);
     B.Spiel(A, Bb, 3, 1, rtGruppenspiele);
     B.Offen(G(1, 1), G(1, 2), rtFinale);
@@ -161,7 +161,7 @@ TEST(PlatzhalterAufloesung, OfferAndReportGoThroughTheScriptAndTheSpeech) {
 // placement match of the fourths, semifinals, final and third-place match, all from codes and
 // filled round by round.
 TEST(PlatzhalterAufloesung, WholeChampionshipToFinishedFinalStandings) {
-    TTurnierBauer B;
+    TTestTurnier B;
     auto& Einst = B.Daten().Spielplan.PlanEinstellungen[0];
     Einst.Spieltyp = TSpieltyp::stMeisterschaft;
     Einst.GruppenS = true;
@@ -236,7 +236,7 @@ TEST(PlatzhalterAufloesung, WholeChampionshipToFinishedFinalStandings) {
 
 // Fault mended: two codes naming the same team leave the match as it is.
 TEST(PlatzhalterAufloesung, NeverOneTeamOnBothSides) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1);
     B.Spiel(A, Bb, 2, 0, rtGruppenspiele);
     const int i = B.Offen(PlatzhalterCode(false, 1, 1), G(1, 1), rtPlatzierung);

@@ -1,11 +1,11 @@
 #include "evaluation/Endstand.h"
 
-#include "TurnierBauer.h"
+#include "../TestTurnier.h"
 
 #include <gtest/gtest.h>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -15,7 +15,7 @@ using enum TRundentyp;
 // 7/8 (the fourths) and 9/10 (the fifths). The real schedule holds three placement matches
 // between teams already filled in, so their own sides tell nothing.
 struct TGruppenPlan {
-    TTurnierBauer B;
+    TTestTurnier B;
     std::vector<int32_t> G1, G2;
     std::vector<int> Platzierungen;
     TGruppenPlan() {

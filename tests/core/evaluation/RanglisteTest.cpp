@@ -1,6 +1,6 @@
 #include "evaluation/Rangliste.h"
 
-#include "TurnierBauer.h"
+#include "../TestTurnier.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST(Rangliste, CyclicTieIsMarkedOnlyWhereItsPlacesFeedALaterRound) {
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Name);
-        TTurnierBauer B;
+        TTestTurnier B;
         const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C"),
                    D = B.Mannschaft("D");
         B.Spiel(A, Bb, 1, 0);
@@ -96,7 +96,7 @@ TEST(Rangliste, CyclicTieIsMarkedOnlyWhereItsPlacesFeedALaterRound) {
 // Alpha, Zeta and Beta are level overall; among the three Alpha scored most, Zeta and Beta are
 // still level and their own match puts Zeta first, against the order of names.
 TEST(Rangliste, HeadToHeadComparesTheTeamsStillLevelAgainOnTheirOwnMatches) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto Alpha = B.Mannschaft("Alpha"), Beta = B.Mannschaft("Beta"), Zeta = B.Mannschaft("Zeta"),
                D = B.Mannschaft("D");
     B.Spiel(Beta, Alpha, 3, 2);
@@ -165,7 +165,7 @@ TEST(Rangliste, StoredDecisionsInAThreeTeamTie) {
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Name);
-        TTurnierBauer B;
+        TTestTurnier B;
         const std::array<int32_t, 3> Id = {B.Mannschaft("X"), B.Mannschaft("Y"), B.Mannschaft("Z")};
         B.Spiel(Id[0], Id[1], 1, 1);
         B.Spiel(Id[1], Id[2], 1, 1);
@@ -213,7 +213,7 @@ TEST(Rangliste, StoredDecisionsInATwoTeamTie) {
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Name);
-        TTurnierBauer B;
+        TTestTurnier B;
         const auto P = B.Mannschaft("P"), Q = B.Mannschaft("Q");
         B.Spiel(P, Q, 2, 2);
         if (Fall.Gewinner != -2) {
@@ -228,7 +228,7 @@ TEST(Rangliste, StoredDecisionsInATwoTeamTie) {
 }
 
 TEST(Rangliste, AnOpenMatchStopsAllTieBreaking) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto X = B.Mannschaft("X"), Y = B.Mannschaft("Y"), Z = B.Mannschaft("Z"), W = B.Mannschaft("W");
     B.Spiel(Z, Y, 1, 1);
     B.Spiel(Y, X, 1, 1);
@@ -245,7 +245,7 @@ TEST(Rangliste, AnOpenMatchStopsAllTieBreaking) {
 // Places 3 and 4 are level after a draw, and only places 1 and 2 feed a later round: the rows
 // carry no "!", but the table still needs a decision.
 TEST(Rangliste, ATieBelowTheQualifyingPlacesStillNeedsADecision) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C"), D = B.Mannschaft("D");
     B.Spiel(A, Bb, 2, 0);
     B.Spiel(A, C, 2, 0);
@@ -315,7 +315,7 @@ TEST(Rangliste, SpecialResultsOfOneMatch) {
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Name);
-        TTurnierBauer B;
+        TTestTurnier B;
         const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B");
         B.Daten().Spielplan.PunkteSieg = Fall.PunkteSieg;
         B.Aendern(B.Status(A, Bb, Fall.Status), [&](TSpielRec& S) { S.Tore = Fall.Tore; });
@@ -335,7 +335,7 @@ TEST(Rangliste, SpecialResultsOfOneMatch) {
 // D leaves on its match against A; its earlier win against B is ignored and its open match
 // against C still counts for C.
 TEST(Rangliste, ATeamThatLeftGivesEachOpponentTheWinPoints) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C"), D = B.Mannschaft("D");
     B.Spiel(A, Bb, 2, 1);
     B.Spiel(Bb, C, 1, 0);
@@ -362,7 +362,7 @@ TEST(Rangliste, ATeamThatLeftGivesEachOpponentTheWinPoints) {
 // Two teams that left tie with empty rows; as nothing can be decided for them the table is
 // complete once the active teams are separated.
 TEST(Rangliste, TeamsThatLeftNeedNoDecisionAmongThemselves) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C"), D = B.Mannschaft("D"),
                E = B.Mannschaft("E");
     B.Spiel(A, Bb, 1, 0);
@@ -400,7 +400,7 @@ TEST(Rangliste, ChampionshipModeLeavesGuestsAndTheirMatchesOut) {
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Name);
-        TTurnierBauer B;
+        TTestTurnier B;
         const auto A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1), G = B.Mannschaft("G", 1, Fall.GastS);
         B.Spiel(A, Bb, 1, 0, rtGruppenspiele);
         B.Spiel(G, A, 2, 0, rtGruppenspiele);
@@ -416,7 +416,7 @@ TEST(Rangliste, ChampionshipModeLeavesGuestsAndTheirMatchesOut) {
 }
 
 TEST(Rangliste, AMatchAgainstAPlaceholderIsNotCounted) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1);
     B.Spiel(A, Bb, 3, 0, rtGruppenspiele);
     B.Offen(A, PlatzhalterCode(false, 3, 201), rtGruppenspiele);
@@ -451,7 +451,7 @@ TEST(Rangliste, IntermediateRoundListsTheTeamsThatReallyQualified) {
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Name);
-        TTurnierBauer B;
+        TTestTurnier B;
         B.Daten().Spielplan.PlanEinstellungen[0].GastFolgerundenS = Fall.GastFolgerundenS;
         std::array<std::vector<int32_t>, 2> Gruppe;
         Gruppe[0] = {B.Mannschaft("G", 1, true), B.Mannschaft("A1", 1), B.Mannschaft("A2", 1),
@@ -485,7 +485,7 @@ TEST(Rangliste, IntermediateRoundListsTheTeamsThatReallyQualified) {
 
 TEST(Rangliste, GoalSumsBeyond32Bits) {
     constexpr int32_t Max = std::numeric_limits<int32_t>::max();
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B");
     B.Spiel(A, Bb, Max, 0, rtHinRueck);
     B.Spiel(Bb, A, 0, Max, rtHinRueck);
@@ -499,7 +499,7 @@ TEST(Rangliste, CellsCaptionsAndDisplayNames) {
     EXPECT_EQ(RangSpaltenTitel(),
               (TTexte{"Pl", "Mannschaft", "Sp", "S", "U", "N", "T", "GT", "D", "Pkt", "Str", "Info"}));
 
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("Adler", 0, true), Bb = B.Mannschaft("Bär");
     B.Status(A, Bb, ssM2NichtAngetreten);
     B.Spiel(Bb, A, 2, 2, rtHinRueck);

@@ -1,14 +1,16 @@
 #include "evaluation/Spielausgang.h"
 
-#include "TurnierBauer.h"
+#include "../TestTurnier.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -17,7 +19,7 @@ using enum TRundentyp;
 
 // Two teams, 0 and 1, and an empty schedule.
 struct TZweiTeams {
-    TTurnierBauer Bauer;
+    TTestTurnier Bauer;
     int32_t A = Bauer.Mannschaft("A");
     int32_t B = Bauer.Mannschaft("B");
 
@@ -72,6 +74,22 @@ TEST(Spielausgang, WertungByStatus) {
         T.Bauer.Daten().Spielplan.PunkteSieg = Fall.PunkteSieg;
         const TAuswertungsbasis Basis(T.Bauer.Daten());
         EXPECT_EQ(SpielWertung(T.Spiel(Fall.Status, Fall.Tore), Basis), Fall.Erwartet) << Fall.Name;
+    }
+}
+
+TEST(Spielausgang, OnlyOpenAndUnratedMatchesDoNotCount) {
+    const std::vector<std::pair<TSpielStatus, bool>> Faelle = {
+        {ssOffen, false},
+        {ssGespielt, true},
+        {ssM1NichtAngetreten, true},
+        {ssM2NichtAngetreten, true},
+        {ssBeideNichtAngetreten, true},
+        {ssOhneWertung, false},
+        {ssM1Abgebrochen, true},
+        {ssM2Abgebrochen, true},
+    };
+    for (const auto& [Status, Zaehlt] : Faelle) {
+        EXPECT_EQ(StatusZaehlt(Status), Zaehlt) << static_cast<int>(Status);
     }
 }
 

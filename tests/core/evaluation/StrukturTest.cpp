@@ -1,11 +1,11 @@
 #include "evaluation/Struktur.h"
 
-#include "TurnierBauer.h"
+#include "../TestTurnier.h"
 
 #include <gtest/gtest.h>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -24,7 +24,7 @@ TEinstellungen Einstellungen(TSpieltyp ATyp, TFinaltyp AFinale, bool AGruppenS =
 
 // A plain round robin of four teams, all played.
 struct TRunde {
-    TTurnierBauer B;
+    TTestTurnier B;
     std::vector<int32_t> T;
     explicit TRunde(TFinaltyp AFinale) {
         B.Daten().Spielplan.PlanEinstellungen[0] = Einstellungen(TSpieltyp::stEinfach, AFinale);
@@ -52,7 +52,7 @@ bool Enthaelt(const std::string& AText, const std::string& ATeil) {
 } // namespace
 
 TEST(Struktur, CategoryWithoutTeamsIsOpenWithOneFinding) {
-    TTurnierBauer B;
+    TTestTurnier B;
     B.Mannschaft("Damen", 0, false, true);
     B.Spiel(0, 0, 1, 0);
     const auto S = Strukturstatus(TAuswertungsbasis(B.Daten()), false);
@@ -97,7 +97,7 @@ TEST(Struktur, FinalModeAgainstRounds) {
 }
 
 TEST(Struktur, IntermediateRoundCountAndGroups) {
-    TTurnierBauer B;
+    TTestTurnier B;
     B.Daten().Spielplan.PlanEinstellungen[0] =
         Einstellungen(TSpieltyp::stMeisterschaft, TFinaltyp::ftKein, true, true);
     for (int i = 0; i < 3; ++i) {
@@ -118,7 +118,7 @@ TEST(Struktur, IntermediateRoundCountAndGroups) {
 }
 
 TEST(Struktur, PreliminaryRoundMissingAndSurplusFixtures) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C");
     B.Spiel(A, Bb, 1, 0);
     B.Spiel(Bb, A, 1, 0);
@@ -130,7 +130,7 @@ TEST(Struktur, PreliminaryRoundMissingAndSurplusFixtures) {
 }
 
 TEST(Struktur, SemifinalBeforeGroupEndIsARoundOrderFinding) {
-    TTurnierBauer B;
+    TTestTurnier B;
     B.Daten().Spielplan.PlanEinstellungen[0] =
         Einstellungen(TSpieltyp::stMeisterschaft, TFinaltyp::ftHalbfinale, true, false);
     const auto A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1), C = B.Mannschaft("C", 2),
@@ -149,7 +149,7 @@ TEST(Struktur, SemifinalBeforeGroupEndIsARoundOrderFinding) {
 }
 
 TEST(Struktur, TwoGroupsWithoutLaterRoundsStayIncomplete) {
-    TTurnierBauer B;
+    TTestTurnier B;
     B.Daten().Spielplan.PlanEinstellungen[0] =
         Einstellungen(TSpieltyp::stMeisterschaft, TFinaltyp::ftKein, true);
     const auto A = B.Mannschaft("A", 1), Bb = B.Mannschaft("B", 1), C = B.Mannschaft("C", 2),

@@ -1,12 +1,12 @@
 #include "evaluation/Tabellenentscheidungen.h"
 
-#include "TurnierBauer.h"
+#include "../TestTurnier.h"
 #include "../texts/SkriptRueckfragen.h"
 
 #include <gtest/gtest.h>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -23,7 +23,7 @@ TTexte Namen(const TRanglistenErgebnis& E) {
 } // namespace
 
 TEST(Tabellenentscheidungen, DrawnPairIsOfferedAndTheChoiceOrdersTheTable) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B");
     B.Spiel(A, Bb, 1, 1);
     TSkriptRueckfragen Sprache;
@@ -50,7 +50,7 @@ TEST(Tabellenentscheidungen, DrawnPairIsOfferedAndTheChoiceOrdersTheTable) {
 }
 
 TEST(Tabellenentscheidungen, OkWithoutChoiceAndDeletingNothing) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B");
     B.Spiel(A, Bb, 1, 1);
     const TAuswertungsbasis Basis(B.Daten());
@@ -73,7 +73,7 @@ TEST(Tabellenentscheidungen, OkWithoutChoiceAndDeletingNothing) {
 // Fault mended: after one team left, the teams that met it ("AUS" in their Info) can still be
 // decided; only the team that left is never offered.
 TEST(Tabellenentscheidungen, TeamsThatMetAWithdrawnTeamStayDecidable) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B"), C = B.Mannschaft("C");
     B.Spiel(A, Bb, 1, 1);
     B.Spiel(A, C, 2, 0);
@@ -89,7 +89,7 @@ TEST(Tabellenentscheidungen, TeamsThatMetAWithdrawnTeamStayDecidable) {
 }
 
 TEST(Tabellenentscheidungen, FinalStandingsOfARoundRobinStoreUnderThePreliminaryTable) {
-    TTurnierBauer B;
+    TTestTurnier B;
     const auto A = B.Mannschaft("A"), Bb = B.Mannschaft("B");
     B.Spiel(A, Bb, 1, 1);
     const TAuswertungsbasis Basis(B.Daten());

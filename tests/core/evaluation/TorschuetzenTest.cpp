@@ -1,11 +1,11 @@
 #include "evaluation/Torschuetzen.h"
 
-#include "TurnierBauer.h"
+#include "../TestTurnier.h"
 
 #include <gtest/gtest.h>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -19,7 +19,7 @@ TSpielertoreRec Eintrag(int32_t AId, int32_t ATore, int32_t AVerl = 0, int32_t A
 
 // Team A (players 10 Anna, 11 Bea) and team B (players 20 Cora, 21 Dana, 22 Ella).
 struct TTeams {
-    TTurnierBauer Bauer;
+    TTestTurnier Bauer;
     int32_t A = Bauer.Mannschaft("A");
     int32_t B = Bauer.Mannschaft("B");
 

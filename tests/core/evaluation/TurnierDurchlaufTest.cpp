@@ -1,4 +1,4 @@
-#include "../schedule/creation/Turnierbau.h"
+#include "../TestTurnier.h"
 #include "data/Platzhalter.h"
 #include "evaluation/Auswertungen.h"
 #include "evaluation/PlatzhalterAufloesung.h"
@@ -8,7 +8,7 @@
 #include <algorithm>
 
 using namespace rundora;
-using rundora::test::TTurnier;
+using rundora::test::TTestTurnier;
 
 // A championship of two groups of four through the engine: the automatic creation, results
 // round by round (the team created first always wins), the placeholders filled after each
@@ -16,12 +16,12 @@ using rundora::test::TTurnier;
 // that no two teams end level in the table base: a level pair there asks for a table decision
 // even when matches fix both places.
 TEST(TurnierDurchlauf, ChampionshipFromCreationToFinishedFinalStandings) {
-    TTurnier T;
+    TTestTurnier T;
     T.Halle();
     T.Halle();
     T.Halle();
     for (int i = 0; i < 8; ++i) {
-        T.Mannschaft("T" + std::to_string(i + 1), false, i % 2 + 1);
+        T.Mannschaft("T" + std::to_string(i + 1), i % 2 + 1);
     }
     T.Einstellen(false, [](TEinstellungen& E) {
         E.Spieltyp = TSpieltyp::stMeisterschaft;
@@ -30,13 +30,15 @@ TEST(TurnierDurchlauf, ChampionshipFromCreationToFinishedFinalStandings) {
         E.VorrundePlatzierungS = true;
         E.Finaltyp = TFinaltyp::ftHalbfinale;
     });
-    ASSERT_TRUE(T.Erstellen(0)) << (T.Meldungen.Texte(TRueckfrageArt::Information).empty() ? "" : T.Meldungen.Texte(TRueckfrageArt::Information)[0]);
+    ASSERT_TRUE(T.Erstellen(0)) << (T.Meldungen.Texte(TRueckfrageArt::Information).empty()
+                                        ? ""
+                                        : T.Meldungen.Texte(TRueckfrageArt::Information)[0]);
     using enum TRundentyp;
     const std::vector<std::vector<TRundentyp>> Runden = {
         {rtGruppenspiele}, {rtZwischenrunde, rtPlatzierung}, {rtHalbfinale}, {rtFinale, rtPlatz3}};
     for (const auto& Runde : Runden) {
-        for (int i = 0; i < T.Plan.Count(); ++i) {
-            auto S = T.Plan.Get(i);
+        for (int i = 0; i < T.Daten().Spielplan.Count(); ++i) {
+            auto S = T.Daten().Spielplan.Get(i);
             if (std::find(Runde.begin(), Runde.end(), S.Runde) == Runde.end()) {
                 continue;
             }
@@ -49,11 +51,11 @@ TEST(TurnierDurchlauf, ChampionshipFromCreationToFinishedFinalStandings) {
             const int32_t SiegerTore = VerliererTore + 1 + Verlierer - std::min(S.IdM1, S.IdM2);
             S.Tore = ErsterS ? std::array<int32_t, 2>{SiegerTore, VerliererTore}
                              : std::array<int32_t, 2>{VerliererTore, SiegerTore};
-            T.Plan.Put(i, S);
+            T.Daten().Spielplan.Put(i, S);
         }
-        PlatzhalterAufloesen(T.Plan, T.Mannschaften, false);
+        PlatzhalterAufloesen(T.Daten().Spielplan, T.Daten().Mannschaften, false);
     }
-    const TAuswertungsbasis Basis(T.Mannschaften, T.Plan);
+    const TAuswertungsbasis Basis(T.Daten().Mannschaften, T.Daten().Spielplan);
     const auto E = AuswertungBerechnen(Basis, false, AuswahlEndstand, false);
     ASSERT_EQ(E.Zeilen.size(), 8U);
     for (std::size_t i = 0; i < E.Zeilen.size(); ++i) {

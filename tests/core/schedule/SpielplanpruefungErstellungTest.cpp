@@ -22,7 +22,8 @@ TEST(SpielplanpruefungErstellung, ErstellteSpielplaeneSindFehlerfrei) {
             continue;
         }
         ++Erstellt;
-        const auto E = SpielplanPruefen(Z.Turnier.Hallen, Z.Turnier.Mannschaften, Z.Turnier.Plan);
+        const auto E = SpielplanPruefen(Z.Turnier.Daten().Hallen, Z.Turnier.Daten().Mannschaften,
+                                        Z.Turnier.Daten().Spielplan);
         std::string Fehler;
         for (const auto& F : E.Fehler) {
             Fehler += "\n  " + F;

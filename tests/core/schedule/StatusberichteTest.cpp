@@ -1,6 +1,6 @@
 #include "schedule/Statusberichte.h"
 
-#include "../evaluation/TurnierBauer.h"
+#include "../TestTurnier.h"
 #include "data/Turniertage.h"
 #include "evaluation/Rangliste.h"
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 using namespace rundora;
-using rundora::test::TTurnierBauer;
+using rundora::test::TTestTurnier;
 
 namespace {
 
@@ -22,7 +22,7 @@ bool Enthaelt(const std::string& AText, const std::string& ATeil) {
 
 // Four men's teams in one hall (id 0), optionally one women's team.
 struct TStatusTurnier {
-    TTurnierBauer B;
+    TTestTurnier B;
     std::vector<int32_t> M;
     int32_t W = -1;
 

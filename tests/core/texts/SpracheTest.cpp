@@ -408,5 +408,14 @@ TEST_F(SpracheTest, ShippedLanguageFilesAreListedAndLoad) {
     }
 }
 
+// The executable's folder, not the current one: the tests run in another folder than the one
+// that holds their program.
+TEST(ExecutableFolder, IsTheFolderOfTheRunningProgram) {
+    const fs::path Ordner = ExecutableFolder();
+    ASSERT_TRUE(Ordner.is_absolute()) << Ordner;
+    EXPECT_TRUE(fs::exists(Ordner / "rundora_core_tests") || fs::exists(Ordner / "rundora_core_tests.exe"))
+        << Ordner;
+}
+
 } // namespace
 } // namespace rundora

@@ -7,8 +7,8 @@
 #include "Zufallsturnier.h"
 
 #include "data/Daten.h"
-#include "schedule/creation/Platzierung.h"
 #include "data/Spielliste.h"
+#include "schedule/creation/Platzierung.h"
 
 #include <gtest/gtest.h>
 
@@ -39,15 +39,15 @@ void KeineUeberschneidung(std::map<int32_t, std::vector<TBelegung>>& ABelegungen
 
 void Pruefen(uint64_t ASaat, const TZufallsgroesse& AGroesse, int& AErstellt) {
     TZufallsturnier Z = ZufallsturnierErstellen(ASaat, AGroesse);
-    TTurnier& T = Z.Turnier;
+    TTestTurnier& T = Z.Turnier;
     if (!T.Erstellen(Z.Kategorie, ASaat))
         return;
     ++AErstellt;
     SCOPED_TRACE("seed " + std::to_string(ASaat));
-    const TSpielplan& Plan = T.Plan;
+    const TSpielplan& Plan = T.Daten().Spielplan;
     const std::array<platzierung::TTagesfenster, 2> Fenster{platzierung::Tagesfenster(Plan, false),
                                                             platzierung::Tagesfenster(Plan, true)};
-    const THallenListe Hallen = T.Hallen.GetListe();
+    const THallenListe Hallen = T.Daten().Hallen.GetListe();
     const TSpieleListe Spiele = Plan.GetListe();
 
     // The same seed builds the same pending lists.
@@ -56,7 +56,7 @@ void Pruefen(uint64_t ASaat, const TZufallsgroesse& AGroesse, int& AErstellt) {
     for (const bool DamenS : {false, true}) {
         if (Z.Kategorie == (DamenS ? 0 : 1))
             continue;
-        for (const TSpielRec& S : SpiellisteErstellen(Plan, DamenS, T.Mannschaften, Zufall).Spiele)
+        for (const TSpielRec& S : SpiellisteErstellen(Plan, DamenS, T.Daten().Mannschaften, Zufall).Spiele)
             Erwartet.insert({S.IdM1, S.IdM2, S.Runde});
     }
     std::multiset<std::tuple<int32_t, int32_t, TRundentyp>> Erstellt;
@@ -70,7 +70,7 @@ void Pruefen(uint64_t ASaat, const TZufallsgroesse& AGroesse, int& AErstellt) {
     std::map<std::pair<int, int>, std::pair<int64_t, int64_t>> Runden;
     std::vector<int32_t> Nummern;
     for (const TSpielRec& S : Spiele) {
-        const bool DamenS = KategorieVonSpiel(S, T.Mannschaften);
+        const bool DamenS = KategorieVonSpiel(S, T.Daten().Mannschaften);
         const int k = KategorieIndex(DamenS);
         const int64_t Start = Minute(S.Zeit);
         const int64_t Ende = Start + Fenster[k].Dauer;
@@ -85,9 +85,8 @@ void Pruefen(uint64_t ASaat, const TZufallsgroesse& AGroesse, int& AErstellt) {
         }
 
         THalleRec Halle;
-        ASSERT_TRUE(T.Hallen.FindHalle(S.IdHalle, Halle));
-        const bool FinalhalleS =
-            IstFinalhallenRunde(S.Runde) && FinalhalleFuerKategorie(Halle, DamenS);
+        ASSERT_TRUE(T.Daten().Hallen.FindHalle(S.IdHalle, Halle));
+        const bool FinalhalleS = IstFinalhallenRunde(S.Runde) && FinalhalleFuerKategorie(Halle, DamenS);
         EXPECT_TRUE(HalleFuerKategorie(Halle, DamenS) || FinalhalleS) << "match " << S.SpielNr;
 
         ProHalle[S.IdHalle].push_back({Start, Ende, S.SpielNr});

@@ -1,7 +1,7 @@
 // The rules of hall and time assignment, each checked with both searches: the program's fast one
 // and the plain one it is measured against.
 
-#include "Turnierbau.h"
+#include "../../TestTurnier.h"
 
 #include "data/Daten.h"
 #include "data/Platzhalter.h"
@@ -48,19 +48,19 @@ bool Spielt(const TSpielRec& S, int32_t AId) {
 TEST(Platzierung, SharedHallAlternatesCategoriesAndRestsEveryTeam) {
     for (const auto& [Name, Art] : Arten) {
         SCOPED_TRACE(Name);
-        TTurnier T;
+        TTestTurnier T;
         T.Halle();
         T.Mannschaftsreihe(3, false);
         T.Mannschaftsreihe(3, true);
         T.EinstellenBeide(OhneFinals);
         ASSERT_TRUE(T.Erstellen(-1, 1, Art));
-        const TSpieleListe Spiele = InZeitfolge(T.Plan);
+        const TSpieleListe Spiele = InZeitfolge(T.Daten().Spielplan);
         ASSERT_EQ(Spiele.size(), 6u);
         // Every men's match shares a team with the other two, so the women fill the pauses:
         // 08:00 men, 08:20 women, 08:40 men, ...
         for (std::size_t i = 0; i < Spiele.size(); ++i) {
             EXPECT_EQ(Minute(Spiele[i].Zeit), 8 * 60 + 20 * static_cast<int64_t>(i));
-            EXPECT_EQ(KategorieVonSpiel(Spiele[i], T.Mannschaften), i % 2 == 1);
+            EXPECT_EQ(KategorieVonSpiel(Spiele[i], T.Daten().Mannschaften), i % 2 == 1);
             EXPECT_EQ(Spiele[i].SpielNr, static_cast<int32_t>(i) + 1);
         }
     }
@@ -69,14 +69,14 @@ TEST(Platzierung, SharedHallAlternatesCategoriesAndRestsEveryTeam) {
 TEST(Platzierung, LaterRoundsWaitOneMatchLengthAfterTheRoundsBefore) {
     for (const auto& [Name, Art] : Arten) {
         SCOPED_TRACE(Name);
-        TTurnier T;
+        TTestTurnier T;
         T.Halle();
         T.Halle();
         T.Mannschaftsreihe(5, false);
         ASSERT_TRUE(T.Erstellen(0, 4, Art));
         std::map<int, int64_t> Beginn;
         std::map<int, int64_t> Ende;
-        for (const TSpielRec& S : T.Plan.GetListe()) {
+        for (const TSpielRec& S : T.Daten().Spielplan.GetListe()) {
             const int Stufe = RundenStufe(S.Runde);
             Beginn[Stufe] = Beginn.count(Stufe) ? std::min(Beginn[Stufe], Minute(S.Zeit)) : Minute(S.Zeit);
             Ende[Stufe] = std::max(Ende[Stufe], Minute(S.Zeit) + 20);
@@ -92,12 +92,12 @@ TEST(Platzierung, LaterRoundsWaitOneMatchLengthAfterTheRoundsBefore) {
 TEST(Platzierung, FinalsAreOnTheLastDayEvenWhenTheFirstHasRoom) {
     for (const auto& [Name, Art] : Arten) {
         SCOPED_TRACE(Name);
-        TTurnier T;
+        TTestTurnier T;
         T.Halle();
         T.Mannschaftsreihe(4, false);
-        T.Plan.TurniertageAnzahl = 3;
+        T.Daten().Spielplan.TurniertageAnzahl = 3;
         ASSERT_TRUE(T.Erstellen(-1, 1, Art));
-        for (const TSpielRec& S : T.Plan.GetListe()) {
+        for (const TSpielRec& S : T.Daten().Spielplan.GetListe()) {
             const int32_t Tag = SpieltagVonZeit(S.Zeit);
             if (IstFinaltypRunde(S.Runde))
                 EXPECT_EQ(Tag, 3) << EnumName(S.Runde);
@@ -110,7 +110,7 @@ TEST(Platzierung, FinalsAreOnTheLastDayEvenWhenTheFirstHasRoom) {
 TEST(Platzierung, FinalRoundsGoToTheCategorysFinalHalls) {
     for (const auto& [Name, Art] : Arten) {
         SCOPED_TRACE(Name);
-        TTurnier T;
+        TTestTurnier T;
         const int32_t HerrenFinale = T.Halle(THalleVerwendet::hvGemeinsam, THalleFinale::hfHerren);
         const int32_t Gemeinsam = T.Halle(THalleVerwendet::hvGemeinsam, THalleFinale::hfGemeinsam);
         const int32_t Keine = T.Halle(THalleVerwendet::hvGemeinsam, THalleFinale::hfKein);
@@ -121,10 +121,10 @@ TEST(Platzierung, FinalRoundsGoToTheCategorysFinalHalls) {
         std::set<int32_t> HallenHerren;
         std::set<int32_t> HallenDamen;
         std::set<int32_t> HallenVorrunde;
-        for (const TSpielRec& S : T.Plan.GetListe()) {
+        for (const TSpielRec& S : T.Daten().Spielplan.GetListe()) {
             if (!IstFinalhallenRunde(S.Runde))
                 HallenVorrunde.insert(S.IdHalle);
-            else if (KategorieVonSpiel(S, T.Mannschaften))
+            else if (KategorieVonSpiel(S, T.Daten().Mannschaften))
                 HallenDamen.insert(S.IdHalle);
             else
                 HallenHerren.insert(S.IdHalle);
@@ -162,11 +162,11 @@ TEST(Platzierung, NoUsableHallOrNoCapacity) {
     for (const TFall& Fall : Faelle)
         for (const auto& [Name, Art] : Arten) {
             SCOPED_TRACE(std::string(Fall.Name) + ", " + Name);
-            TTurnier T;
+            TTestTurnier T;
             T.Halle(Fall.Verwendet);
             T.Mannschaftsreihe(4, false);
             T.Mannschaftsreihe(4, true);
-            T.Plan.TurniertageAnzahl = Fall.Tage;
+            T.Daten().Spielplan.TurniertageAnzahl = Fall.Tage;
             T.EinstellenBeide([&](TEinstellungen& E) {
                 OhneFinals(E);
                 E.Ende = Fall.Ende;
@@ -179,21 +179,21 @@ TEST(Platzierung, NoUsableHallOrNoCapacity) {
 TEST(Platzierung, KeptTogetherFinalsComeAfterEverythingElse) {
     for (const auto& [Name, Art] : Arten) {
         SCOPED_TRACE(Name);
-        TTurnier T;
+        TTestTurnier T;
         T.Halle();
         T.Halle();
         T.Mannschaftsreihe(6, false);
         T.Mannschaftsreihe(4, true);
-        T.Plan.FinalspieleZusammenhaltenS = true;
+        T.Daten().Spielplan.FinalspieleZusammenhaltenS = true;
         T.EinstellenBeide([](TEinstellungen& E) { E.Ende = Uhrzeit(23, 0); });
         // The women are done with their round robin long before the men.
         T.Einstellen(true, [](TEinstellungen& E) { E.Minuten = 10; });
         ASSERT_TRUE(T.Erstellen(-1, 1, Art));
-        const TSpieleListe Reihenfolge = InPlatzierungsreihenfolge(T.Plan);
+        const TSpieleListe Reihenfolge = InPlatzierungsreihenfolge(T.Daten().Spielplan);
         int64_t EndeNichtFinal = 0;
         int64_t BeginnFinaltyp = INT64_MAX;
         for (const TSpielRec& S : Reihenfolge) {
-            const int64_t Dauer = KategorieVonSpiel(S, T.Mannschaften) ? 10 : 20;
+            const int64_t Dauer = KategorieVonSpiel(S, T.Daten().Mannschaften) ? 10 : 20;
             if (IstFinaltypRunde(S.Runde))
                 BeginnFinaltyp = std::min(BeginnFinaltyp, Minute(S.Zeit));
             else
@@ -213,14 +213,14 @@ TEST(Platzierung, TeamsOfOneClubMeetInTheFirstSlotThatSuitsThem) {
     for (const auto& [Name, Art] : Arten)
         for (uint64_t Saat = 1; Saat <= 5; ++Saat) {
             SCOPED_TRACE(std::string(Name) + ", seed " + std::to_string(Saat));
-            TTurnier T;
+            TTestTurnier T;
             T.Halle();
             T.Mannschaftsreihe(4, false);
-            const int32_t A = T.Mannschaft("Nordhafen 1");
-            const int32_t B = T.Mannschaft("Nordhafen 2");
+            const int32_t A = T.Mannschaft("Nordhafen 1", 1);
+            const int32_t B = T.Mannschaft("Nordhafen 2", 1);
             T.EinstellenBeide(OhneFinals);
             ASSERT_TRUE(T.Erstellen(0, Saat, Art));
-            const TSpielRec Erstes = InZeitfolge(T.Plan).front();
+            const TSpielRec Erstes = InZeitfolge(T.Daten().Spielplan).front();
             EXPECT_TRUE(Spielt(Erstes, A) && Spielt(Erstes, B));
         }
 }
@@ -228,10 +228,10 @@ TEST(Platzierung, TeamsOfOneClubMeetInTheFirstSlotThatSuitsThem) {
 TEST(Platzierung, DailyLimitSpreadsTheMatchesOverTheDays) {
     for (const auto& [Name, Art] : Arten) {
         SCOPED_TRACE(Name);
-        TTurnier T;
+        TTestTurnier T;
         T.Halle();
         const std::vector<int32_t> Ids = T.Mannschaftsreihe(3, false);
-        T.Plan.TurniertageAnzahl = 2;
+        T.Daten().Spielplan.TurniertageAnzahl = 2;
         T.Einstellen(false, [](TEinstellungen& E) {
             OhneFinals(E);
             E.Spieltyp = TSpieltyp::stHinRueck;
@@ -240,10 +240,10 @@ TEST(Platzierung, DailyLimitSpreadsTheMatchesOverTheDays) {
             E.Ende = Uhrzeit(23, 59);
         });
         ASSERT_TRUE(T.Erstellen(0, 1, Art));
-        ASSERT_EQ(T.Plan.Count(), 27);
+        ASSERT_EQ(T.Daten().Spielplan.Count(), 27);
         // Each team has 18 matches: 8 on day 1 (the daily limit), the rest on day 2, where the
         // limit gives way once no slot is left under it.
-        const TSpieleListe Spiele = T.Plan.GetListe();
+        const TSpieleListe Spiele = T.Daten().Spielplan.GetListe();
         for (const int32_t Id : Ids) {
             const auto Tag1 = std::count_if(Spiele.begin(), Spiele.end(), [&](const TSpielRec& S) {
                 return Spielt(S, Id) && SpieltagVonZeit(S.Zeit) == 1;
@@ -276,7 +276,7 @@ TEST(Platzierung, DayWindowsAreCountedInWholeMinutes) {
     for (const TFall& Fall : Faelle)
         for (const auto& [Name, Art] : Arten) {
             SCOPED_TRACE(std::string(Fall.Name) + ", " + Name);
-            TTurnier T;
+            TTestTurnier T;
             T.Halle();
             T.Mannschaftsreihe(3, false);
             T.Einstellen(false, [&](TEinstellungen& E) {
@@ -287,20 +287,20 @@ TEST(Platzierung, DayWindowsAreCountedInWholeMinutes) {
             });
             ASSERT_TRUE(T.Erstellen(0, 1, Art));
             std::vector<int64_t> Starts;
-            for (const TSpielRec& S : InZeitfolge(T.Plan))
+            for (const TSpielRec& S : InZeitfolge(T.Daten().Spielplan))
                 Starts.push_back(Minute(S.Zeit));
             EXPECT_EQ(Starts, Fall.Starts);
         }
 }
 
 TEST(Platzierung, NumbersFollowTimeThenHallAndIdsArePlacementOrder) {
-    TTurnier T;
+    TTestTurnier T;
     T.Halle();
     T.Halle();
     T.Mannschaftsreihe(8, false);
     T.EinstellenBeide(OhneFinals);
     ASSERT_TRUE(T.Erstellen(0));
-    const TSpieleListe Spiele = InZeitfolge(T.Plan);
+    const TSpieleListe Spiele = InZeitfolge(T.Daten().Spielplan);
     std::vector<int32_t> Ids;
     for (std::size_t i = 0; i < Spiele.size(); ++i) {
         EXPECT_EQ(Spiele[i].SpielNr, static_cast<int32_t>(i) + 1);

@@ -19,9 +19,10 @@ void Vergleichen(uint64_t ASaat, const TZufallsgroesse& AGroesse) {
         Referenz.Turnier.Erstellen(Referenz.Kategorie, ASaat, TPlatzierungsart::Referenz);
     SCOPED_TRACE("seed " + std::to_string(ASaat));
     ASSERT_EQ(SchnellOkS, ReferenzOkS);
-    EXPECT_EQ(Schnell.Turnier.Meldungen.Texte(TRueckfrageArt::Information), Referenz.Turnier.Meldungen.Texte(TRueckfrageArt::Information));
-    const TSpieleListe A = Schnell.Turnier.Plan.GetListe();
-    const TSpieleListe B = Referenz.Turnier.Plan.GetListe();
+    EXPECT_EQ(Schnell.Turnier.Meldungen.Texte(TRueckfrageArt::Information),
+              Referenz.Turnier.Meldungen.Texte(TRueckfrageArt::Information));
+    const TSpieleListe A = Schnell.Turnier.Daten().Spielplan.GetListe();
+    const TSpieleListe B = Referenz.Turnier.Daten().Spielplan.GetListe();
     ASSERT_EQ(A.size(), B.size());
     for (std::size_t i = 0; i < A.size(); ++i)
         ASSERT_EQ(A[i], B[i]) << "match " << i << ": fast hall " << A[i].IdHalle << " at minute "

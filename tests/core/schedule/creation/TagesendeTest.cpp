@@ -1,4 +1,4 @@
-#include "Turnierbau.h"
+#include "../../TestTurnier.h"
 
 #include "schedule/creation/Tagesende.h"
 #include "schedule/creation/Voraussetzungen.h"
@@ -22,8 +22,8 @@ struct TAntworten {
 
 // One day 08:00 - 12:00 with 20-minute matches: 28 matches of 8 men's teams in one hall need far
 // more than four hours.
-TTurnier ZuKurzerTag() {
-    TTurnier T;
+TTestTurnier ZuKurzerTag() {
+    TTestTurnier T;
     T.Halle();
     T.Mannschaftsreihe(8, false);
     T.EinstellenBeide([](TEinstellungen& E) {
@@ -33,12 +33,14 @@ TTurnier ZuKurzerTag() {
     return T;
 }
 
-bool MitTagesende(TTurnier& T, TAntworten& AAntworten, uint64_t ASaat = 1) {
+bool MitTagesende(TTestTurnier& T, TAntworten& AAntworten, uint64_t ASaat = 1) {
     TStandardZufall Zufall(ASaat);
     T.Meldungen = TSkriptRueckfragen();
     T.Meldungen.Antworten(AAntworten.JaS);
     const bool OkS = ErstellenMitTagesende(
-        T.Plan, TErstellungsUmgebung{T.Hallen, T.Mannschaften, Zufall, &T.Meldungen}, &AAntworten.Zeilen);
+        T.Daten().Spielplan,
+        TErstellungsUmgebung{T.Daten().Hallen, T.Daten().Mannschaften, Zufall, &T.Meldungen},
+        &AAntworten.Zeilen);
     AAntworten.Fragen = T.Meldungen.Texte(TRueckfrageArt::JaNein);
     return OkS;
 }
@@ -53,11 +55,11 @@ int64_t LetztesEnde(const TSpielplan& APlan, int64_t ADauer) {
 } // namespace
 
 TEST(Tagesende, YesTakesOverTheScheduleAndTheLaterDayEnd) {
-    TTurnier T = ZuKurzerTag();
+    TTestTurnier T = ZuKurzerTag();
     TAntworten Ja(true);
     ASSERT_TRUE(MitTagesende(T, Ja));
-    ASSERT_EQ(T.Plan.Count(), 28);
-    const int64_t Ende = LetztesEnde(T.Plan, 20);
+    ASSERT_EQ(T.Daten().Spielplan.Count(), 28);
+    const int64_t Ende = LetztesEnde(T.Daten().Spielplan, 20);
     EXPECT_GT(Ende, 12 * 60);
     const std::string Neu = UhrzeitText(Ende / 1440.0);
     ASSERT_EQ(Ja.Zeilen, std::vector<std::string>{"Herren: von 12:00 auf " + Neu});
@@ -67,15 +69,15 @@ TEST(Tagesende, YesTakesOverTheScheduleAndTheLaterDayEnd) {
                                        Neu +
                                        "\r\n\r\nSollen die genannten Tagesenden übernommen und der "
                                        "Spielplan erstellt werden?"});
-    EXPECT_EQ(TageszeitMinuten(T.Plan.AktEinstellungen[0].Ende), Ende);
-    EXPECT_EQ(TageszeitMinuten(T.Plan.PlanEinstellungen[0].Ende), Ende);
+    EXPECT_EQ(TageszeitMinuten(T.Daten().Spielplan.AktEinstellungen[0].Ende), Ende);
+    EXPECT_EQ(TageszeitMinuten(T.Daten().Spielplan.PlanEinstellungen[0].Ende), Ende);
     // The women have no teams and keep their day end.
-    EXPECT_EQ(TageszeitMinuten(T.Plan.PlanEinstellungen[1].Ende), 12 * 60);
+    EXPECT_EQ(TageszeitMinuten(T.Daten().Spielplan.PlanEinstellungen[1].Ende), 12 * 60);
     EXPECT_TRUE(T.Meldungen.Texte(TRueckfrageArt::Information).empty());
 }
 
 TEST(Tagesende, BothCategoriesGetALineMenFirst) {
-    TTurnier T = ZuKurzerTag();
+    TTestTurnier T = ZuKurzerTag();
     T.Halle();
     T.Mannschaftsreihe(8, true);
     T.Einstellen(true, [](TEinstellungen& E) { E.Ende = Uhrzeit(11, 30); });
@@ -84,29 +86,29 @@ TEST(Tagesende, BothCategoriesGetALineMenFirst) {
     ASSERT_EQ(Ja.Zeilen.size(), 2u);
     EXPECT_TRUE(Ja.Zeilen[0].starts_with("Herren: von 12:00 auf ")) << Ja.Zeilen[0];
     EXPECT_TRUE(Ja.Zeilen[1].starts_with("Damen: von 11:30 auf ")) << Ja.Zeilen[1];
-    EXPECT_EQ(T.Plan.Count(), 56);
+    EXPECT_EQ(T.Daten().Spielplan.Count(), 56);
 }
 
 TEST(Tagesende, NoLeavesTheWorkingCopyAsItWas) {
-    TTurnier T = ZuKurzerTag();
-    T.Plan.Add(T.Plan.NewSpielRec(0, 1, 0));
-    T.Plan.SetTabellenEntscheidung(0, false, 0, 1, 0);
-    const TSpielplan Vorher = T.Plan;
+    TTestTurnier T = ZuKurzerTag();
+    T.Daten().Spielplan.Add(T.Daten().Spielplan.NewSpielRec(0, 1, 0));
+    T.Daten().Spielplan.SetTabellenEntscheidung(0, false, 0, 1, 0);
+    const TSpielplan Vorher = T.Daten().Spielplan;
     TAntworten Nein(false);
     EXPECT_FALSE(MitTagesende(T, Nein));
     EXPECT_EQ(Nein.Fragen.size(), 1u);
-    EXPECT_TRUE(T.Plan == Vorher);
+    EXPECT_TRUE(T.Daten().Spielplan == Vorher);
     EXPECT_TRUE(T.Meldungen.Texte(TRueckfrageArt::Information).empty());
 }
 
 TEST(Tagesende, SeveralDaysOnlyTellWhy) {
-    TTurnier T = ZuKurzerTag();
-    T.Plan.TurniertageAnzahl = 2;
-    const TSpielplan Vorher = T.Plan;
+    TTestTurnier T = ZuKurzerTag();
+    T.Daten().Spielplan.TurniertageAnzahl = 2;
+    const TSpielplan Vorher = T.Daten().Spielplan;
     TAntworten Ja(true);
     EXPECT_FALSE(MitTagesende(T, Ja));
     EXPECT_TRUE(Ja.Fragen.empty());
-    EXPECT_TRUE(T.Plan == Vorher);
+    EXPECT_TRUE(T.Daten().Spielplan == Vorher);
     EXPECT_EQ(
         T.Meldungen.Texte(TRueckfrageArt::Information),
         std::vector<std::string>{"Der Spielplan kann innerhalb von 2 Turniertagen nicht vollständig erstellt "
@@ -116,8 +118,8 @@ TEST(Tagesende, SeveralDaysOnlyTellWhy) {
 
 TEST(Tagesende, WhenNoDayEndHelpsTheReasonOfTheFailedRunIsShownOnce) {
     // The women have no hall at all; no day end can change that.
-    TTurnier T = ZuKurzerTag();
-    T.Hallen.Clear();
+    TTestTurnier T = ZuKurzerTag();
+    T.Daten().Hallen.Clear();
     T.Halle(THalleVerwendet::hvHerren);
     T.Mannschaftsreihe(4, true);
     TAntworten Ja(true);
@@ -125,20 +127,20 @@ TEST(Tagesende, WhenNoDayEndHelpsTheReasonOfTheFailedRunIsShownOnce) {
     EXPECT_TRUE(Ja.Fragen.empty());
     EXPECT_EQ(T.Meldungen.Texte(TRueckfrageArt::Information),
               std::vector<std::string>{"Für die Damen-Spiele ist keine passende Halle vorhanden!"});
-    EXPECT_EQ(T.Plan.Count(), 0);
+    EXPECT_EQ(T.Daten().Spielplan.Count(), 0);
 }
 
 TEST(Tagesende, ASuccessfulFirstRunReplacesMatchesAndDecisions) {
-    TTurnier T;
+    TTestTurnier T;
     T.Halle();
     T.Mannschaftsreihe(4, false);
-    T.Plan.Add(T.Plan.NewSpielRec(0, 1, 0));
-    T.Plan.SetTabellenEntscheidung(0, false, 0, 1, 0);
+    T.Daten().Spielplan.Add(T.Daten().Spielplan.NewSpielRec(0, 1, 0));
+    T.Daten().Spielplan.SetTabellenEntscheidung(0, false, 0, 1, 0);
     TAntworten Ja(true);
     ASSERT_TRUE(MitTagesende(T, Ja));
     EXPECT_TRUE(Ja.Fragen.empty());
-    EXPECT_EQ(T.Plan.Count(), 10); // 6 round-robin matches, 2 semifinals, 3rd place, final
-    EXPECT_EQ(T.Plan.TabellenEntscheidungenCount(), 0);
+    EXPECT_EQ(T.Daten().Spielplan.Count(), 10); // 6 round-robin matches, 2 semifinals, 3rd place, final
+    EXPECT_EQ(T.Daten().Spielplan.TabellenEntscheidungenCount(), 0);
 }
 
 TEST(Erstellungsvoraussetzungen, TheFirstObstacleDecides) {
@@ -160,23 +162,26 @@ TEST(Erstellungsvoraussetzungen, TheFirstObstacleDecides) {
     };
     for (const TFall& Fall : Faelle) {
         SCOPED_TRACE(Fall.Name);
-        TTurnier T;
+        TTestTurnier T;
         for (int i = 0; i < Fall.Hallen; ++i)
             T.Halle();
         T.Mannschaftsreihe(Fall.Herren, false);
         T.Mannschaftsreihe(Fall.Damen, true);
-        EXPECT_EQ(ErstellungsVoraussetzungenPruefen(T.Hallen, T.Mannschaften, T.Plan).Hindernis,
-                  Fall.Hindernis);
+        EXPECT_EQ(
+            ErstellungsVoraussetzungenPruefen(T.Daten().Hallen, T.Daten().Mannschaften, T.Daten().Spielplan)
+                .Hindernis,
+            Fall.Hindernis);
     }
 }
 
 TEST(Erstellungsvoraussetzungen, GuestOnlyCategoriesAndAnExistingSchedule) {
-    TTurnier T;
+    TTestTurnier T;
     T.Halle();
     T.Mannschaftsreihe(4, false);
     for (int i = 0; i < 3; ++i)
-        T.Mannschaft("Gast " + std::to_string(i), true, 1, true);
-    TErstellungsVoraussetzungen V = ErstellungsVoraussetzungenPruefen(T.Hallen, T.Mannschaften, T.Plan);
+        T.Mannschaft("Gast " + std::to_string(i), 1, true, true);
+    TErstellungsVoraussetzungen V =
+        ErstellungsVoraussetzungenPruefen(T.Daten().Hallen, T.Daten().Mannschaften, T.Daten().Spielplan);
     EXPECT_EQ(V.Hindernis, TErstellungsHindernis::Keins);
     EXPECT_EQ(V.NurGastKategorien, std::vector<std::string>{"- Damen"});
     EXPECT_FALSE(V.SpielplanVorhandenS);
@@ -185,8 +190,8 @@ TEST(Erstellungsvoraussetzungen, GuestOnlyCategoriesAndAnExistingSchedule) {
             .starts_with("In folgenden Kategorien sind ausschließlich Gastmannschaften vorhanden:\r\n- Damen"
                          "\r\n\r\nDas Turnier kann vollständig gespielt werden."));
 
-    T.Plan.Add(T.Plan.NewSpielRec(0, 1, 0));
-    V = ErstellungsVoraussetzungenPruefen(T.Hallen, T.Mannschaften, T.Plan);
+    T.Daten().Spielplan.Add(T.Daten().Spielplan.NewSpielRec(0, 1, 0));
+    V = ErstellungsVoraussetzungenPruefen(T.Daten().Hallen, T.Daten().Mannschaften, T.Daten().Spielplan);
     EXPECT_TRUE(V.SpielplanVorhandenS);
 }
 

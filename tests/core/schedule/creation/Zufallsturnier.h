@@ -4,7 +4,7 @@
 // of every kind, 1 to 9 days, guests, clubs and numbered teams that belong together, and kept-
 // together finals. The same seed gives the same tournament everywhere.
 
-#include "Turnierbau.h"
+#include "../../TestTurnier.h"
 
 #include <cstdint>
 #include <random>
@@ -32,14 +32,14 @@ private:
 };
 
 struct TZufallsturnier {
-    TTurnier Turnier;
+    TTestTurnier Turnier;
     int32_t Kategorie = -1;
 };
 
 inline TZufallsturnier ZufallsturnierErstellen(uint64_t ASaat, const TZufallsgroesse& AGroesse) {
     TZufallsquelle Z(ASaat);
     TZufallsturnier Ergebnis;
-    TTurnier& T = Ergebnis.Turnier;
+    TTestTurnier& T = Ergebnis.Turnier;
 
     const int Hallen = Z.Zahl(1, 4);
     for (int h = 0; h < Hallen; ++h) {
@@ -49,8 +49,9 @@ inline TZufallsturnier ZufallsturnierErstellen(uint64_t ASaat, const TZufallsgro
         T.Halle(Verwendet, static_cast<THalleFinale>(Z.Zahl(0, 3)));
     }
 
-    T.Plan.TurniertageAnzahl = AGroesse.KurzeSpieleS ? Z.Zahl(2, 9) : (Z.Wahr(50) ? 1 : Z.Zahl(2, 9));
-    T.Plan.FinalspieleZusammenhaltenS = Z.Wahr(50);
+    T.Daten().Spielplan.TurniertageAnzahl =
+        AGroesse.KurzeSpieleS ? Z.Zahl(2, 9) : (Z.Wahr(50) ? 1 : Z.Zahl(2, 9));
+    T.Daten().Spielplan.FinalspieleZusammenhaltenS = Z.Wahr(50);
     for (const bool DamenS : {false, true}) {
         const int Beginn = AGroesse.KurzeSpieleS ? Z.Zahl(1, 120) : Z.Zahl(7 * 60, 11 * 60 + 59);
         const int Ende = (AGroesse.KurzeSpieleS || Z.Wahr(40))
@@ -79,12 +80,12 @@ inline TZufallsturnier ZufallsturnierErstellen(uint64_t ASaat, const TZufallsgro
         });
     }
 
-    T.Mannschaften.VereinS = Z.Wahr(80);
-    T.Mannschaften.NationS = Z.Wahr(20);
+    T.Daten().Mannschaften.VereinS = Z.Wahr(80);
+    T.Daten().Mannschaften.NationS = Z.Wahr(20);
     static const char* const Vereine[] = {"", "", "", "SV Nordhafen", "TSV Ostkamp"};
     static const char* const Nationen[] = {"", "DE", "AT"};
     for (const bool DamenS : {false, true}) {
-        const TEinstellungen& E = T.Plan.PlanEinstellungen[KategorieIndex(DamenS)];
+        const TEinstellungen& E = T.Daten().Spielplan.PlanEinstellungen[KategorieIndex(DamenS)];
         const bool GruppenS = E.Spieltyp == TSpieltyp::stMeisterschaft && E.GruppenS;
         // Groups mostly get enough teams; now and then a category is too small or empty.
         int Anzahl = Z.Wahr(8) ? 0 : (Z.Wahr(8) ? Z.Zahl(2, 3) : Z.Zahl(4, AGroesse.MaxMannschaften));
@@ -106,11 +107,11 @@ inline TZufallsturnier ZufallsturnierErstellen(uint64_t ASaat, const TZufallsgro
                 Name = std::string(DamenS ? "Westufer " : "Nordhafen ") + std::to_string(Z.Zahl(1, 3));
             const int32_t Gruppe =
                 Gruppierung == 0 ? 1 : (Gruppierung == 1 ? 2 : (Gruppierung == 2 ? Z.Zahl(1, 2) : i % 2 + 1));
-            const int32_t Id = T.Mannschaft(Name, DamenS, Gruppe, Z.Wahr(12), Vereine[Z.Zahl(0, 4)]);
+            const int32_t Id = T.Mannschaft(Name, Gruppe, Z.Wahr(12), DamenS, Vereine[Z.Zahl(0, 4)]);
             TMannschaftRec M;
-            T.Mannschaften.FindMannschaft(Id, M);
+            T.Daten().Mannschaften.FindMannschaft(Id, M);
             M.Nation = Nationen[Z.Zahl(0, 2)];
-            T.Mannschaften.Put(T.Mannschaften.FindIndex(Id), M);
+            T.Daten().Mannschaften.Put(T.Daten().Mannschaften.FindIndex(Id), M);
         }
     }
 
