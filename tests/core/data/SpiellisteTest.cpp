@@ -1,8 +1,4 @@
-<<<<<<< HEAD
-#include "../schedule/creation/Turnierbau.h"
-=======
 #include "../TestTurnier.h"
->>>>>>> doppelt
 
 #include "data/Platzhalter.h"
 #include "data/Spielliste.h"
