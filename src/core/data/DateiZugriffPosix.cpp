@@ -163,12 +163,20 @@ bool DateiKopieren(const std::filesystem::path& AQuelle, const std::filesystem::
     const std::filesystem::path Temporaer = TemporaererName(AZiel);
     if (!NeueDateiSchreiben(Temporaer, Inhalt, Quelle.st_mode & 07777, AFehlerText))
         return false;
-    // A link under the final name fails when that name exists: an existing file is never replaced.
-    const bool OkS =
-        !Gescheitert(TDateiSchritt::dsUmbenennen) && ::link(Temporaer.c_str(), AZiel.c_str()) == 0;
-    const int Grund = errno;
+    // A link under the final name fails when that name exists: an existing file is never
+    // replaced. File systems without links get a rename after a look that nothing is there.
+    int Grund = 0;
+    if (Gescheitert(TDateiSchritt::dsUmbenennen)) {
+        Grund = errno;
+    } else if (::link(Temporaer.c_str(), AZiel.c_str()) != 0) {
+        struct stat Vorhanden {};
+        if (errno == EEXIST || ::lstat(AZiel.c_str(), &Vorhanden) == 0)
+            Grund = EEXIST;
+        else if (::rename(Temporaer.c_str(), AZiel.c_str()) != 0)
+            Grund = errno;
+    }
     ::unlink(Temporaer.c_str());
-    if (!OkS) {
+    if (Grund != 0) {
         AFehlerText = std::strerror(Grund);
         return false;
     }
