@@ -18,7 +18,7 @@ PAKETE=(
 )
 # Only for the test suite: the Windows cross build and Wine to run its tests; a headless
 # browser and the PDF tools that count the printed pages of the documents.
-PAKETE_TEST=(g++-mingw-w64-x86-64-posix wine wine64 chromium poppler-utils)
+PAKETE_TEST=(g++-mingw-w64-x86-64-posix wine wine64 chromium poppler-utils clang libclang-rt-14-dev)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 pakete_installieren() {
@@ -70,6 +70,11 @@ test)
     weinpraefix=$(mktemp -d)
     trap 'rm -rf "$weinpraefix"' EXIT
     WINEPREFIX=$weinpraefix WINEDEBUG=-all ctest --test-dir build-win --output-on-failure
+    JOBS=$JOBS tests/fuzz/fuzz.sh 30
+    ;;
+fuzz)
+    pakete_installieren "${PAKETE_TEST[@]}"
+    JOBS=$JOBS tests/fuzz/fuzz.sh "${1:-60}"
     ;;
 *)
     echo "usage: $0 run [FILE.rdx] | test | build" >&2

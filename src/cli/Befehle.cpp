@@ -162,55 +162,6 @@ std::string EingabeLesen(const std::string& ADatei) {
     return Inhalt.str();
 }
 
-// Line and column (in characters) of a byte position counted from 1, for parse errors.
-std::pair<int64_t, int64_t> ZeileUndSpalte(const std::string& AText, std::size_t AByte) {
-    int64_t Zeile = 1;
-    int64_t Spalte = 1;
-    const std::size_t Ende = std::min(AByte > 0 ? AByte - 1 : 0, AText.size());
-    for (std::size_t i = 0; i < Ende; ++i) {
-        const auto Zeichen = static_cast<unsigned char>(AText[i]);
-        if (Zeichen == '\n') {
-            ++Zeile;
-            Spalte = 1;
-        } else if ((Zeichen & 0xC0) != 0x80) {
-            ++Spalte;
-        }
-    }
-    return {Zeile, Spalte};
-}
-
-TJson JsonLesen(const std::string& ADatei, const std::string& AText) {
-    // A key written twice would silently lose its first value; objects are tracked while parsing.
-    std::vector<std::set<std::string>> Schluessel;
-    const TJson::parser_callback_t Pruefen = [&](int, TJson::parse_event_t AEreignis, TJson& AWert) {
-        if (AEreignis == TJson::parse_event_t::object_start) {
-            Schluessel.emplace_back();
-        } else if (AEreignis == TJson::parse_event_t::object_end && !Schluessel.empty()) {
-            Schluessel.pop_back();
-        } else if (AEreignis == TJson::parse_event_t::key && !Schluessel.empty()) {
-            if (!Schluessel.back().insert(AWert.get<std::string>()).second) {
-                throw TCliFehler(
-                    Format(Translate(Abschnitt, "DuplicateKey",
-                                     "Die Datei \"%s\" enthält den Schlüssel \"%s\" mehrfach im selben "
-                                     "Objekt."),
-                           {ADatei, AWert.get<std::string>()}),
-                    ExitFehleingabe);
-            }
-        }
-        return true;
-    };
-    try {
-        return TJson::parse(AText, Pruefen);
-    } catch (const TJson::parse_error& Fehler) {
-        const auto [Zeile, Spalte] = ZeileUndSpalte(AText, Fehler.byte);
-        throw TCliFehler(
-            Format(Translate(Abschnitt, "InvalidJson",
-                             "Die Datei \"%s\" enthält kein gültiges JSON (Zeile %d, Spalte %d)."),
-                   {ADatei, Zeile, Spalte}),
-            ExitFehleingabe);
-    }
-}
-
 } // namespace
 
 std::filesystem::path PfadAusUtf8(const std::string& ADatei) {
@@ -252,10 +203,13 @@ void TurnierDateiSpeichern(TDaten& ADaten, const std::string& ADatei) {
         throw TCliFehler(GrenzenMeldung(Status, DamenS), ExitAbgelehnt);
     }
     if (!ADaten.SaveToFile(PfadAusUtf8(ADatei))) {
-        throw TCliFehler(Format(Translate("GeneralMessages", "SaveError",
-                                          "Die Datei \"%s\" konnte nicht gespeichert werden!"),
-                                {ADatei}),
-                         ExitFehleingabe);
+        std::string Text = Format(
+            Translate("GeneralMessages", "SaveError", "Die Datei \"%s\" konnte nicht gespeichert werden!"),
+            {ADatei});
+        if (!ADaten.SpeicherFehlerText().empty()) {
+            Text += "\n" + ADaten.SpeicherFehlerText();
+        }
+        throw TCliFehler(Text, ExitFehleingabe);
     }
 }
 
@@ -277,7 +231,7 @@ int BefehlBuild(const TBefehlsAufruf& AAufruf) {
                          Translate(Abschnitt, "MissingOutput", "Die Zieldatei fehlt (-o AUS.rdx)."));
     }
     const auto& Eingabe = Argumente.Positionen[0];
-    const auto Json = JsonLesen(Eingabe, EingabeLesen(Eingabe));
+    const auto Json = TurnierJsonLesen(Eingabe, EingabeLesen(Eingabe));
     TDaten Daten;
     TurnierAusJson(Json, Daten);
     TurnierDateiSpeichern(Daten, *Ziel);

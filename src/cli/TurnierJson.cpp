@@ -2,9 +2,12 @@
 
 #include "cli/Base64.h"
 #include "cli/CliFehler.h"
+#include "data/DatenDatei.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -80,6 +83,67 @@ TJson SpielNachJson(const TSpielRec& S) {
     J["MannschaftsplanNeuS"] = PaarNachJson(S.MannschaftsplanNeuS);
     return J;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Parsing
+
+// Line and column (in characters) of a byte position counted from 1, for parse errors.
+std::pair<int64_t, int64_t> ZeileUndSpalte(const std::string& AText, std::size_t AByte) {
+    int64_t Zeile = 1;
+    int64_t Spalte = 1;
+    const std::size_t Ende = std::min(AByte > 0 ? AByte - 1 : 0, AText.size());
+    for (std::size_t i = 0; i < Ende; ++i) {
+        const auto Zeichen = static_cast<unsigned char>(AText[i]);
+        if (Zeichen == '\n') {
+            ++Zeile;
+            Spalte = 1;
+        } else if ((Zeichen & 0xC0) != 0x80) {
+            ++Spalte;
+        }
+    }
+    return {Zeile, Spalte};
+}
+
+// Where the parser is, as a field path like the readers below name fields: "Spielplan.Spiele[0].Zeit".
+class TJsonPosition {
+public:
+    void Beginnen(bool AObjektS) { FEbenen.push_back({AObjektS, {}, 0, {}}); }
+    void Beenden() {
+        if (!FEbenen.empty())
+            FEbenen.pop_back();
+        WertFertig();
+    }
+    // Returns false when the key was already in this object.
+    bool Schluessel(const std::string& AName) {
+        if (FEbenen.empty())
+            return true;
+        FEbenen.back().Schluessel = AName;
+        return FEbenen.back().Bisher.insert(AName).second;
+    }
+    void WertFertig() {
+        if (!FEbenen.empty() && !FEbenen.back().ObjektS)
+            ++FEbenen.back().Index;
+    }
+    std::string Pfad() const {
+        std::string Text;
+        for (const auto& E : FEbenen) {
+            if (E.ObjektS)
+                Text += (Text.empty() ? "" : ".") + E.Schluessel;
+            else
+                Text += "[" + std::to_string(E.Index) + "]";
+        }
+        return Text;
+    }
+
+private:
+    struct TEbene {
+        bool ObjektS;
+        std::string Schluessel;
+        std::size_t Index;
+        std::set<std::string> Bisher; // a key written twice would silently lose its first value
+    };
+    std::vector<TEbene> FEbenen;
+};
 
 // ---------------------------------------------------------------------------------------------
 // Reading
@@ -172,6 +236,16 @@ double LiesZahl(const TJson& AWert, const std::string& APfad) {
         FalscherTyp(APfad, TypZahl());
     }
     return AWert.get<double>();
+}
+
+// A time as the file holds it: the file's reader refuses anything beyond the year 9999.
+double LiesZeit(const TJson& AWert, const std::string& APfad) {
+    const double Wert = LiesZahl(AWert, APfad);
+    if (!(std::fabs(Wert) <= MaxDateiZeit)) {
+        AusserhalbBereich(APfad, AWert.dump(), -static_cast<int64_t>(MaxDateiZeit),
+                          static_cast<int64_t>(MaxDateiZeit));
+    }
+    return Wert;
 }
 
 bool LiesWahrheitswert(const TJson& AWert, const std::string& APfad) {
@@ -273,9 +347,9 @@ public:
         return Wert ? std::optional<int32_t>(LiesGanzzahl(*Wert, Pfad(AName))) : std::nullopt;
     }
 
-    double Zahl(std::string_view AName, double ADefault) const {
+    double Zeit(std::string_view AName, double ADefault) const {
         const auto* Wert = Feld(AName);
-        return Wert ? LiesZahl(*Wert, Pfad(AName)) : ADefault;
+        return Wert ? LiesZeit(*Wert, Pfad(AName)) : ADefault;
     }
 
     bool Wahrheitswert(std::string_view AName, bool ADefault) const {
@@ -360,8 +434,8 @@ TEinstellungen LiesEinstellungen(const TJson& AWert, const std::string& APfad) {
     const TEinstellungen Vorgabe;
     TEinstellungen E;
     E.Spieltyp = L.Enum("Spieltyp", Vorgabe.Spieltyp);
-    E.Zeit = L.Zahl("Zeit", Vorgabe.Zeit);
-    E.Ende = L.Zahl("Ende", Vorgabe.Ende);
+    E.Zeit = L.Zeit("Zeit", Vorgabe.Zeit);
+    E.Ende = L.Zeit("Ende", Vorgabe.Ende);
     E.Minuten = L.Ganzzahl("Minuten", Vorgabe.Minuten, 1, 30);
     E.Finaltyp = L.Enum("Finaltyp", Vorgabe.Finaltyp);
     E.HinRueckAnzahl = L.Ganzzahl("HinRueckAnzahl", Vorgabe.HinRueckAnzahl);
@@ -523,7 +597,7 @@ void LiesSpielplan(const TObjektLeser& AWurzel, TSpielplan& ASpielplan) {
         TSpielRec R;
         Ids.push_back(S.OptionaleGanzzahl("Id"));
         R.SpielNr = S.Ganzzahl("SpielNr", 0); // 0 or less: the next free number, as Add gives it
-        R.Zeit = S.Zahl("Zeit", 0);
+        R.Zeit = S.Zeit("Zeit", 0);
         // -1 is "no team" / "no hall"; 0 would silently name team 0 or hall 0.
         R.IdM1 = S.Ganzzahl("IdM1", -1);
         R.IdM2 = S.Ganzzahl("IdM2", -1);
@@ -567,6 +641,56 @@ void LiesSpielplan(const TObjektLeser& AWurzel, TSpielplan& ASpielplan) {
 }
 
 } // namespace
+
+TJson TurnierJsonLesen(const std::string& ADatei, const std::string& AText) {
+    TJsonPosition Position;
+    const TJson::parser_callback_t Verfolgen = [&](int, TJson::parse_event_t AEreignis, TJson& AWert) {
+        switch (AEreignis) {
+        case TJson::parse_event_t::object_start:
+            Position.Beginnen(true);
+            break;
+        case TJson::parse_event_t::array_start:
+            Position.Beginnen(false);
+            break;
+        case TJson::parse_event_t::object_end:
+        case TJson::parse_event_t::array_end:
+            Position.Beenden();
+            break;
+        case TJson::parse_event_t::key:
+            if (!Position.Schluessel(AWert.get<std::string>())) {
+                Fehleingabe(
+                    Format(Translate(Abschnitt, "DuplicateKey",
+                                     "Die Datei \"%s\" enthält den Schlüssel \"%s\" mehrfach im selben "
+                                     "Objekt."),
+                           {ADatei, AWert.get<std::string>()}));
+            }
+            break;
+        case TJson::parse_event_t::value:
+            Position.WertFertig();
+            break;
+        }
+        return true;
+    };
+    try {
+        return TJson::parse(AText, Verfolgen);
+    } catch (const TJson::parse_error& Fehler) {
+        const auto [Zeile, Spalte] = ZeileUndSpalte(AText, Fehler.byte);
+        Fehleingabe(Format(Translate(Abschnitt, "InvalidJson",
+                                     "Die Datei \"%s\" enthält kein gültiges JSON (Zeile %d, Spalte %d)."),
+                           {ADatei, Zeile, Spalte}));
+    } catch (const TJson::out_of_range&) {
+        // The only one the parser raises: a number beyond the range of a double. The position
+        // still names the field whose value it is.
+        const std::string Pfad = Position.Pfad();
+        if (Pfad.empty()) {
+            Fehleingabe(
+                Translate(Abschnitt, "TopLevelObject", "Die oberste Ebene muss ein JSON-Objekt sein."));
+        }
+        Fehleingabe(Format(Translate(Abschnitt, "FieldNumberTooLarge",
+                                     "Feld \"%s\": Die Zahl ist zu groß, um dargestellt zu werden."),
+                           {Pfad}));
+    }
+}
 
 TJson TurnierNachJson(const TDaten& ADaten) {
     TJson J = TJson::object();
@@ -682,6 +806,12 @@ void TurnierAusJson(const TJson& AJson, TDaten& ADaten) {
             ExitAbgelehnt);
     }
     ADaten.SetTurnierLogo(LogoDateiname, LogoFormat, LogoDaten);
+    // Bytes without a format are no logo: the file would lose them without a word.
+    if (!LogoDaten.empty() && !ADaten.TurnierLogoVorhanden()) {
+        Fehleingabe(Format(Translate(Abschnitt, "FieldLogoFormat",
+                                     "Feld \"%s\": Logodaten brauchen ein Format (png, jpg, jpeg oder bmp)."),
+                           {L.Pfad("TurnierLogoFormat")}));
+    }
 
     LiesHallen(L, ADaten.Hallen);
     LiesMannschaften(L, ADaten.Mannschaften);

@@ -15,6 +15,11 @@ using TJson = nlohmann::ordered_json;
 
 TJson TurnierNachJson(const TDaten& ADaten);
 
+// Parses the text of the JSON file ADatei. Every failure throws TCliFehler with our own text: a
+// syntax error with its line and column, a key written twice in one object, a number too large
+// for a double with the field it belongs to.
+TJson TurnierJsonLesen(const std::string& ADatei, const std::string& AText);
+
 // Builds the tournament from JSON the way a file load does: teams through Add under the team
 // limits, players through AddSpieler, matches through Add, table decisions appended unchecked.
 // Missing fields take the defaults of Clear; missing ids take the smallest free id. Throws

@@ -134,6 +134,20 @@ TEST_F(Build, FehlerhafteEingabenNennenDasFeld) {
         {R"({"TurnierLogoDaten": "iVBOR!=="})", 2, "Feld \"TurnierLogoDaten\": kein gültiger Base64-Text."},
         {"{\"Name\": \"" + std::string(65536, 'x') + "\"}", 1,
          "Feld \"Name\": Text zu lang (höchstens 65535 Bytes)."},
+        // Numbers beyond a double: our text with the field, never the library's.
+        {R"({"Name": 1e400})", 2, "Feld \"Name\": Die Zahl ist zu groß, um dargestellt zu werden."},
+        {R"({"Hallen": [{}, {"Name": "a", "Id": -1e999}]})", 2,
+         "Feld \"Hallen[1].Id\": Die Zahl ist zu groß, um dargestellt zu werden."},
+        {R"({"Spielplan": {"Spiele": [{"Tore": [[0], 1e400]}]}})", 2,
+         "Feld \"Spielplan.Spiele[0].Tore[1]\": Die Zahl ist zu groß, um dargestellt zu werden."},
+        {"1e400", 2, "Die oberste Ebene muss ein JSON-Objekt sein."},
+        // Values the file's reader would refuse are refused before anything is written.
+        {R"({"Spielplan": {"Spiele": [{"Zeit": 3000000}]}})", 2,
+         "Feld \"Spielplan.Spiele[0].Zeit\": 3000000 liegt nicht im Bereich -2958466 bis 2958466."},
+        {R"({"Spielplan": {"AktEinstellungen": [{}, {"Ende": -1e300}]}})", 2,
+         "Feld \"Spielplan.AktEinstellungen[1].Ende\": -1e+300 liegt nicht im Bereich -2958466 bis 2958466."},
+        {R"({"TurnierLogoDateiname": "a.png", "TurnierLogoDaten": "AQID"})", 2,
+         "Feld \"TurnierLogoFormat\": Logodaten brauchen ein Format (png, jpg, jpeg oder bmp)."},
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Json.substr(0, 100));

@@ -43,7 +43,7 @@ bool BitGleich(double A, double B) {
 TEST(TurnierJson, ZahlenUeberstehenDenWegDurchDenText) {
     // Times are doubles in the file; the JSON text must give back every bit.
     for (const double Wert : {0.0, -0.0, 0.1 + 0.2, 1.0 / 3.0, 5e-324, 0.9999999999999999, 8.999999999999998,
-                              1.7976931348623157e308, -1.5}) {
+                              2958466.0, -2958466.0, -1.5}) {
         SCOPED_TRACE(Wert);
         TDaten Daten;
         TSpielRec Spiel;

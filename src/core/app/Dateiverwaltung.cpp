@@ -196,9 +196,12 @@ bool TDateiverwaltung::DateiSchreiben() {
     fs::permissions(Pfad, fs::perms::owner_write, fs::perm_options::add, Fehler);
 
     if (FFilename.empty() || !DateinameBekanntS() || !FDaten.SaveToFile(Pfad)) {
-        FRueckfragen.Fehler(Format(
+        std::string Text = Format(
             Translate("GeneralMessages", "SaveError", "Die Datei \"%s\" konnte nicht gespeichert werden!"),
-            {FFilename}));
+            {FFilename});
+        if (!Trimmen(FDaten.SpeicherFehlerText()).empty())
+            Text += "\r\n\r\n" + FDaten.SpeicherFehlerText();
+        FRueckfragen.Fehler(Text);
         return false;
     }
     FDaten.SpeichernS = false;

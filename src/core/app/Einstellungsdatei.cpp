@@ -7,6 +7,7 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace rundora {
 
@@ -84,20 +85,17 @@ TIniDatei TIniDatei::AusText(std::string_view AText) {
             const std::string Name = Utf8Reparieren(Trimmen(std::string_view(Zeile).substr(1, Zu - 1)));
             Aktuell = Ini.SektionSuchen(Name);
             if (!Aktuell)
-                Aktuell = &Ini.FSektionen.emplace_back(TSektion{Name, {}});
+                Aktuell = &Ini.SektionAnlegen(Name);
             continue;
         }
         const std::size_t Gleich = Zeile.find('=');
         if (!Aktuell || Gleich == std::string::npos)
             continue;
-        const std::string Key = Utf8Reparieren(Trimmen(std::string_view(Zeile).substr(0, Gleich)));
-        if (Key.empty())
+        std::string Key = Utf8Reparieren(Trimmen(std::string_view(Zeile).substr(0, Gleich)));
+        if (Key.empty() || Aktuell->Wert(Key))
             continue;
-        const bool VorhandenS = std::any_of(Aktuell->Eintraege.begin(), Aktuell->Eintraege.end(),
-                                            [&](const auto& E) { return GleichOhneFall(E.first, Key); });
-        if (!VorhandenS)
-            Aktuell->Eintraege.emplace_back(
-                Key, Utf8Reparieren(Trimmen(std::string_view(Zeile).substr(Gleich + 1))));
+        Aktuell->Anhaengen(std::move(Key),
+                           Utf8Reparieren(Trimmen(std::string_view(Zeile).substr(Gleich + 1))));
     }
     return Ini;
 }
@@ -118,7 +116,7 @@ std::string TIniDatei::Text() const {
 }
 
 bool TIniDatei::Laden(const std::filesystem::path& ADatei) {
-    FSektionen.clear();
+    *this = TIniDatei();
     try {
         std::error_code Fehler;
         if (!std::filesystem::is_regular_file(ADatei, Fehler))
@@ -133,7 +131,7 @@ bool TIniDatei::Laden(const std::filesystem::path& ADatei) {
         return true;
     } catch (const std::exception&) {
         // A file that cannot be read is treated like a missing one: the defaults serve.
-        FSektionen.clear();
+        *this = TIniDatei();
         return false;
     }
 }
@@ -149,22 +147,44 @@ bool TIniDatei::Speichern(const std::filesystem::path& ADatei) const {
     }
 }
 
+const std::string* TIniDatei::TSektion::Wert(std::string_view AKey) const {
+    const auto Position = Index.find(Klein(AKey));
+    return Position == Index.end() ? nullptr : &Eintraege[Position->second].second;
+}
+
+std::string* TIniDatei::TSektion::Wert(std::string_view AKey) {
+    return const_cast<std::string*>(std::as_const(*this).Wert(AKey));
+}
+
+void TIniDatei::TSektion::Anhaengen(std::string AKey, std::string AWert) {
+    Index.emplace(Klein(AKey), Eintraege.size());
+    Eintraege.emplace_back(std::move(AKey), std::move(AWert));
+}
+
+void TIniDatei::TSektion::IndexAufbauen() {
+    Index.clear();
+    for (std::size_t i = 0; i < Eintraege.size(); ++i)
+        Index.emplace(Klein(Eintraege[i].first), i);
+}
+
 TIniDatei::TSektion* TIniDatei::SektionSuchen(std::string_view ASektion) {
-    for (TSektion& Sektion : FSektionen)
-        if (GleichOhneFall(Sektion.Name, ASektion))
-            return &Sektion;
-    return nullptr;
+    const auto Position = FIndex.find(Klein(ASektion));
+    return Position == FIndex.end() ? nullptr : &FSektionen[Position->second];
 }
 
 const TIniDatei::TSektion* TIniDatei::SektionSuchen(std::string_view ASektion) const {
     return const_cast<TIniDatei*>(this)->SektionSuchen(ASektion);
 }
 
+TIniDatei::TSektion& TIniDatei::SektionAnlegen(std::string_view ASektion) {
+    FIndex.emplace(Klein(ASektion), FSektionen.size());
+    return FSektionen.emplace_back(TSektion{std::string(ASektion), {}, {}});
+}
+
 std::optional<std::string> TIniDatei::Wert(std::string_view ASektion, std::string_view AKey) const {
     if (const TSektion* Sektion = SektionSuchen(ASektion))
-        for (const auto& [Key, Wert] : Sektion->Eintraege)
-            if (GleichOhneFall(Key, AKey))
-                return Wert;
+        if (const std::string* Wert = Sektion->Wert(AKey))
+            return *Wert;
     return std::nullopt;
 }
 
@@ -187,14 +207,11 @@ bool TIniDatei::LiesBool(std::string_view ASektion, std::string_view AKey, bool 
 void TIniDatei::SchreibeText(std::string_view ASektion, std::string_view AKey, std::string_view AWert) {
     TSektion* Sektion = SektionSuchen(ASektion);
     if (!Sektion)
-        Sektion = &FSektionen.emplace_back(TSektion{std::string(ASektion), {}});
-    for (auto& [Key, Wert] : Sektion->Eintraege) {
-        if (GleichOhneFall(Key, AKey)) {
-            Wert = EinZeilig(AWert);
-            return;
-        }
-    }
-    Sektion->Eintraege.emplace_back(std::string(AKey), EinZeilig(AWert));
+        Sektion = &SektionAnlegen(ASektion);
+    if (std::string* Wert = Sektion->Wert(AKey))
+        *Wert = EinZeilig(AWert);
+    else
+        Sektion->Anhaengen(std::string(AKey), EinZeilig(AWert));
 }
 
 void TIniDatei::SchreibeGanzzahl(std::string_view ASektion, std::string_view AKey, int64_t AWert) {
@@ -214,12 +231,17 @@ bool TIniDatei::SchluesselVorhanden(std::string_view ASektion, std::string_view 
 }
 
 void TIniDatei::SchluesselLoeschen(std::string_view ASektion, std::string_view AKey) {
-    if (TSektion* Sektion = SektionSuchen(ASektion))
+    if (TSektion* Sektion = SektionSuchen(ASektion)) {
         std::erase_if(Sektion->Eintraege, [&](const auto& E) { return GleichOhneFall(E.first, AKey); });
+        Sektion->IndexAufbauen();
+    }
 }
 
 void TIniDatei::SektionLoeschen(std::string_view ASektion) {
     std::erase_if(FSektionen, [&](const TSektion& S) { return GleichOhneFall(S.Name, ASektion); });
+    FIndex.clear();
+    for (std::size_t i = 0; i < FSektionen.size(); ++i)
+        FIndex.emplace(Klein(FSektionen[i].Name), i);
 }
 
 std::vector<std::string> TIniDatei::Sektionen() const {

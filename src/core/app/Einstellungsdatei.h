@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,14 +53,24 @@ public:
     std::vector<std::string> Sektionen() const;
 
 private:
+    // Sections and keys keep the order of the file; the indexes find them by their lower-cased
+    // name, so that reading a file takes time in proportion to its length.
     struct TSektion {
         std::string Name;
         std::vector<std::pair<std::string, std::string>> Eintraege;
+        std::unordered_map<std::string, std::size_t> Index;
+
+        const std::string* Wert(std::string_view AKey) const;
+        std::string* Wert(std::string_view AKey);
+        void Anhaengen(std::string AKey, std::string AWert);
+        void IndexAufbauen();
     };
     TSektion* SektionSuchen(std::string_view ASektion);
     const TSektion* SektionSuchen(std::string_view ASektion) const;
+    TSektion& SektionAnlegen(std::string_view ASektion);
 
     std::vector<TSektion> FSektionen;
+    std::unordered_map<std::string, std::size_t> FIndex;
 };
 
 // Rundora's folder in the user's application-data folder: Windows %APPDATA%\Rundora, elsewhere

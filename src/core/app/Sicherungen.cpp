@@ -226,7 +226,9 @@ bool TSicherungen::SicherungErstellen(const fs::path& APfad, std::string& AFehle
         for (int Nummer = 1; fs::exists(Ziel); ++Nummer)
             Ziel = FOrdner / Utf8NachPfad(Basis + "_" + std::to_string(Nummer) + ".rdx");
         // Never over an existing file: two saves in the same millisecond keep both copies.
-        fs::copy_file(Original, Ziel, fs::copy_options::none);
+        std::string KopierFehler;
+        if (!DateiKopieren(Original, Ziel, KopierFehler))
+            throw std::runtime_error(KopierFehler);
         KopiertS = true;
 
         TIniDatei Index;

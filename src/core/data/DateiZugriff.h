@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,8 +27,25 @@ TDatei DateiZumLesenOeffnen(const std::filesystem::path& APfad, std::string& AFe
 
 // Writes AInhalt completely to AZiel: first into a new file in the same folder, flushed to the
 // disk, which then replaces AZiel in one step. On failure AZiel is untouched, the temporary file
-// is gone, and the result is false.
+// is gone, and the result is false; AFehlerText then holds the system's text.
 bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AInhalt);
+bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AInhalt,
+                         std::string& AFehlerText);
+
+// Copies AQuelle to AZiel, which must not exist yet, in the same steps: AZiel appears only
+// complete and flushed to the disk, never over an existing file. On failure AZiel does not exist.
+bool DateiKopieren(const std::filesystem::path& AQuelle, const std::filesystem::path& AZiel,
+                   std::string& AFehlerText);
+
+// The steps of the two writes above, in order.
+enum class TDateiSchritt { dsAnlegen, dsSchreiben, dsLeeren, dsUmbenennen, dsOrdnerSichern };
+
+// For tests: asked before every step; when it answers true, the step fails as if the system had
+// refused it. The program sets none, and then nothing fails on purpose.
+using TDateiFehlerNaht = std::function<bool(TDateiSchritt)>;
+void DateiFehlerNahtSetzen(TDateiFehlerNaht ANaht);
+// The platform code asks this before each step.
+bool DateiSchrittScheitert(TDateiSchritt ASchritt);
 
 // Pauses briefly after a tournament file was closed; virus scanners on Windows otherwise hold
 // the file while the next operation wants it. Nothing elsewhere.

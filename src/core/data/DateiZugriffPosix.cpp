@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,9 +50,59 @@ std::filesystem::path TemporaererName(const std::filesystem::path& AZiel) {
     return Name;
 }
 
+// A step the test seam refuses fails like one the system refuses.
+bool Gescheitert(TDateiSchritt ASchritt) {
+    if (!DateiSchrittScheitert(ASchritt))
+        return false;
+    errno = EIO;
+    return true;
+}
+
+// A new file with the given content and permissions, flushed to the disk. On failure it is gone.
+bool NeueDateiSchreiben(const std::filesystem::path& APfad, std::string_view AInhalt, mode_t AModus,
+                        std::string& AFehlerText) {
+    const int Datei = Gescheitert(TDateiSchritt::dsAnlegen)
+                          ? -1
+                          : ::open(APfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (Datei < 0) {
+        AFehlerText = std::strerror(errno);
+        return false;
+    }
+    ::fchmod(Datei, AModus);
+    bool OkS = !Gescheitert(TDateiSchritt::dsSchreiben) && AllesSchreiben(Datei, AInhalt);
+    OkS = OkS && !Gescheitert(TDateiSchritt::dsLeeren) && ::fsync(Datei) == 0;
+    int Grund = errno;
+    if (::close(Datei) != 0 && OkS) {
+        Grund = errno;
+        OkS = false;
+    }
+    if (!OkS) {
+        AFehlerText = std::strerror(Grund);
+        ::unlink(APfad.c_str());
+    }
+    return OkS;
+}
+
+// Makes a rename in the folder of APfad durable. File systems that cannot sync a folder count as
+// done; a real failure (errno set) is one.
+bool OrdnerSichern(const std::filesystem::path& APfad) {
+    if (Gescheitert(TDateiSchritt::dsOrdnerSichern))
+        return false;
+    const int Ordner = ::open(APfad.has_parent_path() ? APfad.parent_path().c_str() : ".",
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Ordner < 0)
+        return true;
+    bool OkS = ::fsync(Ordner) == 0 || errno == EINVAL || errno == ENOTSUP;
+    const int Grund = errno;
+    ::close(Ordner);
+    errno = Grund;
+    return OkS;
+}
+
 } // namespace
 
-bool DateiSicherErsetzen(const std::filesystem::path& AZielAngabe, std::string_view AInhalt) {
+bool DateiSicherErsetzen(const std::filesystem::path& AZielAngabe, std::string_view AInhalt,
+                         std::string& AFehlerText) {
     // A link stays a link: the file it points to is the one replaced.
     std::error_code Fehler;
     std::filesystem::path AZiel = AZielAngabe;
@@ -59,28 +111,79 @@ bool DateiSicherErsetzen(const std::filesystem::path& AZielAngabe, std::string_v
         if (!Fehler)
             AZiel = Aufgeloest;
     }
-    const std::filesystem::path Temporaer = TemporaererName(AZiel);
-    const int Datei = ::open(Temporaer.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (Datei < 0)
-        return false;
     // The new file keeps the permissions of the one it replaces.
     struct stat Alt {};
-    if (::stat(AZiel.c_str(), &Alt) == 0)
-        ::fchmod(Datei, Alt.st_mode & 07777);
-    bool OkS = AllesSchreiben(Datei, AInhalt) && ::fsync(Datei) == 0;
-    OkS = (::close(Datei) == 0) && OkS;
-    if (OkS)
-        OkS = ::rename(Temporaer.c_str(), AZiel.c_str()) == 0;
-    if (!OkS) {
+    const bool AltVorhandenS = ::stat(AZiel.c_str(), &Alt) == 0;
+    const std::filesystem::path Temporaer = TemporaererName(AZiel);
+    if (!NeueDateiSchreiben(Temporaer, AInhalt, AltVorhandenS ? Alt.st_mode & 07777 : 0666, AFehlerText))
+        return false;
+
+    // Until the rename is on the disk, the old file stays reachable under a second name, so that
+    // it can be put back.
+    std::filesystem::path Zweitname = Temporaer;
+    Zweitname += "-alt";
+    const bool ZweitnameS = AltVorhandenS && ::link(AZiel.c_str(), Zweitname.c_str()) == 0;
+    if (Gescheitert(TDateiSchritt::dsUmbenennen) || ::rename(Temporaer.c_str(), AZiel.c_str()) != 0) {
+        AFehlerText = std::strerror(errno);
         ::unlink(Temporaer.c_str());
+        if (ZweitnameS)
+            ::unlink(Zweitname.c_str());
         return false;
     }
-    // Make the rename itself durable; a failure here no longer endangers either file.
-    const int Ordner =
-        ::open(AZiel.has_parent_path() ? AZiel.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY);
-    if (Ordner >= 0) {
-        ::fsync(Ordner);
-        ::close(Ordner);
+    if (!OrdnerSichern(AZiel)) {
+        AFehlerText = std::strerror(errno);
+        if (ZweitnameS)
+            ::rename(Zweitname.c_str(), AZiel.c_str());
+        else if (!AltVorhandenS)
+            ::unlink(AZiel.c_str());
+        return false;
+    }
+    if (ZweitnameS)
+        ::unlink(Zweitname.c_str());
+    return true;
+}
+
+bool DateiKopieren(const std::filesystem::path& AQuelle, const std::filesystem::path& AZiel,
+                   std::string& AFehlerText) {
+    std::string Inhalt;
+    struct stat Quelle {};
+    errno = 0;
+    {
+        std::ifstream Datei(AQuelle, std::ios::binary);
+        if (!Datei || ::stat(AQuelle.c_str(), &Quelle) != 0) {
+            AFehlerText = std::strerror(errno ? errno : ENOENT);
+            return false;
+        }
+        Inhalt.assign(std::istreambuf_iterator<char>(Datei), std::istreambuf_iterator<char>());
+        if (Datei.bad()) {
+            AFehlerText = std::strerror(EIO);
+            return false;
+        }
+    }
+    const std::filesystem::path Temporaer = TemporaererName(AZiel);
+    if (!NeueDateiSchreiben(Temporaer, Inhalt, Quelle.st_mode & 07777, AFehlerText))
+        return false;
+    // A link under the final name fails when that name exists: an existing file is never
+    // replaced. File systems without links get a rename after a look that nothing is there.
+    int Grund = 0;
+    if (Gescheitert(TDateiSchritt::dsUmbenennen)) {
+        Grund = errno;
+    } else if (::link(Temporaer.c_str(), AZiel.c_str()) != 0) {
+        struct stat Vorhanden {};
+        if (errno == EEXIST || ::lstat(AZiel.c_str(), &Vorhanden) == 0)
+            Grund = EEXIST;
+        else if (::rename(Temporaer.c_str(), AZiel.c_str()) != 0)
+            Grund = errno;
+    }
+    ::unlink(Temporaer.c_str());
+    if (Grund != 0) {
+        AFehlerText = std::strerror(Grund);
+        return false;
+    }
+    if (!OrdnerSichern(AZiel)) {
+        AFehlerText = std::strerror(errno);
+        ::unlink(AZiel.c_str());
+        return false;
     }
     return true;
 }

@@ -2,11 +2,13 @@
 // of an older version fills what is missing with fixed defaults. Files are always written in the
 // newest version.
 
+#include "data/DatenDatei.h"
 #include "data/DateiZugriff.h"
 #include "data/Daten.h"
 #include "texts/Rueckfragen.h"
 #include "data/DatenFehler.h"
 #include "data/Turniertage.h"
+#include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
 
@@ -21,8 +23,6 @@ namespace rundora {
 namespace {
 
 constexpr int NeuesteVersion = 12;
-// The largest time a file may sensibly hold: the last day of the year 9999 as a calendar date.
-constexpr double GroessteZeit = 2958466.0;
 
 std::string UnvollstaendigText() {
     return Translate("DataMessages", "FileIncomplete", "Datei unvollständig");
@@ -32,15 +32,49 @@ std::string UnvollstaendigText() {
     throw TDatenFehler(UnvollstaendigText());
 }
 
+// Fields are named as in the command line's JSON: "Name", "Hallen[0].Name",
+// "Mannschaften[2].Spieler[0].Vorname", "Spielplan.Spiele[5].Zeit".
+std::string Feld(std::string_view AListe, std::size_t AIndex, std::string_view AName) {
+    return std::string(AListe) + "[" + std::to_string(AIndex) + "]." + std::string(AName);
+}
+
+[[noreturn]] void FeldFehler(const std::string& AFeld, const std::string& AGrund) {
+    throw TDatenFehler(Format(Translate("DataMessages", "FieldError", "Feld \"%s\": %s"), {AFeld, AGrund}));
+}
+
+// Reader and writer share the limit of a text after its conversion to UTF-8: a file that opens
+// can always be saved again.
+const std::string& Begrenzt(const std::string& AText, const std::string& AFeld) {
+    if (AText.size() > MaxTextBytes)
+        FeldFehler(AFeld,
+                   Format(Translate("DataMessages", "TextLongerThan", "Der Text ist länger als %d Bytes."),
+                          {static_cast<int64_t>(MaxTextBytes)}));
+    return AText;
+}
+
+bool ZeitImBereich(double AWert) {
+    return std::isfinite(AWert) && std::fabs(AWert) <= MaxDateiZeit;
+}
+
 // Reads the items of a file in order. Counts from the file are never trusted for allocations:
 // every item is read on its own, so a damaged count only ends in "incomplete".
 class TLeser {
 public:
     explicit TLeser(std::FILE* ADatei) : FDatei(ADatei) {}
+    explicit TLeser(std::string_view AInhalt) : FInhalt(AInhalt) {}
 
     void Bytes(void* AZiel, std::size_t AAnzahl) {
-        if (AAnzahl > 0 && std::fread(AZiel, 1, AAnzahl, FDatei) != AAnzahl)
+        if (AAnzahl == 0)
+            return;
+        if (FDatei) {
+            if (std::fread(AZiel, 1, AAnzahl, FDatei) != AAnzahl)
+                Unvollstaendig();
+            return;
+        }
+        if (FInhalt.size() < AAnzahl)
             Unvollstaendig();
+        std::memcpy(AZiel, FInhalt.data(), AAnzahl);
+        FInhalt.remove_prefix(AAnzahl);
     }
 
     int32_t Int32() {
@@ -64,7 +98,7 @@ public:
         for (int i = 7; i >= 0; --i)
             Bits = (Bits << 8) | b[i];
         const double Wert = std::bit_cast<double>(Bits);
-        if (!std::isfinite(Wert) || std::fabs(Wert) > GroessteZeit)
+        if (!ZeitImBereich(Wert))
             Unvollstaendig();
         return Wert;
     }
@@ -89,8 +123,10 @@ public:
         return Text;
     }
 
-    std::string Text() { return Utf8Reparieren(RohText()); }
-    std::string AltText() { return Windows1252NachUtf8(RohText()); }
+    // Repaired or converted texts grow; one beyond the limit is refused here rather than by
+    // every later save.
+    std::string Text(const std::string& AFeld) { return Begrenzt(Utf8Reparieren(RohText()), AFeld); }
+    std::string AltText(const std::string& AFeld) { return Begrenzt(Windows1252NachUtf8(RohText()), AFeld); }
 
     std::vector<uint8_t> Bytefolge(std::size_t AHoechstens) {
         const int32_t Anzahl = Int32();
@@ -119,7 +155,8 @@ public:
     }
 
 private:
-    std::FILE* FDatei;
+    std::FILE* FDatei = nullptr;
+    std::string_view FInhalt;
 };
 
 class TSchreiber {
@@ -138,12 +175,21 @@ public:
         for (int i = 0; i < 8; ++i, Bits >>= 8)
             FInhalt += static_cast<char>(Bits & 0xFF);
     }
-    void Text(const std::string& AText) {
-        if (AText.size() > MaxTextBytes)
-            throw TDatenFehler(Translate("DataMessages", "TextTooLong", "Text zu lang"));
+    // Written as the reader will see it: repaired, and within the reader's limit.
+    void Text(const std::string& AText, const std::string& AFeld) {
+        RohText(Begrenzt(Utf8Reparieren(AText), AFeld));
+    }
+    void RohText(const std::string& AText) {
         FInhalt += static_cast<char>(AText.size() >> 8);
         FInhalt += static_cast<char>(AText.size() & 0xFF);
         FInhalt += AText;
+    }
+    void Zeit(TDateTime AWert, const std::string& AFeld) {
+        if (!ZeitImBereich(AWert))
+            FeldFehler(AFeld,
+                       Translate("DataMessages", "TimeOutOfRange",
+                                 "Die Zeit liegt außerhalb des Bereichs, den die Datei aufnehmen kann."));
+        Zeit(AWert);
     }
     void Bytefolge(const std::vector<uint8_t>& ADaten) {
         Int32(static_cast<int32_t>(ADaten.size()));
@@ -175,10 +221,10 @@ TEinstellungen EinstellungenLesen(TLeser& L, int AVersion) {
     return E;
 }
 
-void EinstellungenSchreiben(TSchreiber& S, const TEinstellungen& E) {
+void EinstellungenSchreiben(TSchreiber& S, const TEinstellungen& E, const std::string& AFeld) {
     S.Enum(E.Spieltyp);
-    S.Zeit(E.Zeit);
-    S.Zeit(E.Ende);
+    S.Zeit(E.Zeit, AFeld + ".Zeit");
+    S.Zeit(E.Ende, AFeld + ".Ende");
     S.Int32(E.Minuten);
     S.Enum(E.Finaltyp);
     S.Int32(E.HinRueckAnzahl);
@@ -245,11 +291,11 @@ TSpielRec SpielLesen(TLeser& L, int AVersion) {
     return S;
 }
 
-void SpielSchreiben(TSchreiber& W, const TSpielRec& S) {
+void SpielSchreiben(TSchreiber& W, const TSpielRec& S, std::size_t AIndex) {
     W.Int32(S.Id);
     W.Int32(S.SpielNr);
     W.Enum(S.SpielStatus);
-    W.Zeit(S.Zeit);
+    W.Zeit(S.Zeit, Feld("Spielplan.Spiele", AIndex, "Zeit"));
     W.Int32(S.IdM1);
     W.Int32(S.IdM2);
     W.Int32(S.IdHalle);
@@ -281,13 +327,17 @@ void SpielSchreiben(TSchreiber& W, const TSpielRec& S) {
 
 // Version 2 ... 12 into a cleared tournament.
 void InhaltLesen(TLeser& L, int AVersion, TDaten& D) {
-    D.Name = L.Text();
-    D.Zeit = L.Text();
-    D.Veranstalter = L.Text();
+    D.Name = L.Text("Name");
+    D.Zeit = L.Text("Zeit");
+    D.Veranstalter = L.Text("Veranstalter");
     if (AVersion >= 8) {
-        const std::string Dateiname = L.Text();
-        const std::string Format = L.Text();
-        D.SetTurnierLogo(Dateiname, Format, L.Bytefolge(MaxLogoBytes));
+        const std::string Dateiname = L.Text("TurnierLogoDateiname");
+        const std::string LogoFormat = L.Text("TurnierLogoFormat");
+        D.SetTurnierLogo(Dateiname, LogoFormat, L.Bytefolge(MaxLogoBytes));
+        // Bytes without a format are no logo for the writer, so they are none after loading
+        // either: otherwise load, save and load would give another tournament.
+        if (!D.TurnierLogoVorhanden())
+            D.ClearTurnierLogo();
     }
     TSpielplan& Plan = D.Spielplan;
     if (AVersion >= 5) {
@@ -304,7 +354,7 @@ void InhaltLesen(TLeser& L, int AVersion, TDaten& D) {
     for (int32_t i = 0; i < HallenAnzahl; ++i) {
         THalleRec H;
         H.Id = L.Int32();
-        H.Name = L.Text();
+        H.Name = L.Text(Feld("Hallen", static_cast<std::size_t>(i), "Name"));
         H.Verwendet = L.Enum(THalleVerwendet::hvHerren);
         H.Finale = L.Enum(THalleFinale::hfKein);
         D.Hallen.Add(H);
@@ -318,9 +368,12 @@ void InhaltLesen(TLeser& L, int AVersion, TDaten& D) {
     for (int32_t i = 0; i < MannschaftenAnzahl; ++i) {
         TMannschaftRec M;
         M.Id = L.Int32();
-        M.Nation = L.Text();
-        M.Verein = L.Text();
-        M.Name = L.Text();
+        const auto MFeld = [i](std::string_view AName) {
+            return Feld("Mannschaften", static_cast<std::size_t>(i), AName);
+        };
+        M.Nation = L.Text(MFeld("Nation"));
+        M.Verein = L.Text(MFeld("Verein"));
+        M.Name = L.Text(MFeld("Name"));
         M.DamenS = L.Bool();
         M.GastS = L.Bool();
         M.Gruppe = std::clamp(L.Int32(), 1, 2);
@@ -328,10 +381,13 @@ void InhaltLesen(TLeser& L, int AVersion, TDaten& D) {
         for (int32_t k = 0; k < SpielerAnzahl; ++k) {
             TSpielerRec P;
             P.Id = L.Int32();
-            P.Vorname = L.Text();
-            P.Nachname = L.Text();
-            P.Nummer = L.Text();
-            P.Daten = L.Text();
+            const auto PFeld = [&](std::string_view AName) {
+                return Feld(MFeld("Spieler"), static_cast<std::size_t>(k), AName);
+            };
+            P.Vorname = L.Text(PFeld("Vorname"));
+            P.Nachname = L.Text(PFeld("Nachname"));
+            P.Nummer = L.Text(PFeld("Nummer"));
+            P.Daten = L.Text(PFeld("Daten"));
             M.Spieler.push_back(std::move(P));
         }
         const TMannschaftGrenzenStatus Status = D.Mannschaften.UebernahmeGrenzenStatus(M);
@@ -383,7 +439,120 @@ std::string UnbekanntesFormatText() {
         "https://www.rundora.de.");
 }
 
+// The whole file after its magic was checked: false for an unknown format, with ADaten
+// unchanged; a failure while reading throws.
+bool InhaltMitKennungLesen(TLeser& L, TDaten& D) {
+    const int Version = VersionVonKennung(L.Kennung());
+    if (Version == 0)
+        return false;
+    D.Clear();
+    if (Version == 1) {
+        D.Name = L.AltText("Name");
+        D.Zeit = L.AltText("Zeit");
+        D.Veranstalter = L.AltText("Veranstalter");
+    } else {
+        InhaltLesen(L, Version, D);
+    }
+    D.SpeichernS = false;
+    return true;
+}
+
 } // namespace
+
+std::string DateiInhaltErzeugen(TDaten& ADaten) {
+    TSchreiber W;
+    W.RohText("RDX12");
+    W.Text(ADaten.Name, "Name");
+    W.Text(ADaten.Zeit, "Zeit");
+    W.Text(ADaten.Veranstalter, "Veranstalter");
+    if (ADaten.TurnierLogoVorhanden()) {
+        if (ADaten.TurnierLogoDaten.size() > MaxLogoBytes)
+            FeldFehler(
+                "TurnierLogoDaten",
+                Format(
+                    Translate("TournamentInfo", "SizeError",
+                              "Das Turnierlogo ist zu groß. Bitte wähle eine Datei mit maximal %d MB aus."),
+                    {static_cast<int64_t>(MaxLogoBytes / (1024 * 1024))}));
+        W.Text(ADaten.TurnierLogoDateiname, "TurnierLogoDateiname");
+        W.Text(ADaten.TurnierLogoFormat, "TurnierLogoFormat");
+        W.Bytefolge(ADaten.TurnierLogoDaten);
+    } else {
+        W.RohText({});
+        W.RohText({});
+        W.Int32(0);
+    }
+    // The normalisations of a save work on a copy until everything is written, so that a refused
+    // save leaves the tournament as it was.
+    TSpielplan Plan;
+    Plan.Assign(ADaten.Spielplan);
+    if (Plan.PunkteSieg != 2 && Plan.PunkteSieg != 3)
+        Plan.PunkteSieg = 2;
+    W.Int32(Plan.PunkteSieg);
+    W.Bool(Plan.FinalspieleZusammenhaltenS);
+    Plan.TurniertageNormalisieren();
+    W.Int32(Plan.TurniertageAnzahl);
+
+    W.Int32(ADaten.Hallen.Count());
+    const THallenListe Hallen = ADaten.Hallen.GetListe();
+    for (std::size_t i = 0; i < Hallen.size(); ++i) {
+        const THalleRec& H = Hallen[i];
+        W.Int32(H.Id);
+        W.Text(H.Name, Feld("Hallen", i, "Name"));
+        W.Enum(H.Verwendet);
+        W.Enum(H.Finale);
+    }
+    W.Bool(ADaten.Mannschaften.NationS);
+    W.Bool(ADaten.Mannschaften.VereinS);
+    W.Int32(ADaten.Mannschaften.Count());
+    for (int i = 0; i < ADaten.Mannschaften.Count(); ++i) {
+        const TMannschaftRec M = ADaten.Mannschaften.Get(i);
+        const auto MFeld = [i](std::string_view AName) {
+            return Feld("Mannschaften", static_cast<std::size_t>(i), AName);
+        };
+        W.Int32(M.Id);
+        W.Text(M.Nation, MFeld("Nation"));
+        W.Text(M.Verein, MFeld("Verein"));
+        W.Text(M.Name, MFeld("Name"));
+        W.Bool(M.DamenS);
+        W.Bool(M.GastS);
+        W.Int32(M.Gruppe);
+        W.Int32(static_cast<int32_t>(M.Spieler.size()));
+        for (std::size_t k = 0; k < M.Spieler.size(); ++k) {
+            const TSpielerRec& P = M.Spieler[k];
+            W.Int32(P.Id);
+            W.Text(P.Vorname, Feld(MFeld("Spieler"), k, "Vorname"));
+            W.Text(P.Nachname, Feld(MFeld("Spieler"), k, "Nachname"));
+            W.Text(P.Nummer, Feld(MFeld("Spieler"), k, "Nummer"));
+            W.Text(P.Daten, Feld(MFeld("Spieler"), k, "Daten"));
+        }
+    }
+    const std::pair<const char*, const std::array<TEinstellungen, 2>*> Einstellungen[] = {
+        {"Spielplan.AktEinstellungen", &Plan.AktEinstellungen},
+        {"Spielplan.PlanEinstellungen", &Plan.PlanEinstellungen}};
+    for (const auto& [Liste, Paar] : Einstellungen)
+        for (std::size_t k = 0; k < Paar->size(); ++k)
+            EinstellungenSchreiben(W, (*Paar)[k], std::string(Liste) + "[" + std::to_string(k) + "]");
+    W.Int32(Plan.Count());
+    for (int i = 0; i < Plan.Count(); ++i)
+        SpielSchreiben(W, Plan.Get(i), static_cast<std::size_t>(i));
+    W.Int32(Plan.TabellenEntscheidungenCount());
+    for (int i = 0; i < Plan.TabellenEntscheidungenCount(); ++i) {
+        const TTabellenEntscheidungRec E = Plan.TabellenEntscheidung(i);
+        W.Bool(E.DamenS);
+        W.Int32(E.Auswahl);
+        W.Int32(E.Id1);
+        W.Int32(E.Id2);
+        W.Int32(E.GewinnerId);
+    }
+    ADaten.Spielplan.Assign(Plan);
+    return W.Inhalt();
+}
+
+void DateiInhaltLesen(std::string_view AInhalt, TDaten& ADaten) {
+    TLeser Leser(AInhalt);
+    if (!InhaltMitKennungLesen(Leser, ADaten))
+        throw TDatenFehler(UnbekanntesFormatText());
+}
 
 bool TDaten::LoadFromFile(const std::filesystem::path& AFilename, TRueckfragen* ARueckfragen) {
     FLadeFehlerText.clear();
@@ -407,21 +576,9 @@ bool TDaten::LoadFromFile(const std::filesystem::path& AFilename, TRueckfragen* 
     bool OkS = false;
     try {
         TLeser Leser(Datei.get());
-        const int Version = VersionVonKennung(Leser.Kennung());
-        if (Version == 0) {
+        OkS = InhaltMitKennungLesen(Leser, *this);
+        if (!OkS)
             FLadeFehlerText = UnbekanntesFormatText();
-        } else {
-            Clear();
-            if (Version == 1) {
-                Name = Leser.AltText();
-                Zeit = Leser.AltText();
-                Veranstalter = Leser.AltText();
-            } else {
-                InhaltLesen(Leser, Version, *this);
-            }
-            SpeichernS = false;
-            OkS = true;
-        }
     } catch (const TDatenFehler& E) {
         FLadeFehlerText = Trimmen(E.what());
     } catch (const std::bad_alloc&) {
@@ -435,81 +592,22 @@ bool TDaten::LoadFromFile(const std::filesystem::path& AFilename, TRueckfragen* 
 }
 
 bool TDaten::SaveToFile(const std::filesystem::path& AFilename) {
+    FSpeicherFehlerText.clear();
     bool DamenS = false;
-    if (AFilename.empty() || Mannschaften.BestandsGrenzenStatus(DamenS) != TMannschaftGrenzenStatus::mgsOk)
+    if (AFilename.empty())
         return false;
+    const TMannschaftGrenzenStatus Status = Mannschaften.BestandsGrenzenStatus(DamenS);
+    if (Status != TMannschaftGrenzenStatus::mgsOk) {
+        FSpeicherFehlerText = GrenzenMeldung(Status, DamenS);
+        return false;
+    }
     try {
-        TSchreiber W;
-        W.Text("RDX12");
-        W.Text(Name);
-        W.Text(Zeit);
-        W.Text(Veranstalter);
-        if (TurnierLogoVorhanden()) {
-            // A larger logo could be written but never read again.
-            if (TurnierLogoDaten.size() > MaxLogoBytes)
-                return false;
-            W.Text(TurnierLogoDateiname);
-            W.Text(TurnierLogoFormat);
-            W.Bytefolge(TurnierLogoDaten);
-        } else {
-            W.Text({});
-            W.Text({});
-            W.Int32(0);
-        }
-        if (Spielplan.PunkteSieg != 2 && Spielplan.PunkteSieg != 3)
-            Spielplan.PunkteSieg = 2;
-        W.Int32(Spielplan.PunkteSieg);
-        W.Bool(Spielplan.FinalspieleZusammenhaltenS);
-        Spielplan.TurniertageNormalisieren();
-        W.Int32(Spielplan.TurniertageAnzahl);
-
-        W.Int32(Hallen.Count());
-        for (const THalleRec& H : Hallen.GetListe()) {
-            W.Int32(H.Id);
-            W.Text(H.Name);
-            W.Enum(H.Verwendet);
-            W.Enum(H.Finale);
-        }
-        W.Bool(Mannschaften.NationS);
-        W.Bool(Mannschaften.VereinS);
-        W.Int32(Mannschaften.Count());
-        for (int i = 0; i < Mannschaften.Count(); ++i) {
-            const TMannschaftRec M = Mannschaften.Get(i);
-            W.Int32(M.Id);
-            W.Text(M.Nation);
-            W.Text(M.Verein);
-            W.Text(M.Name);
-            W.Bool(M.DamenS);
-            W.Bool(M.GastS);
-            W.Int32(M.Gruppe);
-            W.Int32(static_cast<int32_t>(M.Spieler.size()));
-            for (const TSpielerRec& P : M.Spieler) {
-                W.Int32(P.Id);
-                W.Text(P.Vorname);
-                W.Text(P.Nachname);
-                W.Text(P.Nummer);
-                W.Text(P.Daten);
-            }
-        }
-        for (const auto* Liste : {&Spielplan.AktEinstellungen, &Spielplan.PlanEinstellungen})
-            for (const TEinstellungen& E : *Liste)
-                EinstellungenSchreiben(W, E);
-        W.Int32(Spielplan.Count());
-        for (int i = 0; i < Spielplan.Count(); ++i)
-            SpielSchreiben(W, Spielplan.Get(i));
-        W.Int32(Spielplan.TabellenEntscheidungenCount());
-        for (int i = 0; i < Spielplan.TabellenEntscheidungenCount(); ++i) {
-            const TTabellenEntscheidungRec E = Spielplan.TabellenEntscheidung(i);
-            W.Bool(E.DamenS);
-            W.Int32(E.Auswahl);
-            W.Int32(E.Id1);
-            W.Int32(E.Id2);
-            W.Int32(E.GewinnerId);
-        }
-        const bool OkS = DateiSicherErsetzen(AFilename, W.Inhalt());
+        const std::string Inhalt = DateiInhaltErzeugen(*this);
+        const bool OkS = DateiSicherErsetzen(AFilename, Inhalt);
         NachDateizugriffWarten();
         return OkS;
-    } catch (const TDatenFehler&) {
+    } catch (const TDatenFehler& E) {
+        FSpeicherFehlerText = Trimmen(E.what());
         return false;
     } catch (const std::bad_alloc&) {
         return false;

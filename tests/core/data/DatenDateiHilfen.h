@@ -6,6 +6,7 @@
 #include "DateiBauer.h"
 
 #include "data/Daten.h"
+#include "data/DatenDatei.h"
 
 #include <gtest/gtest.h>
 
@@ -314,6 +315,30 @@ inline bool IstGueltigesUtf8(const std::string& AText) {
         i += Folge + 1;
     }
     return true;
+}
+
+// The round trip every loaded tournament must pass: it saves, the saved file loads, and that
+// tournament saves to the same bytes. Empty when it holds, else what broke.
+inline std::string RundreiseFehler(TDaten& AGeladen) {
+    std::string Erste;
+    try {
+        Erste = DateiInhaltErzeugen(AGeladen);
+    } catch (const std::exception& E) {
+        return std::string("loaded, but cannot be saved: ") + E.what();
+    }
+    TDaten Wieder;
+    try {
+        DateiInhaltLesen(Erste, Wieder);
+    } catch (const std::exception& E) {
+        return std::string("the saved file does not load: ") + E.what();
+    }
+    try {
+        if (DateiInhaltErzeugen(Wieder) != Erste)
+            return "saving the reloaded tournament gives other bytes";
+    } catch (const std::exception& E) {
+        return std::string("the reloaded tournament cannot be saved: ") + E.what();
+    }
+    return {};
 }
 
 // What every loaded tournament satisfies, however damaged its file was; empty when all holds,

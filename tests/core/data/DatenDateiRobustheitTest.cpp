@@ -20,6 +20,9 @@ namespace rundora::test {
 namespace {
 
 bool IstBekannterLadeFehler(const std::string& AText) {
+    const std::string TextZuLang = "\": Der Text ist länger als 65535 Bytes.";
+    if (AText.rfind("Feld \"", 0) == 0 && AText.ends_with(TextZuLang))
+        return true;
     return AText == TextUnvollstaendig || AText == TextLogo || AText == TextGesamt || AText == TextHerren ||
            AText == TextDamen || IstTextUnbekanntesFormat(AText);
 }
@@ -313,29 +316,36 @@ TEST_F(DatenDateiRobustheitTest, BeschaedigteDateienStuerzenNichtAb) {
         const std::string Regel = VerletzteRegel(Daten);
         if (!Regel.empty())
             Melden(Variante.Name + ": loaded, but " + Regel);
-        // Whatever loads can be saved, loaded again and saved to the same bytes. A save flushes to
-        // the disk and waits for it, so a sample of some forty keeps the test fast.
-        if (Geladen++ % 64 != 0)
-            continue;
-        const fs::path Zurueck = *FOrdner / "zurueck.rdx";
-        const fs::path Nochmal = *FOrdner / "nochmal.rdx";
-        if (!Daten.SaveToFile(Zurueck)) {
-            Melden(Variante.Name + ": loaded but cannot be saved");
-            continue;
-        }
-        TDaten Wieder;
-        if (!Wieder.LoadFromFile(Zurueck)) {
-            Melden(Variante.Name + ": saved file does not load: '" + Wieder.LadeFehlerText() + "'");
-            continue;
-        }
-        if (!Wieder.SaveToFile(Nochmal) || DateiLesen(Nochmal) != DateiLesen(Zurueck))
-            Melden(Variante.Name + ": saving the reloaded tournament gives other bytes");
+        // Whatever loads can be saved, loaded again and saved to the same bytes.
+        ++Geladen;
+        const std::string Rundreise = RundreiseFehler(Daten);
+        if (!Rundreise.empty())
+            Melden(Variante.Name + ": " + Rundreise);
     }
     EXPECT_EQ(Fehler, 0) << "of " << Varianten.size() << " damaged files";
     RecordProperty("loaded", Geladen);
     // The damage must not be so wild that nothing loads any more, nor so mild that everything does.
     EXPECT_GT(Geladen, 100);
     EXPECT_LT(Geladen, static_cast<int>(Varianten.size()));
+}
+
+// The same round trip for the examples and for a rich file of every version.
+TEST(DatenDateiRundreiseTest, BeispieleUndJedeVersionSpeichernSichGleich) {
+    std::vector<std::pair<std::string, TBytes>> Dateien;
+    for (const auto& Eintrag : fs::directory_iterator(fs::path(RUNDORA_SOURCE_DIR) / "examples"))
+        if (Eintrag.path().extension() == ".rdx")
+            Dateien.emplace_back(Eintrag.path().filename().string(), DateiLesen(Eintrag.path()));
+    ASSERT_GE(Dateien.size(), 2u);
+    for (int Version = 1; Version <= 12; ++Version)
+        Dateien.emplace_back("version " + std::to_string(Version),
+                             DateiBauen(ReicherInhalt(), Version).Daten());
+    for (const auto& [Name, Bytes] : Dateien) {
+        SCOPED_TRACE(Name);
+        TDaten Daten;
+        ASSERT_NO_THROW(DateiInhaltLesen(
+            std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()), Daten));
+        EXPECT_EQ(RundreiseFehler(Daten), "");
+    }
 }
 
 } // namespace

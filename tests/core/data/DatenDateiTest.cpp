@@ -919,6 +919,31 @@ TEST_F(DatenDateiTest, SpeichernBerichtigtPunkteUndTurniertageImSpeicher) {
     }
 }
 
+// Logo bytes without a format are no logo, for the reader as for the writer: load, save and load
+// give the same tournament. The file name alone does not decide.
+TEST_F(DatenDateiTest, LogoOhneFormatIstBeimLadenWieBeimSpeichernKeinLogo) {
+    struct TFall {
+        std::string Dateiname, Format;
+        bool LogoS;
+    };
+    for (const TFall& Fall : {TFall{"", "", false}, TFall{"wappen.png", "", false}, TFall{"", " ", false},
+                              TFall{"", "png", true}}) {
+        SCOPED_TRACE("name '" + Fall.Dateiname + "' format '" + Fall.Format + "'");
+        TDateiInhalt i = ReicherInhalt();
+        i.LogoDateiname = Fall.Dateiname;
+        i.LogoFormat = Fall.Format;
+        TDaten Geladen;
+        ASSERT_TRUE(Laden(DateiBauen(i, 12), Geladen)) << Geladen.LadeFehlerText();
+        EXPECT_EQ(Geladen.TurnierLogoVorhanden(), Fall.LogoS);
+        EXPECT_EQ(Geladen.TurnierLogoDaten.empty(), !Fall.LogoS);
+        const fs::path Pfad = FOrdner / "wieder.rdx";
+        ASSERT_TRUE(Geladen.SaveToFile(Pfad));
+        TDaten Wieder;
+        ASSERT_TRUE(Wieder.LoadFromFile(Pfad)) << Wieder.LadeFehlerText();
+        EXPECT_TRUE(Wieder.InhaltGleich(Geladen));
+    }
+}
+
 TEST_F(DatenDateiTest, SpeichernOhneLogoformatSchreibtKeinLogo) {
     for (const std::string Format : {"", "   "}) {
         SCOPED_TRACE("format '" + Format + "'");
@@ -981,32 +1006,143 @@ TEST_F(DatenDateiSpeicherFehlerTest, ZuVieleMannschaften) {
     }
 }
 
-TEST_F(DatenDateiSpeicherFehlerTest, ZuLangerText) {
+// The writer refuses exactly what the reader would refuse, names the field, and leaves both the
+// old file and the tournament as they were.
+TEST_F(DatenDateiSpeicherFehlerTest, WertJenseitsDerLesegrenzen) {
     const std::string Lang(65536, 'x');
-    const std::vector<std::pair<const char*, std::function<void(TDaten&)>>> Faelle = {
-        {"tournament name", [&](TDaten& d) { d.Name = Lang; }},
+    const std::string TextGrund = "Der Text ist länger als 65535 Bytes.";
+    const std::string ZeitGrund = "Die Zeit liegt außerhalb des Bereichs, den die Datei aufnehmen kann.";
+    struct TFall {
+        const char* Name;
+        std::function<void(TDaten&)> Aendern;
+        std::string Text;
+    };
+    const auto Spielzeit = [](TDaten& d, double AZeit) {
+        TSpielRec s = d.Spielplan.Get(2);
+        s.Zeit = AZeit;
+        d.Spielplan.Put(2, s);
+    };
+    const std::vector<TFall> Faelle = {
+        {"tournament name", [&](TDaten& d) { d.Name = Lang; }, "Feld \"Name\": " + TextGrund},
         // The limit counts bytes, not characters.
-        {"organiser", [&](TDaten& d) { d.Veranstalter = Wiederholt("ü", 32768); }},
-        {"logo file name", [&](TDaten& d) { d.SetTurnierLogo(Lang, "png", {1}); }},
+        {"organiser", [&](TDaten& d) { d.Veranstalter = Wiederholt("ü", 32768); },
+         "Feld \"Veranstalter\": " + TextGrund},
+        // Invalid UTF-8 is counted as the reader will see it: three bytes for each replacement.
+        {"period with invalid bytes", [&](TDaten& d) { d.Zeit = std::string(21846, '\xFF'); },
+         "Feld \"Zeit\": " + TextGrund},
+        {"logo file name", [&](TDaten& d) { d.SetTurnierLogo(Lang, "png", {1}); },
+         "Feld \"TurnierLogoDateiname\": " + TextGrund},
+        {"logo too large",
+         [&](TDaten& d) { d.SetTurnierLogo("a.png", "png", std::vector<uint8_t>(MaxLogoBytes + 1, 7)); },
+         "Feld \"TurnierLogoDaten\": Das Turnierlogo ist zu groß. Bitte wähle eine Datei mit maximal 10 MB "
+         "aus."},
         {"hall name",
          [&](TDaten& d) {
              THalleRec h = d.Hallen.Get(2);
              h.Name = Lang;
              d.Hallen.Put(2, h);
-         }},
+         },
+         "Feld \"Hallen[2].Name\": " + TextGrund},
         {"data of the last player",
          [&](TDaten& d) {
              TMannschaftRec m = d.Mannschaften.Get(d.Mannschaften.Count() - 1);
              m.Spieler.back().Daten = Wiederholt("€", 21846) + "ab"; // 65540 bytes
              d.Mannschaften.Put(d.Mannschaften.Count() - 1, m);
-         }},
+         },
+         "Feld \"Mannschaften[3].Spieler[2].Daten\": " + TextGrund},
+        {"match time beyond the year 9999", [&](TDaten& d) { Spielzeit(d, 3000000); },
+         "Feld \"Spielplan.Spiele[2].Zeit\": " + ZeitGrund},
+        {"match time before the year 1", [&](TDaten& d) { Spielzeit(d, -2958467); },
+         "Feld \"Spielplan.Spiele[2].Zeit\": " + ZeitGrund},
+        {"match time not a number", [&](TDaten& d) { Spielzeit(d, Nan); },
+         "Feld \"Spielplan.Spiele[2].Zeit\": " + ZeitGrund},
+        {"match time infinite", [&](TDaten& d) { Spielzeit(d, -Unendlich); },
+         "Feld \"Spielplan.Spiele[2].Zeit\": " + ZeitGrund},
     };
-    for (const auto& [Name, Aendern] : Faelle) {
-        SCOPED_TRACE(Name);
+    for (const auto& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Name);
         TDaten Daten;
         DatenFuellen(Daten, ReicherInhalt());
-        Aendern(Daten);
+        // Values a save would normalise in memory stay as they are when the save is refused.
+        Daten.Spielplan.PunkteSieg = 7;
+        Fall.Aendern(Daten);
+        TDaten Vorher;
+        Vorher.Assign(Daten);
         ErwarteAlteDateiUnberuehrt(Daten);
+        EXPECT_EQ(Daten.SpeicherFehlerText(), Fall.Text);
+        if (std::isnan(Daten.Spielplan.Get(2).Zeit)) {
+            // Not equal to itself; the rest must still be.
+            Spielzeit(Daten, 0);
+            Spielzeit(Vorher, 0);
+        }
+        EXPECT_TRUE(Daten.InhaltGleich(Vorher));
+        EXPECT_EQ(Daten.Spielplan.PunkteSieg, 7);
+    }
+}
+
+// A text that a reader would only make longer than the limit while converting it refuses the
+// file when it is opened, naming the field: otherwise it would open and then never save again.
+TEST_F(DatenDateiTest, TextDerNachDerUmwandlungZuLangWaereVerweigertDasOeffnen) {
+    struct TFall {
+        int Version;
+        const char* Feld;
+        std::function<void(TDateiInhalt&, const std::string&)> Setzen;
+    };
+    using I = TDateiInhalt;
+    const std::vector<TFall> Faelle = {
+        {1, "Name", [](I& i, const std::string& t) { i.Name = t; }},
+        {1, "Zeit", [](I& i, const std::string& t) { i.Zeit = t; }},
+        {1, "Veranstalter", [](I& i, const std::string& t) { i.Veranstalter = t; }},
+        {12, "Name", [](I& i, const std::string& t) { i.Name = t; }},
+        {12, "Zeit", [](I& i, const std::string& t) { i.Zeit = t; }},
+        {12, "Veranstalter", [](I& i, const std::string& t) { i.Veranstalter = t; }},
+        {12, "TurnierLogoDateiname", [](I& i, const std::string& t) { i.LogoDateiname = t; }},
+        {12, "TurnierLogoFormat", [](I& i, const std::string& t) { i.LogoFormat = t; }},
+        {12, "Hallen[1].Name", [](I& i, const std::string& t) { i.Hallen[1].Name = t; }},
+        {12, "Mannschaften[0].Nation", [](I& i, const std::string& t) { i.Mannschaften[0].Nation = t; }},
+        {12, "Mannschaften[1].Verein", [](I& i, const std::string& t) { i.Mannschaften[1].Verein = t; }},
+        {12, "Mannschaften[2].Name", [](I& i, const std::string& t) { i.Mannschaften[2].Name = t; }},
+        {12, "Mannschaften[1].Spieler[0].Vorname",
+         [](I& i, const std::string& t) { i.Mannschaften[1].Spieler[0].Vorname = t; }},
+        {12, "Mannschaften[1].Spieler[0].Nachname",
+         [](I& i, const std::string& t) { i.Mannschaften[1].Spieler[0].Nachname = t; }},
+        {12, "Mannschaften[1].Spieler[0].Nummer",
+         [](I& i, const std::string& t) { i.Mannschaften[1].Spieler[0].Nummer = t; }},
+        {12, "Mannschaften[3].Spieler[1].Daten",
+         [](I& i, const std::string& t) { i.Mannschaften[3].Spieler[1].Daten = t; }},
+    };
+    // Windows-1252: "€" becomes three bytes of UTF-8, "ü" two. Invalid UTF-8: every byte becomes
+    // the three bytes of U+FFFD. The shorter texts end exactly at or just below the limit.
+    struct TText {
+        std::string Version1, Version12;
+        bool ZuLangS;
+    };
+    const std::vector<TText> Texte = {
+        {std::string(30000, '\x80'), std::string(23000, '\xFF'), true},
+        {std::string(32768, '\xFC'), std::string(21846, '\xC3'), true},
+        {std::string(32767, '\xFC') + "a", std::string(21845, '\xFE'), false},
+    };
+    for (const TFall& Fall : Faelle) {
+        for (const TText& Text : Texte) {
+            SCOPED_TRACE(std::string("version ") + std::to_string(Fall.Version) + " " + Fall.Feld +
+                         (Text.ZuLangS ? " too long" : " at the limit"));
+            TDateiInhalt i = ReicherInhalt();
+            Fall.Setzen(i, Fall.Version == 1 ? Text.Version1 : Text.Version12);
+            TDaten Geladen;
+            const bool GeladenS = Laden(DateiBauen(i, Fall.Version), Geladen);
+            if (Text.ZuLangS) {
+                EXPECT_FALSE(GeladenS);
+                EXPECT_EQ(Geladen.LadeFehlerText(),
+                          std::string("Feld \"") + Fall.Feld + "\": Der Text ist länger als 65535 Bytes.");
+                continue;
+            }
+            ASSERT_TRUE(GeladenS) << Geladen.LadeFehlerText();
+            const fs::path Pfad = FOrdner / "wieder.rdx";
+            ASSERT_TRUE(Geladen.SaveToFile(Pfad)) << Geladen.SpeicherFehlerText();
+            TDaten Wieder;
+            ASSERT_TRUE(Wieder.LoadFromFile(Pfad)) << Wieder.LadeFehlerText();
+            EXPECT_TRUE(Wieder.InhaltGleich(Geladen));
+        }
     }
 }
 

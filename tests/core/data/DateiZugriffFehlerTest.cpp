@@ -1,0 +1,145 @@
+// A save with its automatic backup, failing at each step of the file access in turn: creating,
+// writing, flushing, renaming and syncing the folder, of the backup copy, of the backups' index
+// and of the tournament file itself. Whichever step fails, the tournament file and the backups
+// that existed stay byte for byte as they were, nothing temporary is left beside the file, and
+// the user is told.
+
+#include "DatenDateiHilfen.h"
+
+#include "app/Dateiverwaltung.h"
+#include "app/Programmeinstellungen.h"
+#include "app/Sicherungen.h"
+#include "data/DateiZugriff.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace rundora::test {
+namespace {
+
+// Records what the user would be shown; a save never asks anything here.
+class TMeldeOberflaeche : public TDateiOberflaeche {
+public:
+    std::vector<std::string> Fehler;
+
+    TAntwort SpeichernFragen() override { return TAntwort::Abbrechen; }
+    std::optional<std::string> SpeichernUnterWaehlen(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    void FehlerZeigen(const std::string& AText) override { Fehler.push_back(AText); }
+    void InformationZeigen(const std::string&) override {}
+    void TextZeigen(const std::string& ATitel, const std::string& AText, bool AFehlerS) override {
+        if (AFehlerS)
+            Fehler.push_back(ATitel + ": " + AText);
+    }
+    void TurnierAnzeigen() override {}
+    void EinstellungenSchreiben() override {}
+};
+
+// Every file under a folder with its bytes.
+std::map<std::string, TBytes> Stand(const fs::path& AOrdner) {
+    std::map<std::string, TBytes> Dateien;
+    for (const auto& Eintrag : fs::recursive_directory_iterator(AOrdner))
+        if (Eintrag.is_regular_file())
+            Dateien[fs::relative(Eintrag.path(), AOrdner).string()] = DateiLesen(Eintrag.path());
+    return Dateien;
+}
+
+// A tournament file with two automatic backups already made, opened and changed: the next save
+// first copies the file into the backups, then replaces it.
+struct TSzene {
+    TTempOrdner Ordner;
+    TDaten Daten;
+    TProgrammEinstellungen Einstellungen;
+    TSicherungen Sicherungen{Ordner / "Sicherungen"};
+    TMeldeOberflaeche Oberflaeche;
+    TDateiverwaltung Dateien{Daten, Einstellungen, Sicherungen, Oberflaeche, (Ordner / "Dokumente").string()};
+    fs::path Turnier = Ordner / "Turniere" / "pokal.rdx";
+
+    TSzene() {
+        fs::create_directories(Turnier.parent_path());
+        DatenFuellen(Daten, ReicherInhalt());
+        EXPECT_TRUE(Daten.SaveToFile(Turnier));
+        EXPECT_TRUE(Dateien.DateiOeffnen(Turnier.string()));
+        for (const char* Name : {"erster Stand", "zweiter Stand"}) {
+            Daten.Name = Name;
+            EXPECT_TRUE(Dateien.Speichern(false));
+        }
+        Daten.Name = "neuer Stand";
+        Daten.SpeichernS = true;
+    }
+};
+
+class DateiZugriffFehlerTest : public ::testing::Test {
+protected:
+    void TearDown() override { DateiFehlerNahtSetzen(nullptr); }
+};
+
+TEST_F(DateiZugriffFehlerTest, JederScheiterndeSchrittLaesstDateiUndSicherungenUnberuehrt) {
+    // The steps of one undisturbed save, in order.
+    std::vector<TDateiSchritt> Schritte;
+    {
+        TSzene Szene;
+        ASSERT_TRUE(Szene.Oberflaeche.Fehler.empty());
+        DateiFehlerNahtSetzen([&](TDateiSchritt ASchritt) {
+            Schritte.push_back(ASchritt);
+            return false;
+        });
+        ASSERT_TRUE(Szene.Dateien.Speichern(false));
+        DateiFehlerNahtSetzen(nullptr);
+    }
+    const std::vector<TDateiSchritt> Arten = {TDateiSchritt::dsAnlegen, TDateiSchritt::dsSchreiben,
+                                              TDateiSchritt::dsLeeren, TDateiSchritt::dsUmbenennen
+#ifndef _WIN32
+                                              ,
+                                              TDateiSchritt::dsOrdnerSichern
+#endif
+    };
+    // Backup copy, backups' index, tournament file: each of the three writes takes every step.
+    for (const TDateiSchritt Art : Arten)
+        EXPECT_EQ(std::count(Schritte.begin(), Schritte.end(), Art), 3) << static_cast<int>(Art);
+
+    for (std::size_t Scheitert = 0; Scheitert < Schritte.size(); ++Scheitert) {
+        SCOPED_TRACE("step " + std::to_string(Scheitert) + " of kind " +
+                     std::to_string(static_cast<int>(Schritte[Scheitert])));
+        TSzene Szene;
+        const std::map<std::string, TBytes> Vorher = Stand(Szene.Ordner.Pfad());
+        std::size_t Zaehler = 0;
+        DateiFehlerNahtSetzen([&](TDateiSchritt) { return Zaehler++ == Scheitert; });
+        EXPECT_FALSE(Szene.Dateien.Speichern(false));
+        DateiFehlerNahtSetzen(nullptr);
+
+        EXPECT_EQ(Szene.Oberflaeche.Fehler.size(), 1u);
+        EXPECT_TRUE(Szene.Daten.SpeichernS);
+        const std::map<std::string, TBytes> Nachher = Stand(Szene.Ordner.Pfad());
+        // Every file that was there is unchanged, but the backups' index, which may have gained
+        // an entry; only a complete new backup may have been added, and nothing temporary.
+        const std::string Original = (fs::path("Turniere") / "pokal.rdx").string();
+        for (const auto& [Name, Bytes] : Vorher) {
+            if (fs::path(Name).extension() == ".ini")
+                continue;
+            ASSERT_TRUE(Nachher.count(Name)) << Name << " is gone";
+            EXPECT_TRUE(Nachher.at(Name) == Bytes) << Name << " changed";
+        }
+        std::size_t NeueSicherungen = 0;
+        for (const auto& [Name, Bytes] : Nachher) {
+            if (Vorher.count(Name))
+                continue;
+            ASSERT_EQ(fs::path(Name).extension(), ".rdx") << "left behind: " << Name;
+            EXPECT_TRUE(Bytes == Vorher.at(Original)) << "an incomplete backup: " << Name;
+            ++NeueSicherungen;
+        }
+        EXPECT_LE(NeueSicherungen, 1u);
+        // The turn after the failure saves as if nothing had happened.
+        EXPECT_TRUE(Szene.Dateien.Speichern(false));
+        TDaten Geladen;
+        ASSERT_TRUE(Geladen.LoadFromFile(Szene.Turnier));
+        EXPECT_EQ(Geladen.Name, "neuer Stand");
+    }
+}
+
+} // namespace
+} // namespace rundora::test
