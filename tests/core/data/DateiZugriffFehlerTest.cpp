@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../texts/SkriptRueckfragen.h"
+
 #include <map>
 #include <optional>
 #include <vector>
@@ -20,24 +22,17 @@
 namespace rundora::test {
 namespace {
 
-// Records what the user would be shown; a save never asks anything here.
-class TMeldeOberflaeche : public TDateiOberflaeche {
-public:
-    std::vector<std::string> Fehler;
-
-    TAntwort SpeichernFragen() override { return TAntwort::Abbrechen; }
-    std::optional<std::string> SpeichernUnterWaehlen(const std::string&, const std::string&) override {
-        return std::nullopt;
+// What the user was shown as an error: message boxes and error text dialogs.
+std::vector<std::string> Fehler(const TSkriptRueckfragen& ASkript) {
+    std::vector<std::string> Texte;
+    for (const auto& R : ASkript.Protokoll()) {
+        if (R.Art == TRueckfrageArt::Fehler)
+            Texte.push_back(R.Text);
+        else if (R.Art == TRueckfrageArt::Textdialog && R.Klang == TMeldungsklang::Fehler)
+            Texte.push_back(R.Titel + ": " + R.Text);
     }
-    void FehlerZeigen(const std::string& AText) override { Fehler.push_back(AText); }
-    void InformationZeigen(const std::string&) override {}
-    void TextZeigen(const std::string& ATitel, const std::string& AText, bool AFehlerS) override {
-        if (AFehlerS)
-            Fehler.push_back(ATitel + ": " + AText);
-    }
-    void TurnierAnzeigen() override {}
-    void EinstellungenSchreiben() override {}
-};
+    return Texte;
+}
 
 // Every file under a folder with its bytes.
 std::map<std::string, TBytes> Stand(const fs::path& AOrdner) {
@@ -55,8 +50,8 @@ struct TSzene {
     TDaten Daten;
     TProgrammEinstellungen Einstellungen;
     TSicherungen Sicherungen{Ordner / "Sicherungen"};
-    TMeldeOberflaeche Oberflaeche;
-    TDateiverwaltung Dateien{Daten, Einstellungen, Sicherungen, Oberflaeche, (Ordner / "Dokumente").string()};
+    TSkriptRueckfragen Oberflaeche; // a save never asks anything here
+    TDateiverwaltung Dateien{Daten, Einstellungen, Sicherungen, Oberflaeche, {}, (Ordner / "Dokumente").string()};
     fs::path Turnier = Ordner / "Turniere" / "pokal.rdx";
 
     TSzene() {
@@ -83,7 +78,7 @@ TEST_F(DateiZugriffFehlerTest, JederScheiterndeSchrittLaesstDateiUndSicherungenU
     std::vector<TDateiSchritt> Schritte;
     {
         TSzene Szene;
-        ASSERT_TRUE(Szene.Oberflaeche.Fehler.empty());
+        ASSERT_TRUE(Fehler(Szene.Oberflaeche).empty());
         DateiFehlerNahtSetzen([&](TDateiSchritt ASchritt) {
             Schritte.push_back(ASchritt);
             return false;
@@ -112,7 +107,7 @@ TEST_F(DateiZugriffFehlerTest, JederScheiterndeSchrittLaesstDateiUndSicherungenU
         EXPECT_FALSE(Szene.Dateien.Speichern(false));
         DateiFehlerNahtSetzen(nullptr);
 
-        EXPECT_EQ(Szene.Oberflaeche.Fehler.size(), 1u);
+        EXPECT_EQ(Fehler(Szene.Oberflaeche).size(), 1u);
         EXPECT_TRUE(Szene.Daten.SpeichernS);
         const std::map<std::string, TBytes> Nachher = Stand(Szene.Ordner.Pfad());
         // Every file that was there is unchanged, but the backups' index, which may have gained
