@@ -1,25 +1,43 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Rundora, builds it, and starts the program or runs every test.
 #
-#   ./build.sh run [FILE.rdx]   install what is missing, build, start the program
+#   ./build.sh run [FILE.rdx]   install what is missing, build the desktop program, start it
+#                               (needs a graphical session)
 #   ./build.sh test             install what is missing, build, run the whole test suite
 #                               (normal build, then engine and command line under
 #                               AddressSanitizer/UndefinedBehaviorSanitizer, then engine,
 #                               command line and platform code as Windows programs under Wine)
-#   ./build.sh build            install what is missing and build only
+#   ./build.sh build            install what is missing and build everything, tests included
+#
+# Packages are installed with apt-get: directly as root, through sudo otherwise; without sudo the
+# script names the missing packages and the command to run as root.
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# What the desktop program needs to build and to run (speech-dispatcher speaks for it).
 PAKETE=(
     cmake g++ make pkg-config
     libwxgtk3.2-dev libcmark-dev nlohmann-json3-dev libspeechd-dev libcurl4-openssl-dev
+    speech-dispatcher
+)
+# What building the tests and benchmarks needs: GoogleTest and Google Benchmark; the virtual X
+# server, keyboard and clipboard tools and the AT-SPI stack that the desktop tests drive.
+PAKETE_BAU=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool xclip dbus-daemon at-spi2-core python3-pyatspi speech-dispatcher
+    xvfb xauth xdotool xclip dbus-daemon at-spi2-core python3-pyatspi
 )
 # Only for the test suite: the Windows cross build and Wine to run its tests; a headless
 # browser and the PDF tools that count the printed pages of the documents.
 PAKETE_TEST=(g++-mingw-w64-x86-64-posix wine wine64 chromium poppler-utils clang libclang-rt-14-dev)
 JOBS=$(nproc 2>/dev/null || echo 2)
+
+# The program and its tests read and write UTF-8 file names and texts. Without a UTF-8 locale
+# (LANG unset, as on a minimal Debian) C and wx convert them through ASCII. C.UTF-8 is part of
+# Debian's C library, so it exists without the locales package. A UTF-8 locale of the user's own
+# is kept: the program takes its formats from it.
+if [[ $(locale charmap 2>/dev/null) != UTF-8 ]]; then
+    export LC_ALL=C.UTF-8
+fi
 
 pakete_installieren() {
     local fehlend=()
@@ -28,37 +46,64 @@ pakete_installieren() {
             fehlend+=("$paket")
         fi
     done
-    if ((${#fehlend[@]})); then
-        echo "Installing: ${fehlend[*]}"
-        local sudo=()
-        if [[ $(id -u) -ne 0 ]]; then sudo=(sudo); fi
-        "${sudo[@]}" apt-get update
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${fehlend[@]}"
+    ((${#fehlend[@]})) || return 0
+    local sudo=()
+    if [[ $(id -u) -ne 0 ]]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            pakete_hinweis "${fehlend[@]}"
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing: ${fehlend[*]}"
+    if ! "${sudo[@]}" apt-get update ||
+        ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y --no-install-recommends "${fehlend[@]}"; then
+        pakete_hinweis "${fehlend[@]}"
+        exit 1
     fi
 }
 
-bauen() {
+pakete_hinweis() {
+    {
+        echo "These Debian packages are missing: $*"
+        echo "Install them as root (for example after 'su -'), then run $0 again:"
+        echo "    apt-get update && apt-get install -y --no-install-recommends $*"
+    } >&2
+}
+
+konfigurieren() {
     local ordner=$1
     shift
     cmake -S . -B "$ordner" -DRUNDORA_WERROR=ON "$@"
-    cmake --build "$ordner" -j"$JOBS"
+}
+
+bauen() {
+    konfigurieren "$@"
+    cmake --build "$1" -j"$JOBS"
 }
 
 befehl=${1:-run}
 shift || true
 case "$befehl" in
 run)
+    # Only the program (and its language files, copied when configuring): no tests, no benchmarks.
     pakete_installieren
-    bauen build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    konfigurieren build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNDORA_GUI=ON -DRUNDORA_TESTS=OFF -DRUNDORA_BENCH=OFF
+    cmake --build build -j"$JOBS" --target rundora
     exec build/bin/rundora "$@"
     ;;
 build)
-    pakete_installieren
-    bauen build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    pakete_installieren "${PAKETE_BAU[@]}"
+    bauen build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNDORA_GUI=ON -DRUNDORA_TESTS=ON -DRUNDORA_BENCH=ON
     ;;
 test)
-    pakete_installieren "${PAKETE_TEST[@]}"
-    bauen build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    pakete_installieren "${PAKETE_BAU[@]}" "${PAKETE_TEST[@]}"
+    # The same results whatever the caller's locale: Wine takes its code page from it (without
+    # UTF-8 it cannot create a file named "Übungen"), the desktop tests pass umlauts around.
+    export LC_ALL=C.UTF-8
+    unset LANGUAGE
+    bauen build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNDORA_GUI=ON -DRUNDORA_TESTS=ON -DRUNDORA_BENCH=ON
     ctest --test-dir build --output-on-failure -j"$JOBS"
     # The engine once more with the sanitizers: damaged files must fail cleanly, not by luck.
     bauen build-san -DCMAKE_BUILD_TYPE=Debug -DRUNDORA_SANITIZE=ON -DRUNDORA_GUI=OFF -DRUNDORA_BENCH=OFF
