@@ -6,7 +6,9 @@
 #   ./build.sh test             install what is missing, build, run the whole test suite
 #                               (normal build, then engine and command line under
 #                               AddressSanitizer/UndefinedBehaviorSanitizer, then engine,
-#                               command line and platform code as Windows programs under Wine)
+#                               command line and platform code as Windows programs under Wine,
+#                               last a short fuzzing run)
+#   ./build.sh fuzz [SECONDS]   the fuzz targets, SECONDS each (default 60)
 #   ./build.sh build            install what is missing and build everything, tests included
 #
 # Packages are installed with apt-get: directly as root, through sudo otherwise; without sudo the
@@ -118,11 +120,11 @@ test)
     JOBS=$JOBS tests/fuzz/fuzz.sh 30
     ;;
 fuzz)
-    pakete_installieren "${PAKETE_TEST[@]}"
+    pakete_installieren "${PAKETE_BAU[@]}" "${PAKETE_TEST[@]}"
     JOBS=$JOBS tests/fuzz/fuzz.sh "${1:-60}"
     ;;
 *)
-    echo "usage: $0 run [FILE.rdx] | test | build" >&2
+    echo "usage: $0 run [FILE.rdx] | test | build | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac
