@@ -7,8 +7,8 @@
 #include "evaluation/PlatzhalterAufloesung.h"
 #include "evaluation/Rangliste.h"
 #include "evaluation/Spielausgang.h"
-#include "evaluation/Torschuetzen.h"
 #include "evaluation/Struktur.h"
+#include "evaluation/Torschuetzen.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 

@@ -17,9 +17,11 @@ bool BefehlAusfuehren(TRueckfragen& ARueckfragen, const std::function<void()>& A
     } catch (const TDatenFehler& Fehler) {
         Text = Fehler.what();
     } catch (const std::exception& Fehler) {
-        Text = Format(Translate("GeneralMessages", "UnexpectedError", "Unerwarteter Fehler: %s"), {Fehler.what()});
+        Text = Format(Translate("GeneralMessages", "UnexpectedError", "Unerwarteter Fehler: %s"),
+                      {Fehler.what()});
     } catch (...) {
-        Text = Format(Translate("GeneralMessages", "UnexpectedError", "Unerwarteter Fehler: %s"), {std::string("?")});
+        Text = Format(Translate("GeneralMessages", "UnexpectedError", "Unerwarteter Fehler: %s"),
+                      {std::string("?")});
     }
     // Showing the message must not throw in turn: the event loop is right behind us.
     try {

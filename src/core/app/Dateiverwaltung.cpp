@@ -96,8 +96,8 @@ void TDateiverwaltung::HistoryHinzufuegen(std::string_view APfad) {
 bool TDateiverwaltung::SpeichernFrage() {
     if (!FDaten.SpeichernS)
         return true;
-    switch (FRueckfragen.JaNeinAbbrechen(
-        Translate("GeneralMessages", "SaveQuestion", "Sollen die vorgenommenen Änderungen gespeichert werden?"))) {
+    switch (FRueckfragen.JaNeinAbbrechen(Translate(
+        "GeneralMessages", "SaveQuestion", "Sollen die vorgenommenen Änderungen gespeichert werden?"))) {
     case TJaNeinAbbrechen::Ja:
         return SpeichernBefehl();
     case TJaNeinAbbrechen::Nein:
@@ -139,7 +139,9 @@ bool TDateiverwaltung::DateiOeffnen(std::string_view APfad) {
 
 bool TDateiverwaltung::OeffnenBefehl() {
     const auto Gewaehlt = FRueckfragen.DateiZumOeffnenWaehlen(
-        {Translate("Main", "OpenTitle", "Rundoradatei öffnen"), DialogOrdner(), {},
+        {Translate("Main", "OpenTitle", "Rundoradatei öffnen"),
+         DialogOrdner(),
+         {},
          Translate("Main", "OpenFilter", "Rundoradateien (*.RDX)|*.RDX|Alle Dateien (*.*)|*.*")});
     return Gewaehlt && DateiOeffnen(*Gewaehlt);
 }

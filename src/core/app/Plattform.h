@@ -14,5 +14,4 @@ inline constexpr bool DateinamenOhneGrossKleinS = true;
 inline constexpr bool DateinamenOhneGrossKleinS = false;
 #endif
 
-
 } // namespace rundora

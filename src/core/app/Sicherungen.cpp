@@ -56,7 +56,6 @@ bool Gueltig(const TZeitpunkt& Z) {
     return Z.Tag <= Monatstage && Z.Stunde < 24 && Z.Minute < 60 && Z.Sekunde < 60 && Z.Millisekunde < 1000;
 }
 
-
 // Upper case of one code point for the scripts that occur in names (Latin, Greek, Cyrillic).
 char32_t GrossZeichen(char32_t c) {
     if (c >= U'a' && c <= U'z')

@@ -18,7 +18,6 @@
 
 namespace rundora {
 
-
 // "yyyymmdd_hhnnss_zzz", as in the names of the backups.
 std::string ZeitstempelText(const TZeitpunkt& AZeit);
 // The moment of a 19-character stamp; nothing when the text is no valid date and time.

@@ -143,12 +143,14 @@ std::string TSicherungWiederherstellenZustand::InfoText() const {
     return SicherungsInfoText(FAuswahl >= 0 ? &FListe[static_cast<std::size_t>(FAuswahl)] : nullptr);
 }
 
-std::string TSicherungWiederherstellenZustand::PfadSpalte(int AZeile, int ABreite,
-                                                           const std::function<int(std::string_view)>& AMessen) const {
+std::string
+TSicherungWiederherstellenZustand::PfadSpalte(int AZeile, int ABreite,
+                                              const std::function<int(std::string_view)>& AMessen) const {
     if (AZeile < 0 || AZeile >= static_cast<int>(FListe.size()))
         return {};
     const TSicherungsEintrag& E = FListe[static_cast<std::size_t>(AZeile)];
-    return E.OriginalDatei.empty() ? SicherungOriginalText(E) : PfadKuerzen(E.OriginalDatei, ABreite, AMessen);
+    return E.OriginalDatei.empty() ? SicherungOriginalText(E)
+                                   : PfadKuerzen(E.OriginalDatei, ABreite, AMessen);
 }
 
 bool TSicherungWiederherstellenZustand::Oeffnen(TDateiverwaltung& ADateien) const {

@@ -78,7 +78,8 @@ public:
     bool OeffnenFreigegebenS() const { return FAuswahl >= 0; }
     std::string InfoText() const;
     // The original's path of a row as a column of ABreite shows it.
-    std::string PfadSpalte(int AZeile, int ABreite, const std::function<int(std::string_view)>& AMessen) const;
+    std::string PfadSpalte(int AZeile, int ABreite,
+                           const std::function<int(std::string_view)>& AMessen) const;
 
     // "Sicherung öffnen": the chosen copy becomes the unsaved working state. False when none is
     // chosen or it could not be loaded (the file manager said why).

@@ -51,5 +51,4 @@ bool DateiSchrittScheitert(TDateiSchritt ASchritt);
 // the file while the next operation wants it. Nothing elsewhere.
 void NachDateizugriffWarten();
 
-
 } // namespace rundora

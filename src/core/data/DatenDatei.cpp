@@ -5,10 +5,10 @@
 #include "data/DatenDatei.h"
 #include "data/DateiZugriff.h"
 #include "data/Daten.h"
-#include "texts/Rueckfragen.h"
 #include "data/DatenFehler.h"
 #include "data/Turniertage.h"
 #include "texts/Format.h"
+#include "texts/Rueckfragen.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
 

@@ -400,13 +400,13 @@ TGespeichertWahl GespeichertFragen(TRueckfragen& ARueckfragen, const std::filesy
     const auto T = [](std::string_view AKey, std::string_view ADefault) {
         return Translate("HtmlSavedDialog", AKey, ADefault);
     };
-    const TKnopfdialog Dialog{T("Title", "HTML-Datei gespeichert"),
-                              GespeichertText(ADatei),
-                              {T("OpenFile", "Datei &öffnen"), T("ShowFolder", "&Ordner anzeigen"),
-                               T("Close", "S&chließen")},
-                              0,
-                              2,
-                              TMeldungsklang::Information};
+    const TKnopfdialog Dialog{
+        T("Title", "HTML-Datei gespeichert"),
+        GespeichertText(ADatei),
+        {T("OpenFile", "Datei &öffnen"), T("ShowFolder", "&Ordner anzeigen"), T("Close", "S&chließen")},
+        0,
+        2,
+        TMeldungsklang::Information};
     switch (ARueckfragen.Knopfdialog(Dialog)) {
     case 0:
         return TGespeichertWahl::Oeffnen;
@@ -421,8 +421,11 @@ bool DokumentSpeichern(TRueckfragen& ARueckfragen, const TDokumentAuftrag& AAuft
                        const std::function<TZeilen()>& AErstellen,
                        const std::function<void()>& ANachbereiten) {
     const auto Gewaehlt = ARueckfragen.DateiZumSpeichernWaehlen(
-        {AAuftrag.DialogTitel, {}, AAuftrag.Dateiname,
-         Translate("Schedule", "cSpSpielprotokolleHtmlFilter", "HTML-Dateien (*.html)|*.html|Alle Dateien (*.*)|*.*")});
+        {AAuftrag.DialogTitel,
+         {},
+         AAuftrag.Dateiname,
+         Translate("Schedule", "cSpSpielprotokolleHtmlFilter",
+                   "HTML-Dateien (*.html)|*.html|Alle Dateien (*.*)|*.*")});
     if (!Gewaehlt) {
         return false;
     }
@@ -443,15 +446,15 @@ bool DokumentSpeichern(TRueckfragen& ARueckfragen, const TDokumentAuftrag& AAuft
     case TGespeichertWahl::Oeffnen:
         if (!ARueckfragen.DateiOeffnen(PfadNachUtf8(Datei))) {
             ARueckfragen.Fehler(Format(Translate("HtmlSavedDialog", "OpenError",
-                                             "Die Datei konnte nicht geöffnet werden:\r\n\r\n%s"),
-                                   {PfadNachUtf8(Datei)}));
+                                                 "Die Datei konnte nicht geöffnet werden:\r\n\r\n%s"),
+                                       {PfadNachUtf8(Datei)}));
         }
         break;
     case TGespeichertWahl::OrdnerAnzeigen:
         if (!ARueckfragen.DateiImOrdnerZeigen(PfadNachUtf8(Datei))) {
             ARueckfragen.Fehler(Format(Translate("HtmlSavedDialog", "FolderError",
-                                             "Der Ordner konnte nicht angezeigt werden:\r\n\r\n%s"),
-                                   {PfadNachUtf8(Datei.parent_path())}));
+                                                 "Der Ordner konnte nicht angezeigt werden:\r\n\r\n%s"),
+                                       {PfadNachUtf8(Datei.parent_path())}));
         }
         break;
     case TGespeichertWahl::Schliessen:

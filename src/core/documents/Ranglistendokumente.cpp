@@ -538,7 +538,8 @@ bool RanglisteHtmlSpeichern(const TDaten& ADaten, int AModus, bool ADamenS, int3
     if (!Zeilen) {
         // The user learns that there is nothing to save only after choosing the name, as with
         // every other document whose content is decided while it is built.
-        if (ARueckfragen.DateiZumSpeichernWaehlen({Auftrag.DialogTitel, {}, Auftrag.Dateiname, HtmlDateiFilter()})) {
+        if (ARueckfragen.DateiZumSpeichernWaehlen(
+                {Auftrag.DialogTitel, {}, Auftrag.Dateiname, HtmlDateiFilter()})) {
             ARueckfragen.Information(RanglisteHtmlLeerText());
         }
         return false;

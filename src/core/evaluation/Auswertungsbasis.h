@@ -64,8 +64,8 @@ public:
 
     // A value derived from the snapshot that is costly to compute (per category): computed by
     // ABerechnen on first use and kept as long as the snapshot, which never changes.
-    const std::vector<int32_t>& ErstelltePlatzierungsStarts(
-        bool ADamenS, const std::function<std::vector<int32_t>()>& ABerechnen) const;
+    const std::vector<int32_t>&
+    ErstelltePlatzierungsStarts(bool ADamenS, const std::function<std::vector<int32_t>()>& ABerechnen) const;
 
 private:
     struct TSpielerOrt {

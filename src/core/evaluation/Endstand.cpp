@@ -5,10 +5,10 @@
 #include "data/Mannschaften.h"
 #include "data/Namen.h"
 #include "data/Platzhalter.h"
+#include "data/Spielliste.h"
 #include "data/Zufall.h"
 #include "evaluation/Spielausgang.h"
 #include "evaluation/Struktur.h"
-#include "data/Spielliste.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 

@@ -169,7 +169,8 @@ bool FolgerundenPruefen(TSpielplan& ASpielplan, const TMannschaften& AMannschaft
             "anders wird, können Mannschaften in späteren Spielen falsch eingetragen sein.") +
         "\r\n\r\n" + Translate("Schedule", "cSpFolgerundenBetroffenText", "Betroffen sind:") + "\r\n" +
         Liste + "\r\n\r\n" + Translate("Schedule", "cSpFolgerundenFrageText", "Was soll gemacht werden?");
-    switch (ZuruecksetzenBehalten(ARueckfragen, Translate("Schedule", "cSpFolgerundenDialogTitelText", "Folgerunden"), Text)) {
+    switch (ZuruecksetzenBehalten(
+        ARueckfragen, Translate("Schedule", "cSpFolgerundenDialogTitelText", "Folgerunden"), Text)) {
     case TZuruecksetzenAntwort::Zuruecksetzen: {
         bool AlleS = true;
         for (const bool DamenS : Kategorien) {
@@ -210,8 +211,9 @@ bool PunkteSiegAendern(TSpielplan& ASpielplan, const TMannschaften& AMannschafte
                       "sein.\r\n\r\nWas soll gemacht werden?") +
             "\r\n\r\n" + Translate("Schedule", "cSpFolgerundenBetroffenText", "Betroffen sind:") + "\r\n" +
             Liste;
-        switch (ZuruecksetzenBehalten(ARueckfragen, Translate("Schedule", "cSpPunkteSiegAendernTitelText", "Punkte je Sieg ändern"),
-                              Text)) {
+        switch (ZuruecksetzenBehalten(
+            ARueckfragen, Translate("Schedule", "cSpPunkteSiegAendernTitelText", "Punkte je Sieg ändern"),
+            Text)) {
         case TZuruecksetzenAntwort::Zuruecksetzen: {
             bool AlleS = true;
             for (const bool DamenS : {false, true}) {

@@ -31,14 +31,12 @@ TBetroffeneFolgerunden BetroffeneFolgerunden(const TSpielplan& ASpielplan, const
 // creation), tests a scripted one.
 using TSchmierErstellung = std::function<std::optional<TSpielplan>(bool ADamenS)>;
 
-
 // Resets the affected matches of the category: their results are cleared and, where the scratch
 // schedule has a match at the same place of the round, its codes come back; the table decisions
 // the later rounds were filled by are deleted. False when the codes could not be rebuilt (the
 // results are cleared all the same).
 bool FolgerundenZuruecksetzen(TSpielplan& ASpielplan, const TMannschaften& AMannschaften, int AStufe,
                               bool ADamenS, const TSchmierErstellung& AErstellung);
-
 
 // Before a match changes or is deleted (ANeu empty): asks when filled later rounds may be
 // affected and resets them on request. False: the change is cancelled.

@@ -333,7 +333,8 @@ TAufloesungsBericht PlatzhalterAufloesenMitMeldung(TSpielplan& ASpielplan, const
             "diese "
             "Spiele können jetzt Tischprotokolle und aktualisierte Mannschaftsspielpläne erstellt werden."),
         {int64_t{Bericht.Geaendert}, int64_t{Bericht.NeuAufgeloest}});
-    if (Bestaetigen(ARueckfragen, Translate("Schedule", "cSpPlatzhalterUnterlagenTitelText", "Neue Turnierunterlagen"),
+    if (Bestaetigen(ARueckfragen,
+                    Translate("Schedule", "cSpPlatzhalterUnterlagenTitelText", "Neue Turnierunterlagen"),
                     Text, Translate("ScheduleDialogs", "CreateDocuments", "&Unterlagen erstellen"),
                     Translate("Common", "Close", "S&chließen"), true) &&
         AUnterlagenErstellen) {
@@ -359,7 +360,8 @@ bool PlatzhalterAusfuellenAnbieten(TSpielplan& ASpielplan, const TMannschaften& 
     if (!JaS) {
         return false;
     }
-    return PlatzhalterAufloesenMitMeldung(ASpielplan, AMannschaften, ARueckfragen, AUnterlagenErstellen).Geaendert > 0;
+    return PlatzhalterAufloesenMitMeldung(ASpielplan, AMannschaften, ARueckfragen, AUnterlagenErstellen)
+               .Geaendert > 0;
 }
 
 } // namespace rundora

@@ -63,7 +63,6 @@ struct TAufloesungsBericht {
 TAufloesungsBericht PlatzhalterAufloesen(TSpielplan& ASpielplan, const TMannschaften& AMannschaften,
                                          bool AProbeS);
 
-
 // Resolution with its report: announcements, the information box or the documents offer;
 // AUnterlagenErstellen runs when the user asks for the documents of the newly resolved matches.
 TAufloesungsBericht PlatzhalterAufloesenMitMeldung(TSpielplan& ASpielplan, const TMannschaften& AMannschaften,

@@ -1,8 +1,8 @@
 #include "schedule/Bearbeitung.h"
 
 #include "data/Turniertage.h"
-#include "schedule/Hallenregel.h"
 #include "evaluation/Struktur.h"
+#include "schedule/Hallenregel.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 
@@ -245,7 +245,8 @@ TEinstellungsTab TSpielplanBearbeitung::KategorieWechseln(const TEinstellungsTab
 }
 
 bool TSpielplanBearbeitung::EinstellungAendernBestaetigt(TRueckfragen& ARueckfragen) const {
-    return Bestaetigen(ARueckfragen, T("cSpEinstellungenAendernTitelText", "Einstellung ändern"),
+    return Bestaetigen(
+        ARueckfragen, T("cSpEinstellungenAendernTitelText", "Einstellung ändern"),
         T("cSpEinstellungenAendernText",
           "Es ist bereits ein Spielplan vorhanden.\r\n\r\nWenn du diese Einstellung änderst, kann der "
           "bestehende Spielplan nicht mehr zur Turnierstruktur passen.\r\nDie Änderung wird nur "
@@ -309,8 +310,7 @@ bool TSpielplanBearbeitung::FinalspieleAendern(bool AZusammenS, TRueckfragen& AR
     return true;
 }
 
-bool TSpielplanBearbeitung::TageOderEndeAendern(const TEinstellungsTab& ATab,
-                                                TRueckfragen& ARueckfragen) {
+bool TSpielplanBearbeitung::TageOderEndeAendern(const TEinstellungsTab& ATab, TRueckfragen& ARueckfragen) {
     const int32_t Nr = Kategorienummer(FEinstellungenNr);
     const int32_t Tage = std::clamp<int32_t>(ATab.Turniertage, 1, MaxTurniertage);
     const bool EndeAndersS = std::fabs(TageszeitVon(ATab.Einstellungen.Ende) -
@@ -418,8 +418,7 @@ bool TSpielplanBearbeitung::GeprueftErsetzen(const TSpielRec& ANeu, TRueckfragen
     return true;
 }
 
-TBearbeitungsErgebnis TSpielplanBearbeitung::SpielAendern(const TSpielRec& ANeu,
-                                                          TRueckfragen& ARueckfragen) {
+TBearbeitungsErgebnis TSpielplanBearbeitung::SpielAendern(const TSpielRec& ANeu, TRueckfragen& ARueckfragen) {
     return GeprueftErsetzen(ANeu, ARueckfragen) ? Bearbeitet(ANeu.Id) : TBearbeitungsErgebnis{};
 }
 
@@ -443,13 +442,12 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::ErgebnisSpeichern(const TSpielRec& 
     return GeprueftErsetzen(ANeu, ARueckfragen) ? ErgebnisGespeichert(ANeu.Id) : TBearbeitungsErgebnis{};
 }
 
-TBearbeitungsErgebnis TSpielplanBearbeitung::SpielLoeschen(int32_t ASpielId,
-                                                           TRueckfragen& ARueckfragen) {
+TBearbeitungsErgebnis TSpielplanBearbeitung::SpielLoeschen(int32_t ASpielId, TRueckfragen& ARueckfragen) {
     const int Index = FSpielplan.FindIndex(ASpielId);
     if (Index < 0 ||
         !ARueckfragen.JaNein(T("cSpSpielLoeschenFrageText", "Soll dieses Spiel wirklich gelöscht werden?")) ||
-        !FolgerundenPruefen(FSpielplan, FTurnier.Mannschaften, FSpielplan.Get(Index), std::nullopt, ARueckfragen,
-                            FErstellung)) {
+        !FolgerundenPruefen(FSpielplan, FTurnier.Mannschaften, FSpielplan.Get(Index), std::nullopt,
+                            ARueckfragen, FErstellung)) {
         return {};
     }
     FSpielplan.Delete(FSpielplan.FindIndex(ASpielId));
@@ -459,8 +457,9 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::SpielLoeschen(int32_t ASpielId,
 }
 
 TBearbeitungsErgebnis TSpielplanBearbeitung::SpielnummernNeu(TRueckfragen& ARueckfragen) {
-    if (!InhaltS() || !ARueckfragen.JaNein(T("cSpSpielnummernNeuFrageText",
-                                       "Sollen die Spielnummern nach Zeit und Halle neu vergeben werden?"))) {
+    if (!InhaltS() ||
+        !ARueckfragen.JaNein(T("cSpSpielnummernNeuFrageText",
+                               "Sollen die Spielnummern nach Zeit und Halle neu vergeben werden?"))) {
         return {};
     }
     FSpielplan.SpielnummernNeuVergeben();
@@ -588,14 +587,16 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::PauseEinfuegen(int AIndex) {
 TBearbeitungsErgebnis TSpielplanBearbeitung::SpielplandatenLeeren(const TEinstellungsTab& ATab,
                                                                   TRueckfragen& ARueckfragen) {
     if (!InhaltS() ||
-        !Bestaetigen(ARueckfragen, T("cSpPlanDatenLeerenTitelText", "Spielplandaten leeren"),
+        !Bestaetigen(
+            ARueckfragen, T("cSpPlanDatenLeerenTitelText", "Spielplandaten leeren"),
             T("cSpPlanDatenLeerenFrageText",
               "Sollen die Spielplandaten wirklich geleert werden?\r\n\r\nDer Spielplan bleibt erhalten. "
               "Gelöscht "
               "werden Ergebnisse, Tore, Torschützen-/Tordaten, Sonderwertungen, Freiwurf-/Entscheidungen und "
               "abhängige Tabellenentscheidungen.\r\nZeiten, Hallen, Mannschaften, Spieler und Einstellungen "
               "bleiben erhalten.\r\n\r\nSoll wirklich geleert werden?"),
-            Translate("ScheduleDialogs", "ClearScheduleData", "Spielplandaten &leeren"), AbbrechenText(), false)) {
+            Translate("ScheduleDialogs", "ClearScheduleData", "Spielplandaten &leeren"), AbbrechenText(),
+            false)) {
         return {};
     }
     EinstellungenSpeichern(ATab);
@@ -617,7 +618,8 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::SpielplandatenLeeren(const TEinstel
 TBearbeitungsErgebnis TSpielplanBearbeitung::SpielplanLoeschen(const TEinstellungsTab& ATab,
                                                                TRueckfragen& ARueckfragen) {
     if (!InhaltS() ||
-        !Bestaetigen(ARueckfragen, T("cSpPlanLoeschenTitelText", "Spielplan löschen"),
+        !Bestaetigen(
+            ARueckfragen, T("cSpPlanLoeschenTitelText", "Spielplan löschen"),
             T("cSpPlanLoeschenFrageText",
               "Soll der gesamte Spielplan wirklich gelöscht werden?\r\n\r\nGelöscht werden alle Spiele, "
               "Ergebnisse, Tore, Torschützen-/Tordaten, Sonderwertungen, Platzhalter, "
@@ -673,10 +675,10 @@ bool TSpielplanBearbeitung::SchliessenErlaubt(const TEinstellungsTab& ATab, TRue
     if (!UngespeicherteAenderungenS(ATab)) {
         return true;
     }
-    switch (
-        ARueckfragen.JaNeinAbbrechen(T("cSpPlanUebernehmenFrageText",
-                                 "Die Änderungen in diesem Fenster wurden noch nicht übernommen. Sollen sie "
-                                 "jetzt übernommen werden?"))) {
+    switch (ARueckfragen.JaNeinAbbrechen(
+        T("cSpPlanUebernehmenFrageText",
+          "Die Änderungen in diesem Fenster wurden noch nicht übernommen. Sollen sie "
+          "jetzt übernommen werden?"))) {
     case TJaNeinAbbrechen::Ja:
         AenderungenUebernehmen(ATab);
         return true;

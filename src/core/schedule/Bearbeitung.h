@@ -13,7 +13,6 @@
 
 namespace rundora {
 
-
 // What the settings tab shows for the category being edited, as far as storing it is concerned.
 struct TEinstellungsTab {
     TEinstellungen Einstellungen;

@@ -72,7 +72,8 @@ TSpielBearbeitenTexte SpielBearbeitenTexte();
 
 class TSpielBearbeitenZustand {
 public:
-    TSpielBearbeitenZustand(const THallen& AHallen, const TMannschaften& AMannschaften, TRueckfragen& ARueckfragen)
+    TSpielBearbeitenZustand(const THallen& AHallen, const TMannschaften& AMannschaften,
+                            TRueckfragen& ARueckfragen)
         : FHallen(AHallen), FMannschaften(AMannschaften), FRueckfragen(ARueckfragen) {}
 
     // Edits the match at ASpielIndex of the working copy (an index outside it counts as -1, a

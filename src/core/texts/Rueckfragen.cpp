@@ -23,8 +23,7 @@ TZuruecksetzenAntwort ZuruecksetzenBehalten(TRueckfragen& ARueckfragen, const st
         ATitel,
         AText,
         {Translate("ScheduleDialogs", "ResetSubsequentRounds", "Folgerunden &zurücksetzen"),
-         Translate("ScheduleDialogs", "KeepSubsequentRounds", "Folgerunden &behalten"),
-         AbbrechenText()},
+         Translate("ScheduleDialogs", "KeepSubsequentRounds", "Folgerunden &behalten"), AbbrechenText()},
         std::nullopt,
         2,
         TMeldungsklang::Warnung};

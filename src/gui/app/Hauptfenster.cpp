@@ -139,10 +139,10 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
       FSicherungen(TSicherungen::StandardOrdner()),
       FRueckfragen([this] { return static_cast<wxWindow*>(this); }, [this] { SplashSchliessen(); }),
       FDateien(FDaten, FEinstellungen, FSicherungen, FRueckfragen,
-               {[this] { TurnierAnzeigen(); }, [this] { VerlaufAnzeigen(); }, [this] { EinstellungenSchreiben(); }},
+               {[this] { TurnierAnzeigen(); }, [this] { VerlaufAnzeigen(); },
+                [this] { EinstellungenSchreiben(); }},
                DatenPathErmitteln()),
-      FTimer1(this),
-      FStartDatei(AStartDatei) {
+      FTimer1(this), FStartDatei(AStartDatei) {
     // The language of the settings or the start; German when that cannot be loaded.
     if (!LoadLanguage(FEinstellungen.Sprache))
         LoadLanguage("de");
@@ -688,7 +688,8 @@ void THauptfenster::BefehlSicherungWiederherstellen() {
     FokusMerken();
     const TSicherungsEintraege Liste = FSicherungen.SicherungenAuflisten();
     if (Liste.empty()) {
-        FRueckfragen.Information(Translate("Backups", "None", "Es sind keine automatischen Sicherungen vorhanden."));
+        FRueckfragen.Information(
+            Translate("Backups", "None", "Es sind keine automatischen Sicherungen vorhanden."));
         SetActiveControl();
         return;
     }
@@ -720,7 +721,7 @@ void THauptfenster::BefehlSpaltenbreitenZuruecksetzen() {
                                       "Standardbreiten verwendet."))) {
         SpaltenbreitenZuruecksetzen();
         FRueckfragen.Information(Translate("GeneralMessages", "ResetColumnsDone",
-                                    "Die Spaltenbreiten wurden auf die Standardwerte zurückgesetzt."));
+                                           "Die Spaltenbreiten wurden auf die Standardwerte zurückgesetzt."));
     }
     SetActiveControl();
 }
@@ -743,7 +744,7 @@ void THauptfenster::BefehlSprache(const std::string& ACode) {
         EinstellungenSchreiben();
     else
         FRueckfragen.Fehler(Translate("Messages", "LanguageFileError",
-                               "Die Sprachdatei konnte nicht geladen werden. Deutsch bleibt aktiv."));
+                                      "Die Sprachdatei konnte nicht geladen werden. Deutsch bleibt aktiv."));
     SetActiveControl();
 }
 

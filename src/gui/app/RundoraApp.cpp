@@ -4,9 +4,9 @@
 #include "gui/app/RundoraApp.h"
 
 #include "accessibility/Sprachausgabe.h"
+#include "app/Befehlsausfuehrung.h"
 #include "app/Einstellungsdatei.h"
 #include "app/Hauptansicht.h"
-#include "app/Befehlsausfuehrung.h"
 #include "app/Programmeinstellungen.h"
 #include "data/DateiZugriff.h"
 #include "gui/accessibility/Plattformtreiber.h"
@@ -20,9 +20,9 @@
 #include <wx/stdpaths.h>
 
 #include <chrono>
-#include <exception>
 #include <clocale>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 
 namespace rundora {
@@ -72,8 +72,8 @@ bool TRundoraApp::OnInit() {
         return true;
     }
 
-    const std::string Sprachcode = StartLanguageCode(
-        Parameter, EinstellungLesen(StartEinstellungsdatei(), "Settings", "Language", ""));
+    const std::string Sprachcode =
+        StartLanguageCode(Parameter, EinstellungLesen(StartEinstellungsdatei(), "Settings", "Language", ""));
 
     // The screen reader is reached only on the first announcement: starting stays quick.
     SprachausgabeEinrichten(PlattformTreiber());

@@ -67,7 +67,8 @@ public:
             FZustand.SetAktivS(FAktiv->GetValue());
             Freigeben();
         });
-        FAnzahl->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { FZustand.SetAnzahlIndex(FAnzahl->GetSelection()); });
+        FAnzahl->Bind(wxEVT_CHOICE,
+                      [this](wxCommandEvent&) { FZustand.SetAnzahlIndex(FAnzahl->GetSelection()); });
         Freigeben();
         AttachControlEnter(this);
         AnfangsfokusSetzen(FAktiv);

@@ -3,8 +3,8 @@
 
 #include "data/Daten.h"
 
-#include "TempOrdner.h"
 #include "../texts/SkriptRueckfragen.h"
+#include "TempOrdner.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ std::vector<std::string> Zeilen(const TSkriptRueckfragen& ASkript) {
             Ergebnis.push_back("Info " + R.Text);
             break;
         case TRueckfrageArt::Textdialog:
-            Ergebnis.push_back(std::string(R.Klang == TMeldungsklang::Fehler ? "Textfehler " : "Text ") + R.Titel +
-                               ": " + R.Text);
+            Ergebnis.push_back(std::string(R.Klang == TMeldungsklang::Fehler ? "Textfehler " : "Text ") +
+                               R.Titel + ": " + R.Text);
             break;
         default:
             Ergebnis.push_back(std::string("? ") + ArtName(R.Art));
@@ -237,7 +237,7 @@ TEST_F(DateiverwaltungTest, AFailedWriteKeepsTheChangesUnsaved) {
     EXPECT_TRUE(FDaten.SpeichernS);
     ASSERT_EQ(Protokoll().size(), 2u);
     EXPECT_EQ(Protokoll()[1], "Fehler Die Datei \"" + PfadText(FTemp / "gibt es nicht" / "a.rdx") +
-                                    "\" konnte nicht gespeichert werden!");
+                                  "\" konnte nicht gespeichert werden!");
     // The caption already names the chosen file: the next Save tries it again.
     EXPECT_EQ(FDateien.Filename(), PfadText(FTemp / "gibt es nicht" / "a.rdx"));
 }

@@ -51,7 +51,8 @@ struct TSzene {
     TProgrammEinstellungen Einstellungen;
     TSicherungen Sicherungen{Ordner / "Sicherungen"};
     TSkriptRueckfragen Oberflaeche; // a save never asks anything here
-    TDateiverwaltung Dateien{Daten, Einstellungen, Sicherungen, Oberflaeche, {}, (Ordner / "Dokumente").string()};
+    TDateiverwaltung Dateien{
+        Daten, Einstellungen, Sicherungen, Oberflaeche, {}, (Ordner / "Dokumente").string()};
     fs::path Turnier = Ordner / "Turniere" / "pokal.rdx";
 
     TSzene() {

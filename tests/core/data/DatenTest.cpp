@@ -102,8 +102,9 @@ TEST(TurnierLogo, FormatsAndLoadingFailures) {
 }
 
 TEST(DatenDatei, AnyFileWithoutTheMagicIsAnUnknownFormat) {
-    const auto Ordner = std::filesystem::temp_directory_path() /
-                        ("rundora-kennung-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto Ordner =
+        std::filesystem::temp_directory_path() /
+        ("rundora-kennung-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(Ordner);
     const std::string Unbekannt = "Das Dateiformat ist unbekannt!\r\n";
     struct TFall {
@@ -128,22 +129,25 @@ TEST(DatenDatei, AnyFileWithoutTheMagicIsAnUnknownFormat) {
         TDaten D;
         D.Name = "unverändert";
         EXPECT_FALSE(D.LoadFromFile(Pfad)) << Fall.Name;
-        EXPECT_EQ(D.LadeFehlerText().substr(0, Fall.ErwarteterAnfang.size()), Fall.ErwarteterAnfang) << Fall.Name;
+        EXPECT_EQ(D.LadeFehlerText().substr(0, Fall.ErwarteterAnfang.size()), Fall.ErwarteterAnfang)
+            << Fall.Name;
         EXPECT_EQ(D.Name, "unverändert") << Fall.Name;
     }
     std::filesystem::remove_all(Ordner);
 }
 
 TEST(DatenDatei, SaveKeepsLinksAndPermissionsAndRefusesAnOversizedLogo) {
-    const auto Ordner = std::filesystem::temp_directory_path() /
-                        ("rundora-speichern-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto Ordner =
+        std::filesystem::temp_directory_path() /
+        ("rundora-speichern-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(Ordner);
     TDaten D;
     D.Name = "Pokal";
     const auto Ziel = Ordner / "ziel.rdx";
     ASSERT_TRUE(D.SaveToFile(Ziel));
 #ifndef _WIN32
-    std::filesystem::permissions(Ziel, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(Ziel,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const auto Link = Ordner / "link.rdx";
     std::filesystem::create_symlink(Ziel, Link);
     D.Name = "Pokal 2";

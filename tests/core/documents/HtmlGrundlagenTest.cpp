@@ -245,7 +245,8 @@ TEST_F(HtmlDatei, SaveFlowCancelWriteErrorAndShellFailure) {
     EXPECT_TRUE(std::filesystem::exists(FOrdner / "neu.html"));
     EXPECT_EQ(Nachbereitet, 1);
     const auto Gespeichert = Ok.Protokoll()[1];
-    EXPECT_EQ(Gespeichert.Knoepfe, (std::vector<std::string>{"Datei &öffnen", "&Ordner anzeigen", "S&chließen"}));
+    EXPECT_EQ(Gespeichert.Knoepfe,
+              (std::vector<std::string>{"Datei &öffnen", "&Ordner anzeigen", "S&chließen"}));
     EXPECT_EQ(Gespeichert.Standard, 0);
     EXPECT_EQ(Gespeichert.Abbrechen, 2);
     const auto OkFehler = Ok.Texte(TRueckfrageArt::Fehler);

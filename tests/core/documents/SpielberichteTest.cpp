@@ -162,7 +162,8 @@ TEST_F(SpielberichteSpeichern, MarkedMatchAsksFirstAndEmptyScheduleStops) {
     TDaten Leer;
     TSkriptRueckfragen Info;
     EXPECT_FALSE(SpielprotokolleHtml(Leer, 0, {}, Info, FesteUmgebung()));
-    EXPECT_EQ(Info.Texte(TRueckfrageArt::Information), std::vector<std::string>{"Es ist kein Spielplan vorhanden."});
+    EXPECT_EQ(Info.Texte(TRueckfrageArt::Information),
+              std::vector<std::string>{"Es ist kein Spielplan vorhanden."});
 }
 
 TEST(Spielberichte, PlainTextSheet) {

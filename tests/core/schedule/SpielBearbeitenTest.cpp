@@ -616,7 +616,8 @@ TEST(SpielBearbeiten, UebernehmenMitFehlernWarnungenUndVorpruefung) {
         if (F.Fragen > 0) {
             ASSERT_EQ(Gezeigt.size(), 1u);
             EXPECT_EQ(Gezeigt[0].Titel, "Es gibt Warnungen. Trotzdem übernehmen?");
-            EXPECT_EQ(Gezeigt[0].Knoepfe, (std::vector<std::string>{"Spiel &trotzdem übernehmen", "&Abbrechen"}));
+            EXPECT_EQ(Gezeigt[0].Knoepfe,
+                      (std::vector<std::string>{"Spiel &trotzdem übernehmen", "&Abbrechen"}));
             EXPECT_EQ(Gezeigt[0].Standard, std::nullopt);
             EXPECT_EQ(Gezeigt[0].Text,
                       "Es gibt Warnungen. Trotzdem übernehmen?\r\n\r\n1. Sehr kurzer Abstand zu "

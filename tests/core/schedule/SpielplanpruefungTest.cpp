@@ -89,7 +89,8 @@ TEST(Spielplanpruefung, OhneSpieleNurDerHinweisKeinSpielplan) {
     TSkriptRueckfragen Anzeige;
     const auto E = SpielplanPruefenUndZeigen(A.Hallen, A.Mannschaften, A.Plan, Anzeige);
     EXPECT_FALSE(E.SpielplanVorhandenS);
-    EXPECT_EQ(Anzeige.Texte(TRueckfrageArt::Information), std::vector<std::string>{"Es ist kein Spielplan vorhanden."});
+    EXPECT_EQ(Anzeige.Texte(TRueckfrageArt::Information),
+              std::vector<std::string>{"Es ist kein Spielplan vorhanden."});
     EXPECT_EQ(Anzeige.Protokoll().size(), 1u);
 }
 
@@ -522,7 +523,8 @@ TEST(Spielplanpruefung, BerichtEinesFehlerfreienSpielplans) {
     TSkriptRueckfragen Anzeige;
     const auto E = SpielplanPruefenUndZeigen(A.Hallen, A.Mannschaften, A.Plan, Anzeige);
     EXPECT_TRUE(E.Fehler.empty()) << Alle(E.Fehler);
-    ASSERT_EQ(Anzeige.Arten(), (std::vector<TRueckfrageArt>{TRueckfrageArt::Ansage, TRueckfrageArt::Textdialog}));
+    ASSERT_EQ(Anzeige.Arten(),
+              (std::vector<TRueckfrageArt>{TRueckfrageArt::Ansage, TRueckfrageArt::Textdialog}));
     EXPECT_EQ(Anzeige.Protokoll()[1].Titel, "Spielplan-Prüfung");
     EXPECT_EQ(Anzeige.Protokoll()[1].Text, E.Bericht);
     const std::string Anfang = "Spielplan-Prüfung\r\n"

@@ -38,9 +38,9 @@ enum class TRueckfrageArt {
 };
 
 inline const char* ArtName(TRueckfrageArt AArt) {
-    static constexpr const char* Namen[] = {"Information",     "Warnung",     "Fehler",     "JaNein",
-                                            "JaNeinAbbrechen", "Knopfdialog", "Textdialog", "DateiSpeichern",
-                                            "DateiOeffnen",    "DesktopOeffnen", "OrdnerZeigen", "Ansage"};
+    static constexpr const char* Namen[] = {
+        "Information", "Warnung",        "Fehler",       "JaNein",         "JaNeinAbbrechen", "Knopfdialog",
+        "Textdialog",  "DateiSpeichern", "DateiOeffnen", "DesktopOeffnen", "OrdnerZeigen",    "Ansage"};
     return Namen[static_cast<int>(AArt)];
 }
 
@@ -108,12 +108,18 @@ public:
     }
     TJaNeinAbbrechen JaNeinAbbrechen(const std::string& AText) override {
         Melden(TRueckfrageArt::JaNeinAbbrechen, AText);
-        return static_cast<TJaNeinAbbrechen>(
-            Naechste(TRueckfrageArt::JaNeinAbbrechen, AText).value_or(static_cast<int>(TJaNeinAbbrechen::Abbrechen)));
+        return static_cast<TJaNeinAbbrechen>(Naechste(TRueckfrageArt::JaNeinAbbrechen, AText)
+                                                 .value_or(static_cast<int>(TJaNeinAbbrechen::Abbrechen)));
     }
     int Knopfdialog(const TKnopfdialog& ADialog) override {
-        TRueckfrage R{TRueckfrageArt::Knopfdialog, ADialog.Titel, ADialog.Text, ADialog.Knoepfe, ADialog.Klang,
-                      ADialog.Standard, ADialog.Abbrechen, {}};
+        TRueckfrage R{TRueckfrageArt::Knopfdialog,
+                      ADialog.Titel,
+                      ADialog.Text,
+                      ADialog.Knoepfe,
+                      ADialog.Klang,
+                      ADialog.Standard,
+                      ADialog.Abbrechen,
+                      {}};
         FProtokoll.push_back(R);
         const int Index = Naechste(TRueckfrageArt::Knopfdialog, ADialog.Text).value_or(ADialog.Abbrechen);
         EXPECT_TRUE(Index >= 0 && Index < static_cast<int>(ADialog.Knoepfe.size()))
@@ -157,8 +163,8 @@ private:
         if (FSkript.empty() || FSkript.front().Art != AArt) {
             ADD_FAILURE() << "unexpected question of kind " << ArtName(AArt) << ": " << AText
                           << (FSkript.empty() ? std::string(" (the script is done)")
-                                              : std::string(" (the script expects ") + ArtName(FSkript.front().Art) +
-                                                    ")");
+                                              : std::string(" (the script expects ") +
+                                                    ArtName(FSkript.front().Art) + ")");
             return std::nullopt;
         }
         auto Antwort = FSkript.front();
@@ -170,7 +176,8 @@ private:
         return Antwort ? std::optional<int>(Antwort->Wert) : std::nullopt;
     }
     std::optional<std::string> Dateiwahl(TRueckfrageArt AArt, const TDateiwahl& AWahl) {
-        TRueckfrage R{AArt, AWahl.Titel, AWahl.Dateiname, {}, TMeldungsklang::Information, std::nullopt, -1, AWahl};
+        TRueckfrage R{AArt, AWahl.Titel, AWahl.Dateiname, {}, TMeldungsklang::Information, std::nullopt,
+                      -1,   AWahl};
         FProtokoll.push_back(R);
         const auto Antwort = NaechsteAntwort(AArt, AWahl.Titel);
         return Antwort ? Antwort->Datei : std::nullopt;

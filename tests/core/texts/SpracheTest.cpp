@@ -387,7 +387,8 @@ TEST_F(SpracheTest, ChoosesTheStartLanguage) {
         if (Fall.Einstellungen)
             DateiSchreiben(Einstellungsdatei, *Fall.Einstellungen);
         ASSERT_TRUE(LoadLanguage("en"));
-        EXPECT_EQ(StartLanguageCode(Fall.Argumente, EinstellungLesen(Einstellungsdatei, "Settings", "Language", "")),
+        EXPECT_EQ(StartLanguageCode(Fall.Argumente,
+                                    EinstellungLesen(Einstellungsdatei, "Settings", "Language", "")),
                   Fall.Erwartet);
         EXPECT_EQ(ActiveLanguageCode(), Fall.Erwartet);
     }

@@ -3,10 +3,10 @@
 #include "data/Daten.h"
 #include "data/Hallen.h"
 #include "data/Mannschaften.h"
+#include "data/Spielliste.h"
 #include "data/Spielplan.h"
 #include "data/Zufall.h"
 #include "schedule/creation/Platzierung.h"
-#include "data/Spielliste.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 

@@ -3,9 +3,9 @@
 // Far too slow for large tournaments, it is the yardstick for the fast search.
 
 #include "data/Mannschaften.h"
+#include "data/Spielliste.h"
 #include "data/Spielplan.h"
 #include "schedule/creation/Platzierung.h"
-#include "data/Spielliste.h"
 
 #include <algorithm>
 

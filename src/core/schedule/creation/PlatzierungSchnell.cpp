@@ -16,9 +16,9 @@
 //   the others.
 
 #include "data/Mannschaften.h"
+#include "data/Spielliste.h"
 #include "data/Spielplan.h"
 #include "schedule/creation/Platzierung.h"
-#include "data/Spielliste.h"
 
 #include <algorithm>
 #include <map>
