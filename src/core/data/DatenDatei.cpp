@@ -1,6 +1,5 @@
-// Reading and writing tournament files. Every version adds fields to its predecessor; a reader
-// of an older version fills what is missing with fixed defaults. Files are always written in the
-// newest version.
+// Tournament files in and out. Each format version only appends fields, so an old file is read
+// as far as it goes and the rest gets defaults; saving always writes the newest version.
 
 #include "data/DatenDatei.h"
 #include "data/DateiZugriff.h"

@@ -16,8 +16,8 @@
 
 namespace rundora {
 
-// The twelve columns of the ranking list (Pl, Mannschaft, Sp, S, U, N, T, GT, D, Pkt, Str,
-// Info); false for a column the user narrowed to nothing, which then stays out of every output.
+// Which of the ranking list's twelve columns are shown, in list order; a column the user shrank
+// to nothing is false and left out of every output.
 using TRangSpalten = std::array<bool, 12>;
 inline constexpr TRangSpalten AlleRangSpalten = {true, true, true, true, true, true,
                                                  true, true, true, true, true, true};

@@ -70,9 +70,9 @@ void HinweisCodeAnfuegen(TRangRec& ARang, std::string_view ACode);
 struct TWertungszaehler {
     int64_t Gezaehlt = 0;            // counted matches, fixtures against withdrawn teams included
     int64_t Offen = 0;               // open matches between two listed teams
-    int64_t OhneWertung = 0;         // matches without rating
-    int64_t Platzhalter = 0;         // matches skipped because a side is still a placeholder
-    int64_t GegenAusgeschiedene = 0; // fixtures against teams that left
+    int64_t OhneWertung = 0;         // played but not rated
+    int64_t Platzhalter = 0;         // a side still unknown, so not taken
+    int64_t GegenAusgeschiedene = 0; // opponent withdrew
     int64_t OffeneFinalspiele = 0;   // final-round matches still open (final standings only)
 
     bool operator==(const TWertungszaehler&) const = default;
@@ -121,7 +121,7 @@ bool EntscheidungNoetig(const TAuswertungsbasis& ABasis, const TRanglistenErgebn
 std::string PlatzText(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
                       std::size_t AZeile);
 
-// Captions and cells of the twelve columns Pl, Mannschaft, Sp, S, U, N, T, GT, D, Pkt, Str, Info.
+// The twelve column captions of a standings table and the cells of one row, in column order.
 std::vector<std::string> RangSpaltenTitel();
 std::vector<std::string> RangZellen(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
                                     std::size_t AZeile);

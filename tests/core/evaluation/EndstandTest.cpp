@@ -116,7 +116,7 @@ TEST(Endstand, FinalWithoutRatingPlacesByTableBase) {
 
 namespace {
 
-// Two groups of four with an intermediate round of the first three of each group.
+// 2 x 4 teams; the top three of each group go on to the intermediate round.
 struct TGruppenTurnier {
     TTestTurnier B;
     std::vector<int32_t> G1, G2;
