@@ -528,17 +528,25 @@ void SpieleZaehlen(const TAuswertungsbasis& ABasis, TStrukturlage& L) {
     }
 }
 
+// A mode played as one kind of round (single round robin or home and away): that round must be
+// there, and none of the other base rounds.
+void EinzelrundePruefen(const TStrukturlage& L, TStrukturstatus& E, TRundentyp ARunde, TRundentyp AAndere,
+                        const std::string& AFehltText, const std::string& AFremdText) {
+    if (L.Anzahl(ARunde) == 0) {
+        Abweichung(E, AFehltText);
+    }
+    if (L.Anzahl(AAndere) + L.Anzahl(rtGruppenspiele) + L.Anzahl(rtZwischenrunde) > 0) {
+        Abweichung(E, AFremdText);
+    }
+}
+
 void HinRueckrundePruefen(const TStrukturlage& L, TStrukturstatus& E) {
-    if (L.Anzahl(rtHinRueck) == 0) {
-        Abweichung(E, T("SettingsExpectedHomeAway",
-                        "Laut Einstellungen ist eine Hin- und Rückrunde vorgesehen; im "
-                        "Spielplan ist noch kein entsprechendes Spiel angelegt."));
-    }
-    if (L.Anzahl(rtPunkterunde) + L.Anzahl(rtGruppenspiele) + L.Anzahl(rtZwischenrunde) > 0) {
-        Abweichung(E, T("SettingsUnexpectedBaseRoundsHomeAway",
-                        "Im Spielplan sind Runden vorhanden, die nicht zur "
-                        "eingestellten Hin- und Rückrunde gehören."));
-    }
+    EinzelrundePruefen(
+        L, E, rtHinRueck, rtPunkterunde,
+        T("SettingsExpectedHomeAway", "Laut Einstellungen ist eine Hin- und Rückrunde vorgesehen; im "
+                                      "Spielplan ist noch kein entsprechendes Spiel angelegt."),
+        T("SettingsUnexpectedBaseRoundsHomeAway", "Im Spielplan sind Runden vorhanden, die nicht zur "
+                                                  "eingestellten Hin- und Rückrunde gehören."));
 }
 
 // Every team in a group, at least two groups of at least two teams.
@@ -618,16 +626,12 @@ void MeisterschaftOhneGruppenPruefen(const TStrukturlage& L, TStrukturstatus& E)
 }
 
 void EinfachePunkterundePruefen(const TStrukturlage& L, TStrukturstatus& E) {
-    if (L.Anzahl(rtPunkterunde) == 0) {
-        Abweichung(E, T("SettingsExpectedPointRound",
-                        "Laut Einstellungen ist eine einfache Punkterunde vorgesehen; im "
-                        "Spielplan ist noch kein Punktespiel angelegt."));
-    }
-    if (L.Anzahl(rtHinRueck) + L.Anzahl(rtGruppenspiele) + L.Anzahl(rtZwischenrunde) > 0) {
-        Abweichung(E, T("SettingsUnexpectedBaseRoundsSingle",
-                        "Im Spielplan sind Runden vorhanden, die nicht zur "
-                        "eingestellten einfachen Punkterunde gehören."));
-    }
+    EinzelrundePruefen(
+        L, E, rtPunkterunde, rtHinRueck,
+        T("SettingsExpectedPointRound", "Laut Einstellungen ist eine einfache Punkterunde vorgesehen; im "
+                                        "Spielplan ist noch kein Punktespiel angelegt."),
+        T("SettingsUnexpectedBaseRoundsSingle", "Im Spielplan sind Runden vorhanden, die nicht zur "
+                                                "eingestellten einfachen Punkterunde gehören."));
 }
 
 // The game mode of the settings against the rounds of the schedule.
