@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Walks the accessibility tree of a window of the running program, as a screen reader sees it,
-and fails when a control that can take the focus has no name a reader could speak.
+and fails when a control that can take the focus has no name a reader could speak, or shares
+its name with another (radio buttons excepted: their group tells them apart).
 
     atspi_namen.py <caption pattern> [time-out in s]
 
-Prints every focusable control with its role and name. Exit status 0: all named; 1: some are
+Prints every focusable control with its role and name. Exit status 0: all named uniquely; 1: some are
 not; 2: the window was not found.
 """
 
@@ -61,17 +62,23 @@ def main():
         return 2
     print(f"Fenster: {fenster.name} ({fenster.getRoleName()})")
     ohne_namen = []
+    namen = {}
     for element in steuerelemente(fenster):
         name = (element.name or "").strip()
         print(f"  {element.getRoleName():15} {name!r}")
         if not name:
             ohne_namen.append(element)
+        elif element.getRole() != pyatspi.ROLE_RADIO_BUTTON:
+            # Radio buttons are told apart by their group, which a reader names with them.
+            namen[name] = namen.get(name, 0) + 1
+    doppelt = sorted(name for name, anzahl in namen.items() if anzahl > 1)
+    if doppelt:
+        print(f"Namen mehrfach vergeben: {doppelt}")
     if ohne_namen:
         print(f"{len(ohne_namen)} Steuerelement(e) ohne Namen:")
         for element in ohne_namen:
             print(f"  {element.getRoleName()} (Eltern: {element.parent.getRoleName() if element.parent else '-'})")
-        return 1
-    return 0
+    return 1 if ohne_namen or doppelt else 0
 
 
 if __name__ == "__main__":

@@ -36,6 +36,13 @@ std::string Statustext(const TDaten& D, const TStatusKurztasten& K) {
     if (D.Mannschaften.Count() == 0)
         return Format(Translate("Main", "StatusAddTeams", "Nächster Schritt: Mannschaften hinzufügen – %s."),
                       {K.Mannschaften});
+    // Without a shortcut for the schedule window the line sends nobody to it.
+    if (K.Spielplan.empty())
+        return D.Spielplan.Count() > 0
+                   ? Translate("Main", "StatusScheduleReadyCli",
+                               "Spielplan vorhanden – Ergebnisse und Auswertungen: rundora-cli.")
+                   : Translate("Main", "StatusCreateScheduleCli",
+                               "Stammdaten erfasst – den Spielplan erstellt rundora-cli create.");
     if (D.Spielplan.Count() > 0)
         return Format(Translate("Main", "StatusScheduleReady",
                                 "Spielplan vorhanden – %s öffnet Ergebnisse und Auswertungen."),

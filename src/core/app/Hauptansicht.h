@@ -32,6 +32,7 @@ struct TStatusKurztasten {
     std::string NeuesTurnier;
     std::string Hallen;
     std::string Mannschaften;
+    // Empty while the schedule window cannot be opened.
     std::string Spielplan;
 };
 

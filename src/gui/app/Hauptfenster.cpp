@@ -2,7 +2,11 @@
 
 #include "accessibility/Sprachausgabe.h"
 #include "app/Einstellungsdatei.h"
+#include "app/HallenDialoge.h"
 #include "app/Hauptansicht.h"
+#include "app/MannschaftenDialoge.h"
+#include "app/StammdatenSchutz.h"
+#include "app/Turnierinformationen.h"
 #include "app/Versionstitel.h"
 #include "data/DatenFehler.h"
 #include "gui/accessibility/Fokusansage.h"
@@ -10,6 +14,7 @@
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/SicherungsFenster.h"
 #include "gui/app/SplashScreen.h"
+#include "gui/app/StammdatenFenster.h"
 #include "gui/app/WxText.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Steuerelementmasse.h"
@@ -44,7 +49,6 @@ namespace rundora {
 namespace {
 
 // Commands whose windows come with later parts of the program: present, but not yet usable.
-constexpr bool StammdatenDialogeS = false;
 constexpr bool SpielplanFensterS = false;
 constexpr bool HilfeS = false;
 constexpr bool SchriftDialogS = false;
@@ -125,6 +129,16 @@ TProgrammEinstellungen EinstellungenAusDatei(const std::string& AStartSprachcode
 
 std::filesystem::path ProgrammOrdnerDatei(const char* AName) {
     return PfadAusWx(wxStandardPaths::Get().GetExecutablePath()).parent_path() / AName;
+}
+
+// The name of an installed language as its file gives it; the code without one.
+std::string SprachName(const std::string& ACode) {
+    std::vector<std::pair<std::string, std::string>> Sprachen;
+    ListLanguages(Sprachen);
+    for (const auto& [Code, Name] : Sprachen)
+        if (AsciiGleichOhneFall(Trimmen(Code), ACode) && !Trimmen(Name).empty())
+            return Trimmen(Name);
+    return ACode;
 }
 
 bool DateiVorhanden(const std::filesystem::path& APfad) {
@@ -209,6 +223,8 @@ void THauptfenster::SteuerelementeErstellen() {
     auto* LogoRahmen = new wxBoxSizer(wxVERTICAL);
     LogoRahmen->Add(FLogoImage, wxSizerFlags(1).Center());
     FLogoPanel->SetSizer(LogoRahmen);
+    // The logo is reached by mouse only; from the keyboard its menu is that of the name field.
+    NurMitMaus(FLogoPanel);
     FLogoPanel->Hide();
 
     auto* Oben = new wxBoxSizer(wxHORIZONTAL);
@@ -258,6 +274,40 @@ void THauptfenster::SteuerelementeErstellen() {
     FSchalter[sOeffnen]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BefehlOeffnen(); });
     FSchalter[sSpeichern]->Bind(wxEVT_BUTTON,
                                 [this](wxCommandEvent&) { Speichern(!FDateien.DateinameBekanntS()); });
+    FSchalter[sHallen]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FeldAktion(4); });
+    FSchalter[sMannschaften]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FeldAktion(5); });
+
+    // A text field takes keys such as Ctrl+U for itself; the menu's shortcuts come first.
+    Bind(wxEVT_CHAR_HOOK, &THauptfenster::MenueKurztaste, this);
+}
+
+void THauptfenster::MenueKurztaste(wxKeyEvent& AEvent) {
+    wxMenuBar* Leiste = GetMenuBar();
+    const int Modifikatoren = AEvent.GetModifiers();
+    if (Leiste == nullptr || Modifikatoren == wxMOD_NONE || Modifikatoren == wxMOD_SHIFT) {
+        AEvent.Skip();
+        return;
+    }
+    const int Taste = wxToupper(AEvent.GetKeyCode());
+    for (std::size_t Menue = 0; Menue < Leiste->GetMenuCount(); ++Menue) {
+        for (const wxMenuItem* Punkt : Leiste->GetMenu(Menue)->GetMenuItems()) {
+            const std::unique_ptr<wxAcceleratorEntry> Kurztaste(Punkt->GetAccel());
+            if (!Kurztaste || Kurztaste->GetKeyCode() != Taste)
+                continue;
+            const int Erwartet = (Kurztaste->GetFlags() & wxACCEL_CTRL ? wxMOD_CONTROL : 0) |
+                                 (Kurztaste->GetFlags() & wxACCEL_ALT ? wxMOD_ALT : 0) |
+                                 (Kurztaste->GetFlags() & wxACCEL_SHIFT ? wxMOD_SHIFT : 0);
+            if (Erwartet != Modifikatoren)
+                continue;
+            if (Punkt->IsEnabled()) {
+                wxCommandEvent Befehl(wxEVT_MENU, Punkt->GetId());
+                Befehl.SetEventObject(this);
+                ProcessWindowEvent(Befehl);
+            }
+            return;
+        }
+    }
+    AEvent.Skip();
 }
 
 void THauptfenster::MenueErstellen() {
@@ -467,12 +517,20 @@ void THauptfenster::CaptionZuweisen() {
         {"LabelSchedule", "Spielplan", "HintSchedule",
          "Enter oder Ändern im Kontextmenü öffnet den Spielplan."},
     };
+    // The labels of fields 4 to 6 are also the captions of buttons; the fields get names of
+    // their own so that a screen reader can tell them apart.
+    const std::string FeldNamen[fAnzahl] = {"",
+                                            "",
+                                            "",
+                                            Translate("Main", "FieldHallsName", "Hallenübersicht"),
+                                            Translate("Main", "FieldTeamsName", "Mannschaftsübersicht"),
+                                            Translate("Main", "FieldScheduleName", "Spielplanstand")};
     for (int Feld = 0; Feld < fAnzahl; ++Feld) {
         const std::string Label = Translate("Main", Felder[Feld].Key, Felder[Feld].Label);
         FLabels[Feld]->SetLabel(Wx(Label));
         FFelder[Feld]->SetToolTip(Wx(Translate("Main", Felder[Feld].HintKey, Felder[Feld].Hint)));
         // Readers on Linux do not take the label before a field as its name; it is set here.
-        ZugaenglichenNamenSetzen(FFelder[Feld], Label);
+        ZugaenglichenNamenSetzen(FFelder[Feld], FeldNamen[Feld].empty() ? Label : FeldNamen[Feld]);
     }
     struct TSchalterText {
         const char* Key;
@@ -487,6 +545,7 @@ void THauptfenster::CaptionZuweisen() {
         FSchalter[S]->SetLabel(Wx(Translate("Main", Schalter[S].Key, Schalter[S].Text)));
     if (FMenueDatei)
         MenueErstellen();
+    ZugaenglichenNamenSetzen(FLogoPanel, Translate("Main", "LogoName", "Turnierlogo"));
     SetTitle(Wx(Fenstertitel(FDateien.Filename())));
     FStatustext.clear();
     UpdateStatustext();
@@ -531,21 +590,12 @@ void THauptfenster::FensterEinrichten() {
 }
 
 void THauptfenster::LogoAnzeigen() {
-    wxImage Bild;
-    if (FDaten.TurnierLogoVorhanden()) {
-        wxInitAllImageHandlers();
-        wxMemoryInputStream Strom(FDaten.TurnierLogoDaten.data(), FDaten.TurnierLogoDaten.size());
-        wxLogNull Still;
-        Bild.LoadFile(Strom);
-    }
+    const wxBitmap Bild = FDaten.TurnierLogoVorhanden()
+                              ? LogoBitmap(FDaten.TurnierLogoDaten, FromDIP(wxSize(360, 220)))
+                              : wxBitmap();
     const bool ZeigenS = Bild.IsOk();
-    if (ZeigenS) {
-        const wxSize Platz = FromDIP(wxSize(360, 220));
-        const double Faktor = std::min(double(Platz.x) / Bild.GetWidth(), double(Platz.y) / Bild.GetHeight());
-        Bild.Rescale(std::max(1, int(Bild.GetWidth() * Faktor)), std::max(1, int(Bild.GetHeight() * Faktor)),
-                     wxIMAGE_QUALITY_HIGH);
-        FLogoImage->SetBitmap(wxBitmap(Bild));
-    }
+    if (ZeigenS)
+        FLogoImage->SetBitmap(Bild);
     if (ZeigenS != FLogoPanel->IsShown()) {
         FLogoPanel->Show(ZeigenS);
         SchalterEinrichten();
@@ -576,7 +626,7 @@ void THauptfenster::Zustandspruefung() {
     if (IsClosing)
         return;
     const TBedienzustand Z = Bedienzustand(FDaten, FDateien.Filename());
-    const bool StammdatenS = StammdatenDialogeS;
+    const bool StammdatenS = true;
     const bool AuswertungenS = SpielplanFensterS && Z.AuswertungenS;
     const std::array<bool, sAnzahl> An = {
         true, true, Z.SpeichernS, StammdatenS, StammdatenS, SpielplanFensterS, AuswertungenS, AuswertungenS};
@@ -596,8 +646,10 @@ void THauptfenster::Zustandspruefung() {
 }
 
 void THauptfenster::UpdateStatustext() {
+    // Without the schedule window the status line names no shortcut for it.
     const TStatusKurztasten K{KurztastenText(KtSpeichern), KurztastenText(KtNeu), KurztastenText(KtHallen),
-                              KurztastenText(KtMannschaften), KurztastenText(KtSpielplan)};
+                              KurztastenText(KtMannschaften),
+                              SpielplanFensterS ? KurztastenText(KtSpielplan) : std::string()};
     StatuszeileSetzen(Statustext(FDaten, K));
 }
 
@@ -605,8 +657,15 @@ void THauptfenster::StatuszeileSetzen(const std::string& AText) {
     // Written only when it changes: a screen reader would read it again every 100 ms.
     if (AText == FStatustext)
         return;
+    const bool ErsterTextS = FStatustext.empty();
     FStatustext = AText;
     SetStatusText(Wx(AText), 0);
+    // The status bar is a drawn panel to screen readers; its name carries the text.
+    if (wxStatusBar* Leiste = GetStatusBar())
+        ZugaenglichenNamenSetzen(Leiste, AText);
+    // A new next step is said once, after what the user just did; not at start.
+    if (!ErsterTextS && !IsClosing)
+        FRueckfragen.Ansagen(AText);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -617,7 +676,7 @@ bool THauptfenster::FeldAktionMoeglich(int AFeld) const {
     case 1:
     case 2:
     case 3:
-        return FSchalter[sNeu]->IsEnabled() && StammdatenDialogeS;
+        return FSchalter[sNeu]->IsEnabled();
     case 4:
         return FSchalter[sHallen]->IsEnabled();
     case 5:
@@ -635,7 +694,11 @@ void THauptfenster::FeldAktion(int AFeld) {
     FokusMerken();
     if (AFeld <= 3)
         Aendern(false);
-    // The halls and teams dialogs and the schedule window open here once they exist.
+    else if (AFeld == 4)
+        BefehlHallen();
+    else if (AFeld == 5)
+        BefehlMannschaften();
+    // The schedule window opens here once it exists.
     SetActiveControl();
 }
 
@@ -649,13 +712,40 @@ void THauptfenster::FeldMenueZeigen(int AFeld) {
     PopupMenu(&Menue);
 }
 
-void THauptfenster::Aendern(bool /*ANeuS*/) {
-    // The tournament-information dialog comes with the master data dialogs.
+void THauptfenster::Aendern(bool ANeuS) {
+    TTurnierinformationenZustand Zustand(FRueckfragen);
+    Zustand.Init(FDaten, ANeuS);
+    if (!TurnierinformationenBearbeiten(this, Zustand))
+        return;
+    Zustand.Uebernehmen(FDaten);
+    SetKopfdaten();
+    UpdateAlles();
+}
+
+void THauptfenster::BefehlHallen() {
+    THallenZustand Zustand(FDaten.Hallen, FRueckfragen);
+    if (HallenBearbeiten(this, Zustand) &&
+        HallenUebernehmen(FDaten.Hallen, Zustand.Hallen(), FDaten.Spielplan, FRueckfragen)) {
+        FDaten.SpeichernS = true;
+        UpdateAlles();
+    }
+}
+
+void THauptfenster::BefehlMannschaften() {
+    TMannschaftenZustand Zustand(FDaten.Mannschaften, FRueckfragen);
+    if (MannschaftenBearbeiten(this, Zustand) &&
+        MannschaftenUebernehmen(FDaten.Mannschaften, Zustand.Mannschaften(), FDaten.Spielplan,
+                                FRueckfragen)) {
+        FDaten.SpeichernS = true;
+        UpdateAlles();
+    }
 }
 
 void THauptfenster::BefehlNeu() {
+    FokusMerken();
     if (SchliessenOk())
         Aendern(true);
+    SetActiveControl();
 }
 
 void THauptfenster::BefehlOeffnen() {
@@ -740,9 +830,11 @@ void THauptfenster::BefehlSprache(const std::string& ACode) {
     FensterEinrichten();
     UpdateAlles();
     SprachmarkenSetzen();
-    if (OkS)
+    if (OkS) {
         EinstellungenSchreiben();
-    else
+        FRueckfragen.Ansagen(
+            Format(Translate("Main", "AnnounceLanguage", "Sprache: %s"), {SprachName(Code)}));
+    } else
         FRueckfragen.Fehler(Translate("Messages", "LanguageFileError",
                                       "Die Sprachdatei konnte nicht geladen werden. Deutsch bleibt aktiv."));
     SetActiveControl();

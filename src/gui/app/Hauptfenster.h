@@ -96,6 +96,9 @@ private:
     bool FeldAktionMoeglich(int AFeld) const;
     void FeldMenueZeigen(int AFeld);
     void Aendern(bool ANeuS);
+    void BefehlHallen();
+    void BefehlMannschaften();
+    void MenueKurztaste(wxKeyEvent& AEvent);
     void BefehlNeu();
     void BefehlOeffnen();
     void BefehlSicherungWiederherstellen();

@@ -373,6 +373,27 @@ std::optional<int> TBerichtsliste::ErsteZeilenHoehe() const {
 
 #endif
 
+void TBerichtsliste::BeiKontextmenue(std::function<void()> AAktion) {
+    const bool ErstesMalS = !FBeiKontextmenue;
+    FBeiKontextmenue = std::move(AAktion);
+    if (!ErstesMalS)
+        return;
+#ifdef __WXMSW__
+    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { FBeiKontextmenue(); });
+#else
+    Bind(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, [this](wxDataViewEvent&) { FBeiKontextmenue(); });
+    // The tree view keeps the Menu key and Shift+F10 to itself; they are taken before it.
+    GetMainWindow()->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& AEvent) {
+        const int Taste = AEvent.GetKeyCode();
+        if (Taste == WXK_WINDOWS_MENU || (Taste == WXK_F10 && AEvent.GetModifiers() == wxMOD_SHIFT)) {
+            FBeiKontextmenue();
+            return;
+        }
+        AEvent.Skip();
+    });
+#endif
+}
+
 int TBerichtsliste::SpaltenTag(int ASpalte) const {
     return ASpalte >= 0 && static_cast<std::size_t>(ASpalte) < FTags.size()
                ? FTags[static_cast<std::size_t>(ASpalte)]

@@ -68,6 +68,9 @@ public:
     void BeiAuswahl(std::function<void()> AAktion) { FBeiAuswahl = std::move(AAktion); }
     void BeiAktivierung(std::function<void(int AZeile)> AAktion) { FBeiAktivierung = std::move(AAktion); }
     void BeiSpaltenbreite(std::function<void()> AAktion) { FBeiSpaltenbreite = std::move(AAktion); }
+    // Called when the user asks for the list's context menu: right click, the Menu key or
+    // Shift+F10.
+    void BeiKontextmenue(std::function<void()> AAktion);
 
 private:
     void BreitenMerken();
@@ -81,6 +84,7 @@ private:
     std::function<void()> FBeiAuswahl;
     std::function<void(int)> FBeiAktivierung;
     std::function<void()> FBeiSpaltenbreite;
+    std::function<void()> FBeiKontextmenue;
 };
 
 } // namespace rundora

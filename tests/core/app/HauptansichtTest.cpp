@@ -52,6 +52,14 @@ TEST(HauptansichtTest, StatusLineNamesTheNextStep) {
         SCOPED_TRACE(Fall.Name);
         EXPECT_EQ(Statustext(Fall.Daten, K), Fall.Erwartet);
     }
+    // Without the schedule window no step points at it.
+    TStatusKurztasten OhneFenster = K;
+    OhneFenster.Spielplan.clear();
+    EXPECT_EQ(Statustext(TurnierMit(1, 2, 0), OhneFenster),
+              "Stammdaten erfasst – den Spielplan erstellt rundora-cli create.");
+    EXPECT_EQ(Statustext(TurnierMit(1, 2, 3), OhneFenster),
+              "Spielplan vorhanden – Ergebnisse und Auswertungen: rundora-cli.");
+    EXPECT_EQ(Statustext(TurnierMit(0, 2, 0), OhneFenster), "Nächster Schritt: Hallen hinzufügen – Strg+L.");
 }
 
 TEST(HauptansichtTest, FieldsAndEnabling) {

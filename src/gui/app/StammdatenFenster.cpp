@@ -1,0 +1,957 @@
+#include "gui/app/StammdatenFenster.h"
+
+#include "app/HallenDialoge.h"
+#include "app/MannschaftenDialoge.h"
+#include "app/Turnierinformationen.h"
+#include "gui/accessibility/Fokusansage.h"
+#include "gui/accessibility/TextPopup.h"
+#include "gui/accessibility/ZugaenglicherName.h"
+#include "gui/app/WxText.h"
+#include "gui/ui/Berichtsliste.h"
+#include "gui/ui/DialogBasis.h"
+#include "gui/ui/ListViewBreiten.h"
+#include "gui/ui/Steuerelementmasse.h"
+
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/display.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/mstream.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+
+namespace rundora {
+
+namespace {
+
+wxArrayString WxListe(const std::vector<std::string>& ATexte) {
+    wxArrayString Liste;
+    for (const std::string& Text : ATexte)
+        Liste.Add(Wx(Text));
+    return Liste;
+}
+
+// All buttons of a dialog as wide as the widest caption.
+void SchalterAngleichen(std::initializer_list<wxButton*> ASchalter) {
+    int Breite = 0;
+    for (wxButton* S : ASchalter)
+        Breite = std::max(Breite, SchalterBreite(S));
+    for (wxButton* S : ASchalter)
+        S->SetMinSize(wxSize(Breite, KontrollHoehe(S)));
+}
+
+// A label that focuses its control when clicked; created right before the control, so readers
+// on Windows take it as the control's name.
+wxStaticText* Beschriftung(wxWindow* AParent) {
+    return new wxStaticText(AParent, wxID_ANY, wxString());
+}
+
+void BeschriftungBinden(wxStaticText* ALabel, wxWindow* AControl, const std::string& AText) {
+    ALabel->SetLabel(Wx(AText));
+    ZugaenglichenNamenSetzen(AControl, AText);
+    ALabel->Bind(wxEVT_LEFT_UP, [AControl](wxMouseEvent&) { AControl->SetFocus(); });
+}
+
+bool FokusInnerhalb(const wxWindow* AFenster) {
+    for (const wxWindow* F = wxWindow::FindFocus(); F != nullptr; F = F->GetParent())
+        if (F == AFenster)
+            return true;
+    return false;
+}
+
+// The commands of a list's context menu and their keys: Ctrl+H, Ctrl+B, Del.
+enum TListenBefehl { lbKeiner, lbHinzufuegen, lbBearbeiten, lbEntfernen };
+
+TListenBefehl ListenBefehlVonTaste(const wxKeyEvent& AEvent) {
+    const int Taste = AEvent.GetKeyCode();
+    const int Modifikatoren = AEvent.GetModifiers();
+    if (Modifikatoren == wxMOD_CONTROL && (Taste == 'H' || Taste == 'h'))
+        return lbHinzufuegen;
+    if (Modifikatoren == wxMOD_CONTROL && (Taste == 'B' || Taste == 'b'))
+        return lbBearbeiten;
+    if (Modifikatoren == wxMOD_NONE && (Taste == WXK_DELETE || Taste == WXK_NUMPAD_DELETE))
+        return lbEntfernen;
+    return lbKeiner;
+}
+
+// Shows the context menu of a list and returns the chosen command.
+TListenBefehl ListenMenue(wxWindow* AFenster, const std::string& AHinzufuegen, const std::string& ABearbeiten,
+                          const std::string& AEntfernen, bool AHinzufuegenS, bool ABearbeitenS) {
+    wxMenu Menue;
+    Menue.Append(lbHinzufuegen, Wx(AHinzufuegen) + "\tCtrl+H");
+    Menue.Append(lbBearbeiten, Wx(ABearbeiten) + "\tCtrl+B");
+    Menue.Append(lbEntfernen, Wx(AEntfernen) + "\tDel");
+    Menue.Enable(lbHinzufuegen, AHinzufuegenS);
+    Menue.Enable(lbBearbeiten, ABearbeitenS);
+    Menue.Enable(lbEntfernen, ABearbeitenS);
+    const int Wahl = AFenster->GetPopupMenuSelectionFromUser(Menue);
+    return Wahl == lbHinzufuegen || Wahl == lbBearbeiten || Wahl == lbEntfernen
+               ? static_cast<TListenBefehl>(Wahl)
+               : lbKeiner;
+}
+
+void ZeilenFuellen(TBerichtsliste* AListe, const std::vector<std::vector<std::string>>& AZeilen,
+                   int AAuswahl) {
+    AListe->Freeze();
+    AListe->Leeren();
+    for (const auto& Zeile : AZeilen)
+        AListe->ZeileHinzufuegen(Zeile);
+    AListe->Thaw();
+    AListe->AuswahlSetzen(AAuswahl);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tournament information
+
+class TTurnierinformationenForm : public TDialogBasis {
+public:
+    TTurnierinformationenForm(wxWindow* AOwner, TTurnierinformationenZustand& AZustand)
+        : TDialogBasis(AOwner, TurnierinformationenTexte().Titel, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+          FZustand(AZustand), FTexte(TurnierinformationenTexte()) {
+        auto* Felder = new wxFlexGridSizer(2, wxSize(FromDIP(8), FromDIP(8)));
+        Felder->AddGrowableCol(1, 1);
+        constexpr int Laengen[3] = {MaxTurniernameZeichen, MaxZeitraumZeichen, MaxVeranstalterZeichen};
+        for (int I = 0; I < 3; ++I) {
+            FLabels[I] = Beschriftung(this);
+            FFelder[I] = new wxTextCtrl(this, wxID_ANY, Wx(FZustand.Feld(static_cast<TFeld>(I))),
+                                        wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+            FFelder[I]->SetMaxLength(static_cast<unsigned long>(Laengen[I]));
+            Felder->Add(FLabels[I], wxSizerFlags().CenterVertical());
+            Felder->Add(FFelder[I], wxSizerFlags().Expand().CenterVertical());
+            FFelder[I]->Bind(wxEVT_TEXT, [this, I](wxCommandEvent&) {
+                FZustand.SetFeld(static_cast<TFeld>(I), Utf8(FFelder[I]->GetValue()));
+                Freigeben();
+            });
+            FFelder[I]->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { EnterImFeld(); });
+        }
+
+        FLogo =
+            new wxStaticBitmap(this, wxID_ANY, wxBitmap(), wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN);
+        FLogoLaden = new wxButton(this, wxID_ANY, wxString());
+        FLogoEntfernen = new wxButton(this, wxID_ANY, wxString());
+        FOk = new wxButton(this, wxID_OK, wxString());
+        FAbbrechen = new wxButton(this, wxID_CANCEL, wxString());
+        FOk->SetDefault();
+
+        auto* LogoSchalter = new wxBoxSizer(wxVERTICAL);
+        LogoSchalter->Add(FLogoLaden, wxSizerFlags().Expand().Border(wxBOTTOM));
+        LogoSchalter->Add(FLogoEntfernen, wxSizerFlags().Expand());
+        auto* LogoZeile = new wxBoxSizer(wxHORIZONTAL);
+        LogoZeile->Add(FLogo, wxSizerFlags().Border(wxRIGHT));
+        LogoZeile->Add(LogoSchalter, wxSizerFlags().Top());
+        auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
+        Schalter->Add(FOk, wxSizerFlags().Border(wxRIGHT));
+        Schalter->Add(FAbbrechen);
+        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+        Rahmen->Add(Felder, wxSizerFlags().Expand().Border());
+        Rahmen->Add(LogoZeile, wxSizerFlags().Border());
+        Rahmen->Add(Schalter, wxSizerFlags().Right().Border());
+        SetSizer(Rahmen);
+
+        FLogoLaden->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LogoLaden(); });
+        FLogoEntfernen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            FZustand.LogoEntfernen();
+            LogoZeigen();
+            FLogoLaden->SetFocus();
+        });
+        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            if (FZustand.OkMoeglichS())
+                EndModal(wxID_OK);
+        });
+
+        LogoGroesseSetzen(AOwner);
+        LogoZeigen();
+        Freigeben();
+        TextPopupFormularAnhaengen(this);
+        AttachControlEnter(this);
+        AnfangsfokusSetzen(FFelder[0]);
+        Einrichten();
+        BeschriftungenZuordnen(this);
+    }
+
+protected:
+    void CaptionZuweisen() override {
+        const std::string Labels[3] = {FTexte.Name, FTexte.Zeitraum, FTexte.Veranstalter};
+        for (int I = 0; I < 3; ++I)
+            BeschriftungBinden(FLabels[I], FFelder[I], Labels[I]);
+        FLogoLaden->SetLabel(Wx(FTexte.LogoLaden));
+        FLogoEntfernen->SetLabel(Wx(FTexte.LogoEntfernen));
+        FOk->SetLabel(Wx(FTexte.Ok));
+        FAbbrechen->SetLabel(Wx(FTexte.Abbrechen));
+        ZugaenglichenNamenSetzen(FLogo, FTexte.LogoVorschau);
+    }
+    void SchalterEinrichten() override {
+        SchalterAngleichen({FLogoLaden, FLogoEntfernen, FOk, FAbbrechen});
+        for (wxTextCtrl* Feld : FFelder)
+            Feld->SetMinSize(wxSize(TextBreite(Feld, std::string(40, 'n')), -1));
+        GetSizer()->SetSizeHints(this);
+    }
+
+private:
+    using TFeld = TTurnierinformationenZustand::TFeld;
+
+    void Freigeben() {
+        FOk->Enable(FZustand.OkMoeglichS());
+        FLogoEntfernen->Enable(FZustand.LogoVorhandenS());
+    }
+
+    void EnterImFeld() {
+        if (FZustand.OkMoeglichS()) {
+            EndModal(wxID_OK);
+            return;
+        }
+        wxBell();
+        if (const auto Feld = FZustand.ErstesLeeresPflichtfeld())
+            FFelder[*Feld]->SetFocus();
+    }
+
+    void LogoGroesseSetzen(wxWindow* AOwner) {
+        const wxSize Client = AOwner ? AOwner->GetClientSize() : wxSize(0, 0);
+        const int Breite = std::min(std::max(Client.x / 3, FromDIP(320)), FromDIP(520));
+        const int Hoehe = std::min(std::max(Client.y / 3, FromDIP(200)), FromDIP(320));
+        FLogoGroesse = wxSize(Breite, Hoehe);
+        FLogo->SetMinSize(FLogoGroesse);
+    }
+
+    void LogoZeigen() {
+        const wxBitmap Bild = LogoBitmap(FZustand.LogoDaten(), FLogoGroesse);
+        FLogo->SetBitmap(Bild.IsOk() ? Bild : wxBitmap());
+        FLogo->SetMinSize(FLogoGroesse);
+        Freigeben();
+        Layout();
+    }
+
+    void LogoLaden() {
+        wxWindow* Vorher = FindFocus();
+        if (FZustand.LogoLadenBefehl(std::string()))
+            LogoZeigen();
+        if (Vorher && Vorher->IsEnabled())
+            Vorher->SetFocus();
+        else
+            FLogoLaden->SetFocus();
+    }
+
+    TTurnierinformationenZustand& FZustand;
+    TTurnierinformationenTexte FTexte;
+    wxStaticText* FLabels[3] = {};
+    wxTextCtrl* FFelder[3] = {};
+    wxStaticBitmap* FLogo = nullptr;
+    wxSize FLogoGroesse;
+    wxButton* FLogoLaden = nullptr;
+    wxButton* FLogoEntfernen = nullptr;
+    wxButton* FOk = nullptr;
+    wxButton* FAbbrechen = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Hall
+
+class THalleForm : public TDialogBasis {
+public:
+    THalleForm(wxWindow* AOwner, THalleBearbeitenZustand& AZustand)
+        : TDialogBasis(AOwner, AZustand.Titel(), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX), FZustand(AZustand),
+          FTexte(HalleTexte()) {
+        FLabel = Beschriftung(this);
+        FName = new wxTextCtrl(this, wxID_ANY, Wx(FZustand.Name()), wxDefaultPosition, wxDefaultSize,
+                               wxTE_PROCESS_ENTER);
+        FName->SetMaxLength(MaxHallennameZeichen);
+        FVerwendung = new wxRadioBox(this, wxID_ANY, Wx(FTexte.Verwendung), wxDefaultPosition, wxDefaultSize,
+                                     WxListe(FTexte.VerwendungWerte), 1, wxRA_SPECIFY_COLS);
+        FFinale = new wxRadioBox(this, wxID_ANY, Wx(FTexte.Finale), wxDefaultPosition, wxDefaultSize,
+                                 WxListe(FTexte.FinaleWerte), 1, wxRA_SPECIFY_COLS);
+        FVerwendung->SetSelection(FZustand.Verwendung());
+        FFinale->SetSelection(FZustand.Finale());
+        FOk = new wxButton(this, wxID_OK, wxString());
+        FAbbrechen = new wxButton(this, wxID_CANCEL, wxString());
+        FOk->SetDefault();
+
+        auto* NameZeile = new wxBoxSizer(wxHORIZONTAL);
+        NameZeile->Add(FLabel, wxSizerFlags().CenterVertical().Border(wxRIGHT));
+        NameZeile->Add(FName, wxSizerFlags(1).CenterVertical());
+        auto* Gruppen = new wxBoxSizer(wxHORIZONTAL);
+        Gruppen->Add(FVerwendung, wxSizerFlags(1).Expand().Border(wxRIGHT));
+        Gruppen->Add(FFinale, wxSizerFlags(1).Expand());
+        auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
+        Schalter->Add(FOk, wxSizerFlags().Border(wxRIGHT));
+        Schalter->Add(FAbbrechen);
+        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+        Rahmen->Add(NameZeile, wxSizerFlags().Expand().Border());
+        Rahmen->Add(Gruppen, wxSizerFlags().Expand().Border());
+        Rahmen->Add(Schalter, wxSizerFlags().Right().Border());
+        SetSizer(Rahmen);
+
+        FName->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+            FZustand.SetName(Utf8(FName->GetValue()));
+            FOk->Enable(FZustand.OkMoeglichS());
+        });
+        FName->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OkDruecken(); });
+        FVerwendung->Bind(wxEVT_RADIOBOX,
+                          [this](wxCommandEvent&) { FZustand.SetVerwendung(FVerwendung->GetSelection()); });
+        FFinale->Bind(wxEVT_RADIOBOX,
+                      [this](wxCommandEvent&) { FZustand.SetFinale(FFinale->GetSelection()); });
+        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OkDruecken(); });
+        FOk->Enable(FZustand.OkMoeglichS());
+        TextPopupFormularAnhaengen(this);
+        AttachControlEnter(this);
+        AnfangsfokusSetzen(FName);
+        Einrichten();
+        BeschriftungenZuordnen(this);
+        FName->SelectAll();
+    }
+
+protected:
+    void CaptionZuweisen() override {
+        BeschriftungBinden(FLabel, FName, FTexte.Name);
+        ZugaenglichenNamenSetzen(FVerwendung, FTexte.Verwendung);
+        ZugaenglichenNamenSetzen(FFinale, FTexte.Finale);
+        FOk->SetLabel(Wx(FTexte.Ok));
+        FAbbrechen->SetLabel(Wx(FTexte.Abbrechen));
+    }
+    void SchalterEinrichten() override {
+        SchalterAngleichen({FOk, FAbbrechen});
+        FName->SetMinSize(wxSize(TextBreite(FName, std::string(MaxHallennameZeichen + 2, 'n')), -1));
+        GetSizer()->SetSizeHints(this);
+    }
+
+private:
+    void OkDruecken() {
+        if (!FZustand.OkMoeglichS()) {
+            wxBell();
+            FName->SetFocus();
+            return;
+        }
+        if (!FZustand.Pruefen()) {
+            FName->SetFocus();
+            FName->SelectAll();
+            return;
+        }
+        EndModal(wxID_OK);
+    }
+
+    THalleBearbeitenZustand& FZustand;
+    THalleTexte FTexte;
+    wxStaticText* FLabel = nullptr;
+    wxTextCtrl* FName = nullptr;
+    wxRadioBox* FVerwendung = nullptr;
+    wxRadioBox* FFinale = nullptr;
+    wxButton* FOk = nullptr;
+    wxButton* FAbbrechen = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Halls list
+
+class THallenForm : public TDialogBasis {
+public:
+    THallenForm(wxWindow* AOwner, THallenZustand& AZustand)
+        : TDialogBasis(AOwner, HallenTexte().Titel, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+          FZustand(AZustand), FTexte(HallenTexte()) {
+        // Only the close button and the close box leave without taking anything over; Esc does not.
+        SetEscapeId(wxID_NONE);
+        FListe = new TBerichtsliste(this, FTexte.Liste);
+        for (std::size_t I = 0; I < FTexte.Spalten.size(); ++I)
+            FListe->SpalteHinzufuegen(FTexte.Spalten[I], FromDIP(I == 1 ? 200 : 150),
+                                      TSpaltenAusrichtung::Mitte);
+        FListe->SetMinSize(wxSize(FromDIP(680), ListenHoehe(FListe, 6)));
+        FHinzufuegen = new wxButton(this, wxID_ANY, wxString());
+        FOk = new wxButton(this, wxID_OK, wxString());
+        FSchliessen = new wxButton(this, wxID_CANCEL, wxString());
+        FOk->SetDefault();
+
+        auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
+        Schalter->Add(FHinzufuegen, wxSizerFlags().Border(wxRIGHT));
+        Schalter->AddStretchSpacer();
+        Schalter->Add(FOk, wxSizerFlags().Border(wxRIGHT));
+        Schalter->Add(FSchliessen);
+        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+        Rahmen->Add(FListe, wxSizerFlags(1).Expand().Border());
+        Rahmen->Add(Schalter, wxSizerFlags().Expand().Border());
+        SetSizer(Rahmen);
+
+        FHinzufuegen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Ausfuehren(lbHinzufuegen); });
+        FListe->BeiAuswahl([this] { FZustand.SetAuswahl(FListe->Auswahl()); });
+        FListe->BeiAktivierung([this](int) { Ausfuehren(lbBearbeiten); });
+        FListe->BeiKontextmenue([this] {
+            Ausfuehren(ListenMenue(this, FTexte.MenueHinzufuegen, FTexte.MenueBearbeiten,
+                                   FTexte.MenueEntfernen, true, FZustand.BearbeitenMoeglichS()));
+        });
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& AEvent) {
+            const TListenBefehl Befehl = ListenBefehlVonTaste(AEvent);
+            if (Befehl != lbKeiner && FokusInnerhalb(FListe)) {
+                Ausfuehren(Befehl);
+                return;
+            }
+            AEvent.Skip();
+        });
+        FTracker = std::make_unique<TListViewBreitenTracker>(FListe, "Hallen", false);
+        if (FZustand.Auswahl() < 0 && FZustand.Hallen().Count() > 0)
+            FZustand.SetAuswahl(0);
+        Auffrischen();
+        AttachControlEnter(this);
+        AnfangsfokusSetzen(FListe);
+        Einrichten();
+        BeschriftungenZuordnen(this);
+        SpaltenbreitenLaden(FListe, "Hallen", false);
+    }
+
+protected:
+    void CaptionZuweisen() override {
+        FHinzufuegen->SetLabel(Wx(FTexte.Hinzufuegen));
+        FOk->SetLabel(Wx(FTexte.Ok));
+        FSchliessen->SetLabel(Wx(FTexte.Schliessen));
+    }
+    void SchalterEinrichten() override {
+        SchalterAngleichen({FHinzufuegen, FOk, FSchliessen});
+        GetSizer()->SetSizeHints(this);
+    }
+
+private:
+    void Ausfuehren(TListenBefehl ABefehl) {
+        const THalleDialog Dialog = [this](THalleBearbeitenZustand& AHalle) {
+            THalleForm Form(this, AHalle);
+            return Form.ShowModal() == wxID_OK;
+        };
+        FZustand.SetAuswahl(FListe->Auswahl());
+        bool GeaendertS = false;
+        switch (ABefehl) {
+        case lbHinzufuegen:
+            GeaendertS = FZustand.Hinzufuegen(Dialog);
+            break;
+        case lbBearbeiten:
+            GeaendertS = FZustand.BearbeitenMoeglichS() && FZustand.Bearbeiten(Dialog);
+            break;
+        case lbEntfernen:
+            GeaendertS = FZustand.BearbeitenMoeglichS() && FZustand.Entfernen();
+            break;
+        case lbKeiner:
+            return;
+        }
+        if (GeaendertS)
+            Auffrischen();
+        FListe->SetFocus();
+    }
+
+    void Auffrischen() { ZeilenFuellen(FListe, FZustand.Zeilen(), FZustand.Auswahl()); }
+
+    THallenZustand& FZustand;
+    THallenTexte FTexte;
+    TBerichtsliste* FListe = nullptr;
+    wxButton* FHinzufuegen = nullptr;
+    wxButton* FOk = nullptr;
+    wxButton* FSchliessen = nullptr;
+    std::unique_ptr<TListViewBreitenTracker> FTracker;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Team
+
+class TMannschaftForm : public TDialogBasis {
+public:
+    TMannschaftForm(wxWindow* AOwner, TMannschaftBearbeitenZustand& AZustand)
+        : TDialogBasis(AOwner, AZustand.Titel(), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX), FZustand(AZustand),
+          FTexte(MannschaftTexte()) {
+        const std::vector<std::string> Vorschlaege[3] = {
+            FZustand.NamenVorschlaege(), FZustand.VereinVorschlaege(), FZustand.NationVorschlaege()};
+        const std::string Werte[3] = {FZustand.Name(), FZustand.Verein(), FZustand.Nation()};
+        constexpr int Laengen[3] = {MaxMannschaftsnameZeichen, MaxVereinZeichen, MaxNationZeichen};
+        auto* Felder = new wxBoxSizer(wxHORIZONTAL);
+        for (int I = 0; I < 3; ++I) {
+            auto* Spalte = new wxBoxSizer(wxVERTICAL);
+            FLabels[I] = Beschriftung(this);
+            FBoxen[I] = new wxComboBox(this, wxID_ANY, Wx(Werte[I]), wxDefaultPosition, wxDefaultSize,
+                                       WxListe(Vorschlaege[I]), wxTE_PROCESS_ENTER);
+            FBoxen[I]->SetMaxLength(static_cast<unsigned long>(Laengen[I]));
+            Spalte->Add(FLabels[I], wxSizerFlags().Border(wxBOTTOM, FromDIP(3)));
+            Spalte->Add(FBoxen[I], wxSizerFlags().Expand());
+            Felder->Add(Spalte, wxSizerFlags(1).Border(I == 0 ? 0 : wxLEFT));
+            FBoxen[I]->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Uebertragen(); });
+            FBoxen[I]->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { Uebertragen(); });
+            FBoxen[I]->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
+                if (FZustand.OkMoeglichS())
+                    OkDruecken();
+                else
+                    wxBell();
+            });
+        }
+        FDamen = new wxCheckBox(this, wxID_ANY, wxString());
+        FGast = new wxCheckBox(this, wxID_ANY, wxString());
+        FDamen->SetValue(FZustand.DamenS());
+        FGast->SetValue(FZustand.GastS());
+        FGruppe = new wxRadioBox(this, wxID_ANY, Wx(FTexte.Gruppe), wxDefaultPosition, wxDefaultSize,
+                                 WxListe(FTexte.Gruppen), 1, wxRA_SPECIFY_COLS);
+        FGruppe->SetSelection(FZustand.GruppenIndex());
+        FOk = new wxButton(this, wxID_OK, wxString());
+        FAbbrechen = new wxButton(this, wxID_CANCEL, wxString());
+        FOk->SetDefault();
+
+        auto* Haken = new wxBoxSizer(wxVERTICAL);
+        Haken->Add(FDamen, wxSizerFlags().Border(wxBOTTOM));
+        Haken->Add(FGast);
+        auto* Mitte = new wxBoxSizer(wxHORIZONTAL);
+        Mitte->Add(Haken, wxSizerFlags(1).Border(wxRIGHT));
+        Mitte->Add(FGruppe);
+        auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
+        Schalter->Add(FOk, wxSizerFlags().Border(wxRIGHT));
+        Schalter->Add(FAbbrechen);
+        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+        Rahmen->Add(Felder, wxSizerFlags().Expand().Border());
+        Rahmen->Add(Mitte, wxSizerFlags().Expand().Border());
+        Rahmen->Add(Schalter, wxSizerFlags().Right().Border());
+        SetSizer(Rahmen);
+
+        FDamen->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FZustand.SetDamenS(FDamen->GetValue()); });
+        FGast->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FZustand.SetGastS(FGast->GetValue()); });
+        FGruppe->Bind(wxEVT_RADIOBOX,
+                      [this](wxCommandEvent&) { FZustand.SetGruppenIndex(FGruppe->GetSelection()); });
+        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OkDruecken(); });
+
+        FLabels[1]->Enable(FZustand.VereinAktivS());
+        FBoxen[1]->Enable(FZustand.VereinAktivS());
+        FLabels[2]->Enable(FZustand.NationAktivS());
+        FBoxen[2]->Enable(FZustand.NationAktivS());
+        FOk->Enable(FZustand.OkMoeglichS());
+        for (wxComboBox* Box : FBoxen)
+            TextPopupAnhaengen(Box);
+        AttachControlEnter(this);
+        AnfangsfokusSetzen(FBoxen[0]);
+        Einrichten();
+        BeschriftungenZuordnen(this);
+    }
+
+protected:
+    void CaptionZuweisen() override {
+        const std::string Labels[3] = {FTexte.Name, FTexte.Verein, FTexte.Nation};
+        for (int I = 0; I < 3; ++I)
+            BeschriftungBinden(FLabels[I], FBoxen[I], Labels[I]);
+        FDamen->SetLabel(Wx(FTexte.Damen));
+        FGast->SetLabel(Wx(FTexte.Gast));
+        FGast->SetToolTip(Wx(FTexte.GastHinweis));
+        ZugaenglichenNamenSetzen(FGruppe, FTexte.Gruppe);
+        FOk->SetLabel(Wx(FTexte.Ok));
+        FAbbrechen->SetLabel(Wx(FTexte.Abbrechen));
+    }
+    void SchalterEinrichten() override {
+        SchalterAngleichen({FOk, FAbbrechen});
+        constexpr int Breiten[3] = {24, 20, 12};
+        for (int I = 0; I < 3; ++I)
+            FBoxen[I]->SetMinSize(wxSize(TextBreite(FBoxen[I], std::string(Breiten[I], 'n')), -1));
+        GetSizer()->SetSizeHints(this);
+    }
+
+private:
+    void Uebertragen() {
+        FZustand.SetName(Utf8(FBoxen[0]->GetValue()));
+        if (FZustand.VereinAktivS())
+            FZustand.SetVerein(Utf8(FBoxen[1]->GetValue()));
+        if (FZustand.NationAktivS())
+            FZustand.SetNation(Utf8(FBoxen[2]->GetValue()));
+        FOk->Enable(FZustand.OkMoeglichS());
+    }
+
+    void OkDruecken() {
+        Uebertragen();
+        if (!FZustand.OkMoeglichS())
+            return;
+        if (!FZustand.Pruefen()) {
+            FDamen->SetFocus();
+            return;
+        }
+        EndModal(wxID_OK);
+    }
+
+    TMannschaftBearbeitenZustand& FZustand;
+    TMannschaftTexte FTexte;
+    wxStaticText* FLabels[3] = {};
+    wxComboBox* FBoxen[3] = {};
+    wxCheckBox* FDamen = nullptr;
+    wxCheckBox* FGast = nullptr;
+    wxRadioBox* FGruppe = nullptr;
+    wxButton* FOk = nullptr;
+    wxButton* FAbbrechen = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Player
+
+class TSpielerForm : public TDialogBasis {
+public:
+    TSpielerForm(wxWindow* AOwner, TSpielerBearbeitenZustand& AZustand)
+        : TDialogBasis(AOwner, AZustand.Titel(), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX), FZustand(AZustand),
+          FTexte(SpielerTexte()) {
+        auto* Felder = new wxFlexGridSizer(2, wxSize(FromDIP(8), FromDIP(8)));
+        Felder->AddGrowableCol(1, 1);
+        Felder->AddGrowableRow(3, 1);
+        constexpr int Laengen[4] = {MaxVornameZeichen, MaxNachnameZeichen, MaxNummerZeichen,
+                                    MaxSpielerdatenZeichen};
+        for (int I = 0; I < 4; ++I) {
+            FLabels[I] = Beschriftung(this);
+            const long Stil = I == fDaten ? wxTE_MULTILINE : wxTE_PROCESS_ENTER;
+            FFelder[I] = new wxTextCtrl(this, wxID_ANY, Wx(FZustand.Feld(static_cast<TFeld>(I))),
+                                        wxDefaultPosition, wxDefaultSize, Stil);
+            FFelder[I]->SetMaxLength(static_cast<unsigned long>(Laengen[I]));
+            Felder->Add(FLabels[I], wxSizerFlags().Top().Border(wxTOP, FromDIP(4)));
+            Felder->Add(FFelder[I], wxSizerFlags().Expand());
+            FFelder[I]->Bind(wxEVT_TEXT, [this, I](wxCommandEvent&) {
+                FZustand.SetFeld(static_cast<TFeld>(I), Utf8(FFelder[I]->GetValue()));
+                FOk->Enable(FZustand.OkMoeglichS());
+            });
+            if (I != fDaten)
+                FFelder[I]->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { EnterImFeld(); });
+        }
+        FOk = new wxButton(this, wxID_OK, wxString());
+        FAbbrechen = new wxButton(this, wxID_CANCEL, wxString());
+        FOk->SetDefault();
+        auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
+        Schalter->Add(FOk, wxSizerFlags().Border(wxRIGHT));
+        Schalter->Add(FAbbrechen);
+        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+        Rahmen->Add(Felder, wxSizerFlags(1).Expand().Border());
+        Rahmen->Add(Schalter, wxSizerFlags().Right().Border());
+        SetSizer(Rahmen);
+
+        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OkDruecken(); });
+        FOk->Enable(FZustand.OkMoeglichS());
+        TextPopupFormularAnhaengen(this);
+        AttachControlEnter(this);
+        AnfangsfokusSetzen(FFelder[0]);
+        Einrichten();
+        BeschriftungenZuordnen(this);
+    }
+
+protected:
+    void CaptionZuweisen() override {
+        const std::string Labels[4] = {FTexte.Vorname, FTexte.Nachname, FTexte.Nummer, FTexte.Daten};
+        for (int I = 0; I < 4; ++I)
+            BeschriftungBinden(FLabels[I], FFelder[I], Labels[I]);
+        FOk->SetLabel(Wx(FTexte.Ok));
+        FAbbrechen->SetLabel(Wx(FTexte.Abbrechen));
+    }
+    void SchalterEinrichten() override {
+        SchalterAngleichen({FOk, FAbbrechen});
+        for (int I = 0; I < 3; ++I)
+            FFelder[I]->SetMinSize(wxSize(TextBreite(FFelder[I], std::string(32, 'n')), -1));
+        FFelder[fDaten]->SetMinSize(wxSize(-1, MemoHoehe(FFelder[fDaten], 4)));
+        GetSizer()->SetSizeHints(this);
+    }
+
+private:
+    using TFeld = TSpielerBearbeitenZustand::TFeld;
+    static constexpr int fDaten = TSpielerBearbeitenZustand::fDaten;
+    static constexpr int fNummer = TSpielerBearbeitenZustand::fNummer;
+
+    void EnterImFeld() {
+        if (FZustand.OkMoeglichS()) {
+            OkDruecken();
+            return;
+        }
+        wxBell();
+        if (const auto Feld = FZustand.ErstesLeeresPflichtfeld())
+            FFelder[*Feld]->SetFocus();
+    }
+
+    void OkDruecken() {
+        if (!FZustand.OkMoeglichS())
+            return;
+        if (!FZustand.Pruefen()) {
+            FFelder[fNummer]->SetFocus();
+            FFelder[fNummer]->SelectAll();
+            return;
+        }
+        EndModal(wxID_OK);
+    }
+
+    TSpielerBearbeitenZustand& FZustand;
+    TSpielerTexte FTexte;
+    wxStaticText* FLabels[4] = {};
+    wxTextCtrl* FFelder[4] = {};
+    wxButton* FOk = nullptr;
+    wxButton* FAbbrechen = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Teams list
+
+class TMannschaftenForm : public TDialogBasis {
+public:
+    TMannschaftenForm(wxWindow* AOwner, TMannschaftenZustand& AZustand)
+        : TDialogBasis(AOwner, MannschaftenTexte().Titel, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+          FZustand(AZustand), FTexte(MannschaftenTexte()) {
+        SetEscapeId(wxID_NONE);
+        FFilter = new wxRadioBox(this, wxID_ANY, Wx(FTexte.Anzeigen), wxDefaultPosition, wxDefaultSize,
+                                 WxListe(FTexte.Filter), 1, wxRA_SPECIFY_COLS);
+        FNation = new wxCheckBox(this, wxID_ANY, wxString());
+        FVerein = new wxCheckBox(this, wxID_ANY, wxString());
+        FInfo = new wxTextCtrl(this, wxID_ANY, Wx(FTexte.Information), wxDefaultPosition, wxDefaultSize,
+                               wxTE_MULTILINE | wxTE_READONLY | wxTE_NOHIDESEL);
+        FMannschaften = new TBerichtsliste(this, FTexte.MannschaftenListe);
+        for (int Art = 0; Art <= static_cast<int>(TMannschaftSpalte::Spieler); ++Art)
+            FMannschaften->SpalteHinzufuegen(MannschaftSpaltenTitel(static_cast<TMannschaftSpalte>(Art)),
+                                             FromDIP(100), TSpaltenAusrichtung::Mitte, Art);
+        FSpieler = new TBerichtsliste(this, FTexte.SpielerListe);
+        for (const std::string& Titel : FTexte.SpielerSpalten)
+            FSpieler->SpalteHinzufuegen(Titel, FromDIP(130), TSpaltenAusrichtung::Mitte);
+        FMannschaftHinzufuegen = new wxButton(this, wxID_ANY, wxString());
+        FSpielerHinzufuegen = new wxButton(this, wxID_ANY, wxString());
+        FOk = new wxButton(this, wxID_OK, wxString());
+        FSchliessen = new wxButton(this, wxID_CANCEL, wxString());
+        FOk->SetDefault();
+
+        auto* Schalter = new wxBoxSizer(wxVERTICAL);
+        Schalter->Add(FNation, wxSizerFlags().Border(wxBOTTOM));
+        Schalter->Add(FVerein);
+        auto* Oben = new wxBoxSizer(wxHORIZONTAL);
+        Oben->Add(FFilter, wxSizerFlags().Border(wxRIGHT));
+        Oben->Add(Schalter, wxSizerFlags().Border(wxRIGHT));
+        Oben->Add(FInfo, wxSizerFlags(1).Expand());
+        auto* Listen = new wxBoxSizer(wxHORIZONTAL);
+        Listen->Add(FMannschaften, wxSizerFlags(62).Expand().Border(wxRIGHT));
+        Listen->Add(FSpieler, wxSizerFlags(38).Expand());
+        auto* Unten = new wxBoxSizer(wxHORIZONTAL);
+        Unten->Add(FMannschaftHinzufuegen, wxSizerFlags().Border(wxRIGHT));
+        Unten->Add(FSpielerHinzufuegen);
+        Unten->AddStretchSpacer();
+        Unten->Add(FOk, wxSizerFlags().Border(wxRIGHT));
+        Unten->Add(FSchliessen);
+        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+        Rahmen->Add(Oben, wxSizerFlags().Expand().Border());
+        Rahmen->Add(Listen, wxSizerFlags(1).Expand().Border());
+        Rahmen->Add(Unten, wxSizerFlags().Expand().Border());
+        SetSizer(Rahmen);
+
+        FFilter->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
+            FZustand.SetFilter(static_cast<TKategorieFilter>(FFilter->GetSelection()));
+            Auffrischen();
+        });
+        FNation->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            FZustand.SetNationS(FNation->GetValue());
+            Auffrischen();
+        });
+        FVerein->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            FZustand.SetVereinS(FVerein->GetValue());
+            Auffrischen();
+        });
+        FMannschaftHinzufuegen->Bind(wxEVT_BUTTON,
+                                     [this](wxCommandEvent&) { Ausfuehren(FMannschaften, lbHinzufuegen); });
+        FSpielerHinzufuegen->Bind(wxEVT_BUTTON,
+                                  [this](wxCommandEvent&) { Ausfuehren(FSpieler, lbHinzufuegen); });
+        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            const bool OkS = FZustand.Pruefen();
+            Auffrischen();
+            if (OkS)
+                EndModal(wxID_OK);
+            else
+                FMannschaften->SetFocus();
+        });
+        FMannschaften->BeiAuswahl([this] {
+            if (FMannschaften->Auswahl() != FZustand.Auswahl()) {
+                FZustand.SetAuswahl(FMannschaften->Auswahl());
+                SpielerAuffrischen();
+            }
+        });
+        FSpieler->BeiAuswahl([this] { FZustand.SetSpielerAuswahl(FSpieler->Auswahl()); });
+        FMannschaften->BeiAktivierung([this](int) { Ausfuehren(FMannschaften, lbBearbeiten); });
+        FSpieler->BeiAktivierung([this](int) { Ausfuehren(FSpieler, lbBearbeiten); });
+        for (TBerichtsliste* Liste : {FMannschaften, FSpieler})
+            Liste->BeiKontextmenue([this, Liste] {
+                const bool SpielerS = Liste == FSpieler;
+                Ausfuehren(Liste, ListenMenue(this, FTexte.MenueHinzufuegen, FTexte.MenueBearbeiten,
+                                              FTexte.MenueEntfernen,
+                                              !SpielerS || FZustand.SpielerHinzufuegenMoeglichS(),
+                                              SpielerS ? FZustand.SpielerBearbeitenMoeglichS()
+                                                       : FZustand.MannschaftBearbeitenMoeglichS()));
+            });
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& AEvent) {
+            const TListenBefehl Befehl = ListenBefehlVonTaste(AEvent);
+            for (TBerichtsliste* Liste : {FMannschaften, FSpieler})
+                if (Befehl != lbKeiner && FokusInnerhalb(Liste)) {
+                    Ausfuehren(Liste, Befehl);
+                    return;
+                }
+            AEvent.Skip();
+        });
+
+        FTracker = std::make_unique<TListViewBreitenTracker>(FMannschaften, "Mannschaften", true);
+        FSpielerTracker = std::make_unique<TListViewBreitenTracker>(FSpieler, "MannschaftenSpieler", false);
+        if (FZustand.Auswahl() < 0 && FZustand.Zeilenzahl() > 0)
+            FZustand.SetAuswahl(0);
+        Auffrischen();
+        TextPopupAnhaengen(FInfo, TTextPopupArt::NurLesen);
+        AttachControlEnter(this);
+        AnfangsfokusSetzen(FZustand.Zeilenzahl() > 0 ? static_cast<wxWindow*>(FMannschaften) : FFilter);
+        Einrichten();
+        BeschriftungenZuordnen(this);
+        SpaltenbreitenLaden(FMannschaften, "Mannschaften", true);
+        SpaltenbreitenLaden(FSpieler, "MannschaftenSpieler", false);
+        SpaltenZeigen();
+    }
+
+protected:
+    void CaptionZuweisen() override {
+        ZugaenglichenNamenSetzen(FFilter, FTexte.Anzeigen);
+        FNation->SetLabel(Wx(FTexte.NationVerwenden));
+        FVerein->SetLabel(Wx(FTexte.VereinVerwenden));
+        ZugaenglichenNamenSetzen(FInfo, FTexte.InformationName);
+        FMannschaftHinzufuegen->SetLabel(Wx(FTexte.MannschaftHinzufuegen));
+        FSpielerHinzufuegen->SetLabel(Wx(FTexte.SpielerHinzufuegen));
+        FOk->SetLabel(Wx(FTexte.Ok));
+        FSchliessen->SetLabel(Wx(FTexte.Schliessen));
+    }
+    void SchalterEinrichten() override {
+        SchalterAngleichen({FMannschaftHinzufuegen, FSpielerHinzufuegen, FOk, FSchliessen});
+        FInfo->SetMinSize(wxSize(TextBreite(FInfo, std::string(40, 'n')), MemoHoehe(FInfo, 5)));
+        GetSizer()->SetSizeHints(this);
+    }
+    void FensterEinrichten() override {
+        // The owner's size less a margin, within the work area, not smaller than needed.
+        wxWindow* Owner = Besitzer();
+        const wxRect Arbeit =
+            wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(Owner ? Owner : this))))
+                .GetClientArea();
+        wxSize Groesse = Owner ? Owner->GetSize() - FromDIP(wxSize(50, 50)) : FromDIP(wxSize(900, 600));
+        Groesse.x = std::min(std::max(Groesse.x, FromDIP(600)), Arbeit.width - 20);
+        Groesse.y = std::min(std::max(Groesse.y, FromDIP(430)), Arbeit.height - 20);
+        SetSize(Groesse);
+        CentreOnScreen();
+    }
+
+private:
+    void SpaltenZeigen() {
+        // Club and nation are shown only while they are used; hidden columns keep their place.
+        const std::vector<TMannschaftSpalte> Spalten = FZustand.Spalten();
+        for (int Art = 0; Art <= static_cast<int>(TMannschaftSpalte::Spieler); ++Art) {
+            const bool SichtbarS = std::find(Spalten.begin(), Spalten.end(),
+                                             static_cast<TMannschaftSpalte>(Art)) != Spalten.end();
+            const int Breite = FMannschaften->SpaltenBreite(Art);
+            if (!SichtbarS && Breite > 0)
+                FMannschaften->SpaltenBreiteSetzen(Art, 0);
+            else if (SichtbarS && Breite == 0)
+                FMannschaften->SpaltenBreiteSetzen(Art, FromDIP(Art == 0 ? 180 : 110));
+        }
+    }
+
+    std::vector<std::string> VolleZeile(const std::vector<std::string>& AZellen) const {
+        const std::vector<TMannschaftSpalte> Spalten = FZustand.Spalten();
+        std::vector<std::string> Zeile(static_cast<std::size_t>(TMannschaftSpalte::Spieler) + 1);
+        for (std::size_t I = 0; I < Spalten.size() && I < AZellen.size(); ++I)
+            Zeile[static_cast<std::size_t>(Spalten[I])] = AZellen[I];
+        return Zeile;
+    }
+
+    void Auffrischen() {
+        FFilter->SetSelection(static_cast<int>(FZustand.Filter()));
+        FNation->SetValue(FZustand.NationS());
+        FVerein->SetValue(FZustand.VereinS());
+        SpaltenZeigen();
+        std::vector<std::vector<std::string>> Zeilen;
+        for (const auto& Zeile : FZustand.Zeilen())
+            Zeilen.push_back(VolleZeile(Zeile));
+        ZeilenFuellen(FMannschaften, Zeilen, FZustand.Auswahl());
+        SpielerAuffrischen();
+    }
+
+    void SpielerAuffrischen() {
+        ZeilenFuellen(FSpieler, FZustand.SpielerZeilen(), FZustand.SpielerAuswahl());
+        FSpielerHinzufuegen->Enable(FZustand.SpielerHinzufuegenMoeglichS());
+    }
+
+    void Ausfuehren(TBerichtsliste* AListe, TListenBefehl ABefehl) {
+        const TMannschaftDialog Mannschaft = [this](TMannschaftBearbeitenZustand& AZustand) {
+            TMannschaftForm Form(this, AZustand);
+            return Form.ShowModal() == wxID_OK;
+        };
+        const TSpielerDialog Spieler = [this](TSpielerBearbeitenZustand& AZustand) {
+            TSpielerForm Form(this, AZustand);
+            return Form.ShowModal() == wxID_OK;
+        };
+        FZustand.SetAuswahl(FMannschaften->Auswahl());
+        FZustand.SetSpielerAuswahl(FSpieler->Auswahl());
+        const bool SpielerS = AListe == FSpieler;
+        bool GeaendertS = false;
+        switch (ABefehl) {
+        case lbHinzufuegen:
+            GeaendertS = SpielerS
+                             ? FZustand.SpielerHinzufuegenMoeglichS() && FZustand.SpielerHinzufuegen(Spieler)
+                             : FZustand.MannschaftHinzufuegen(Mannschaft);
+            break;
+        case lbBearbeiten:
+            GeaendertS =
+                SpielerS
+                    ? FZustand.SpielerBearbeitenMoeglichS() && FZustand.SpielerBearbeiten(Spieler)
+                    : FZustand.MannschaftBearbeitenMoeglichS() && FZustand.MannschaftBearbeiten(Mannschaft);
+            break;
+        case lbEntfernen:
+            GeaendertS = SpielerS
+                             ? FZustand.SpielerBearbeitenMoeglichS() && FZustand.SpielerEntfernen()
+                             : FZustand.MannschaftBearbeitenMoeglichS() && FZustand.MannschaftEntfernen();
+            break;
+        case lbKeiner:
+            return;
+        }
+        if (GeaendertS)
+            Auffrischen();
+        // After adding or editing a player the focus stays with the players.
+        AListe->SetFocus();
+    }
+
+    TMannschaftenZustand& FZustand;
+    TMannschaftenTexte FTexte;
+    wxRadioBox* FFilter = nullptr;
+    wxCheckBox* FNation = nullptr;
+    wxCheckBox* FVerein = nullptr;
+    wxTextCtrl* FInfo = nullptr;
+    TBerichtsliste* FMannschaften = nullptr;
+    TBerichtsliste* FSpieler = nullptr;
+    wxButton* FMannschaftHinzufuegen = nullptr;
+    wxButton* FSpielerHinzufuegen = nullptr;
+    wxButton* FOk = nullptr;
+    wxButton* FSchliessen = nullptr;
+    std::unique_ptr<TListViewBreitenTracker> FTracker;
+    std::unique_ptr<TListViewBreitenTracker> FSpielerTracker;
+};
+
+} // namespace
+
+wxBitmap LogoBitmap(const std::vector<uint8_t>& ADaten, const wxSize& AGroesse) {
+    if (ADaten.empty() || AGroesse.x <= 0 || AGroesse.y <= 0)
+        return wxBitmap();
+    wxInitAllImageHandlers();
+    wxMemoryInputStream Strom(ADaten.data(), ADaten.size());
+    wxLogNull Still;
+    wxImage Bild;
+    if (!Bild.LoadFile(Strom) || !Bild.IsOk() || Bild.GetWidth() <= 0 || Bild.GetHeight() <= 0)
+        return wxBitmap();
+    const double Faktor =
+        std::min(double(AGroesse.x) / Bild.GetWidth(), double(AGroesse.y) / Bild.GetHeight());
+    Bild.Rescale(std::max(1, int(Bild.GetWidth() * Faktor)), std::max(1, int(Bild.GetHeight() * Faktor)),
+                 wxIMAGE_QUALITY_HIGH);
+    return wxBitmap(Bild);
+}
+
+bool TurnierinformationenBearbeiten(wxWindow* AOwner, TTurnierinformationenZustand& AZustand) {
+    TTurnierinformationenForm Dialog(AOwner, AZustand);
+    return Dialog.ShowModal() == wxID_OK;
+}
+
+bool HallenBearbeiten(wxWindow* AOwner, THallenZustand& AZustand) {
+    THallenForm Dialog(AOwner, AZustand);
+    return Dialog.ShowModal() == wxID_OK;
+}
+
+bool MannschaftenBearbeiten(wxWindow* AOwner, TMannschaftenZustand& AZustand) {
+    TMannschaftenForm Dialog(AOwner, AZustand);
+    return Dialog.ShowModal() == wxID_OK;
+}
+
+} // namespace rundora

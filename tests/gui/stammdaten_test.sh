@@ -1,0 +1,157 @@
+#!/bin/bash
+# A tournament set up from nothing in the desktop program, by keyboard only, as a blind user
+# would: name, period and organiser, two halls, eight teams in two groups with two players each,
+# then saved to a new file. The file must hold exactly what was typed, and what the program said
+# on the way is checked in its speech log.
+#   stammdaten_test.sh <rundora> <rundora-cli>
+# Runs inside a virtual X server (xvfb-run).
+set -u
+
+Fall=stammdaten
+Programm=$1
+Cli=$2
+
+source "$(dirname "$0")/gui_hilfen.sh"
+
+# The accessibility bus, as a desktop session starts it: every dialog is walked once as a screen
+# reader sees it.
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+Bus=$!
+trap 'kill $Bus 2>/dev/null; aufraeumen' EXIT
+sleep 0.5
+
+namen_pruefen() {
+    timeout 60 /usr/bin/python3 "$(dirname "$0")/atspi_namen.py" "^$1\$" 20 ||
+        fehler "'$1' hat Steuerelemente ohne eindeutigen Namen für Screenreader"
+}
+
+export RUNDORA_SPRACHPROTOKOLL="$Arbeit/ansagen.txt"
+Datei="$Arbeit/Süd-Cup.rdx"
+
+# Waits for a dialog titled exactly $1 and prints its id.
+dialog() {
+    fenster_abwarten "^$1\$" 10000 || fehler "kein Dialog '$1'"
+}
+
+# Presses keys in dialog $1 (titled $2) that close it, and waits until it is gone.
+schliessen() {
+    local Id=$1 Titel=$2
+    shift 2
+    tasten "$Id" "$@"
+    fenster_verschwindet "$Id" "^$Titel\$" 5000 || fehler "'$Titel' schließt nach $* nicht"
+}
+
+gesagt() {
+    grep -qxF "$1" "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null ||
+        fehler "nicht angesagt: '$1' (angesagt: $(tr '\n' '|' <"$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null))"
+}
+
+"$Programm" &
+Pid=$!
+Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+namen_pruefen 'KeinName - Rundora.*'
+
+# The tournament's details.
+tasten "$Haupt" ctrl+n
+Info=$(dialog 'Turnierinformationen')
+namen_pruefen 'Turnierinformationen'
+tippen "$Info" 'Süd-Cup 2026'
+tasten "$Info" Tab
+tippen "$Info" 'Samstag, 14. März 2026'
+tasten "$Info" Tab
+tippen "$Info" 'TV Köln'
+schliessen "$Info" 'Turnierinformationen' Return
+gesagt 'Turnierinformationen übernommen.'
+
+# Two halls; the second holds the finals of both categories.
+tasten "$Haupt" ctrl+l
+Hallen=$(dialog 'Hallen')
+namen_pruefen 'Hallen'
+tasten "$Hallen" alt+h
+Halle=$(dialog 'Halle 1 hinzufügen')
+namen_pruefen 'Halle 1 hinzufügen'
+tippen "$Halle" 'Nordhalle'
+schliessen "$Halle" 'Halle 1 hinzufügen' Return
+gesagt 'Halle "Nordhalle" hinzugefügt.'
+tasten "$Hallen" alt+h
+Halle=$(dialog 'Halle 2 hinzufügen')
+tippen "$Halle" 'Südhalle'
+# Tab to the use group, Tab to the finals group, down to "Herren und Damen".
+tasten "$Halle" Tab Tab Down Down Down
+schliessen "$Halle" 'Halle 2 hinzufügen' alt+k
+schliessen "$Hallen" 'Hallen' alt+k
+
+# Eight teams, four in each group, two players each; clubs are switched off first.
+tasten "$Haupt" ctrl+m
+Teams=$(dialog 'Mannschaften')
+namen_pruefen 'Mannschaften'
+tasten "$Teams" alt+v
+Nummer=1
+for Eintrag in 'Adler:1' 'Bären:1' 'Condore:1' 'Delfine:1' 'Eulen:2' 'Füchse:2' 'Geier:2' 'Haie:2'; do
+    Name=${Eintrag%:*}
+    Gruppe=${Eintrag#*:}
+    tasten "$Teams" alt+m
+    Team=$(dialog 'Mannschaft hinzufügen')
+    [ "$Nummer" = 1 ] && namen_pruefen 'Mannschaft hinzufügen'
+    tippen "$Team" "$Name"
+    [ "$Gruppe" = 2 ] && tasten "$Team" alt+2
+    schliessen "$Team" 'Mannschaft hinzufügen' alt+k
+    gesagt "Mannschaft \"$Name\" hinzugefügt."
+    for Vorname in Anna Ben; do
+        tasten "$Teams" alt+s
+        Spieler=$(dialog 'Spieler hinzufügen')
+        [ "$Nummer" = 1 ] && namen_pruefen 'Spieler hinzufügen'
+        tippen "$Spieler" "$Vorname"
+        tasten "$Spieler" Tab
+        tippen "$Spieler" "$Name"
+        tasten "$Spieler" Tab
+        tippen "$Spieler" "$Nummer"
+        schliessen "$Spieler" 'Spieler hinzufügen' Return
+        Nummer=$((Nummer + 1))
+    done
+done
+gesagt 'Spieler "Haie Ben" hinzugefügt.'
+schliessen "$Teams" 'Mannschaften' alt+k
+
+# Saved to a new file through the save dialog: the name field takes a full path.
+tasten "$Haupt" ctrl+s
+Speichern=$(dialog 'Rundoradatei speichern unter')
+tasten "$Speichern" ctrl+a
+tippen "$Speichern" "$Datei"
+schliessen "$Speichern" 'Rundoradatei speichern unter' Return
+titel_abwarten "$Haupt" 'Süd-Cup.rdx - Rundora*' 10000 || fehler "Titel nach dem Speichern: $(xdotool getwindowname "$Haupt")"
+beenden_pruefen "$Haupt"
+
+# The file holds exactly what was typed.
+"$Cli" show "$Datei" >"$Arbeit/show.txt" || fehler "rundora-cli show kann die Datei nicht lesen"
+python3 - "$Arbeit/show.txt" <<'PRUEFUNG' || fehler "die Datei hält nicht, was eingegeben wurde"
+import json
+import sys
+
+d = json.load(open(sys.argv[1], encoding="utf-8"))
+ist = {
+    "Turnier": [d["Name"], d["Zeit"], d["Veranstalter"], d["TurnierLogoDateiname"]],
+    "Hallen": [[h["Name"], h["Verwendet"], h["Finale"]] for h in d["Hallen"]],
+    "Schalter": [d["Mannschaften"]["NationS"], d["Mannschaften"]["VereinS"]],
+    "Mannschaften": [[m["Name"], m["Gruppe"], m["DamenS"], m["GastS"], m["Verein"], m["Nation"],
+                      [[s["Vorname"], s["Nachname"], s["Nummer"]] for s in m["Spieler"]]]
+                     for m in d["Mannschaften"]["Mannschaften"]],
+    "Spiele": len(d["Spielplan"]["Spiele"]),
+}
+namen = ["Adler", "Bären", "Condore", "Delfine", "Eulen", "Füchse", "Geier", "Haie"]
+soll = {
+    "Turnier": ["Süd-Cup 2026", "Samstag, 14. März 2026", "TV Köln", ""],
+    "Hallen": [["Nordhalle", "hvHerren", "hfKein"], ["Südhalle", "hvHerren", "hfGemeinsam"]],
+    "Schalter": [False, False],
+    "Mannschaften": [[n, 1 if i < 4 else 2, False, False, "", "",
+                      [["Anna", n, str(2 * i + 1)], ["Ben", n, str(2 * i + 2)]]]
+                     for i, n in enumerate(namen)],
+    "Spiele": 0,
+}
+for teil in soll:
+    if ist[teil] != soll[teil]:
+        print(f"{teil}: gespeichert {ist[teil]!r}, eingegeben {soll[teil]!r}")
+        sys.exit(1)
+PRUEFUNG
+
+echo "OK ($Fall)"
