@@ -9,6 +9,8 @@
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
 
+#include <system_error>
+
 namespace rundora {
 
 namespace fs = std::filesystem;
@@ -50,6 +52,35 @@ std::string MitRdxEndung(const std::string& ADatei) {
     if (Pfad.has_filename() && !Pfad.has_extension())
         Pfad += ".rdx";
     return PfadNachUtf8(Pfad);
+}
+
+std::string NurDateiname(std::string_view APfad) {
+    return PfadNachUtf8(Utf8NachPfad(APfad).filename());
+}
+
+// Why APfad cannot be read as a tournament file, in the system's words; nothing when it can.
+std::optional<std::string> OeffnenHindernis(const fs::path& APfad) {
+    std::error_code Fehler;
+    const fs::file_status Status = fs::status(APfad, Fehler);
+    if (Fehler)
+        return Fehler.message();
+    if (fs::is_directory(Status))
+        return std::make_error_code(std::errc::is_a_directory).message();
+    if (!fs::is_regular_file(Status))
+        return std::make_error_code(std::errc::not_supported).message();
+    return std::nullopt;
+}
+
+// The reason a save failed: a value the file format refused, else what the system said.
+std::string SpeicherGrund(const TDaten& ADaten) {
+    const std::string Abgelehnt = Trimmen(ADaten.SpeicherFehlerText());
+    return Abgelehnt.empty() ? ADaten.SystemFehlerText() : Abgelehnt;
+}
+
+std::string MitGrund(std::string AText, const std::string& AGrund) {
+    if (!IstLeer(AGrund))
+        AText += "\r\n\r\n" + AGrund;
+    return AText;
 }
 
 } // namespace
@@ -113,9 +144,8 @@ bool TDateiverwaltung::DateiOeffnen(std::string_view APfad) {
     if (Getrimmt.empty())
         return false;
     const std::string Pfad = Erweitert(Getrimmt);
-    std::error_code Fehler;
-    if (!fs::is_regular_file(Utf8NachPfad(Pfad), Fehler)) {
-        FRueckfragen.Fehler(LadeFehlerMeldung(Pfad, std::string()));
+    if (const auto Hindernis = OeffnenHindernis(Utf8NachPfad(Pfad))) {
+        OeffnenFehlgeschlagen(Pfad, *Hindernis);
         return false;
     }
     if (!SpeichernFrage())
@@ -124,7 +154,7 @@ bool TDateiverwaltung::DateiOeffnen(std::string_view APfad) {
     // Into a scratch object first: a damaged file must not leave half a tournament behind.
     TDaten Neu;
     if (!Neu.LoadFromFile(Utf8NachPfad(Pfad))) {
-        FRueckfragen.Fehler(LadeFehlerMeldung(Pfad, Neu.LadeFehlerText()));
+        OeffnenFehlgeschlagen(Pfad, Neu.LadeFehlerText());
         return false;
     }
     FWiederherstellungsOriginalDatei.clear();
@@ -134,7 +164,17 @@ bool TDateiverwaltung::DateiOeffnen(std::string_view APfad) {
     FDaten.SpeichernS = false;
     SetFilename(Pfad);
     Melden(FAnzeige.EinstellungenSchreiben);
+    FRueckfragen.Ansagen(Format(Translate("Main", "AnnounceOpened", "%s geöffnet."), {NurDateiname(Pfad)}));
     return true;
+}
+
+void TDateiverwaltung::OeffnenFehlgeschlagen(const std::string& APfad, const std::string& AGrund) {
+    FRueckfragen.Ansagen(Translate("Main", "AnnounceOpenFailed", "Öffnen fehlgeschlagen."));
+    FRueckfragen.Fehler(LadeFehlerMeldung(APfad, AGrund));
+}
+
+void TDateiverwaltung::SpeichernFehlgeschlagen() {
+    FRueckfragen.Ansagen(Translate("Main", "AnnounceSaveFailed", "Speichern fehlgeschlagen."));
 }
 
 bool TDateiverwaltung::OeffnenBefehl() {
@@ -150,11 +190,12 @@ bool TDateiverwaltung::Speichern(bool ASpeichernUnterS) {
     bool DamenS = false;
     const TMannschaftGrenzenStatus Grenzen = FDaten.Mannschaften.BestandsGrenzenStatus(DamenS);
     if (Grenzen != TMannschaftGrenzenStatus::mgsOk) {
+        SpeichernFehlgeschlagen();
         FRueckfragen.Information(GrenzenMeldung(Grenzen, DamenS));
         return false;
     }
     if (!ASpeichernUnterS)
-        return DateiSchreiben();
+        return DateiSchreiben(FFilename);
 
     if (!FWiederherstellungsOriginalDatei.empty())
         LetztenOrdnerMerken(FWiederherstellungsOriginalDatei);
@@ -170,25 +211,26 @@ bool TDateiverwaltung::Speichern(bool ASpeichernUnterS) {
          Translate("Main", "SaveFilter", "Rundoradateien (*.RDX)|*.RDX")});
     if (!Gewaehlt || IstLeer(*Gewaehlt))
         return false;
-    // The caption names the chosen file even when writing it fails: the next Save tries it again.
-    SetFilename(Erweitert(MitRdxEndung(*Gewaehlt)));
-    return DateiSchreiben();
+    // The tournament takes the new name only once it is written there: a failed Save As leaves
+    // the caption, the next Save and the recent files with the file that still holds it.
+    return DateiSchreiben(FilenameNormalisieren(Erweitert(MitRdxEndung(*Gewaehlt))));
 }
 
-bool TDateiverwaltung::DateiSchreiben() {
-    const fs::path Pfad = Utf8NachPfad(FFilename);
+bool TDateiverwaltung::DateiSchreiben(const std::string& AZiel) {
+    const fs::path Pfad = Utf8NachPfad(AZiel);
     std::error_code Fehler;
     fs::path NeueSicherung;
-    if (FEinstellungen.AutoSicherungenS && !FFilename.empty() && fs::exists(Pfad, Fehler)) {
+    if (FEinstellungen.AutoSicherungenS && !AZiel.empty() && fs::exists(Pfad, Fehler)) {
         std::string SicherungsFehler;
         if (!FSicherungen.SicherungErstellen(Pfad, SicherungsFehler)) {
+            SpeichernFehlgeschlagen();
             FRueckfragen.Textdialog(
                 Translate("Backups", "FailureTitle", "Automatische Sicherung fehlgeschlagen"),
                 Format(Translate("Backups", "FailureText",
                                  "Die vorhandene Datei konnte vor dem Speichern nicht automatisch gesichert "
                                  "werden.\r\nDas Speichern wurde aus Sicherheitsgründen abgebrochen.\r\n\r\n"
                                  "Datei: %s\r\nFehler: %s"),
-                       {FFilename, SicherungsFehler}),
+                       {AZiel, SicherungsFehler}),
                 TMeldungsklang::Fehler);
             return false;
         }
@@ -197,26 +239,30 @@ bool TDateiverwaltung::DateiSchreiben() {
     // A read-only tournament file is the user's own: saving is what they asked for.
     fs::permissions(Pfad, fs::perms::owner_write, fs::perm_options::add, Fehler);
 
-    if (FFilename.empty() || !DateinameBekanntS() || !FDaten.SaveToFile(Pfad)) {
-        std::string Text = Format(
-            Translate("GeneralMessages", "SaveError", "Die Datei \"%s\" konnte nicht gespeichert werden!"),
-            {FFilename});
-        if (!Trimmen(FDaten.SpeicherFehlerText()).empty())
-            Text += "\r\n\r\n" + FDaten.SpeicherFehlerText();
-        FRueckfragen.Fehler(Text);
+    const bool DateinameS = Pfad.has_filename();
+    if (AZiel.empty() || !DateinameS || !FDaten.SaveToFile(Pfad)) {
+        const std::string Grund =
+            DateinameS ? SpeicherGrund(FDaten) : std::make_error_code(std::errc::is_a_directory).message();
+        SpeichernFehlgeschlagen();
+        FRueckfragen.Fehler(MitGrund(Format(Translate("GeneralMessages", "SaveError",
+                                                      "Die Datei \"%s\" konnte nicht gespeichert werden!"),
+                                            {AZiel}),
+                                     Grund));
         return false;
     }
     FDaten.SpeichernS = false;
     FWiederherstellungsOriginalDatei.clear();
-    LetztenOrdnerMerken(FFilename);
-    HistoryHinzufuegen(FFilename);
+    LetztenOrdnerMerken(AZiel);
+    HistoryHinzufuegen(AZiel);
     // Only now, with the new file in place, may old copies go; failures only leave copies behind.
     try {
         FSicherungen.SicherungenBegrenzen(Pfad, FEinstellungen.MaxSicherungen, NeueSicherung);
     } catch (const std::exception&) {
     }
-    Melden(FAnzeige.TurnierAnzeigen);
+    SetFilename(AZiel);
     Melden(FAnzeige.EinstellungenSchreiben);
+    FRueckfragen.Ansagen(
+        Format(Translate("Main", "AnnounceSaved", "%s gespeichert."), {NurDateiname(AZiel)}));
     return true;
 }
 
@@ -228,20 +274,20 @@ bool TDateiverwaltung::SchliessenOk() {
     FDaten.Clear();
     FWiederherstellungsOriginalDatei.clear();
     SetFilename("");
+    FRueckfragen.Ansagen(Translate("Main", "AnnounceClosed", "Turnier geschlossen."));
     return true;
 }
 
 bool TDateiverwaltung::SicherungLaden(const fs::path& ASicherung, std::string_view AOriginal) {
-    std::error_code Fehler;
-    if (!fs::is_regular_file(ASicherung, Fehler)) {
-        FRueckfragen.Fehler(LadeFehlerMeldung(PfadNachUtf8(ASicherung), std::string()));
+    if (const auto Hindernis = OeffnenHindernis(ASicherung)) {
+        OeffnenFehlgeschlagen(PfadNachUtf8(ASicherung), *Hindernis);
         return false;
     }
     if (!SpeichernFrage())
         return false;
     TDaten Neu;
     if (!Neu.LoadFromFile(ASicherung)) {
-        FRueckfragen.Fehler(LadeFehlerMeldung(PfadNachUtf8(ASicherung), Neu.LadeFehlerText()));
+        OeffnenFehlgeschlagen(PfadNachUtf8(ASicherung), Neu.LadeFehlerText());
         return false;
     }
     FDaten.Assign(Neu);

@@ -71,7 +71,11 @@ public:
     void HistoryHinzufuegen(std::string_view APfad);
 
 private:
-    bool DateiSchreiben();
+    // Backs up and writes the tournament to AZiel; only a successful write binds it to AZiel.
+    bool DateiSchreiben(const std::string& AZiel);
+    // Says that opening failed, then shows the error with AGrund below it.
+    void OeffnenFehlgeschlagen(const std::string& APfad, const std::string& AGrund);
+    void SpeichernFehlgeschlagen();
     void LetztenOrdnerMerken(const std::string& ADatei);
 
     TDaten& FDaten;

@@ -4,6 +4,7 @@
 #include "app/Programmeinstellungen.h"
 #include "data/DateiZugriff.h"
 #include "texts/Format.h"
+#include "texts/Pfadtext.h"
 #include "texts/Sprache.h"
 
 #include <array>
@@ -89,19 +90,22 @@ std::string PfadKuerzen(std::string_view APfad, int ABreite,
     return "..." + Trenner + Teile.back();
 }
 
-TSicherungsEinstellungenZustand::TSicherungsEinstellungenZustand(bool AAktivS, int AMax)
-    : FAktivS(AAktivS), FAnzahlIndex(MaxSicherungenIndex(AMax)) {}
+TSicherungsEinstellungenZustand::TSicherungsEinstellungenZustand(bool AAktivS, int AMax,
+                                                                 std::filesystem::path AOrdner)
+    : FAktivS(AAktivS), FAnzahlIndex(MaxSicherungenIndex(AMax)), FOrdner(std::move(AOrdner)) {}
 
 std::string TSicherungsEinstellungenZustand::Titel() const {
     return Translate("Backups", "SettingsTitle", "Automatische Sicherungen");
 }
 
 std::string TSicherungsEinstellungenZustand::InfoText() const {
-    return Translate("Backups", "SettingsInfo",
-                     "Vor dem Überschreiben einer vorhandenen Rundoradatei wird automatisch eine "
-                     "Sicherung erstellt.\r\nDie Sicherungen liegen im persönlichen AppData-Ordner und "
-                     "verändern die Turnierdatei nicht.\r\n\r\nBei Unbegrenzt werden alte Sicherungen "
-                     "nicht automatisch gelöscht.");
+    // The folder itself, not a platform's name for it: on Linux there is no AppData.
+    return Format(Translate("Backups", "SettingsInfo",
+                            "Vor dem Überschreiben einer vorhandenen Rundoradatei wird automatisch eine "
+                            "Sicherung erstellt.\r\nDie Sicherungen liegen im Ordner \"%s\" und "
+                            "verändern die Turnierdatei nicht.\r\n\r\nBei Unbegrenzt werden alte "
+                            "Sicherungen nicht automatisch gelöscht."),
+                  {PfadNachUtf8(FOrdner)});
 }
 
 std::string TSicherungsEinstellungenZustand::AktivCaption() const {

@@ -39,7 +39,9 @@ struct TProgrammEinstellungen;
 
 class TSicherungsEinstellungenZustand {
 public:
-    TSicherungsEinstellungenZustand(bool AAktivS, int AMax);
+    // AOrdner: where the backups are kept, named in the information text.
+    TSicherungsEinstellungenZustand(bool AAktivS, int AMax,
+                                    std::filesystem::path AOrdner = TSicherungen::StandardOrdner());
 
     std::string Titel() const;
     std::string InfoText() const;
@@ -61,6 +63,7 @@ public:
 private:
     bool FAktivS;
     int FAnzahlIndex;
+    std::filesystem::path FOrdner;
 };
 
 class TSicherungWiederherstellenZustand {

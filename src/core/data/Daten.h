@@ -44,10 +44,12 @@ public:
     // Writes the tournament as the newest version. The previous file is replaced only when the
     // new one is complete; on any failure it stays as it was and the result is false.
     // When a value the file cannot hold (or a team limit) refused the save, SpeicherFehlerText
-    // says which; a failure of the disk leaves it empty.
+    // says which; a failure of the disk leaves it empty and SystemFehlerText holds the system's
+    // reason instead.
     bool SaveToFile(const std::filesystem::path& AFilename);
     const std::string& LadeFehlerText() const { return FLadeFehlerText; }
     const std::string& SpeicherFehlerText() const { return FSpeicherFehlerText; }
+    const std::string& SystemFehlerText() const { return FSystemFehlerText; }
 
     // Everything but the transient SpeichernS and the load failure text.
     bool InhaltGleich(const TDaten& B) const {
@@ -60,6 +62,7 @@ public:
 private:
     std::string FLadeFehlerText;
     std::string FSpeicherFehlerText;
+    std::string FSystemFehlerText;
 };
 
 // The category of a match: from the team on side 1, else side 2, else a placeholder code on

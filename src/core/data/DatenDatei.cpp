@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <system_error>
 
 namespace rundora {
 
@@ -592,6 +593,7 @@ bool TDaten::LoadFromFile(const std::filesystem::path& AFilename, TRueckfragen* 
 
 bool TDaten::SaveToFile(const std::filesystem::path& AFilename) {
     FSpeicherFehlerText.clear();
+    FSystemFehlerText.clear();
     bool DamenS = false;
     if (AFilename.empty())
         return false;
@@ -602,13 +604,17 @@ bool TDaten::SaveToFile(const std::filesystem::path& AFilename) {
     }
     try {
         const std::string Inhalt = DateiInhaltErzeugen(*this);
-        const bool OkS = DateiSicherErsetzen(AFilename, Inhalt);
+        std::string SystemText;
+        const bool OkS = DateiSicherErsetzen(AFilename, Inhalt, SystemText);
         NachDateizugriffWarten();
+        if (!OkS)
+            FSystemFehlerText = Trimmen(SystemText);
         return OkS;
     } catch (const TDatenFehler& E) {
         FSpeicherFehlerText = Trimmen(E.what());
         return false;
     } catch (const std::bad_alloc&) {
+        FSystemFehlerText = std::make_error_code(std::errc::not_enough_memory).message();
         return false;
     }
 }

@@ -9,6 +9,7 @@
 #include <wx/display.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -47,12 +48,34 @@ wxWindow* Referenzfenster(const wxWindow* ADialog, wxWindow* AOwner) {
     return Referenz;
 }
 
+} // namespace
+
 wxRect Arbeitsbereich(const wxWindow* AFenster) {
-    const int Nummer = wxDisplay::GetFromWindow(AFenster);
+    int Nummer = AFenster != nullptr ? wxDisplay::GetFromWindow(AFenster) : wxNOT_FOUND;
+    // A window not placed yet lies on no monitor; its owner's is the one it will open on.
+    if (Nummer == wxNOT_FOUND && AFenster != nullptr && AFenster->GetParent() != nullptr)
+        Nummer = wxDisplay::GetFromWindow(AFenster->GetParent());
     return wxDisplay(Nummer == wxNOT_FOUND ? 0u : static_cast<unsigned>(Nummer)).GetClientArea();
 }
 
-} // namespace
+void InArbeitsbereichHalten(wxWindow* AFenster) {
+    if (AFenster == nullptr)
+        return;
+    const wxRect Bereich = Arbeitsbereich(AFenster);
+    if (Bereich.IsEmpty())
+        return;
+    // The sizers' minimum would otherwise keep the window taller than the screen.
+    const wxSize Mindest = AFenster->GetMinSize();
+    if (Mindest.x > Bereich.width || Mindest.y > Bereich.height)
+        AFenster->SetMinSize(wxSize(std::min(Mindest.x, Bereich.width), std::min(Mindest.y, Bereich.height)));
+    wxRect Fenster = AFenster->GetRect();
+    Fenster.width = std::min(Fenster.width, Bereich.width);
+    Fenster.height = std::min(Fenster.height, Bereich.height);
+    Fenster.x = std::clamp(Fenster.x, Bereich.x, Bereich.GetRight() + 1 - Fenster.width);
+    Fenster.y = std::clamp(Fenster.y, Bereich.y, Bereich.GetBottom() + 1 - Fenster.height);
+    if (Fenster != AFenster->GetRect())
+        AFenster->SetSize(Fenster);
+}
 
 wxWindow* DialogBesitzer(wxWindow* AOwner) {
     if (AOwner != nullptr) {
@@ -86,6 +109,8 @@ void TDialogBasis::Einrichten() {
     SchriftartZuweisen();
     SchalterEinrichten();
     FensterEinrichten();
+    // However a dialog places itself, it must fit on the monitor it opens on.
+    InArbeitsbereichHalten(this);
 }
 
 void TDialogBasis::SchriftartZuweisen() {

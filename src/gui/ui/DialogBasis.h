@@ -15,6 +15,7 @@
 #include <utility>
 
 class wxFont;
+class wxRect;
 class wxColour;
 class wxTextCtrl;
 
@@ -69,6 +70,12 @@ void DialogAnBesitzerAnpassen(wxWindow* ADialog, wxWindow* AOwner, bool ABreiteV
 
 // The largest client size ADialog may take when fitted to AOwner (width, height).
 std::pair<int, int> DialogHoechstmasse(wxWindow* ADialog, wxWindow* AOwner, int AProzent, int ARand);
+
+// The work area (the monitor less panels and task bars) of the monitor AFenster lies on, or its
+// owner's while it is not placed yet; the first monitor's without either.
+wxRect Arbeitsbereich(const wxWindow* AFenster);
+// Shrinks AFenster to that work area where it is larger and moves it inside.
+void InArbeitsbereichHalten(wxWindow* AFenster);
 
 // The program-wide font and background colour chosen by the user (settings file, font dialog).
 // Until one is set, windows keep the system's font and colours.

@@ -4,8 +4,10 @@
 #include "documents/Ordneranzeige.h"
 #include "gui/app/Versionstitel.h"
 #include "gui/app/WxText.h"
+#include "gui/ui/DialogBasis.h"
 #include "gui/ui/TextMemoDlg.h"
 #include "texts/Pfadtext.h"
+#include "ui/Dateifilter.h"
 
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -13,6 +15,34 @@
 #include <wx/window.h>
 
 namespace rundora {
+
+namespace {
+
+// The filter as the platform's file dialog matches it: names ignore case on Windows anyway, GTK
+// compares them exactly.
+wxString DialogFilter(const std::string& AFilter) {
+#ifdef __WXGTK__
+    return Wx(FilterOhneGrossKlein(AFilter));
+#else
+    return Wx(AFilter);
+#endif
+}
+
+std::optional<std::string> DateiWaehlen(wxWindow* ABesitzer, const TDateiwahl& AWahl, long AStil) {
+    // The extension comes from the filter as written: the dialog would take it from the
+    // case-free pattern.
+    wxFileDialog Dialog(ABesitzer, Wx(AWahl.Titel), Wx(AWahl.Ordner),
+                        Wx(MitFilterEndung(AWahl.Dateiname, AWahl.Filter)), DialogFilter(AWahl.Filter),
+                        AStil);
+    // GTK's chooser opens as large as it was last time or as its font asks, which can be more
+    // than a small screen has; its size follows only a maximum.
+    Dialog.SetMaxSize(Arbeitsbereich(ABesitzer).GetSize());
+    if (Dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return PfadNachUtf8(PfadAusWx(Dialog.GetPath()));
+}
+
+} // namespace
 
 TWxRueckfragen::TWxRueckfragen(std::function<wxWindow*()> ABesitzer, std::function<void()> AVorDialog)
     : FBesitzer(std::move(ABesitzer)), FVorDialog(std::move(AVorDialog)) {}
@@ -65,19 +95,11 @@ void TWxRueckfragen::Textdialog(const std::string& ATitel, const std::string& AT
 }
 
 std::optional<std::string> TWxRueckfragen::DateiZumSpeichernWaehlen(const TDateiwahl& AWahl) {
-    wxFileDialog Dialog(Besitzer(), Wx(AWahl.Titel), Wx(AWahl.Ordner), Wx(AWahl.Dateiname), Wx(AWahl.Filter),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (Dialog.ShowModal() != wxID_OK)
-        return std::nullopt;
-    return PfadNachUtf8(PfadAusWx(Dialog.GetPath()));
+    return DateiWaehlen(Besitzer(), AWahl, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
 }
 
 std::optional<std::string> TWxRueckfragen::DateiZumOeffnenWaehlen(const TDateiwahl& AWahl) {
-    wxFileDialog Dialog(Besitzer(), Wx(AWahl.Titel), Wx(AWahl.Ordner), Wx(AWahl.Dateiname), Wx(AWahl.Filter),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (Dialog.ShowModal() != wxID_OK)
-        return std::nullopt;
-    return PfadNachUtf8(PfadAusWx(Dialog.GetPath()));
+    return DateiWaehlen(Besitzer(), AWahl, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
 }
 
 bool TWxRueckfragen::DateiOeffnen(const std::string& ADatei) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <system_error>
 
 namespace rundora {
 namespace {
@@ -33,6 +34,9 @@ std::vector<std::string> Zeilen(const TSkriptRueckfragen& ASkript) {
         case TRueckfrageArt::Information:
             Ergebnis.push_back("Info " + R.Text);
             break;
+        case TRueckfrageArt::Ansage:
+            Ergebnis.push_back("Ansage " + R.Text);
+            break;
         case TRueckfrageArt::Textdialog:
             Ergebnis.push_back(std::string(R.Klang == TMeldungsklang::Fehler ? "Textfehler " : "Text ") +
                                R.Titel + ": " + R.Text);
@@ -43,6 +47,11 @@ std::vector<std::string> Zeilen(const TSkriptRueckfragen& ASkript) {
         }
     }
     return Ergebnis;
+}
+
+// The system's words for an error, as the messages quote them.
+std::string Grund(std::errc AFehler) {
+    return std::make_error_code(AFehler).message();
 }
 
 class DateiverwaltungTest : public ::testing::Test {
@@ -91,33 +100,44 @@ TEST_F(DateiverwaltungTest, OpeningBindsTheTournamentToItsFile) {
     EXPECT_EQ(FDateien.DialogOrdner(), Ordner("Turniere"));
     EXPECT_EQ(FEinstellungen.Dateiverlauf.Eintraege(), std::vector<std::string>{Datei});
     EXPECT_EQ(FSchreibvorgaenge, 1);
-    EXPECT_TRUE(Protokoll().empty());
+    EXPECT_EQ(Protokoll(), std::vector<std::string>{"Ansage Süd.rdx geöffnet."});
 }
 
 TEST_F(DateiverwaltungTest, AFileThatCannotBeOpenedKeepsTheOpenTournament) {
     const std::string Gut = Turnier("gut.rdx", "Gut");
     const std::string Kaputt = PfadText(FTemp.Schreiben("kaputt.rdx", "kein Turnier"));
+    const std::string Ordner = PfadText(FTemp / "Ordner.rdx");
+    fs::create_directories(Ordner);
     ASSERT_TRUE(FDateien.DateiOeffnen(Gut));
 
+    // The message names the file and, below it, the reason.
     struct TFall {
         std::string Pfad;
         std::string Meldungsanfang;
     };
+    const auto Meldung = [](const std::string& APfad) {
+        return "Fehler Die Datei \"" + APfad + "\" konnte nicht geöffnet werden!\r\n\r\n";
+    };
+    const std::string Fehlt = PfadText(FTemp / "fehlt.rdx");
     const std::vector<TFall> Faelle = {
-        {PfadText(FTemp / "fehlt.rdx"),
-         "Fehler Die Datei \"" + PfadText(FTemp / "fehlt.rdx") + "\" konnte nicht geöffnet werden!"},
-        {Kaputt, "Fehler Die Datei \"" + Kaputt + "\" konnte nicht geöffnet werden!\r\n\r\n"},
+        {Fehlt, Meldung(Fehlt) + Grund(std::errc::no_such_file_or_directory)},
+        {Ordner, Meldung(Ordner) + Grund(std::errc::is_a_directory)},
+        {Kaputt, Meldung(Kaputt)},
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Pfad);
         FUi.Leeren();
         EXPECT_FALSE(FDateien.DateiOeffnen(Fall.Pfad));
-        ASSERT_EQ(Protokoll().size(), 1u);
-        EXPECT_EQ(Protokoll()[0].substr(0, Fall.Meldungsanfang.size()), Fall.Meldungsanfang);
+        ASSERT_EQ(Protokoll().size(), 2u);
+        EXPECT_EQ(Protokoll()[0], "Ansage Öffnen fehlgeschlagen.");
+        EXPECT_EQ(Protokoll()[1].substr(0, Fall.Meldungsanfang.size()), Fall.Meldungsanfang);
+        EXPECT_GT(Protokoll()[1].size(), Meldung(Fall.Pfad).size());
         EXPECT_EQ(FDaten.Name, "Gut");
         EXPECT_EQ(FDateien.Filename(), Gut);
     }
+    FUi.Leeren();
     EXPECT_FALSE(FDateien.DateiOeffnen("   ")); // nothing to open, nothing said
+    EXPECT_TRUE(Protokoll().empty());
     EXPECT_EQ(FEinstellungen.Dateiverlauf.Count(), 1);
 }
 
@@ -146,8 +166,11 @@ TEST_F(DateiverwaltungTest, DamagedFileThenTheSaveQuestionOnClose) {
 
     const auto Arten = FUi.Arten();
     using enum TRueckfrageArt;
-    EXPECT_EQ(Arten, (std::vector<TRueckfrageArt>{DateiOeffnen, JaNeinAbbrechen, Fehler, JaNeinAbbrechen,
-                                                  JaNeinAbbrechen, DateiSpeichern}));
+    EXPECT_EQ(Arten,
+              (std::vector<TRueckfrageArt>{DateiOeffnen, JaNeinAbbrechen, Ansage, Fehler, JaNeinAbbrechen,
+                                           JaNeinAbbrechen, DateiSpeichern, Ansage, Ansage}));
+    EXPECT_EQ(FUi.Ansagen(), (std::vector<std::string>{"Öffnen fehlgeschlagen.", "gerettet.rdx gespeichert.",
+                                                       "Turnier geschlossen."}));
     EXPECT_EQ(FUi.Protokoll()[0].Dateiwahl.Titel, "Rundoradatei öffnen");
     const std::string Fehlertext = FUi.Texte(Fehler)[0];
     EXPECT_TRUE(Fehlertext.starts_with("Die Datei \"" + Kaputt + "\" konnte nicht geöffnet werden!\r\n\r\n"))
@@ -186,6 +209,7 @@ TEST_F(DateiverwaltungTest, SavingAChangedFileBacksUpTheOldOneFirst) {
     ASSERT_TRUE(FDateien.SpeichernBefehl());
     EXPECT_FALSE(FDaten.SpeichernS);
     EXPECT_EQ(NameIn(Datei), "Neu");
+    EXPECT_EQ(FUi.Ansagen().back(), "Cup.rdx gespeichert.");
     const auto Liste = FSicherungen.SicherungenAuflisten();
     ASSERT_EQ(Liste.size(), 1u);
     EXPECT_EQ(NameIn(PfadText(Liste[0].SicherungsDatei)), "Alt");
@@ -213,33 +237,70 @@ TEST_F(DateiverwaltungTest, AFailedBackupStopsTheSave) {
     const std::string Datei = Turnier("Cup.rdx", "Alt");
     ASSERT_TRUE(FDateien.DateiOeffnen(Datei));
     FTemp.Schreiben("Sicherungen", "hier sollte ein Ordner sein");
+    FUi.Leeren();
     FDaten.Name = "Neu";
     FDaten.SpeichernS = true;
 
     EXPECT_FALSE(FDateien.SpeichernBefehl());
     EXPECT_EQ(NameIn(Datei), "Alt");
     EXPECT_TRUE(FDaten.SpeichernS);
-    ASSERT_EQ(Protokoll().size(), 1u);
+    ASSERT_EQ(Protokoll().size(), 2u);
+    EXPECT_EQ(Protokoll()[0], "Ansage Speichern fehlgeschlagen.");
     const std::string Erwartet =
         "Textfehler Automatische Sicherung fehlgeschlagen: Die vorhandene Datei konnte vor "
         "dem Speichern nicht automatisch gesichert werden.\r\nDas Speichern wurde aus "
         "Sicherheitsgründen abgebrochen.\r\n\r\nDatei: " +
         Datei + "\r\nFehler: ";
-    EXPECT_EQ(Protokoll()[0].substr(0, Erwartet.size()), Erwartet);
-    EXPECT_GT(Protokoll()[0].size(), Erwartet.size()); // the system's reason follows
+    EXPECT_EQ(Protokoll()[1].substr(0, Erwartet.size()), Erwartet);
+    EXPECT_GT(Protokoll()[1].size(), Erwartet.size()); // the system's reason follows
 }
 
-TEST_F(DateiverwaltungTest, AFailedWriteKeepsTheChangesUnsaved) {
+// A Save As that cannot write leaves the tournament bound to the file that still holds it: the
+// caption, the next Save and the recent files keep it, and the message says why.
+TEST_F(DateiverwaltungTest, AFailedSaveAsKeepsTheFileAndNamesTheReason) {
+    const std::string Datei = Turnier("Cup.rdx", "Alt");
+    ASSERT_TRUE(FDateien.DateiOeffnen(Datei));
+    FTemp.Schreiben("eine Datei", "kein Ordner");
     FDaten.Name = "Neu";
     FDaten.SpeichernS = true;
-    FUi.SpeichernUnter(PfadText(FTemp / "gibt es nicht" / "a.rdx"));
+
+    struct TFall {
+        std::string Ziel;
+        std::string Grund;
+    };
+    const std::vector<TFall> Faelle = {
+        {PfadText(FTemp / "gibt es nicht" / "a.rdx"), Grund(std::errc::no_such_file_or_directory)},
+        {PfadText(FTemp / "eine Datei" / "a.rdx"), Grund(std::errc::not_a_directory)},
+#ifndef _WIN32
+        {"/proc/rundora.rdx", Grund(std::errc::no_such_file_or_directory)},
+#endif
+    };
+    for (const auto& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Ziel);
+        FUi.Leeren();
+        FUi.SpeichernUnter(Fall.Ziel);
+        EXPECT_FALSE(FDateien.Speichern(true));
+        const auto Zeilen = Protokoll();
+        ASSERT_EQ(Zeilen.size(), 3u);
+        EXPECT_EQ(Zeilen[1], "Ansage Speichern fehlgeschlagen.");
+        EXPECT_EQ(Zeilen[2], "Fehler Die Datei \"" + Fall.Ziel +
+                                 "\" konnte nicht gespeichert werden!\r\n\r\n" + Fall.Grund);
+        EXPECT_TRUE(FDaten.SpeichernS);
+        EXPECT_EQ(FDateien.Filename(), Datei);
+        EXPECT_EQ(FEinstellungen.Dateiverlauf.Eintraege(), std::vector<std::string>{Datei});
+        EXPECT_EQ(FEinstellungen.LetzterDateiPfad, Ordner(""));
+    }
+
+    // Save still writes the open file.
+    ASSERT_TRUE(FDateien.SpeichernBefehl());
+    EXPECT_EQ(NameIn(Datei), "Neu");
+
+    // A new tournament stays without a name.
+    ASSERT_TRUE(FDateien.SchliessenOk());
+    FDaten.SpeichernS = true;
+    FUi.SpeichernUnter(Faelle[0].Ziel);
     EXPECT_FALSE(FDateien.SpeichernBefehl());
-    EXPECT_TRUE(FDaten.SpeichernS);
-    ASSERT_EQ(Protokoll().size(), 2u);
-    EXPECT_EQ(Protokoll()[1], "Fehler Die Datei \"" + PfadText(FTemp / "gibt es nicht" / "a.rdx") +
-                                  "\" konnte nicht gespeichert werden!");
-    // The caption already names the chosen file: the next Save tries it again.
-    EXPECT_EQ(FDateien.Filename(), PfadText(FTemp / "gibt es nicht" / "a.rdx"));
+    EXPECT_EQ(FDateien.Filename(), "");
 }
 
 TEST_F(DateiverwaltungTest, ANewTournamentIsSavedUnderTheChosenName) {
@@ -287,7 +348,7 @@ TEST_F(DateiverwaltungTest, ARestoredBackupIsAnUnsavedStateSavedUnderTheOriginal
     // Save suggests the original in its folder; confirming backs up "Stand 2" first.
     FUi.SpeichernUnter(Datei);
     ASSERT_TRUE(FDateien.SpeichernBefehl());
-    EXPECT_EQ(Protokoll().back(), "SpeichernUnter " + Ordner("Turniere") + " | Cup.rdx");
+    EXPECT_EQ(Protokoll().end()[-2], "SpeichernUnter " + Ordner("Turniere") + " | Cup.rdx");
     EXPECT_EQ(NameIn(Datei), "Stand 1");
     EXPECT_EQ(FDateien.Filename(), Datei);
     EXPECT_EQ(FDateien.WiederherstellungsOriginalDatei(), "");
@@ -300,8 +361,10 @@ TEST_F(DateiverwaltungTest, RestoringAMissingBackupSaysSoAndKeepsTheTournament) 
     FDaten.Name = "Offen";
     EXPECT_FALSE(FDateien.SicherungLaden(FTemp / "weg.rdx", ""));
     EXPECT_EQ(FDaten.Name, "Offen");
-    ASSERT_EQ(Protokoll().size(), 1u);
-    EXPECT_EQ(Protokoll()[0].substr(0, 16), "Fehler Die Datei");
+    EXPECT_EQ(Protokoll(), (std::vector<std::string>{"Ansage Öffnen fehlgeschlagen.",
+                                                     "Fehler Die Datei \"" + PfadText(FTemp / "weg.rdx") +
+                                                         "\" konnte nicht geöffnet werden!\r\n\r\n" +
+                                                         Grund(std::errc::no_such_file_or_directory)}));
 }
 
 TEST_F(DateiverwaltungTest, ClosingWithUnsavedChangesAsksFirst) {
@@ -314,6 +377,7 @@ TEST_F(DateiverwaltungTest, ClosingWithUnsavedChangesAsksFirst) {
 
     FUi.Antworten(TAntwort::Nein);
     EXPECT_TRUE(FDateien.SchliessenOk());
+    EXPECT_EQ(FUi.Ansagen().back(), "Turnier geschlossen.");
     EXPECT_EQ(FDateien.Filename(), "");
     EXPECT_FALSE(FDaten.SpeichernS);
     EXPECT_EQ(FEinstellungen.LetzterDateiPfad, Ordner("Turniere"));
@@ -328,8 +392,9 @@ TEST_F(DateiverwaltungTest, TeamLimitsStopTheSaveWithTheirMessage) {
     }
     FDaten.SpeichernS = true;
     EXPECT_FALSE(FDateien.SpeichernBefehl());
-    ASSERT_EQ(Protokoll().size(), 1u);
-    EXPECT_EQ(Protokoll()[0].substr(0, 5), "Info ");
+    ASSERT_EQ(Protokoll().size(), 2u);
+    EXPECT_EQ(Protokoll()[0], "Ansage Speichern fehlgeschlagen.");
+    EXPECT_EQ(Protokoll()[1].substr(0, 5), "Info ");
 }
 
 } // namespace

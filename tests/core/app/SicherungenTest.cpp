@@ -249,6 +249,19 @@ TEST(SicherungsDialogeTest, CountChoices) {
     EXPECT_EQ(MaxSicherungenAusIndex(9), 10);
 }
 
+// The settings name the folder the backups really go to, on every platform.
+TEST(SicherungsDialogeTest, SettingsNameTheBackupFolder) {
+    const TSicherungsEinstellungenZustand Zustand(true, 10, "/home/anna/.local/share/Rundora/Sicherungen");
+    EXPECT_EQ(
+        Zustand.InfoText(),
+        "Vor dem Überschreiben einer vorhandenen Rundoradatei wird automatisch eine Sicherung erstellt.\r\n"
+        "Die Sicherungen liegen im Ordner \"/home/anna/.local/share/Rundora/Sicherungen\" und verändern "
+        "die Turnierdatei nicht.\r\n\r\nBei Unbegrenzt werden alte Sicherungen nicht automatisch "
+        "gelöscht.");
+    const TSicherungsEinstellungenZustand Standard(true, 10);
+    EXPECT_NE(Standard.InfoText().find(PfadNachUtf8(TSicherungen::StandardOrdner())), std::string::npos);
+}
+
 TEST(SicherungsDialogeTest, DetailsOfTheSelectedBackup) {
     TSicherungsEintrag E{"/s/a_x.rdx", "/home/anna/Turniere/Süd.rdx", TZeitpunkt{2024, 3, 9, 14, 5, 7, 42}};
     EXPECT_EQ(
