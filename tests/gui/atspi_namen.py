@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Walks the accessibility tree of a window of the running program, as a screen reader sees it,
 and fails when a control that can take the focus has no name a reader could speak, or shares
-its name with another (radio buttons excepted: their group tells them apart).
+its name with another (radio buttons and column headers excepted: their group or table tells
+them apart).
 
     atspi_namen.py <caption pattern> [time-out in s]
 
@@ -21,6 +22,11 @@ CONTAINER = {
     pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL,
     pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_VIEWPORT, pyatspi.ROLE_LAYERED_PANE,
 }
+
+
+# Roles a reader names together with their context: a radio button with its group, a column
+# header with its table. Their names may repeat elsewhere in the window.
+EIGENER_KONTEXT = {pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TABLE_COLUMN_HEADER}
 
 
 def fenster_suchen(muster, frist):
@@ -68,8 +74,7 @@ def main():
         print(f"  {element.getRoleName():15} {name!r}")
         if not name:
             ohne_namen.append(element)
-        elif element.getRole() != pyatspi.ROLE_RADIO_BUTTON:
-            # Radio buttons are told apart by their group, which a reader names with them.
+        elif element.getRole() not in EIGENER_KONTEXT:
             namen[name] = namen.get(name, 0) + 1
     doppelt = sorted(name for name, anzahl in namen.items() if anzahl > 1)
     if doppelt:

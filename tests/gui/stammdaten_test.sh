@@ -31,6 +31,9 @@ Datei="$Arbeit/Süd-Cup.rdx"
 # Waits for a dialog titled exactly $1 and prints its id.
 dialog() {
     fenster_abwarten "^$1\$" 10000 || fehler "kein Dialog '$1'"
+    # The dialog puts the focus into its first control right after it appears; keys typed
+    # before that would go astray.
+    sleep 0.3
 }
 
 # Presses keys in dialog $1 (titled $2) that close it, and waits until it is gone.
@@ -41,9 +44,14 @@ schliessen() {
     fenster_verschwindet "$Id" "^$Titel\$" 5000 || fehler "'$Titel' schließt nach $* nicht"
 }
 
+# Waits up to 5 s for the announcement $1 in the speech log.
 gesagt() {
-    grep -qxF "$1" "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null ||
-        fehler "nicht angesagt: '$1' (angesagt: $(tr '\n' '|' <"$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null))"
+    local Ende=$(($(jetzt_ms) + 5000))
+    until grep -qxF "$1" "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null; do
+        [ "$(jetzt_ms)" -lt $Ende ] ||
+            fehler "nicht angesagt: '$1' (angesagt: $(tr '\n' '|' <"$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null))"
+        sleep 0.1
+    done
 }
 
 "$Programm" &
@@ -110,7 +118,7 @@ for Eintrag in 'Adler:1' 'Bären:1' 'Condore:1' 'Delfine:1' 'Eulen:2' 'Füchse:2
         Nummer=$((Nummer + 1))
     done
 done
-gesagt 'Spieler "Haie Ben" hinzugefügt.'
+gesagt 'Spieler "Nr./Kürzel 16 Haie Ben" hinzugefügt.'
 schliessen "$Teams" 'Mannschaften' alt+k
 
 # Saved to a new file through the save dialog: the name field takes a full path.

@@ -600,13 +600,12 @@ public:
             const long Stil = I == fDaten ? wxTE_MULTILINE : wxTE_PROCESS_ENTER;
             FFelder[I] = new wxTextCtrl(this, wxID_ANY, Wx(FZustand.Feld(static_cast<TFeld>(I))),
                                         wxDefaultPosition, wxDefaultSize, Stil);
-            FFelder[I]->SetMaxLength(static_cast<unsigned long>(Laengen[I]));
+            // GTK limits only single-line fields; the multi-line one is cut in BeiText.
+            if (I != fDaten)
+                FFelder[I]->SetMaxLength(static_cast<unsigned long>(Laengen[I]));
             Felder->Add(FLabels[I], wxSizerFlags().Top().Border(wxTOP, FromDIP(4)));
             Felder->Add(FFelder[I], wxSizerFlags().Expand());
-            FFelder[I]->Bind(wxEVT_TEXT, [this, I](wxCommandEvent&) {
-                FZustand.SetFeld(static_cast<TFeld>(I), Utf8(FFelder[I]->GetValue()));
-                FOk->Enable(FZustand.OkMoeglichS());
-            });
+            FFelder[I]->Bind(wxEVT_TEXT, [this, I](wxCommandEvent&) { BeiText(I); });
             if (I != fDaten)
                 FFelder[I]->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { EnterImFeld(); });
         }
@@ -650,6 +649,17 @@ private:
     using TFeld = TSpielerBearbeitenZustand::TFeld;
     static constexpr int fDaten = TSpielerBearbeitenZustand::fDaten;
     static constexpr int fNummer = TSpielerBearbeitenZustand::fNummer;
+
+    void BeiText(int AFeld) {
+        wxTextCtrl* Feld = FFelder[AFeld];
+        if (AFeld == fDaten && Feld->GetValue().length() > MaxSpielerdatenZeichen) {
+            wxBell();
+            Feld->ChangeValue(Feld->GetValue().Left(MaxSpielerdatenZeichen));
+            Feld->SetInsertionPointEnd();
+        }
+        FZustand.SetFeld(static_cast<TFeld>(AFeld), Utf8(Feld->GetValue()));
+        FOk->Enable(FZustand.OkMoeglichS());
+    }
 
     void EnterImFeld() {
         if (FZustand.OkMoeglichS()) {
