@@ -84,8 +84,9 @@ gesagt 'Halle "Nordhalle" hinzugefügt.'
 tasten "$Hallen" alt+h
 Halle=$(dialog 'Halle 2 hinzufügen')
 tippen "$Halle" 'Südhalle'
-# Tab to the use group, Tab to the finals group, down to "Herren und Damen".
-tasten "$Halle" Tab Tab Down Down Down
+# Tab to the use group, Tab to the finals group, down to "Herren und Damen", Space chooses it
+# (GTK's arrows move the focus within a group without choosing).
+tasten "$Halle" Tab Tab Down Down Down space
 schliessen "$Halle" 'Halle 2 hinzufügen' alt+k
 schliessen "$Hallen" 'Hallen' alt+k
 
@@ -126,7 +127,9 @@ tasten "$Haupt" ctrl+s
 Speichern=$(dialog 'Rundoradatei speichern unter')
 tasten "$Speichern" ctrl+a
 tippen "$Speichern" "$Datei"
-schliessen "$Speichern" 'Rundoradatei speichern unter' Return
+# End first: the chooser may still offer an inline completion that Return would only accept.
+sleep 0.5
+schliessen "$Speichern" 'Rundoradatei speichern unter' End Return
 titel_abwarten "$Haupt" 'Süd-Cup.rdx - Rundora*' 10000 || fehler "Titel nach dem Speichern: $(xdotool getwindowname "$Haupt")"
 beenden_pruefen "$Haupt"
 
