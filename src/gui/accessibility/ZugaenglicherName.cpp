@@ -3,6 +3,8 @@
 #include "gui/app/WxText.h"
 #include "ui/Steuerelementgroessen.h"
 
+#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/stattext.h>
 #include <wx/window.h>
 
@@ -29,13 +31,25 @@ struct TAtk {
     using TSetName = void (*)(void*, const char*);
     using TSetMnemonic = void (*)(void*, void*);
     using TSetCanFocus = void (*)(void*, int);
+    using TRueckruf = void (*)(void*, void*);
+    using TForall = void (*)(void*, TRueckruf, void*);
+    using TTypHolen = unsigned long (*)();
+    using TIstTyp = int (*)(void*, unsigned long);
 
     TGetAccessible GetAccessible = nullptr;
     TSetName SetName = nullptr;
     TSetMnemonic SetMnemonic = nullptr;
     TSetCanFocus SetCanFocus = nullptr;
+    TForall Forall = nullptr;
+    TTypHolen ContainerTyp = nullptr;
+    TTypHolen ToggleButtonTyp = nullptr;
+    TIstTyp IstTyp = nullptr;
 
     TAtk() {
+        Forall = reinterpret_cast<TForall>(dlsym(RTLD_DEFAULT, "gtk_container_forall"));
+        ContainerTyp = reinterpret_cast<TTypHolen>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
+        ToggleButtonTyp = reinterpret_cast<TTypHolen>(dlsym(RTLD_DEFAULT, "gtk_toggle_button_get_type"));
+        IstTyp = reinterpret_cast<TIstTyp>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
         GetAccessible = reinterpret_cast<TGetAccessible>(dlsym(RTLD_DEFAULT, "gtk_widget_get_accessible"));
         SetName = reinterpret_cast<TSetName>(dlsym(RTLD_DEFAULT, "atk_object_set_name"));
         SetMnemonic = reinterpret_cast<TSetMnemonic>(dlsym(RTLD_DEFAULT, "gtk_label_set_mnemonic_widget"));
@@ -60,6 +74,26 @@ GtkWidget* FokusWidget(wxWindow* AFenster) {
     return AFenster->GetHandle();
 }
 
+struct TInnenName {
+    const char* Name;
+    int Tiefe;
+};
+
+// A drop-down list takes the focus on a button of its own inside it, which readers would
+// announce without a name; it gets the list's name.
+void InnereKnoepfeBenennen(void* AWidget, void* AName) {
+    const TAtk& A = Atk();
+    auto* Name = static_cast<TInnenName*>(AName);
+    if (A.IstTyp(AWidget, A.ToggleButtonTyp())) {
+        if (void* Objekt = A.GetAccessible(AWidget); Objekt != nullptr)
+            A.SetName(Objekt, Name->Name);
+    }
+    if (Name->Tiefe < 4 && A.IstTyp(AWidget, A.ContainerTyp())) {
+        TInnenName Tiefer{Name->Name, Name->Tiefe + 1};
+        A.Forall(AWidget, &InnereKnoepfeBenennen, &Tiefer);
+    }
+}
+
 void AtkNameSetzen(wxWindow* AFenster, const std::string& AName) {
     const TAtk& A = Atk();
     if (A.GetAccessible == nullptr || A.SetName == nullptr) {
@@ -73,6 +107,13 @@ void AtkNameSetzen(wxWindow* AFenster, const std::string& AName) {
         if (void* Objekt = A.GetAccessible(Widget); Objekt != nullptr) {
             A.SetName(Objekt, AName.c_str());
         }
+    }
+    const bool AuswahlS =
+        wxDynamicCast(AFenster, wxChoice) != nullptr || wxDynamicCast(AFenster, wxComboBox) != nullptr;
+    if (AuswahlS && A.Forall != nullptr && A.ContainerTyp != nullptr && A.ToggleButtonTyp != nullptr &&
+        A.IstTyp != nullptr && AFenster->GetHandle() != nullptr) {
+        TInnenName Name{AName.c_str(), 0};
+        A.Forall(AFenster->GetHandle(), &InnereKnoepfeBenennen, &Name);
     }
 }
 

@@ -14,6 +14,12 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <algorithm>
+
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
 namespace rundora {
 
 namespace {
@@ -28,6 +34,30 @@ wxString DialogFilter(const std::string& AFilter) {
 #endif
 }
 
+#ifdef __WXGTK__
+// GTK sizes its file chooser itself when it appears, and wx does not learn that size; the real
+// one is asked from GTK (looked up by name: GTK's headers are not on our include path).
+void DateiDialogEinpassen(wxWindow* ADialog) {
+    using TGroesse = void (*)(void*, int*, int*);
+    using TSetzen = void (*)(void*, int, int);
+    static const auto Holen = reinterpret_cast<TGroesse>(dlsym(RTLD_DEFAULT, "gtk_window_get_size"));
+    static const auto Groesse = reinterpret_cast<TSetzen>(dlsym(RTLD_DEFAULT, "gtk_window_resize"));
+    static const auto Lage = reinterpret_cast<TSetzen>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
+    void* Fenster = ADialog->GetHandle();
+    if (Holen == nullptr || Groesse == nullptr || Lage == nullptr || Fenster == nullptr)
+        return;
+    const wxRect Bereich = Arbeitsbereich(ADialog);
+    int Breite = 0, Hoehe = 0;
+    Holen(Fenster, &Breite, &Hoehe);
+    if (Bereich.IsEmpty() || (Breite <= Bereich.width && Hoehe <= Bereich.height))
+        return;
+    Breite = std::min(Breite, Bereich.width);
+    Hoehe = std::min(Hoehe, Bereich.height);
+    Groesse(Fenster, Breite, Hoehe);
+    Lage(Fenster, Bereich.x + (Bereich.width - Breite) / 2, Bereich.y + (Bereich.height - Hoehe) / 2);
+}
+#endif
+
 std::optional<std::string> DateiWaehlen(wxWindow* ABesitzer, const TDateiwahl& AWahl, long AStil) {
     // The extension comes from the filter as written: the dialog would take it from the
     // case-free pattern.
@@ -35,8 +65,12 @@ std::optional<std::string> DateiWaehlen(wxWindow* ABesitzer, const TDateiwahl& A
                         Wx(MitFilterEndung(AWahl.Dateiname, AWahl.Filter)), DialogFilter(AWahl.Filter),
                         AStil);
     // GTK's chooser opens as large as it was last time or as its font asks, which can be more
-    // than a small screen has; its size follows only a maximum.
+    // than a small screen has. It sizes itself when it appears; it is fitted right after that.
+#ifdef __WXGTK__
+    Dialog.CallAfter([&Dialog] { DateiDialogEinpassen(&Dialog); });
+#else
     Dialog.SetMaxSize(Arbeitsbereich(ABesitzer).GetSize());
+#endif
     if (Dialog.ShowModal() != wxID_OK)
         return std::nullopt;
     return PfadNachUtf8(PfadAusWx(Dialog.GetPath()));
