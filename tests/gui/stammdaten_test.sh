@@ -131,6 +131,19 @@ tippen "$Speichern" "$Datei"
 sleep 0.5
 schliessen "$Speichern" 'Rundoradatei speichern unter' End Return
 titel_abwarten "$Haupt" 'Süd-Cup.rdx - Rundora*' 10000 || fehler "Titel nach dem Speichern: $(xdotool getwindowname "$Haupt")"
+# The status line's next step is spoken when it changes.
+gesagt 'Änderungen noch nicht gespeichert – Strg+S speichert.'
+gesagt 'Stammdaten erfasst – den Spielplan erstellt rundora-cli create.'
+
+# The menu's shortcuts work while the focus is in a field of the main window, which would take
+# Ctrl+U for itself.
+tasten "$Haupt" ctrl+u
+Unter=$(dialog 'Rundoradatei speichern unter')
+schliessen "$Unter" 'Rundoradatei speichern unter' Escape
+
+# A new language is said in that language.
+tasten "$Haupt" alt+c e
+gesagt 'Language: English'
 beenden_pruefen "$Haupt"
 
 # The file holds exactly what was typed.
