@@ -452,8 +452,9 @@ std::vector<TMannschaftSpalte> TMannschaftenZustand::Spalten() const {
         Ergebnis.push_back(TMannschaftSpalte::Verein);
     if (NationS())
         Ergebnis.push_back(TMannschaftSpalte::Nation);
-    Ergebnis.insert(Ergebnis.end(),
-                    {TMannschaftSpalte::Kategorie, TMannschaftSpalte::Gruppe, TMannschaftSpalte::Spieler});
+    for (const TMannschaftSpalte Spalte :
+         {TMannschaftSpalte::Kategorie, TMannschaftSpalte::Gruppe, TMannschaftSpalte::Spieler})
+        Ergebnis.push_back(Spalte);
     return Ergebnis;
 }
 

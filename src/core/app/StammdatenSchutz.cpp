@@ -172,17 +172,7 @@ TSchutzErgebnis MannschaftenAenderungPruefen(const TMannschaften& AAlt, const TM
 }
 
 void SpielplanLoeschen(TSpielplan& ASpielplan) {
-    const int32_t PunkteSieg = ASpielplan.PunkteSieg;
-    const bool FinalspieleZusammenhaltenS = ASpielplan.FinalspieleZusammenhaltenS;
-    const int32_t TurniertageAnzahl = ASpielplan.TurniertageAnzahl;
-    const auto AktEinstellungen = ASpielplan.AktEinstellungen;
-    const auto PlanEinstellungen = ASpielplan.PlanEinstellungen;
-    ASpielplan.Clear();
-    ASpielplan.PunkteSieg = PunkteSieg;
-    ASpielplan.FinalspieleZusammenhaltenS = FinalspieleZusammenhaltenS;
-    ASpielplan.TurniertageAnzahl = TurniertageAnzahl;
-    ASpielplan.AktEinstellungen = AktEinstellungen;
-    ASpielplan.PlanEinstellungen = PlanEinstellungen;
+    ASpielplan.SpieleLeeren();
     ASpielplan.TurniertageNormalisieren();
 }
 

@@ -19,6 +19,12 @@ void TSpielplan::Clear() {
     PlanEinstellungen = AktEinstellungen;
 }
 
+void TSpielplan::SpieleLeeren() {
+    FListe.clear();
+    FTabellenEntscheidungen.clear();
+    FHoechsteSpielNr = 0;
+}
+
 void TSpielplan::Assign(const TSpielplan& ASpielplan) {
     if (&ASpielplan == this)
         return;

@@ -22,6 +22,9 @@ public:
     std::array<TEinstellungen, 2> PlanEinstellungen{};
 
     void Clear();
+    // Removes every match and table decision; the settings, the points for a win and the
+    // tournament days stay.
+    void SpieleLeeren();
     void Assign(const TSpielplan& ASpielplan);
 
     int Count() const { return static_cast<int>(FListe.size()); }

@@ -630,16 +630,8 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::SpielplanLoeschen(const TEinstellun
         return {};
     }
     EinstellungenSpeichern(ATab);
-    const auto Akt = FSpielplan.AktEinstellungen;
-    const bool FinalspieleS = FSpielplan.FinalspieleZusammenhaltenS;
-    const int32_t Tage = FSpielplan.TurniertageAnzahl;
-    const int32_t PunkteSieg = FSpielplan.PunkteSieg;
-    FSpielplan.Clear();
-    FSpielplan.TurniertageAnzahl = Tage;
-    FSpielplan.FinalspieleZusammenhaltenS = FinalspieleS;
-    FSpielplan.PunkteSieg = PunkteSieg;
-    FSpielplan.AktEinstellungen = Akt;
-    FSpielplan.PlanEinstellungen = Akt;
+    FSpielplan.SpieleLeeren();
+    FSpielplan.PlanEinstellungen = FSpielplan.AktEinstellungen;
     FSpielplan.TurniertageNormalisieren();
     return Geaendert(T("cSpPlanGeloeschtText", "Spielplan gelöscht."), std::nullopt);
 }
