@@ -75,6 +75,10 @@ gesagt 'Turnierinformationen übernommen.'
 tasten "$Haupt" ctrl+l
 Hallen=$(dialog 'Hallen')
 namen_pruefen 'Hallen'
+# Escape does not throw the list's edits away; only "Schließen" does.
+tasten "$Hallen" Escape
+sleep 0.5
+xdotool search --onlyvisible --name '^Hallen$' | grep -qx "$Hallen" || fehler "Escape schließt die Hallenliste"
 tasten "$Hallen" alt+h
 Halle=$(dialog 'Halle 1 hinzufügen')
 namen_pruefen 'Halle 1 hinzufügen'
