@@ -54,6 +54,12 @@ std::string Grund(std::errc AFehler) {
     return std::make_error_code(AFehler).message();
 }
 
+std::string OhneSchlusspunkt(std::string AText) {
+    if (!AText.empty() && AText.back() == '.')
+        AText.pop_back();
+    return AText;
+}
+
 class DateiverwaltungTest : public ::testing::Test {
 protected:
     TTempOrdner FTemp{"rundora_dateien"};
@@ -268,13 +274,21 @@ TEST_F(DateiverwaltungTest, AFailedSaveAsKeepsTheFileAndNamesTheReason) {
         std::string Ziel;
         std::string Grund;
     };
+#ifdef _WIN32
+    // Windows names both a missing folder and a file in its place a path not found (error 3), in
+    // its own words.
+    const std::string PfadFehlt = std::error_code(3, std::system_category()).message();
+    const std::vector<TFall> Faelle = {
+        {PfadText(FTemp / "gibt es nicht" / "a.rdx"), PfadFehlt},
+        {PfadText(FTemp / "eine Datei" / "a.rdx"), PfadFehlt},
+    };
+#else
     const std::vector<TFall> Faelle = {
         {PfadText(FTemp / "gibt es nicht" / "a.rdx"), Grund(std::errc::no_such_file_or_directory)},
         {PfadText(FTemp / "eine Datei" / "a.rdx"), Grund(std::errc::not_a_directory)},
-#ifndef _WIN32
         {"/proc/rundora.rdx", Grund(std::errc::no_such_file_or_directory)},
-#endif
     };
+#endif
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Ziel);
         FUi.Leeren();
@@ -283,8 +297,10 @@ TEST_F(DateiverwaltungTest, AFailedSaveAsKeepsTheFileAndNamesTheReason) {
         const auto Zeilen = Protokoll();
         ASSERT_EQ(Zeilen.size(), 3u);
         EXPECT_EQ(Zeilen[1], "Ansage Speichern fehlgeschlagen.");
-        EXPECT_EQ(Zeilen[2], "Fehler Die Datei \"" + Fall.Ziel +
-                                 "\" konnte nicht gespeichert werden!\r\n\r\n" + Fall.Grund);
+        // The system's sentence may end with a full stop or not, depending on where it came from.
+        EXPECT_EQ(OhneSchlusspunkt(Zeilen[2]), "Fehler Die Datei \"" + Fall.Ziel +
+                                                   "\" konnte nicht gespeichert werden!\r\n\r\n" +
+                                                   OhneSchlusspunkt(Fall.Grund));
         EXPECT_TRUE(FDaten.SpeichernS);
         EXPECT_EQ(FDateien.Filename(), Datei);
         EXPECT_EQ(FEinstellungen.Dateiverlauf.Eintraege(), std::vector<std::string>{Datei});
