@@ -29,6 +29,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <memory>
 
@@ -708,7 +709,8 @@ public:
         FMannschaften = new TBerichtsliste(this, FTexte.MannschaftenListe);
         for (int Art = 0; Art <= static_cast<int>(TMannschaftSpalte::Spieler); ++Art)
             FMannschaften->SpalteHinzufuegen(MannschaftSpaltenTitel(static_cast<TMannschaftSpalte>(Art)),
-                                             FromDIP(100), TSpaltenAusrichtung::Mitte, Art);
+                                             Spaltenbreite(static_cast<TMannschaftSpalte>(Art)),
+                                             TSpaltenAusrichtung::Mitte, Art);
         FSpieler = new TBerichtsliste(this, FTexte.SpielerListe);
         for (const std::string& Titel : FTexte.SpielerSpalten)
             FSpieler->SpalteHinzufuegen(Titel, FromDIP(130), TSpaltenAusrichtung::Mitte);
@@ -843,11 +845,31 @@ private:
         for (int Art = 0; Art <= static_cast<int>(TMannschaftSpalte::Spieler); ++Art) {
             const bool SichtbarS = std::find(Spalten.begin(), Spalten.end(),
                                              static_cast<TMannschaftSpalte>(Art)) != Spalten.end();
-            const int Breite = FMannschaften->SpaltenBreite(Art);
-            if (!SichtbarS && Breite > 0)
+            // Before the list is shown its columns report no width; what is hidden is kept here.
+            auto& Gezeigt = FSpalteGezeigt[static_cast<std::size_t>(Art)];
+            if (!SichtbarS && Gezeigt)
                 FMannschaften->SpaltenBreiteSetzen(Art, 0);
-            else if (SichtbarS && Breite == 0)
-                FMannschaften->SpaltenBreiteSetzen(Art, FromDIP(Art == 0 ? 180 : 110));
+            else if (SichtbarS && !Gezeigt)
+                FMannschaften->SpaltenBreiteSetzen(Art, Spaltenbreite(static_cast<TMannschaftSpalte>(Art)));
+            Gezeigt = SichtbarS;
+        }
+    }
+
+    // Name, club and nation get room for 18, 20 and 14 letters; the other columns for their
+    // header and a short value.
+    int Spaltenbreite(TMannschaftSpalte AArt) const {
+        const int Rand = FromDIP(16);
+        switch (AArt) {
+        case TMannschaftSpalte::Name:
+            return TextBreite(FMannschaften, std::string(18, 'n')) + Rand;
+        case TMannschaftSpalte::Verein:
+            return TextBreite(FMannschaften, std::string(20, 'n')) + Rand;
+        case TMannschaftSpalte::Nation:
+            return TextBreite(FMannschaften, std::string(14, 'n')) + Rand;
+        default:
+            return std::max(TextBreite(FMannschaften, MannschaftSpaltenTitel(AArt)),
+                            TextBreite(FMannschaften, std::string(12, 'n'))) +
+                   Rand;
         }
     }
 
@@ -929,6 +951,9 @@ private:
     wxButton* FSchliessen = nullptr;
     std::unique_ptr<TListViewBreitenTracker> FTracker;
     std::unique_ptr<TListViewBreitenTracker> FSpielerTracker;
+    // Which of the six team columns are shown; all of them when the list is built.
+    std::array<bool, static_cast<std::size_t>(TMannschaftSpalte::Spieler) + 1> FSpalteGezeigt{
+        true, true, true, true, true, true};
 };
 
 } // namespace
