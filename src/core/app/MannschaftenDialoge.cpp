@@ -421,27 +421,23 @@ void TMannschaftenZustand::SetFilter(TKategorieFilter AFilter) {
 }
 
 void TMannschaftenZustand::SetNationS(bool AAnS) {
-    const bool EingeschaltetS = AAnS && !FMannschaften.NationS;
-    FMannschaften.NationS = AAnS;
-    if (!EingeschaltetS)
-        return;
-    const std::vector<int32_t> Fehlend = OhneFeld(FMannschaften, true);
-    if (Fehlend.empty())
-        return;
-    FRueckfragen.Information(EinschaltHinweis(true, static_cast<int>(Fehlend.size())));
-    FFilter = TKategorieFilter::Alle;
-    MannschaftZeigen(Fehlend.front());
+    SchalterSetzen(true, AAnS);
 }
 
 void TMannschaftenZustand::SetVereinS(bool AAnS) {
-    const bool EingeschaltetS = AAnS && !FMannschaften.VereinS;
-    FMannschaften.VereinS = AAnS;
+    SchalterSetzen(false, AAnS);
+}
+
+void TMannschaftenZustand::SchalterSetzen(bool ANationS, bool AAnS) {
+    bool& Schalter = ANationS ? FMannschaften.NationS : FMannschaften.VereinS;
+    const bool EingeschaltetS = AAnS && !Schalter;
+    Schalter = AAnS;
     if (!EingeschaltetS)
         return;
-    const std::vector<int32_t> Fehlend = OhneFeld(FMannschaften, false);
+    const std::vector<int32_t> Fehlend = OhneFeld(FMannschaften, ANationS);
     if (Fehlend.empty())
         return;
-    FRueckfragen.Information(EinschaltHinweis(false, static_cast<int>(Fehlend.size())));
+    FRueckfragen.Information(EinschaltHinweis(ANationS, static_cast<int>(Fehlend.size())));
     FFilter = TKategorieFilter::Alle;
     MannschaftZeigen(Fehlend.front());
 }

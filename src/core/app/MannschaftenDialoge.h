@@ -208,6 +208,8 @@ public:
 private:
     void AnzeigeAufbauen();
     void MannschaftZeigen(int32_t AId);
+    // One of the two switches (nation or club), with the notice when teams lack the field.
+    void SchalterSetzen(bool ANationS, bool AAnS);
 
     TMannschaften FMannschaften;
     TRueckfragen& FRueckfragen;
