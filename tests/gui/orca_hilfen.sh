@@ -12,7 +12,7 @@
 #   enthaelt <Gesagt> <Text>...  fails unless every text is part of what was spoken
 #   fehlt <Gesagt> <Text>...     fails if one of the texts was spoken
 
-Gesagt="$Arbeit/gesagt.txt"
+Sprachdatei="$Arbeit/gesagt.txt"
 Sprachordner="$Arbeit/speechd"
 
 speechd_starten() {
@@ -29,7 +29,7 @@ DefaultLanguage "de"
 KONF
     # The module's command: the text arrives shell-quoted in $DATA.
     cat >"$Sprachordner/conf/modules/datei.conf" <<KONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $Gesagt"
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $Sprachdatei"
 GenericLanguage "de" "de" "utf-8"
 GenericLanguage "en" "en" "utf-8"
 AddVoice "de" "MALE1" "stimme"
@@ -65,7 +65,8 @@ orca_starten() {
     speechd_starten
     openbox --sm-disable >/dev/null 2>&1 &
     Hintergrund+=($!)
-    orca --replace >"$Arbeit/orca.log" 2>&1 &
+    # RUNDORA_ORCA_PROTOKOLL names a file for Orca's own debug output, when a failure needs it.
+    orca --replace ${RUNDORA_ORCA_PROTOKOLL:+--debug-file "$RUNDORA_ORCA_PROTOKOLL"} >"$Arbeit/orca.log" 2>&1 &
     Hintergrund+=($!)
     gesagt_abwarten 'Screen reader on.' 30000 || fehler "Orca meldet sich nicht: $(tail -5 "$Arbeit/orca.log")"
 }
@@ -73,7 +74,7 @@ orca_starten() {
 # True when the line $1 was spoken within $2 ms.
 gesagt_abwarten() {
     local Ende=$(($(jetzt_ms) + $2))
-    until grep -qxF "$1" "$Gesagt" 2>/dev/null; do
+    until grep -qxF "$1" "$Sprachdatei" 2>/dev/null; do
         [ "$(jetzt_ms)" -lt $Ende ] || return 1
         sleep 0.1
     done
@@ -86,7 +87,7 @@ ruhe_abwarten() {
     Seit=$(jetzt_ms)
     while [ "$(jetzt_ms)" -lt $Ende ]; do
         local Jetzt
-        Jetzt=$(stat -c %s "$Gesagt" 2>/dev/null || echo 0)
+        Jetzt=$(stat -c %s "$Sprachdatei" 2>/dev/null || echo 0)
         if [ "$Jetzt" != "$Groesse" ]; then
             Groesse=$Jetzt
             Seit=$(jetzt_ms)
@@ -100,16 +101,16 @@ ruhe_abwarten() {
 # Everything spoken so far is forgotten.
 vergessen() {
     ruhe_abwarten 1500
-    : >"$Gesagt"
+    : >"$Sprachdatei"
 }
 
 sagt() {
-    : >"$Gesagt"
+    : >"$Sprachdatei"
     xdotool key --clearmodifiers "$@"
     ruhe_abwarten 6000
-    cat "$Gesagt"
+    cat "$Sprachdatei"
     echo "--- $* ---" >>"$Arbeit/verlauf.txt"
-    cat "$Gesagt" >>"$Arbeit/verlauf.txt"
+    cat "$Sprachdatei" >>"$Arbeit/verlauf.txt"
 }
 
 enthaelt() {
