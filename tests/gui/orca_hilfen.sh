@@ -9,6 +9,8 @@
 #   orca_starten                 everything above; waits until Orca says it is on
 #   sagt <Taste>...              presses the keys in the active window and prints what was spoken
 #                                after them, one utterance a line
+#   tasten_senden <Taste>...     the keys alone; then
+#   abhoeren <Text>...           waits until the texts were spoken and prints all that was
 #   enthaelt <Gesagt> <Text>...  fails unless every text is part of what was spoken
 #   fehlt <Gesagt> <Text>...     fails if one of the texts was spoken
 
@@ -104,13 +106,33 @@ vergessen() {
     : >"$Sprachdatei"
 }
 
-sagt() {
+# Presses keys in the active window; what was spoken before is forgotten.
+tasten_senden() {
     : >"$Sprachdatei"
-    xdotool key --clearmodifiers "$@"
-    ruhe_abwarten 6000
-    cat "$Sprachdatei"
     echo "--- $* ---" >>"$Arbeit/verlauf.txt"
+    xdotool key --clearmodifiers "$@"
+}
+
+# Waits up to 8 s until every text was spoken, then until speech has settled, and prints what
+# was spoken since the keys.
+abhoeren() {
+    local Ende=$(($(jetzt_ms) + 8000)) Teil FehltS
+    while [ "$(jetzt_ms)" -lt $Ende ]; do
+        FehltS=
+        for Teil in "$@"; do
+            grep -qF -- "$Teil" "$Sprachdatei" 2>/dev/null || FehltS=1
+        done
+        [ -z "$FehltS" ] && break
+        sleep 0.1
+    done
+    ruhe_abwarten 6000
     cat "$Sprachdatei" >>"$Arbeit/verlauf.txt"
+    cat "$Sprachdatei"
+}
+
+sagt() {
+    tasten_senden "$@"
+    abhoeren
 }
 
 enthaelt() {

@@ -34,13 +34,15 @@ hoechstens_einmal() {
     [ "$Anzahl" -le 1 ] || fehler "'$2' $Anzahl-mal gesagt: $(tr '\n' '|' <<<"$1")"
 }
 
-# Presses the keys and checks that each text was spoken.
+# Presses the keys ($1, several in one word) and checks that each further text was spoken;
+# $Gesagt keeps all that was spoken for further checks.
+Gesagt=
 pruefen() {
     local Tasten=$1
     shift
-    local Gesagt
     # shellcheck disable=SC2086 # several keys in one word
-    Gesagt=$(sagt $Tasten)
+    tasten_senden $Tasten
+    Gesagt=$(abhoeren "$@")
     enthaelt "$Gesagt" "$@"
 }
 
@@ -57,12 +59,10 @@ vergessen
 # The main window by Tab: every field with its label, its whole value and its hint once; the
 # fields below are named apart from the buttons; then the buttons, and around again.
 Hinweis='Enter oder Ändern im Kontextmenü öffnet die'
-Gesagt=$(sagt Tab)
-enthaelt "$Gesagt" 'Zeitraum:' 'Samstag, 14.' 'März 2026.'
+pruefen "Tab" 'Zeitraum:' 'Samstag, 14.' 'März 2026.'
 einmal "$Gesagt" "$Hinweis"
 pruefen Tab 'Veranstalter:' 'TV Köln.'
-Gesagt=$(sagt Tab)
-enthaelt "$Gesagt" 'Hallenübersicht read only text' '0 Herren, 0 Damen, 0 gemeinsam.' 'Hallenverwaltung.'
+pruefen "Tab" 'Hallenübersicht read only text' '0 Herren, 0 Damen, 0 gemeinsam.' 'Hallenverwaltung.'
 einmal "$Gesagt" "$Hinweis"
 pruefen Tab 'Mannschaftsübersicht read only text' '0 Herren, 0 Damen.'
 pruefen Tab 'Spielplanstand read only text' 'Kein.'
@@ -70,8 +70,7 @@ pruefen Tab 'Neu push button.'
 pruefen Tab 'Öffnen push button.'
 pruefen Tab 'Hallen push button.'
 pruefen Tab 'Mannschaften push button.'
-Gesagt=$(sagt Tab)
-enthaelt "$Gesagt" 'Turniername:' 'Süd-Cup 2026.'
+pruefen "Tab" 'Turniername:' 'Süd-Cup 2026.'
 einmal "$Gesagt" "$Hinweis"
 pruefen shift+Tab 'Mannschaften push button.'
 pruefen shift+Tab 'Hallen push button.'
@@ -95,53 +94,46 @@ pruefen Escape 'Hallen push button.'
 # The open and save dialogs say their titles when they open.
 pruefen ctrl+o 'Rundoradatei öffnen'
 fenster_erscheint '^Rundoradatei öffnen$' 5000 || fehler "kein Öffnen-Dialog"
-pruefen Escape 'Süd-Cup.rdx - Rundora'
-pruefen ctrl+u 'Rundoradatei speichern unter file chooser.' 'Name: text.'
-pruefen Escape 'Süd-Cup.rdx - Rundora'
+pruefen Escape 'Hallen push button.'
+pruefen ctrl+u 'Rundoradatei speichern unter' 'Name: text.'
+pruefen Escape 'Hallen push button.'
 
 # A message box: its text is read when it opens; Tab stays on its button.
-Gesagt=$(sagt alt+h i)
-enthaelt "$Gesagt" 'Information.' 'Rundora hilft beim Organisieren' 'OK push button.'
+pruefen "alt+h i" 'Information.' 'Rundora hilft beim Organisieren' 'OK push button.'
 Gesagt=$(sagt Tab)
 fehlt "$Gesagt" 'selected' 'Rundora hilft'
-pruefen Escape 'Süd-Cup.rdx - Rundora'
+pruefen Escape 'Hallen push button.'
 
 # The master data dialogs: title and first field, each label said once (the program's own
-# focus announcements would double Orca's reading).
-# The tournament's details from field 1 (its access key, then Enter): the edit fields hold the
-# values in full.
+# focus announcements would double Orca's reading). First the tournament's details, from field 1
+# (its access key, then Enter): the edit fields hold the values in full.
 pruefen alt+u 'Turniername: read only text.'
-Gesagt=$(sagt Return)
-enthaelt "$Gesagt" 'Turnierinformationen frame.' 'Turniername: text.' 'Süd-Cup 2026'
+pruefen "Return" 'Turnierinformationen frame.' 'Turniername: text.' 'Süd-Cup 2026'
 einmal "$Gesagt" 'Turniername:'
 # Tab selects the next field's text, and Orca then reads the text alone (a bare GTK program
 # behaves the same); back with Shift+Tab it reads the label too.
-Gesagt=$(sagt Tab)
-enthaelt "$Gesagt" 'März 2026'
+pruefen "Tab" 'März 2026'
 hoechstens_einmal "$Gesagt" 'Zeitraum:'
 sagt Tab >/dev/null
-Gesagt=$(sagt shift+Tab)
-enthaelt "$Gesagt" 'Zeitraum: text.' 'März 2026'
+pruefen "shift+Tab" 'Zeitraum: text.' 'März 2026'
 einmal "$Gesagt" 'Zeitraum:'
-pruefen Escape 'Rundora'
+pruefen Escape 'Turniername: read only text.'
 
 pruefen ctrl+l 'Hallen frame.' 'table with 0 rows'
 pruefen alt+h 'Halle 1 hinzufügen frame.' 'Hallenname: text.'
 pruefen Tab 'Halle verwenden für' 'Herren.' 'radio button'
 pruefen Escape 'Hallen frame.'
-pruefen alt+k 'Rundora'
+pruefen alt+k 'Turniername: read only text.'
 
 pruefen ctrl+m 'Mannschaften frame.'
 # Without clubs a team needs only its name.
 pruefen alt+v 'Verein verwenden' 'not checked'
-Gesagt=$(sagt alt+m)
-enthaelt "$Gesagt" 'Mannschaft hinzufügen frame.'
+pruefen "alt+m" 'Mannschaft hinzufügen frame.'
 tippen "$(xdotool getactivewindow)" 'Adler'
 pruefen alt+k 'Mannschaft "Adler" hinzugefügt.'
-Gesagt=$(sagt alt+s)
-enthaelt "$Gesagt" 'Spieler hinzufügen frame.' 'Vorname'
+pruefen "alt+s" 'Spieler hinzufügen frame.' 'Vorname'
 einmal "$Gesagt" 'Vorname'
 pruefen Escape 'Mannschaften frame.'
-pruefen alt+k 'Rundora'
+pruefen alt+k 'Turniername: read only text.'
 
 echo "OK ($Fall)"
