@@ -29,8 +29,10 @@ PAKETE_BAU=(
     xvfb xauth xdotool xclip dbus-daemon at-spi2-core python3-pyatspi
 )
 # Only for the test suite: the Windows cross build and Wine to run its tests; a headless
-# browser and the PDF tools that count the printed pages of the documents.
-PAKETE_TEST=(g++-mingw-w64-x86-64-posix wine wine64 chromium poppler-utils clang libclang-rt-14-dev)
+# browser and the PDF tools that count the printed pages of the documents; the screen reader
+# Orca and the window manager openbox, through which the desktop tests hear what a blind user
+# hears.
+PAKETE_TEST=(g++-mingw-w64-x86-64-posix wine wine64 chromium poppler-utils clang libclang-rt-14-dev orca openbox)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 # The program and its tests read and write UTF-8 file names and texts. Without a UTF-8 locale

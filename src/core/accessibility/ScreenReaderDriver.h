@@ -28,6 +28,9 @@ public:
     virtual bool IsActive() = 0;
     // Speech and braille at once.
     virtual bool Output(const std::string& AText, bool AInterruptS) = 0;
+    // The reader speaks the label of every control that gets the focus by itself, from the
+    // accessibility tree; an announcement of ours would say it a second time.
+    virtual bool LiestFokusSelbstS() const { return false; }
 
 protected:
     // What most drivers do for Output: both are always attempted; true when either worked.

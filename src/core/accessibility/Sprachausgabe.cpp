@@ -50,6 +50,14 @@ void SpeakText(const std::string& AText, bool AUnterbrechenS) {
     Tolk.Output(Text, AUnterbrechenS);
 }
 
+void FokusAnsagen(const std::string& AText) {
+    TTolkSRD& Tolk = ProgrammSprachausgabe();
+    Tolk.Load();
+    if (!Tolk.LiestFokusSelbst()) {
+        SpeakText(AText);
+    }
+}
+
 void SprachausgabeEinrichten(TDriverFactory AFactory) {
     TProgrammweit& P = Programmweit();
     P.Tolk.reset();

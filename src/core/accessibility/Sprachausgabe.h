@@ -25,6 +25,10 @@ namespace rundora {
 // program-wide driver set, which is created and loaded on the first text.
 void SpeakText(const std::string& AText, bool AUnterbrechenS = false);
 
+// The label of a control that got the focus, as SpeakText; not sent to a reader that reads the
+// focus itself.
+void FokusAnsagen(const std::string& AText);
+
 // The text as SpeakText sends it: without "&", trimmed.
 std::string SprechText(const std::string& AText);
 
@@ -55,6 +59,7 @@ public:
                                     std::string AName = "Aufzeichnung");
 
     void SetAktiv(bool AAktivS) { FAktivS = AAktivS; }
+    void SetLiestFokusSelbst(bool ALiestS) { FLiestFokusS = ALiestS; }
 
     bool Speak(const std::string& AText, bool AInterruptS) override;
     bool Braille(const std::string& AText) override;
@@ -62,10 +67,12 @@ public:
     bool Silence() override { return true; }
     bool IsActive() override { return FAktivS; }
     bool Output(const std::string& AText, bool AInterruptS) override;
+    bool LiestFokusSelbstS() const override { return FLiestFokusS; }
 
 private:
     std::shared_ptr<std::vector<TAnsage>> FProtokoll;
     bool FAktivS = true;
+    bool FLiestFokusS = false;
 };
 
 // A driver that appends every text as one line to a file (UTF-8), for tests that watch the

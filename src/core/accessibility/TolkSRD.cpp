@@ -62,6 +62,11 @@ bool TTolkSRD::HasSpeech() {
     return FCurrentSRD != nullptr && FCurrentSRD->HasSpeech();
 }
 
+bool TTolkSRD::LiestFokusSelbst() {
+    DetectScreenReader();
+    return FCurrentSRD != nullptr && FCurrentSRD->LiestFokusSelbstS();
+}
+
 bool TTolkSRD::HasBraille() {
     DetectScreenReader();
     return FCurrentSRD != nullptr && FCurrentSRD->HasBraille();

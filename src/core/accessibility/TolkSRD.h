@@ -33,6 +33,8 @@ public:
     std::string DetectScreenReader();
     bool HasSpeech();
     bool HasBraille();
+    // False without a reader.
+    bool LiestFokusSelbst();
 
     // Each goes to the detected driver; without one, or with an empty text, false and nothing
     // happens.

@@ -76,6 +76,54 @@ TBedienzustand Bedienzustand(const TDaten& D, std::string_view AFilename) {
     return Z;
 }
 
+namespace {
+
+// "&Spielplan...\tCtrl+P" as "Spielplan".
+std::string Befehlsname(std::string_view ACaption) {
+    std::string Name(ACaption.substr(0, ACaption.find('\t')));
+    std::erase(Name, '&');
+    while (!Name.empty() && (Name.back() == '.' || Name.back() == ' '))
+        Name.pop_back();
+    return Name;
+}
+
+} // namespace
+
+std::string NichtVerfuegbarCaption(std::string_view ACaption) {
+    const std::size_t Tab = ACaption.find('\t');
+    const std::string Kurztaste =
+        Tab == std::string_view::npos ? std::string() : std::string(ACaption.substr(Tab));
+    return Format(Translate("MainMenu", "Unavailable", "%s (nicht verfügbar)"),
+                  {std::string(ACaption.substr(0, Tab))}) +
+           Kurztaste;
+}
+
+std::string SperrText(TSperrgrund AGrund, std::string_view ACaption) {
+    const std::string Name = Befehlsname(ACaption);
+    switch (AGrund) {
+    case TSperrgrund::NichtsZuSpeichern:
+        return Format(Translate("MainMenu", "UnavailableNothingToSave",
+                                "%s nicht nötig: alle Änderungen sind gespeichert."),
+                      {Name});
+    case TSperrgrund::NichtsZuSchliessen:
+        return Format(Translate("MainMenu", "UnavailableNothingToClose",
+                                "%s nicht nötig: kein Turnier geöffnet und nichts geändert."),
+                      {Name});
+    case TSperrgrund::KeineSpiele:
+        return Format(Translate("MainMenu", "UnavailableNoMatches",
+                                "%s braucht Spiele: zuerst den Spielplan erstellen."),
+                      {Name});
+    case TSperrgrund::NochNichtEnthalten:
+        return Format(Translate("MainMenu", "UnavailableNotYet", "%s gibt es in dieser Version noch nicht."),
+                      {Name});
+    case TSperrgrund::DateiFehlt:
+        return Format(Translate("MainMenu", "UnavailableFileMissing",
+                                "%s nicht möglich: die Datei fehlt im Programmordner."),
+                      {Name});
+    }
+    return std::string();
+}
+
 std::string FilenameNormalisieren(std::string_view AWert) {
     if (AWert.empty())
         return std::string();

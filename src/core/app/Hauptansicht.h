@@ -52,6 +52,17 @@ struct TBedienzustand {
 };
 TBedienzustand Bedienzustand(const TDaten& ADaten, std::string_view AFilename);
 
+// Why a menu command cannot run now. GTK's menus skip disabled items, so there such a command
+// stays selectable, its caption says it is unavailable, and choosing it says why.
+enum class TSperrgrund { NichtsZuSpeichern, NichtsZuSchliessen, KeineSpiele, NochNichtEnthalten, DateiFehlt };
+
+// "Spielplan... (nicht verfügbar)\tCtrl+P" from "&Spielplan...\tCtrl+P": the mark goes before
+// the shortcut, the access key stays.
+std::string NichtVerfuegbarCaption(std::string_view ACaption);
+// What is said when an unavailable command is chosen: why, and what to do first. ACaption is
+// the command's menu caption; its name is taken without access key, dots and shortcut.
+std::string SperrText(TSperrgrund AGrund, std::string_view ACaption);
+
 // The file name kept for the open tournament: the value itself when it names a file; a folder
 // (a value ending in a separator) keeps a trailing separator; empty stays empty.
 std::string FilenameNormalisieren(std::string_view AWert);

@@ -132,7 +132,7 @@ std::string ControlSpeechText(const wxWindow* AControl) {
 }
 
 void ControlEnter(const wxWindow* AControl) {
-    SpeakText(ControlSpeechText(AControl));
+    FokusAnsagen(ControlSpeechText(AControl));
 }
 
 void AttachControlEnter(wxWindow* AFenster, std::function<void(wxWindow*)> AHandler) {

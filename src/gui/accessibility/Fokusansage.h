@@ -15,7 +15,7 @@ namespace rundora {
 // kind of control, such as buttons and check boxes, which readers read themselves.
 std::string ControlSpeechText(const wxWindow* AControl);
 
-// Speaks ControlSpeechText(AControl).
+// Speaks ControlSpeechText(AControl), unless the screen reader reads the focus itself (Orca).
 void ControlEnter(const wxWindow* AControl);
 
 // Sets the focus announcement of every text field (AHandler when given, else ControlEnter) and

@@ -32,6 +32,8 @@ public:
     bool Silence() override;
     bool IsActive() override;
     bool Output(const std::string& AText, bool AInterruptS) override;
+    // Orca reads each focused control with its label and hint.
+    bool LiestFokusSelbstS() const override { return true; }
 
     // True once libspeechd could be loaded.
     bool BibliothekGeladen() const { return FBibliothek != nullptr; }

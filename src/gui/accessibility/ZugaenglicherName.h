@@ -4,6 +4,8 @@
 // before a control; on Linux (wx built without its accessibility layer) the name is set through
 // ATK on the control's GTK widget.
 
+#include <wx/stattext.h>
+
 #include <string>
 
 class wxWindow;
@@ -15,6 +17,21 @@ void ZugaenglichenNamenSetzen(wxWindow* AFenster, const std::string& AName);
 
 // The name set with ZugaenglichenNamenSetzen, else empty.
 std::string ZugaenglicherName(const wxWindow* AFenster);
+
+// A label that heads its control on screen but does not name it for screen readers: they take
+// the control's own name (a field headed "Hallen" beside a button "Hallen" would sound the same).
+class TUeberschrift : public wxStaticText {
+public:
+    using wxStaticText::wxStaticText;
+
+#ifdef __WXGTK__
+protected:
+    // wx would make it the label of the next control, and readers would read it as its name.
+    bool GTKWidgetNeedsMnemonic() const override {
+        return false;
+    }
+#endif
+};
 
 // Takes AFenster out of the keyboard focus altogether, for the toolkit too: for controls that
 // are only a mouse shortcut for what their neighbour does from the keyboard (the arrows beside

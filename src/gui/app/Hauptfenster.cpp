@@ -236,7 +236,8 @@ void THauptfenster::SteuerelementeErstellen() {
     auto* Mitte = new wxBoxSizer(wxHORIZONTAL);
     for (int Feld = fHallen; Feld <= fSpielplan; ++Feld) {
         auto* Spalte = new wxBoxSizer(wxVERTICAL);
-        FLabels[Feld] = new wxStaticText(FPanel, wxID_ANY, wxString());
+        // Read by their own names, not by the heading they share with a button.
+        FLabels[Feld] = new TUeberschrift(FPanel, wxID_ANY, wxString());
         FFelder[Feld] = new wxTextCtrl(FPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                        wxTE_READONLY | wxTE_CENTRE | wxTE_PROCESS_ENTER);
         Spalte->Add(FLabels[Feld], wxSizerFlags().Center().Border(wxBOTTOM, FromDIP(3)));
@@ -365,15 +366,17 @@ void THauptfenster::MenueErstellen() {
     wxMenuBar* Alt = GetMenuBar();
     SetMenuBar(Leiste);
     delete Alt;
+    FSperren.clear();
 
     Leiste->Check(miSicherungen, FEinstellungen.AutoSicherungenS);
     Leiste->Check(miSplashScreen, FEinstellungen.SplashScreenS);
-    for (const int Id : {miSchrift})
-        Leiste->Enable(Id, SchriftDialogS);
+    const auto NochNicht = [](bool AEnthaltenS) {
+        return AEnthaltenS ? std::nullopt : std::optional(TSperrgrund::NochNichtEnthalten);
+    };
+    MenuepunktSperren(miSchrift, NochNicht(SchriftDialogS));
     for (const int Id : {miHilfe, miKurztasten, miEinleitung})
-        Leiste->Enable(Id, HilfeS);
-    if (Leiste->FindItem(miUpdate))
-        Leiste->Enable(miUpdate, false);
+        MenuepunktSperren(Id, NochNicht(HilfeS));
+    MenuepunktSperren(miUpdate, TSperrgrund::NochNichtEnthalten);
     HistoryMenueAufbauen();
     SprachmarkenSetzen();
 
@@ -450,9 +453,12 @@ void THauptfenster::MenueErstellen() {
             },
             miHistoryDatei, miHistoryDatei + MaxDateiverlauf);
         Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent&) {
-            if (wxMenuBar* Leiste = GetMenuBar())
-                Leiste->Enable(miHistory, DateiVorhanden(ProgrammOrdnerDatei("History.txt")));
+            MenuepunktSperren(miHistory, DateiVorhanden(ProgrammOrdnerDatei("History.txt"))
+                                             ? std::nullopt
+                                             : std::optional(TSperrgrund::DateiFehlt));
         });
+        // Bound last, so it comes before the commands' own handlers.
+        Bind(wxEVT_MENU, &THauptfenster::GesperrtenBefehlMelden, this);
     }
 }
 
@@ -633,16 +639,51 @@ void THauptfenster::Zustandspruefung() {
     for (int S = 0; S < sAnzahl; ++S)
         if (FSchalter[S]->IsEnabled() != An[S])
             FSchalter[S]->Enable(An[S]);
-    if (wxMenuBar* Leiste = GetMenuBar()) {
-        const std::pair<int, bool> Punkte[] = {
-            {miSchliessen, Z.SchliessenS},  {miSpeichern, Z.SpeichernS},      {miHallen, StammdatenS},
-            {miMannschaften, StammdatenS},  {miSpielplan, SpielplanFensterS}, {miRangliste, AuswertungenS},
-            {miTorschuetzen, AuswertungenS}};
-        for (const auto& [Id, AnS] : Punkte)
-            if (Leiste->IsEnabled(Id) != AnS)
-                Leiste->Enable(Id, AnS);
-    }
+    const auto Wenn = [](bool AGesperrtS, TSperrgrund AGrund) {
+        return AGesperrtS ? std::optional(AGrund) : std::nullopt;
+    };
+    const std::optional<TSperrgrund> Auswertungen = SpielplanFensterS
+                                                        ? Wenn(!Z.AuswertungenS, TSperrgrund::KeineSpiele)
+                                                        : TSperrgrund::NochNichtEnthalten;
+    MenuepunktSperren(miSchliessen, Wenn(!Z.SchliessenS, TSperrgrund::NichtsZuSchliessen));
+    MenuepunktSperren(miSpeichern, Wenn(!Z.SpeichernS, TSperrgrund::NichtsZuSpeichern));
+    MenuepunktSperren(miSpielplan, Wenn(!SpielplanFensterS, TSperrgrund::NochNichtEnthalten));
+    MenuepunktSperren(miRangliste, Auswertungen);
+    MenuepunktSperren(miTorschuetzen, Auswertungen);
     UpdateStatustext();
+}
+
+wxMenuItem* THauptfenster::Menuepunkt(int AId) const {
+    wxMenuBar* Leiste = GetMenuBar();
+    return Leiste != nullptr ? Leiste->FindItem(AId) : nullptr;
+}
+
+void THauptfenster::MenuepunktSperren(int AId, std::optional<TSperrgrund> AGrund) {
+    wxMenuItem* Punkt = Menuepunkt(AId);
+    if (Punkt == nullptr)
+        return;
+    auto [Eintrag, NeuS] = FSperren.try_emplace(AId, TSperre{Punkt->GetItemLabel(), std::nullopt});
+    if (!NeuS && Eintrag->second.Grund == AGrund)
+        return;
+    Eintrag->second.Grund = AGrund;
+#ifdef __WXGTK__
+    // GTK's menus skip disabled items when the arrows move through them: the user would never
+    // learn that the command exists. It stays selectable; its caption says it is unavailable.
+    const wxString& Caption = Eintrag->second.Caption;
+    Punkt->SetItemLabel(AGrund ? Wx(NichtVerfuegbarCaption(Utf8(Caption))) : Caption);
+#else
+    // Windows readers announce a disabled item as unavailable.
+    Punkt->Enable(!AGrund);
+#endif
+}
+
+void THauptfenster::GesperrtenBefehlMelden(wxCommandEvent& AEvent) {
+    const auto Sperre = FSperren.find(AEvent.GetId());
+    if (Sperre == FSperren.end() || !Sperre->second.Grund) {
+        AEvent.Skip();
+        return;
+    }
+    FRueckfragen.Ansagen(SperrText(*Sperre->second.Grund, Utf8(Sperre->second.Caption)));
 }
 
 void THauptfenster::UpdateStatustext() {

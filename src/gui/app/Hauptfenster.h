@@ -5,6 +5,7 @@
 // (app/Hauptansicht.h, app/Dateiverwaltung.h); this class builds the controls and forwards.
 
 #include "app/Dateiverwaltung.h"
+#include "app/Hauptansicht.h"
 #include "app/Programmeinstellungen.h"
 #include "app/Sicherungen.h"
 #include "data/Daten.h"
@@ -14,6 +15,8 @@
 #include <wx/timer.h>
 
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +114,9 @@ private:
     void SetActiveControl();
     void StatuszeileSetzen(const std::string& AText);
     wxMenuItem* Menuepunkt(int AId) const;
+    // A menu command that cannot run now (AGrund) or can again (empty).
+    void MenuepunktSperren(int AId, std::optional<TSperrgrund> AGrund);
+    void GesperrtenBefehlMelden(wxCommandEvent& AEvent);
 
     TDaten FDaten;
     TProgrammEinstellungen FEinstellungen;
@@ -139,6 +145,13 @@ private:
     wxSize FNormaleGroesse;
     std::string FStatustext;
     bool FMenueGebunden = false;
+    // Per command that was ever unavailable: its caption without the mark and why it is
+    // unavailable now (empty when it can run).
+    struct TSperre {
+        wxString Caption;
+        std::optional<TSperrgrund> Grund;
+    };
+    std::map<int, TSperre> FSperren;
 };
 
 } // namespace rundora

@@ -9,6 +9,7 @@
 #include "app/Hauptansicht.h"
 #include "app/Programmeinstellungen.h"
 #include "data/DateiZugriff.h"
+#include "gui/accessibility/Eingabefeldlaeufe.h"
 #include "gui/accessibility/Plattformtreiber.h"
 #include "gui/app/Einzelinstanz.h"
 #include "gui/app/Hauptfenster.h"
@@ -75,6 +76,7 @@ bool TRundoraApp::OnInit() {
     const std::string Sprachcode =
         StartLanguageCode(Parameter, EinstellungLesen(StartEinstellungsdatei(), "Settings", "Language", ""));
 
+    EingabefeldLaeufeKorrigieren();
     // The screen reader is reached only on the first announcement: starting stays quick.
     SprachausgabeEinrichten(PlattformTreiber());
     FSpaltenbreiten = std::make_unique<TEinstellungsdateiSpeicher>(IniDateiname());

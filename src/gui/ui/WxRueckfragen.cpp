@@ -56,7 +56,69 @@ void DateiDialogEinpassen(wxWindow* ADialog) {
     Groesse(Fenster, Breite, Hoehe);
     Lage(Fenster, Bereich.x + (Bereich.width - Breite) / 2, Bereich.y + (Bereich.height - Hoehe) / 2);
 }
+
+// GTK's message box lets its text be selected, and so Tab stops on the text, which readers then
+// announce as a selected label although it was read when the box opened. The labels are made
+// plain text: Tab stays on the buttons.
+void MeldungstextNichtWaehlbar(void* AWidget, void*) {
+    using TTyp = unsigned long (*)();
+    using TIstTyp = int (*)(void*, unsigned long);
+    using TSetzen = void (*)(void*, int);
+    using TRueckruf = void (*)(void*, void*);
+    using TForall = void (*)(void*, TRueckruf, void*);
+    static const auto LabelTyp = reinterpret_cast<TTyp>(dlsym(RTLD_DEFAULT, "gtk_label_get_type"));
+    static const auto ContainerTyp = reinterpret_cast<TTyp>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
+    static const auto IstTyp = reinterpret_cast<TIstTyp>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+    static const auto Waehlbar = reinterpret_cast<TSetzen>(dlsym(RTLD_DEFAULT, "gtk_label_set_selectable"));
+    static const auto Forall = reinterpret_cast<TForall>(dlsym(RTLD_DEFAULT, "gtk_container_forall"));
+    if (AWidget == nullptr || !LabelTyp || !ContainerTyp || !IstTyp || !Waehlbar || !Forall)
+        return;
+    if (IstTyp(AWidget, LabelTyp()))
+        Waehlbar(AWidget, 0);
+    else if (IstTyp(AWidget, ContainerTyp()))
+        Forall(AWidget, &MeldungstextNichtWaehlbar, nullptr);
+}
 #endif
+
+// The open dialog puts the focus on its file list, and GTK reports that focus to the screen
+// reader before the dialog counts as the active window; Orca then reads the list without the
+// dialog's title. The list's name carries the title, so the user hears which dialog opened.
+struct TListenname {
+    std::string Titel;
+    bool BenanntS = false;
+};
+
+void DateilisteBenennen(void* AWidget, void* AName) {
+    using TTyp = unsigned long (*)();
+    using TIstTyp = int (*)(void*, unsigned long);
+    using TObjekt = void* (*)(void*);
+    using TNameHolen = const char* (*)(void*);
+    using TNameSetzen = void (*)(void*, const char*);
+    using TRueckruf = void (*)(void*, void*);
+    using TForall = void (*)(void*, TRueckruf, void*);
+    static const auto ListenTyp = reinterpret_cast<TTyp>(dlsym(RTLD_DEFAULT, "gtk_tree_view_get_type"));
+    static const auto ContainerTyp = reinterpret_cast<TTyp>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
+    static const auto IstTyp = reinterpret_cast<TIstTyp>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+    static const auto Zugang = reinterpret_cast<TObjekt>(dlsym(RTLD_DEFAULT, "gtk_widget_get_accessible"));
+    static const auto NameHolen = reinterpret_cast<TNameHolen>(dlsym(RTLD_DEFAULT, "atk_object_get_name"));
+    static const auto NameSetzen = reinterpret_cast<TNameSetzen>(dlsym(RTLD_DEFAULT, "atk_object_set_name"));
+    static const auto Forall = reinterpret_cast<TForall>(dlsym(RTLD_DEFAULT, "gtk_container_forall"));
+    auto* Name = static_cast<TListenname*>(AName);
+    if (AWidget == nullptr || Name->BenanntS || !ListenTyp || !ContainerTyp || !IstTyp || !Zugang ||
+        !NameHolen || !NameSetzen || !Forall)
+        return;
+    if (IstTyp(AWidget, ListenTyp())) {
+        if (void* Objekt = Zugang(AWidget); Objekt != nullptr) {
+            const char* Bisher = NameHolen(Objekt);
+            const std::string Neu =
+                Bisher != nullptr && *Bisher != '\0' ? Name->Titel + ", " + Bisher : Name->Titel;
+            NameSetzen(Objekt, Neu.c_str());
+            Name->BenanntS = true;
+        }
+    } else if (IstTyp(AWidget, ContainerTyp())) {
+        Forall(AWidget, &DateilisteBenennen, AName);
+    }
+}
 
 std::optional<std::string> DateiWaehlen(wxWindow* ABesitzer, const TDateiwahl& AWahl, long AStil) {
     // The extension comes from the filter as written: the dialog would take it from the
@@ -68,6 +130,10 @@ std::optional<std::string> DateiWaehlen(wxWindow* ABesitzer, const TDateiwahl& A
     // than a small screen has. It sizes itself when it appears; it is fitted right after that.
 #ifdef __WXGTK__
     Dialog.CallAfter([&Dialog] { DateiDialogEinpassen(&Dialog); });
+    if ((AStil & wxFD_OPEN) != 0) {
+        TListenname Name{AWahl.Titel};
+        DateilisteBenennen(Dialog.GetHandle(), &Name);
+    }
 #else
     Dialog.SetMaxSize(Arbeitsbereich(ABesitzer).GetSize());
 #endif
@@ -89,8 +155,12 @@ wxWindow* TWxRueckfragen::Besitzer() const {
 }
 
 void TWxRueckfragen::Meldung(const std::string& AText, long AStil) {
-    wxWindow* Fenster = Besitzer();
-    wxMessageBox(Wx(AText), Wx(Versionstitel()), wxOK | AStil, Fenster);
+    wxMessageDialog Dialog(Besitzer(), Wx(AText), Wx(Versionstitel()), wxOK | wxCENTRE | AStil);
+#ifdef __WXGTK__
+    // GTK builds the box when it is shown; its labels are changed right after.
+    Dialog.CallAfter([&Dialog] { MeldungstextNichtWaehlbar(Dialog.GetHandle(), nullptr); });
+#endif
+    Dialog.ShowModal();
 }
 
 void TWxRueckfragen::Information(const std::string& AText) {

@@ -144,6 +144,22 @@ TEST(SpeakText, RecordingEndsWithItsScopeAndRestoresTheFactory) {
     EXPECT_EQ(Aussen->size(), 1u);
 }
 
+// A reader that reads the focus itself hears no focus announcement of ours, but every command
+// result; the reader taken is the one that runs now.
+TEST(FokusAnsagen, LeftToAReaderThatReadsTheFocusItself) {
+    TZweiLeser Leser;
+    SprachausgabeEinrichten(Leser.Fabrik());
+    FokusAnsagen("&Name:");
+    Leser.ErsterTreiber->SetLiestFokusSelbst(true);
+    FokusAnsagen("Ort:");
+    SpeakText("Halle gespeichert.");
+    Leser.ErsterTreiber->SetAktiv(false);
+    FokusAnsagen("Beginn:");
+    SprachausgabeEinrichten(nullptr);
+    EXPECT_EQ(*Leser.Erster, (std::vector<TAnsage>{{"Name:", false}, {"Halle gespeichert.", false}}));
+    EXPECT_EQ(*Leser.Zweiter, (std::vector<TAnsage>{{"Beginn:", false}}));
+}
+
 TEST(DateiProtokollTreiber, OneLinePerTextInterruptionsMarked) {
     const auto Datei = std::filesystem::temp_directory_path() /
                        ("rundora_sprachprotokoll_" + std::to_string(std::random_device{}()) + ".txt");

@@ -92,6 +92,18 @@ TEST(HauptansichtTest, FieldsAndEnabling) {
     }
 }
 
+TEST(HauptansichtTest, UnavailableCommandsSayWhy) {
+    EXPECT_EQ(NichtVerfuegbarCaption("&Spielplan...\tCtrl+P"), "&Spielplan... (nicht verfügbar)\tCtrl+P");
+    EXPECT_EQ(NichtVerfuegbarCaption("&Schrifteinstellungen..."),
+              "&Schrifteinstellungen... (nicht verfügbar)");
+    EXPECT_EQ(SperrText(TSperrgrund::NichtsZuSpeichern, "&Speichern\tCtrl+S"),
+              "Speichern nicht nötig: alle Änderungen sind gespeichert.");
+    EXPECT_EQ(SperrText(TSperrgrund::KeineSpiele, "&Rangliste...\tCtrl+R"),
+              "Rangliste braucht Spiele: zuerst den Spielplan erstellen.");
+    EXPECT_EQ(SperrText(TSperrgrund::NochNichtEnthalten, "Programm-&Aktualisierung..."),
+              "Programm-Aktualisierung gibt es in dieser Version noch nicht.");
+}
+
 TEST(HauptansichtTest, CaptionNamesTheFileOrKeinName) {
     EXPECT_EQ(Fenstertitel(""), "KeinName - Rundora V1.0.0 (Beta 2)");
     EXPECT_EQ(Fenstertitel("/home/anna/Süd Cup.rdx"), "Süd Cup.rdx - Rundora V1.0.0 (Beta 2)");

@@ -1,0 +1,139 @@
+#!/bin/bash
+# What a blind user hears from the screen reader Orca, key by key: the main window by Tab and
+# Shift+Tab, its menus, the open and save dialogs, a message box and the master data dialogs.
+# Each key's speech is checked: labels and full values, titles of windows as they open,
+# unavailable commands named as such, and nothing said twice for one focus change.
+#   orca_test.sh <rundora> <rundora_smoke_turnier>
+# Runs inside a virtual X server and a session bus of its own:
+#   xvfb-run -a dbus-run-session -- bash orca_test.sh ...
+set -u
+
+Fall=orca
+Programm=$1
+Helfer=$2
+
+source "$(dirname "$0")/gui_hilfen.sh"
+source "$(dirname "$0")/orca_hilfen.sh"
+
+# What was said, key by key, for whoever looks into a failure.
+# RUNDORA_ORCA_VERLAUF names a file that keeps it after a run that passed.
+trap 'Status=$?; [ $Status = 0 ] || { echo "Gesagt:"; cat "$Arbeit/verlauf.txt"; } >&2 2>/dev/null
+      [ -z "${RUNDORA_ORCA_VERLAUF:-}" ] || cp "$Arbeit/verlauf.txt" "$RUNDORA_ORCA_VERLAUF"
+      orca_aufraeumen' EXIT
+
+# Fails unless the line $2 occurs exactly once in what was spoken ($1).
+einmal() {
+    local Anzahl
+    Anzahl=$(grep -cF -- "$2" <<<"$1")
+    [ "$Anzahl" = 1 ] || fehler "'$2' $Anzahl-mal gesagt: $(tr '\n' '|' <<<"$1")"
+}
+
+hoechstens_einmal() {
+    local Anzahl
+    Anzahl=$(grep -cF -- "$2" <<<"$1")
+    [ "$Anzahl" -le 1 ] || fehler "'$2' $Anzahl-mal gesagt: $(tr '\n' '|' <<<"$1")"
+}
+
+# Presses the keys ($1, several in one word) and checks that each further text was spoken;
+# $Gesagt keeps all that was spoken for further checks.
+Gesagt=
+pruefen() {
+    local Tasten=$1
+    shift
+    # shellcheck disable=SC2086 # several keys in one word
+    tasten_senden $Tasten
+    Gesagt=$(abhoeren "$@")
+    enthaelt "$Gesagt" "$@"
+}
+
+orca_starten
+
+Datei="$Arbeit/Süd-Cup.rdx"
+"$Helfer" "$Datei" 'Süd-Cup 2026' 'Samstag, 14. März 2026' 'TV Köln' || fehler "Turnierdatei nicht geschrieben"
+"$Programm" "$Datei" &
+Pid=$!
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+gesagt_abwarten 'Süd-Cup 2026.' 10000 || fehler "Orca liest das erste Feld nicht: $(tr '\n' '|' <"$Sprachdatei")"
+vergessen
+
+# The main window by Tab: every field with its label, its whole value and its hint once; the
+# fields below are named apart from the buttons; then the buttons, and around again.
+Hinweis='Enter oder Ändern im Kontextmenü öffnet die'
+pruefen "Tab" 'Zeitraum:' 'Samstag, 14.' 'März 2026.'
+einmal "$Gesagt" "$Hinweis"
+pruefen Tab 'Veranstalter:' 'TV Köln.'
+pruefen "Tab" 'Hallenübersicht read only text' '0 Herren, 0 Damen, 0 gemeinsam.' 'Hallenverwaltung.'
+einmal "$Gesagt" "$Hinweis"
+pruefen Tab 'Mannschaftsübersicht read only text' '0 Herren, 0 Damen.'
+pruefen Tab 'Spielplanstand read only text' 'Kein.'
+pruefen Tab 'Neu push button.'
+pruefen Tab 'Öffnen push button.'
+pruefen Tab 'Hallen push button.'
+pruefen Tab 'Mannschaften push button.'
+pruefen "Tab" 'Turniername:' 'Süd-Cup 2026.'
+einmal "$Gesagt" "$Hinweis"
+pruefen shift+Tab 'Mannschaften push button.'
+pruefen shift+Tab 'Hallen push button.'
+
+# The menus: titles, items with their shortcuts, unavailable ones reached and marked; choosing
+# one says why.
+pruefen F10 'Datei menu.'
+pruefen Down 'Sicherung wiederherstellen'
+pruefen Down 'Öffnen' 'Ctrl+O'
+pruefen Down 'Speichern' '(nicht verfügbar)' 'Ctrl+S'
+pruefen Down 'Speichern unter' 'Ctrl+U'
+pruefen Right 'Aktionen menu.' 'Neues Turnier' 'Ctrl+N'
+pruefen Down 'Hallen hinzufügen' 'Ctrl+L'
+pruefen Down 'Mannschaften hinzufügen' 'Ctrl+M'
+pruefen Down 'Spielplan' '(nicht verfügbar)' 'Ctrl+P'
+pruefen Down 'Rangliste' '(nicht verfügbar)' 'Ctrl+R'
+pruefen Return 'Rangliste gibt es in dieser Version noch nicht.'
+pruefen alt+a 'Ansicht menu.' 'Schrifteinstellungen' '(nicht verfügbar)'
+pruefen Escape 'Hallen push button.'
+
+# The open and save dialogs say their titles when they open.
+pruefen ctrl+o 'Rundoradatei öffnen'
+fenster_erscheint '^Rundoradatei öffnen$' 5000 || fehler "kein Öffnen-Dialog"
+pruefen Escape 'Hallen push button.'
+pruefen ctrl+u 'Rundoradatei speichern unter' 'Name: text.'
+pruefen Escape 'Hallen push button.'
+
+# A message box: its text is read when it opens; Tab stays on its button.
+pruefen "alt+h i" 'Information.' 'Rundora hilft beim Organisieren' 'OK push button.'
+Gesagt=$(sagt Tab)
+fehlt "$Gesagt" 'selected' 'Rundora hilft'
+pruefen Escape 'Hallen push button.'
+
+# The master data dialogs: title and first field, each label said once (the program's own
+# focus announcements would double Orca's reading). First the tournament's details, from field 1
+# (its access key, then Enter): the edit fields hold the values in full.
+pruefen alt+u 'Turniername: read only text.'
+pruefen "Return" 'Turnierinformationen frame.' 'Turniername: text.' 'Süd-Cup 2026'
+einmal "$Gesagt" 'Turniername:'
+# Tab selects the next field's text, and Orca then reads the text alone (a bare GTK program
+# behaves the same); back with Shift+Tab it reads the label too.
+pruefen "Tab" 'März 2026'
+hoechstens_einmal "$Gesagt" 'Zeitraum:'
+sagt Tab >/dev/null
+pruefen "shift+Tab" 'Zeitraum: text.' 'März 2026'
+einmal "$Gesagt" 'Zeitraum:'
+pruefen Escape 'Turniername: read only text.'
+
+pruefen ctrl+l 'Hallen frame.' 'table with 0 rows'
+pruefen alt+h 'Halle 1 hinzufügen frame.' 'Hallenname: text.'
+pruefen Tab 'Halle verwenden für' 'Herren.' 'radio button'
+pruefen Escape 'Hallen frame.'
+pruefen alt+k 'Turniername: read only text.'
+
+pruefen ctrl+m 'Mannschaften frame.'
+# Without clubs a team needs only its name.
+pruefen alt+v 'Verein verwenden' 'not checked'
+pruefen "alt+m" 'Mannschaft hinzufügen frame.'
+tippen "$(xdotool getactivewindow)" 'Adler'
+pruefen alt+k 'Mannschaft "Adler" hinzugefügt.'
+pruefen "alt+s" 'Spieler hinzufügen frame.' 'Vorname'
+einmal "$Gesagt" 'Vorname'
+pruefen Escape 'Mannschaften frame.'
+pruefen alt+k 'Turniername: read only text.'
+
+echo "OK ($Fall)"
