@@ -44,6 +44,28 @@ schliessen() {
     fenster_verschwindet "$Id" "^$Titel\$" 5000 || fehler "'$Titel' schließt nach $* nicht"
 }
 
+# Types $2 into the focused field of window $1, replacing what it held. xdotool types letters
+# beyond ASCII through a key mapping it changes for a moment, which a busy program can miss; such
+# a text is copied back and typed again until the field holds it.
+eingeben() {
+    local Versuch Ende
+    for Versuch in 1 2 3; do
+        tasten "$1" ctrl+a
+        tippen "$1" "$2"
+        [[ $2 =~ ^[\ -~]*$ ]] && return 0
+        tasten "$1" ctrl+a ctrl+c
+        Ende=$(($(jetzt_ms) + 2000))
+        while [ "$(jetzt_ms)" -lt $Ende ]; do
+            if [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$2" ]; then
+                tasten "$1" End
+                return 0
+            fi
+            sleep 0.1
+        done
+    done
+    fehler "'$2' ließ sich nicht eintippen"
+}
+
 # Waits up to 5 s for the announcement $1 in the speech log.
 gesagt() {
     local Ende=$(($(jetzt_ms) + 5000))
@@ -63,11 +85,11 @@ namen_pruefen 'KeinName - Rundora.*'
 tasten "$Haupt" ctrl+n
 Info=$(dialog 'Turnierinformationen')
 namen_pruefen 'Turnierinformationen'
-tippen "$Info" 'Süd-Cup 2026'
+eingeben "$Info" 'Süd-Cup 2026'
 tasten "$Info" Tab
-tippen "$Info" 'Samstag, 14. März 2026'
+eingeben "$Info" 'Samstag, 14. März 2026'
 tasten "$Info" Tab
-tippen "$Info" 'TV Köln'
+eingeben "$Info" 'TV Köln'
 schliessen "$Info" 'Turnierinformationen' Return
 gesagt 'Turnierinformationen übernommen.'
 
@@ -82,12 +104,12 @@ xdotool search --onlyvisible --name '^Hallen$' | grep -qx "$Hallen" || fehler "E
 tasten "$Hallen" alt+h
 Halle=$(dialog 'Halle 1 hinzufügen')
 namen_pruefen 'Halle 1 hinzufügen'
-tippen "$Halle" 'Nordhalle'
+eingeben "$Halle" 'Nordhalle'
 schliessen "$Halle" 'Halle 1 hinzufügen' Return
 gesagt 'Halle "Nordhalle" hinzugefügt.'
 tasten "$Hallen" alt+h
 Halle=$(dialog 'Halle 2 hinzufügen')
-tippen "$Halle" 'Südhalle'
+eingeben "$Halle" 'Südhalle'
 # Tab to the use group, Tab to the finals group, down to "Herren und Damen", Space chooses it
 # (GTK's arrows move the focus within a group without choosing).
 tasten "$Halle" Tab Tab Down Down Down space
@@ -106,7 +128,7 @@ for Eintrag in 'Adler:1' 'Bären:1' 'Condore:1' 'Delfine:1' 'Eulen:2' 'Füchse:2
     tasten "$Teams" alt+m
     Team=$(dialog 'Mannschaft hinzufügen')
     [ "$Nummer" = 1 ] && namen_pruefen 'Mannschaft hinzufügen'
-    tippen "$Team" "$Name"
+    eingeben "$Team" "$Name"
     [ "$Gruppe" = 2 ] && tasten "$Team" alt+2
     schliessen "$Team" 'Mannschaft hinzufügen' alt+k
     gesagt "Mannschaft \"$Name\" hinzugefügt."
@@ -114,11 +136,11 @@ for Eintrag in 'Adler:1' 'Bären:1' 'Condore:1' 'Delfine:1' 'Eulen:2' 'Füchse:2
         tasten "$Teams" alt+s
         Spieler=$(dialog 'Spieler hinzufügen')
         [ "$Nummer" = 1 ] && namen_pruefen 'Spieler hinzufügen'
-        tippen "$Spieler" "$Vorname"
+        eingeben "$Spieler" "$Vorname"
         tasten "$Spieler" Tab
-        tippen "$Spieler" "$Name"
+        eingeben "$Spieler" "$Name"
         tasten "$Spieler" Tab
-        tippen "$Spieler" "$Nummer"
+        eingeben "$Spieler" "$Nummer"
         schliessen "$Spieler" 'Spieler hinzufügen' Return
         Nummer=$((Nummer + 1))
     done
@@ -130,7 +152,7 @@ schliessen "$Teams" 'Mannschaften' alt+k
 tasten "$Haupt" ctrl+s
 Speichern=$(dialog 'Rundoradatei speichern unter')
 tasten "$Speichern" ctrl+a
-tippen "$Speichern" "$Datei"
+eingeben "$Speichern" "$Datei"
 # End first: the chooser may still offer an inline completion that Return would only accept.
 sleep 0.5
 schliessen "$Speichern" 'Rundoradatei speichern unter' End Return
