@@ -167,6 +167,18 @@ tasten "$Haupt" ctrl+u
 Unter=$(dialog 'Rundoradatei speichern unter')
 schliessen "$Unter" 'Rundoradatei speichern unter' Escape
 
+# "Schließen" leaves both lists without taking anything over: the third hall is not in the file,
+# and Alt+F4 below would stop at the save question if anything had changed.
+tasten "$Haupt" ctrl+l
+Hallen=$(dialog 'Hallen')
+tasten "$Hallen" alt+h
+Halle=$(dialog 'Halle 3 hinzufügen')
+schliessen "$Halle" 'Halle 3 hinzufügen' Return
+schliessen "$Hallen" 'Hallen' alt+c
+tasten "$Haupt" ctrl+m
+Teams=$(dialog 'Mannschaften')
+schliessen "$Teams" 'Mannschaften' alt+c
+
 # A new language is said in that language.
 tasten "$Haupt" alt+c e
 gesagt 'Language: English'

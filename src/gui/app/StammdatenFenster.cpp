@@ -382,6 +382,8 @@ public:
         SetSizer(Rahmen);
 
         FHinzufuegen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Ausfuehren(lbHinzufuegen); });
+        // Without an escape id wx would no longer close the dialog on its cancel button.
+        FSchliessen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
         FListe->BeiAuswahl([this] { FZustand.SetAuswahl(FListe->Auswahl()); });
         FListe->BeiAktivierung([this](int) { Ausfuehren(lbBearbeiten); });
         FListe->BeiKontextmenue([this] {
@@ -754,6 +756,7 @@ public:
             FZustand.SetVereinS(FVerein->GetValue());
             Auffrischen();
         });
+        FSchliessen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
         FMannschaftHinzufuegen->Bind(wxEVT_BUTTON,
                                      [this](wxCommandEvent&) { Ausfuehren(FMannschaften, lbHinzufuegen); });
         FSpielerHinzufuegen->Bind(wxEVT_BUTTON,
