@@ -39,29 +39,22 @@ void Lesen(benchmark::State& AZustand, const std::string& AText) {
     AZustand.counters["bytes"] = static_cast<double>(AText.size());
 }
 
+// Sizes doubling from 1,000 to 8,000 entries, so the fitted complexity shows the growth.
+void Wachstumsreihe(benchmark::internal::Benchmark* ABenchmark) {
+    ABenchmark->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity()->Unit(benchmark::kMillisecond);
+}
+
 void BM_Schluessel(benchmark::State& AZustand) {
     Lesen(AZustand, Datei(AZustand.range(0), false));
     AZustand.SetComplexityN(AZustand.range(0));
 }
-BENCHMARK(BM_Schluessel)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Complexity()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Schluessel)->Apply(Wachstumsreihe);
 
 void BM_Sektionen(benchmark::State& AZustand) {
     Lesen(AZustand, Datei(AZustand.range(0), true));
     AZustand.SetComplexityN(AZustand.range(0));
 }
-BENCHMARK(BM_Sektionen)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Complexity()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sektionen)->Apply(Wachstumsreihe);
 
 void BM_Schluessel64K(benchmark::State& AZustand) {
     Lesen(AZustand, Datei64K(false));

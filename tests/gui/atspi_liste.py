@@ -6,25 +6,12 @@
                                                  gets the focus within the given time
 """
 
-import re
 import sys
 import threading
-import time
 
 import pyatspi
 
-
-def fenster_suchen(muster, frist=20):
-    ende = time.time() + frist
-    while time.time() < ende:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None:
-                continue
-            for fenster in app:
-                if fenster is not None and re.search(muster, fenster.name or ""):
-                    return fenster
-        time.sleep(0.2)
-    return None
+from atspi_namen import fenster_suchen
 
 
 def zellen(knoten, tiefe=0):
@@ -54,7 +41,7 @@ def main():
     if sys.argv[1] == "fokus":
         fokus_verfolgen(float(sys.argv[2]))
         return 0
-    fenster = fenster_suchen(sys.argv[2])
+    fenster = fenster_suchen(sys.argv[2], 20)
     if fenster is None:
         print(f"Fenster '{sys.argv[2]}' nicht gefunden", file=sys.stderr)
         return 2

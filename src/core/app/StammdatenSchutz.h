@@ -41,8 +41,8 @@ TSchutzErgebnis HallenAenderungPruefen(const THallen& AAlt, const THallen& ANeu,
 TSchutzErgebnis MannschaftenAenderungPruefen(const TMannschaften& AAlt, const TMannschaften& ANeu,
                                              const TSpielplan& ASpielplan, TRueckfragen& ARueckfragen);
 
-// Removes every match and table decision; the points for a win, the tournament days and both
-// categories' settings stay.
+// Empties the schedule for a fresh start while keeping how it is to be made (see
+// TSpielplan::SpieleLeeren), then brings the tournament days back into line.
 void SpielplanLoeschen(TSpielplan& ASpielplan);
 
 // The take-over of a confirmed list: nothing when it equals the current one, the check, the
