@@ -12,24 +12,6 @@ namespace rundora {
 
 namespace {
 
-// A caption list of the language table holds one item per line.
-std::vector<std::string> Zeilenweise(const std::string& AText) {
-    std::vector<std::string> Zeilen;
-    std::size_t Anfang = 0;
-    while (Anfang <= AText.size()) {
-        std::size_t Ende = AText.find('\n', Anfang);
-        if (Ende == std::string::npos)
-            Ende = AText.size();
-        std::string Zeile = AText.substr(Anfang, Ende - Anfang);
-        if (!Zeile.empty() && Zeile.back() == '\r')
-            Zeile.pop_back();
-        if (!Zeile.empty())
-            Zeilen.push_back(std::move(Zeile));
-        Anfang = Ende + 1;
-    }
-    return Zeilen;
-}
-
 bool PasstZumFilter(const TMannschaftRec& AMannschaft, TKategorieFilter AFilter) {
     switch (AFilter) {
     case TKategorieFilter::Herren:

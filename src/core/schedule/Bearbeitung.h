@@ -78,6 +78,8 @@ public:
     const THallen& Hallen() const { return FTurnier.Hallen; }
 
     bool SpielplanGeaendertS() const { return FSpielplanGeaendertS; }
+    // The working copy was replaced as a whole (a new schedule was created in it).
+    void GeaendertVermerken() { FSpielplanGeaendertS = true; }
     bool UebernehmenS() const { return FUebernehmenS; }
 
     int32_t EinstellungenNr() const { return FEinstellungenNr; }

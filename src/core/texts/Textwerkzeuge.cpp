@@ -194,4 +194,21 @@ std::string Windows1252NachUtf8(std::string_view AText) {
     return Ergebnis;
 }
 
+std::vector<std::string> Zeilenweise(std::string_view AText) {
+    std::vector<std::string> Zeilen;
+    std::size_t Anfang = 0;
+    while (Anfang <= AText.size()) {
+        std::size_t Ende = AText.find('\n', Anfang);
+        if (Ende == std::string_view::npos)
+            Ende = AText.size();
+        std::string Zeile(AText.substr(Anfang, Ende - Anfang));
+        if (!Zeile.empty() && Zeile.back() == '\r')
+            Zeile.pop_back();
+        if (!Zeile.empty())
+            Zeilen.push_back(std::move(Zeile));
+        Anfang = Ende + 1;
+    }
+    return Zeilen;
+}
+
 } // namespace rundora

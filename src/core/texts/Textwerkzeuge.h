@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rundora {
 
@@ -35,5 +36,9 @@ std::string Windows1252NachUtf8(std::string_view AText);
 // Decodes the next code point at APos (advancing APos); invalid bytes give U+FFFD.
 char32_t Utf8Naechstes(std::string_view AText, std::size_t& APos);
 void Utf8Anhaengen(std::string& AZiel, char32_t AZeichen);
+
+// The non-empty lines of a text (LF or CR LF), as caption lists of the language table hold
+// one item per line.
+std::vector<std::string> Zeilenweise(std::string_view AText);
 
 } // namespace rundora

@@ -86,4 +86,16 @@ std::string SpielplanNeuErstellenFrage() {
         "der Spielplan wirklich neu erstellt werden?");
 }
 
+std::string HallenBearbeitenKnopf() {
+    return Translate("ScheduleDialogs", "EditHalls", "&Hallen bearbeiten");
+}
+
+std::string MannschaftenBearbeitenKnopf() {
+    return Translate("ScheduleDialogs", "EditTeams", "&Mannschaften bearbeiten");
+}
+
+std::string SpielplanNeuErstellenKnopf() {
+    return Translate("ScheduleDialogs", "RecreateSchedule", "Spielplan &neu erstellen");
+}
+
 } // namespace rundora

@@ -37,5 +37,9 @@ std::string MannschaftenErforderlichText();
 std::string NurGastmannschaftenFrage(const std::vector<std::string>& AZeilen);
 std::string SpielplanNeuErstellenTitel();
 std::string SpielplanNeuErstellenFrage();
+// The confirming buttons of the three questions.
+std::string HallenBearbeitenKnopf();
+std::string MannschaftenBearbeitenKnopf();
+std::string SpielplanNeuErstellenKnopf();
 
 } // namespace rundora

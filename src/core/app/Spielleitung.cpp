@@ -1,0 +1,621 @@
+#include "app/Spielleitung.h"
+
+#include "app/StammdatenSchutz.h"
+#include "data/Turniertage.h"
+#include "documents/HtmlGrundlagen.h"
+#include "evaluation/Auswertungsbasis.h"
+#include "evaluation/Spielausgang.h"
+#include "evaluation/Struktur.h"
+#include "evaluation/Torschuetzen.h"
+#include "schedule/Spielplanpruefung.h"
+#include "schedule/Statusberichte.h"
+#include "schedule/creation/Erstellung.h"
+#include "schedule/creation/Tagesende.h"
+#include "schedule/creation/Voraussetzungen.h"
+#include "texts/Format.h"
+#include "texts/Sprache.h"
+#include "texts/Textwerkzeuge.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rundora {
+
+namespace {
+
+// The ranking and scorer tabs join the window once their lists are built; until then the
+// window has two tabs and Ctrl+3 / Ctrl+4 do nothing.
+constexpr bool AuswertungsRegisterS = false;
+
+std::string T(std::string_view AKey, std::string_view ADefault) {
+    return Translate("Schedule", AKey, ADefault);
+}
+
+std::string MitKurztaste(const std::string& AText, const std::string& AKurztaste) {
+    return AKurztaste.empty() ? AText : Format("%s (%s)", {AText, AKurztaste});
+}
+
+TDateTime GueltigeTageszeit(TDateTime AZeit, TDateTime AVorgabe) {
+    if (std::isnan(AZeit) || std::isinf(AZeit))
+        return AVorgabe;
+    const TDateTime Tageszeit = TageszeitVon(AZeit);
+    return Tageszeit <= 0 ? AVorgabe : Tageszeit;
+}
+
+bool GastmannschaftenS(const TMannschaften& AMannschaften, bool ADamenS) {
+    return AMannschaften.Count(ADamenS) > AMannschaften.CountWertung(ADamenS);
+}
+
+// Copies the fields that make up a category's structure; times, duration and passes stay.
+void StrukturUebertragen(TEinstellungen& AZiel, const TEinstellungen& AQuelle) {
+    AZiel.Spieltyp = AQuelle.Spieltyp;
+    AZiel.Finaltyp = AQuelle.Finaltyp;
+    AZiel.GruppenS = AQuelle.GruppenS;
+    AZiel.ZwischenrundeS = AQuelle.ZwischenrundeS;
+    AZiel.VorrundePlatzierungS = AQuelle.VorrundePlatzierungS;
+    AZiel.GastFolgerundenS = AQuelle.GastFolgerundenS;
+}
+
+} // namespace
+
+void EinstellungenNormalisieren(TEinstellungen& AEinstellungen) {
+    TEinstellungen& E = AEinstellungen;
+    E.Zeit = GueltigeTageszeit(E.Zeit, Uhrzeit(8, 0));
+    E.Ende = GueltigeTageszeit(E.Ende, Uhrzeit(18, 0));
+    if (E.Zeit >= E.Ende) {
+        E.Ende = E.Zeit + 1.0 / 24.0;
+        if (E.Ende >= 1.0)
+            E.Ende = Uhrzeit(23, 59);
+    }
+    if (E.Minuten <= 0)
+        E.Minuten = 20;
+    E.Minuten = std::min<int32_t>(E.Minuten, 30);
+    E = PlanEinstellungenNormalisiert(E);
+}
+
+std::string SpielleitungTitel(const std::string& ATurniername) {
+    const std::string Titel = T("cSpFormCaption", "Spielleitung");
+    const std::string Name = Trimmen(ATurniername);
+    return Name.empty() ? Titel : Format("%s: %s", {Titel, Name});
+}
+
+TSpielleitungTexte SpielleitungTexte() {
+    TSpielleitungTexte X;
+    X.Register = {T("cSpTab1Caption", "Einstellungen"), T("cSpTab2Caption", "Spielplan"),
+                  T("cSpTab3Caption", "Rangliste"), T("cSpTab4Caption", "Torschützen")};
+    X.Uebernehmen = T("cSpBtn1Caption", "&Übernehmen");
+    X.Speichern = T("cSpBtnSpeichernCaption", "&Speichern");
+    X.Ok = T("cSpBtn2Caption", "O&K");
+    X.Schliessen = T("cSpBtn3Caption", "S&chließen");
+    X.Kategorie = T("cSpT1Rg1Caption", "Einstellungen");
+    X.KategorieHint =
+        T("cSpT1Rg1Hint", "Wählt, ob die Einstellungen für Herren oder Damen bearbeitet werden.");
+    X.KategorieEintraege = Zeilenweise(T("cSpT1Rg1Items", "&Herren\r\n&Damen"));
+    X.Spielmodus = T("cSpT1Rg2Caption", "Spielmodus");
+    X.SpielmodusHint = T("cSpT1Rg2Hint", "Legt fest, wie der Spielplan aufgebaut wird.");
+    X.SpielmodusEintraege = Zeilenweise(
+        T("cSpT1Rg2Items", "Einfache &Punkterunde\r\nD&oppelrunde (Hin- und Rückrunde)\r\nMe&isterschaft"));
+    X.Finale = T("cSpT1Rg3Caption", "Finale");
+    X.FinaleHint =
+        T("cSpT1Rg3Hint", "Legt fest, welche Finalspiele bei einer Meisterschaft erstellt werden.");
+    X.FinaleEintraege = Zeilenweise(T("cSpT1Rg3Items", "Hal&bfinale+Finale\r\n&Finale\r\nKei&n"));
+    X.Gruppen = T("cSpT1Cb1Caption", "&Gruppenspiele");
+    X.GruppenHint = T("cSpT1Cb1Hint", "Erstellt bei Meisterschaft zuerst Gruppenspiele.");
+    X.Zwischenrunde = T("cSpT1Cb2Caption", "Zwischen&runde");
+    X.ZwischenrundeHint = T("cSpT1Cb2Hint", "Erstellt nach den Gruppenspielen eine Zwischenrunde.");
+    X.Platzierung = T("cSpT1Cb3Caption", "Platzierungsspiele nach &Vorrunde");
+    X.PlatzierungHint = T("cSpT1Cb3Hint", "Erstellt Platzierungsspiele nach der Vorrunde.");
+    X.Turniertage = T("cSpT1LeTurniertageCaption", "Turnier&tage:");
+    X.TurniertageHint = T("cSpT1TurniertageHint",
+                          "Anzahl der Turniertage. Bei mehr als einem Tag wird der Spielplan automatisch auf "
+                          "die verfügbaren Tagesfenster verteilt.");
+    X.Startzeit = T("cSpT1Lbl1Caption", "Start&zeit:");
+    X.StartzeitHint = T("cSpT1StartzeitHint", "Startzeit der gewählten Kategorie an jedem Turniertag.");
+    X.Tagesende = T("cSpT1LblTagesendeCaption", "Tages&ende:");
+    X.TagesendeHint =
+        T("cSpT1TagesendeHint", "Späteste Endzeit für Spiele der gewählten Kategorie an jedem Turniertag.");
+    X.Spieldauer = T("cSpT1Le1Caption", "Spield&auer:");
+    X.SpieldauerHint =
+        T("cSpT1SpieldauerHint", "Dauer eines Spiels in Minuten. Zulässig sind 1 bis 30 Minuten.");
+    X.Durchgaenge = T("cSpT1Le2Caption", "Durchg&änge:");
+    X.DurchgaengeHint = T("cSpT1DurchgaengeHint", "Anzahl der Durchgänge bei Hin- und Rückrunde.");
+    X.PunkteSieg = T("cSpT1LblPunkteSiegCaption", "Punkte &je Sieg:");
+    X.PunkteSiegHint = T("cSpT1PunkteSiegHint", "Legt fest, ob ein Sieg mit 2 oder 3 Punkten gewertet wird.");
+    X.PunkteSiegEintraege = Zeilenweise(T("cSpT1CbPunkteSiegItems", "2 Punkte\r\n3 Punkte"));
+    X.Finalspiele =
+        T("cSpT1CbFinalspieleCaption", "Finalspiele von Herren und Damen m&öglichst zusammenhalten");
+    X.FinalspieleHint = T("cSpT1CbFinalspieleHint",
+                          "Hält die Spiele um Platz 3 und die Finalspiele von Herren und Damen beim "
+                          "automatischen Erstellen möglichst zusammen. Bei einem vorhandenen Spielplan muss "
+                          "die Änderung bestätigt werden; der Plan selbst bleibt unverändert.");
+    X.GastFolgerunden = T("cSpT1CbGastFolgerundenCaption", "Gastmannschaften dürfen &weiterkommen");
+    X.GastFolgerundenHint =
+        T("cSpT1CbGastFolgerundenHint",
+          "Ist die Option aktiviert, dürfen Gastmannschaften entsprechend der Turnierwertung Zwischenrunde, "
+          "Platzierungsspiele, Halbfinale und Finale erreichen. Bei einem vorhandenen Spielplan muss die "
+          "Änderung bestätigt werden. Die Meisterschaftswertung kann trotzdem ohne Gastmannschaften "
+          "angezeigt werden.");
+    X.Hallen = T("cSpT1Btn2Caption", "Ha&llen");
+    X.HallenHint = T("cSpT1Btn2Hint", "Öffnet die Hallenverwaltung.");
+    X.Mannschaften = T("cSpT1Btn3Caption", "&Mannschaften");
+    X.MannschaftenHint = T("cSpT1Btn3Hint", "Öffnet die Mannschaftsverwaltung.");
+    X.Erstellen = T("cSpT1Btn1Caption", "Spielplan erstellen");
+    X.ErstellenHint =
+        T("cSpT1Btn1Hint", "Erstellt aus Hallen, Mannschaften und Einstellungen den Spielplan.");
+    X.Leeren = T("cSpT1Btn4Caption", "Spielplandaten leeren");
+    X.LeerenHint =
+        T("cSpT1Btn4Hint", "Leert Spielplandaten und Folgerunden. Hallen und Mannschaften bleiben erhalten.");
+    X.Loeschen = T("cSpT1Btn5Caption", "Spielplan löschen");
+    X.LoeschenHint =
+        T("cSpT1Btn5Hint", "Löscht den erstellten Spielplan. Hallen und Mannschaften bleiben erhalten.");
+    X.EinstellungenStatus = T("cSpT1StatusButtonCaption", "Stat&us");
+    X.EinstellungenStatusHint =
+        T("cSpT1StatusButtonHint", "Zeigt die empfohlene Reihenfolge, die gewählte Soll-Struktur und den "
+                                   "aktuellen Ist-Stand des Spielplans.");
+    X.Spieltag = T("cSpT2SpieltagCaption", "Spieltag:");
+    X.SpieltagHint =
+        T("cSpT2SpieltagHint",
+          "Wählt den angezeigten Spieltag. F5 wechselt zum vorherigen, F8 zum nächsten Spieltag.");
+    X.HallenSchalter = {T("cSpT2Cb1Caption", "Halle &1"), T("cSpT2Cb2Caption", "Halle &2"),
+                        T("cSpT2Cb3Caption", "Halle &3"), T("cSpT2Cb4Caption", "Halle &4")};
+    X.HallenLabel = {T("cSpT2Lbl1Caption", "Halle %s"), T("cSpT2Lbl2Caption", "Halle %s"),
+                     T("cSpT2Lbl3Caption", "Halle %s"), T("cSpT2Lbl4Caption", "Halle %s")};
+    static constexpr std::array<const char*, SpaltenAnzahl> Spalten = {
+        "Nr.", "Zeit", "M1", "M2", "Ergebnis", "TS", "Runde", "Kategorie"};
+    for (std::size_t i = 0; i < Spalten.size(); ++i)
+        X.Spalten[i] = T("cSpT2Lv1CaptionsArr." + std::to_string(i), Spalten[i]);
+    X.SpaltenAnteile = {6, 9, 22, 22, 11, 6, 12, 12};
+    X.Pruefen = T("cSpT2Btn1Caption", "&Prüfen");
+    X.SpielplanStatus = T("cSpStatusButtonCaption", "Stat&us");
+    X.SpielplanStatusHint = T("cSpT2StatusButtonHint",
+                              "Zeigt eine kurze Übersicht über abgeschlossene und offene Spiele, Platzhalter "
+                              "sowie nicht verwendete Mannschaften.");
+    X.VorherigerTag = T("cSpT2VorherigerTagCaption", "Vorheriger Spieltag");
+    X.NaechsterTag = T("cSpT2NaechsterTagCaption", "Nächster Spieltag");
+    return X;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TSpielleitungZustand::TSpielleitungZustand(TDaten& ATurnier, TRueckfragen& ARueckfragen, TZufall& AZufall)
+    : FTurnier(ATurnier), FRueckfragen(ARueckfragen), FZufall(AZufall),
+      FBearbeitung(ATurnier, SchmierErstellung(ATurnier)), FTexte(SpielleitungTexte()) {}
+
+void TSpielleitungZustand::KurztastenSetzen(const std::array<std::string, RegisterAnzahl>& ARegister,
+                                            const std::array<std::string, HallenlistenAnzahl>& AHallen) {
+    FRegisterKurztasten = ARegister;
+    FHallenKurztasten = AHallen;
+}
+
+// --- Tabs ------------------------------------------------------------------------------------
+
+void TSpielleitungZustand::Oeffnen(TSpielplanStartSeite AStartSeite) {
+    FBearbeitung.KategorieWechseln(FBearbeitung.EinstellungsTabLaden(), 0);
+    FBearbeitung.SetAktiverSpieltag(1);
+    FHallenAn.fill(true);
+    WerteLaden();
+    TRegister Start = TRegister::Einstellungen;
+    switch (AStartSeite) {
+    case TSpielplanStartSeite::spsErstellen:
+        break;
+    case TSpielplanStartSeite::spsSpielplan:
+        Start = TRegister::Spielplan;
+        break;
+    case TSpielplanStartSeite::spsRangliste:
+        Start = TRegister::Rangliste;
+        break;
+    case TSpielplanStartSeite::spsTorschuetzen:
+        Start = TRegister::Torschuetzen;
+        break;
+    case TSpielplanStartSeite::spsAutomatisch:
+        Start = Spielplan().Count() > 0 ? TRegister::Spielplan : TRegister::Einstellungen;
+        break;
+    }
+    FRegister = TRegister::Einstellungen;
+    if (!RegisterZeigen(Start))
+        RegisterZeigen(TRegister::Einstellungen);
+}
+
+bool TSpielleitungZustand::RegisterSichtbarS(TRegister ARegister) const {
+    if (ARegister == TRegister::Rangliste || ARegister == TRegister::Torschuetzen)
+        return AuswertungsRegisterS && Spielplan().Count() > 0;
+    return true;
+}
+
+std::string TSpielleitungZustand::RegisterCaption(TRegister ARegister) const {
+    const auto i = static_cast<std::size_t>(ARegister);
+    return MitKurztaste(FTexte.Register[i], FRegisterKurztasten[i]);
+}
+
+bool TSpielleitungZustand::RegisterZeigen(TRegister ARegister) {
+    if (!RegisterSichtbarS(ARegister))
+        return false;
+    if (FRegister == TRegister::Einstellungen)
+        FBearbeitung.EinstellungenSpeichern(Tab());
+    FRegister = ARegister;
+    if (ARegister == TRegister::Einstellungen) {
+        WerteLaden();
+    } else if (ARegister == TRegister::Spielplan) {
+        FBearbeitung.SetAktiverSpieltag(AktiverSpieltag());
+        FHallenAn[0] = FHallenAn[0] || !HallenSchalterSichtbarS();
+        ListenFuellen(FLetzteSpielId, FLetzteHalleId, -1);
+    }
+    return true;
+}
+
+bool TSpielleitungZustand::RegisterWechseln(int ARichtung) {
+    for (int i = static_cast<int>(FRegister) + ARichtung; i >= 0 && i < RegisterAnzahl; i += ARichtung)
+        if (RegisterSichtbarS(static_cast<TRegister>(i)))
+            return RegisterZeigen(static_cast<TRegister>(i));
+    return false;
+}
+
+// --- Settings tab ----------------------------------------------------------------------------
+
+void TSpielleitungZustand::WerteLaden() {
+    FWerte.Tab = FBearbeitung.EinstellungsTabLaden();
+    EinstellungenNormalisieren(FWerte.Tab.Einstellungen);
+    FWerte.Tab.Turniertage = Spielplan().TurniertageAnzahl;
+    Gespeichert();
+}
+
+// Keeps the final-matches option in line with the final modes: without finals in a category
+// there is nothing to keep together.
+void TSpielleitungZustand::Gespeichert() {
+    const bool MoeglichS = EinstellungsZustand().FinalspieleAktivS;
+    if (!MoeglichS && Spielplan().FinalspieleZusammenhaltenS)
+        FBearbeitung.Arbeitskopie().FinalspieleZusammenhaltenS = false;
+    FWerte.FinalspieleS = MoeglichS && Spielplan().FinalspieleZusammenhaltenS;
+}
+
+TEinstellungsTab TSpielleitungZustand::Tab() const {
+    TEinstellungsTab Tab = FWerte.Tab;
+    EinstellungenNormalisieren(Tab.Einstellungen);
+    Tab.Turniertage = std::clamp<int32_t>(Tab.Turniertage, 1, MaxTurniertage);
+    return Tab;
+}
+
+TEinstellungsZustand TSpielleitungZustand::EinstellungsZustand() const {
+    const TEinstellungen& Roh = FWerte.Tab.Einstellungen;
+    const TEinstellungen Gelesen = Tab().Einstellungen;
+    TEinstellungsZustand Z;
+    Z.StrukturSichtbarS = Roh.Spieltyp == TSpieltyp::stMeisterschaft;
+    Z.DurchgaengeSichtbarS = Roh.Spieltyp == TSpieltyp::stHinRueck;
+    Z.ZwischenrundeAktivS = Z.StrukturSichtbarS && Roh.GruppenS;
+    Z.PlatzierungAktivS = Z.ZwischenrundeAktivS && Roh.ZwischenrundeS;
+    const bool DamenS = Kategorie() == 1;
+    Z.GastAktivS =
+        GastmannschaftenS(FTurnier.Mannschaften, DamenS) &&
+        (Gelesen.Finaltyp != TFinaltyp::ftKein || Gelesen.ZwischenrundeS || Gelesen.VorrundePlatzierungS);
+    std::array<TEinstellungen, 2> Beide = Spielplan().AktEinstellungen;
+    Beide[static_cast<std::size_t>(Kategorie())] = Gelesen;
+    Z.FinalspieleAktivS = std::none_of(Beide.begin(), Beide.end(), [](TEinstellungen E) {
+        EinstellungenNormalisieren(E);
+        return E.Finaltyp == TFinaltyp::ftKein;
+    });
+    Z.LeerenAktivS = SpielplanVorhanden(Spielplan());
+    return Z;
+}
+
+void TSpielleitungZustand::KategorieWaehlen(int32_t ANr) {
+    FBearbeitung.KategorieWechseln(Tab(), ANr);
+    WerteLaden();
+}
+
+bool TSpielleitungZustand::StrukturAendern(const TEinstellungen& AEinstellungen) {
+    TEinstellungsTab Neu = FWerte.Tab;
+    StrukturUebertragen(Neu.Einstellungen, AEinstellungen);
+    TEinstellungsTab Gelesen = Neu;
+    EinstellungenNormalisieren(Gelesen.Einstellungen);
+    Gelesen.Turniertage = Tab().Turniertage;
+    if (!FBearbeitung.StrukturAendern(Gelesen, FRueckfragen)) {
+        // Only the structure goes back; what else the user typed stays on the tab.
+        StrukturUebertragen(FWerte.Tab.Einstellungen, FBearbeitung.EinstellungsTabLaden().Einstellungen);
+        Gespeichert();
+        return false;
+    }
+    FWerte.Tab = Neu;
+    Gespeichert();
+    return true;
+}
+
+bool TSpielleitungZustand::PunkteSiegAendern(bool ADreiPunkteS) {
+    const bool OkS = FBearbeitung.PunkteSiegAendern(ADreiPunkteS, FRueckfragen);
+    FWerte.Tab.DreiPunkteS = Spielplan().PunkteSieg == 3;
+    return OkS;
+}
+
+bool TSpielleitungZustand::FinalspieleAendern(bool AZusammenS) {
+    const bool OkS =
+        FBearbeitung.FinalspieleAendern(AZusammenS && EinstellungsZustand().FinalspieleAktivS, FRueckfragen);
+    Gespeichert();
+    return OkS;
+}
+
+bool TSpielleitungZustand::TageOderEndeAendern(int32_t ATage, TDateTime AEnde) {
+    TEinstellungsTab Neu = Tab();
+    Neu.Turniertage = std::clamp<int32_t>(ATage, 1, MaxTurniertage);
+    Neu.Einstellungen.Ende = AEnde;
+    EinstellungenNormalisieren(Neu.Einstellungen);
+    const bool OkS = FBearbeitung.TageOderEndeAendern(Neu, FRueckfragen);
+    const TEinstellungsTab Gespeichert = FBearbeitung.EinstellungsTabLaden();
+    FWerte.Tab.Turniertage = Spielplan().TurniertageAnzahl;
+    FWerte.Tab.Einstellungen.Ende = Gespeichert.Einstellungen.Ende;
+    return OkS;
+}
+
+void TSpielleitungZustand::ZeitenSetzen(TDateTime AZeit, int32_t AMinuten, int32_t ADurchgaenge) {
+    FWerte.Tab.Einstellungen.Zeit = AZeit;
+    FWerte.Tab.Einstellungen.Minuten = AMinuten;
+    FWerte.Tab.Einstellungen.HinRueckAnzahl = ADurchgaenge;
+}
+
+// After the halls or teams changed: nothing remembered may point at what is gone.
+void TSpielleitungZustand::Stammdatenwechsel() {
+    FTurnier.SpeichernS = true;
+    AuswahlZuruecksetzen();
+    FWerte.Tab.Turniertage = Spielplan().TurniertageAnzahl;
+    Gespeichert();
+    ListenFuellen(-1, -1, -1);
+}
+
+void TSpielleitungZustand::HallenBearbeiten(const THallenDialogOeffnen& ADialog) {
+    FBearbeitung.EinstellungenSpeichern(Tab());
+    THallenZustand Dialog(FTurnier.Hallen, FRueckfragen);
+    if (!ADialog(Dialog))
+        return;
+    const bool VorherS = SpielplanVorhanden(Spielplan());
+    if (!HallenUebernehmen(FTurnier.Hallen, Dialog.Hallen(), FBearbeitung.Arbeitskopie(), FRueckfragen))
+        return;
+    // A schedule the protection had to delete is gone from the tournament at once.
+    if (VorherS && !SpielplanVorhanden(Spielplan()))
+        FBearbeitung.AenderungenUebernehmen(Tab());
+    Stammdatenwechsel();
+}
+
+void TSpielleitungZustand::MannschaftenBearbeiten(const TMannschaftenDialogOeffnen& ADialog) {
+    FBearbeitung.EinstellungenSpeichern(Tab());
+    TMannschaftenZustand Dialog(FTurnier.Mannschaften, FRueckfragen);
+    if (!ADialog(Dialog))
+        return;
+    const bool VorherS = SpielplanVorhanden(Spielplan());
+    if (!MannschaftenUebernehmen(FTurnier.Mannschaften, Dialog.Mannschaften(), FBearbeitung.Arbeitskopie(),
+                                 FRueckfragen))
+        return;
+    if (VorherS && !SpielplanVorhanden(Spielplan()))
+        FBearbeitung.AenderungenUebernehmen(Tab());
+    Stammdatenwechsel();
+}
+
+bool TSpielleitungZustand::SpielplanErstellen(const THallenDialogOeffnen& AHallen,
+                                              const TMannschaftenDialogOeffnen& AMannschaften) {
+    // What the tab shows is the structure the new schedule is made from, even when the
+    // questions below stop the creation.
+    FBearbeitung.EinstellungenSpeichern(Tab());
+    FBearbeitung.Arbeitskopie().PlanEinstellungen = Spielplan().AktEinstellungen;
+    const TErstellungsVoraussetzungen V =
+        ErstellungsVoraussetzungenPruefen(FTurnier.Hallen, FTurnier.Mannschaften, Spielplan());
+    if (V.Hindernis == TErstellungsHindernis::Hallen) {
+        if (Bestaetigen(FRueckfragen, HallenErforderlichTitel(), HallenErforderlichText(),
+                        HallenBearbeitenKnopf(), AbbrechenText(), true))
+            HallenBearbeiten(AHallen);
+        return false;
+    }
+    if (V.Hindernis == TErstellungsHindernis::Mannschaften) {
+        if (Bestaetigen(FRueckfragen, MannschaftenErforderlichTitel(), MannschaftenErforderlichText(),
+                        MannschaftenBearbeitenKnopf(), AbbrechenText(), true))
+            MannschaftenBearbeiten(AMannschaften);
+        return false;
+    }
+    if (!V.NurGastKategorien.empty() && !FRueckfragen.JaNein(NurGastmannschaftenFrage(V.NurGastKategorien)))
+        return false;
+    if (V.SpielplanVorhandenS &&
+        !Bestaetigen(FRueckfragen, SpielplanNeuErstellenTitel(), SpielplanNeuErstellenFrage(),
+                     SpielplanNeuErstellenKnopf(), AbbrechenText(), false))
+        return false;
+    const TErstellungsUmgebung Umgebung{FTurnier.Hallen, FTurnier.Mannschaften, FZufall, &FRueckfragen};
+    if (!ErstellenMitTagesende(FBearbeitung.Arbeitskopie(), Umgebung))
+        return false;
+    FBearbeitung.GeaendertVermerken();
+    AuswahlZuruecksetzen();
+    FBearbeitung.SetAktiverSpieltag(1);
+    WerteLaden();
+    RegisterZeigen(TRegister::Spielplan);
+    FRueckfragen.Ansagen(
+        Format(T("cSpPlanErstelltText", "Spielplan erstellt: %d Spiele."), {int64_t{Spielplan().Count()}}));
+    return true;
+}
+
+void TSpielleitungZustand::SpielplandatenLeeren() {
+    const TBearbeitungsErgebnis E = FBearbeitung.SpielplandatenLeeren(Tab(), FRueckfragen);
+    if (!E.GeaendertS)
+        return;
+    AuswahlZuruecksetzen();
+    RegisterZeigen(TRegister::Einstellungen);
+    FRueckfragen.Ansagen(E.Ansage);
+}
+
+void TSpielleitungZustand::SpielplanLoeschen() {
+    const TBearbeitungsErgebnis E = FBearbeitung.SpielplanLoeschen(Tab(), FRueckfragen);
+    if (!E.GeaendertS)
+        return;
+    AuswahlZuruecksetzen();
+    RegisterZeigen(TRegister::Einstellungen);
+    FRueckfragen.Ansagen(E.Ansage);
+}
+
+void TSpielleitungZustand::EinstellungenStatusZeigen() {
+    FBearbeitung.EinstellungenSpeichern(Tab());
+    const TStatusbericht B = EinstellungenStatusbericht(Spielplan(), FTurnier.Mannschaften, Kategorie() == 1);
+    FRueckfragen.Textdialog(B.Titel, B.Text, TMeldungsklang::Information);
+}
+
+// --- Schedule tab ----------------------------------------------------------------------------
+
+std::vector<std::string> TSpielleitungZustand::Spieltage() const {
+    std::vector<std::string> Tage;
+    for (int32_t Tag = 1; Tag <= Spielplan().TurniertageAnzahl; ++Tag)
+        Tage.push_back(SpieltagText(Tag));
+    return Tage;
+}
+
+bool TSpielleitungZustand::VorherigerTagAktivS() const {
+    return SpieltagAuswahlSichtbarS() && AktiverSpieltag() > 1;
+}
+
+bool TSpielleitungZustand::NaechsterTagAktivS() const {
+    return SpieltagAuswahlSichtbarS() && AktiverSpieltag() < Spielplan().TurniertageAnzahl;
+}
+
+bool TSpielleitungZustand::SpieltagWechseln(int32_t ATag, bool AAnsagenS) {
+    const int32_t Tag = std::clamp<int32_t>(ATag, 1, std::max<int32_t>(1, Spielplan().TurniertageAnzahl));
+    if (Tag == AktiverSpieltag())
+        return false;
+    FBearbeitung.SetAktiverSpieltag(Tag);
+    ListenFuellen(-1, FLetzteHalleId, -1);
+    if (AAnsagenS)
+        FRueckfragen.Ansagen(SpieltagText(Tag));
+    return true;
+}
+
+std::string TSpielleitungZustand::HallenSchalterCaption(int AListe) const {
+    const auto i = static_cast<std::size_t>(Listennummer(AListe));
+    return MitKurztaste(FTexte.HallenSchalter[i], FHallenKurztasten[i]);
+}
+
+void TSpielleitungZustand::HalleSchalten(int AListe, bool AAnS) {
+    FHallenAn[Listennummer(AListe)] = AAnS;
+    for (int i = 0; i < HallenlistenAnzahl; ++i) {
+        FListen[i].SichtbarS = ListeNutzbarS(i);
+        if (!FListen[i].SichtbarS && FFokusListe == i)
+            FFokusListe.reset();
+    }
+}
+
+bool TSpielleitungZustand::ListeNutzbarS(int AListe) const {
+    return HallenSchalterAktivS(AListe) && (FHallenAn[Listennummer(AListe)] || !HallenSchalterSichtbarS());
+}
+
+TSpielplanZeile TSpielleitungZustand::Zeile(const TSpielRec& ASpiel, const TAuswertungsbasis& ABasis) const {
+    TSpielplanZeile Z;
+    Z.SpielId = ASpiel.Id;
+    Z.Zellen = {std::to_string(ASpiel.SpielNr),
+                UhrzeitText(ASpiel.Zeit),
+                SeitenText(FTurnier.Mannschaften, ASpiel.IdM1),
+                SeitenText(FTurnier.Mannschaften, ASpiel.IdM2),
+                ErgebnisText(ASpiel),
+                TorschuetzenStatusText(TorschuetzenStatus(ASpiel, ABasis)),
+                RundeAnzeigeText(ABasis, ASpiel),
+                KategorieWortText(KategorieVonSpiel(ASpiel, FTurnier.Mannschaften))};
+    return Z;
+}
+
+void TSpielleitungZustand::ListenFuellen(int32_t ASpielId, int32_t AHalleId, int AIndex) {
+    const TAuswertungsbasis Basis(FTurnier.Mannschaften, Spielplan());
+    const TSpieleListe Spiele = Spielplan().GetListe();
+    FFokusListe.reset();
+    for (int i = 0; i < HallenlistenAnzahl; ++i) {
+        THallenliste& Liste = FListen[i];
+        Liste = THallenliste{};
+        Liste.VorhandenS = i < FTurnier.Hallen.Count();
+        Liste.SichtbarS = ListeNutzbarS(i);
+        if (!Liste.VorhandenS)
+            continue;
+        const THalleRec Halle = FTurnier.Hallen.Get(i);
+        Liste.Name = Format(FTexte.HallenLabel[static_cast<std::size_t>(i)], {Halle.Name});
+        Liste.Beschriftung = MitKurztaste(Liste.Name, FHallenKurztasten[static_cast<std::size_t>(i)]);
+        std::vector<const TSpielRec*> Auswahl;
+        for (const TSpielRec& Spiel : Spiele)
+            if (Spiel.IdHalle == Halle.Id && SpieltagVonZeit(Spiel.Zeit) == AktiverSpieltag())
+                Auswahl.push_back(&Spiel);
+        std::stable_sort(Auswahl.begin(), Auswahl.end(), [](const TSpielRec* A, const TSpielRec* B) {
+            return A->Zeit != B->Zeit ? A->Zeit < B->Zeit : A->Id < B->Id;
+        });
+        for (const TSpielRec* Spiel : Auswahl)
+            Liste.Zeilen.push_back(Zeile(*Spiel, Basis));
+        if (Liste.Zeilen.empty())
+            continue;
+        const int Anzahl = static_cast<int>(Liste.Zeilen.size());
+        if (ASpielId >= 0) {
+            const auto Treffer =
+                std::find_if(Liste.Zeilen.begin(), Liste.Zeilen.end(),
+                             [&](const TSpielplanZeile& Z) { return Z.SpielId == ASpielId; });
+            if (Treffer != Liste.Zeilen.end())
+                Liste.Auswahl = static_cast<int>(Treffer - Liste.Zeilen.begin());
+        } else if (AHalleId >= 0) {
+            if (AHalleId == Halle.Id)
+                Liste.Auswahl = std::clamp(AIndex, 0, Anzahl - 1);
+        } else {
+            Liste.Auswahl = 0;
+            continue;
+        }
+        if (Liste.Auswahl >= 0)
+            FFokusListe = i;
+    }
+}
+
+void TSpielleitungZustand::ZeileGewaehlt(int AListe, int AZeile) {
+    THallenliste& Liste = FListen[Listennummer(AListe)];
+    Liste.Auswahl = AZeile >= 0 && AZeile < static_cast<int>(Liste.Zeilen.size()) ? AZeile : -1;
+    if (Liste.Auswahl < 0 || !Liste.VorhandenS)
+        return;
+    FLetzteSpielId = Liste.Zeilen[static_cast<std::size_t>(Liste.Auswahl)].SpielId;
+    FLetzteHalleId = FTurnier.Hallen.Get(Listennummer(AListe)).Id;
+}
+
+std::optional<std::pair<int, int>> TSpielleitungZustand::FokusWiederherstellen() {
+    for (int i = 0; i < HallenlistenAnzahl; ++i) {
+        if (FListen[i].SichtbarS && FListen[i].Auswahl >= 0) {
+            ZeileGewaehlt(i, FListen[i].Auswahl);
+            return std::pair{i, FListen[i].Auswahl};
+        }
+    }
+    for (int i = 0; i < HallenlistenAnzahl; ++i) {
+        if (FListen[i].SichtbarS) {
+            ZeileGewaehlt(i, FListen[i].Zeilen.empty() ? -1 : 0);
+            return std::pair{i, FListen[i].Auswahl};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> TSpielleitungZustand::HallenlisteFokussieren(int AListe) {
+    if (AListe < 0 || AListe >= HallenlistenAnzahl || !HallenSchalterAktivS(AListe) || !HalleAn(AListe))
+        return std::nullopt;
+    if (FRegister != TRegister::Spielplan && !RegisterZeigen(TRegister::Spielplan))
+        return std::nullopt;
+    THallenliste& Liste = FListen[AListe];
+    if (!Liste.SichtbarS)
+        return std::nullopt;
+    if (!Liste.Zeilen.empty() && Liste.Auswahl < 0)
+        ZeileGewaehlt(AListe, 0);
+    FRueckfragen.Ansagen(Liste.Beschriftung);
+    return AListe;
+}
+
+void TSpielleitungZustand::Pruefen() {
+    SpielplanPruefenUndZeigen(FTurnier.Hallen, FTurnier.Mannschaften, Spielplan(), FRueckfragen);
+}
+
+void TSpielleitungZustand::SpielplanStatusZeigen() {
+    const TStatusbericht B =
+        SpielplanStatusbericht(Spielplan(), FTurnier.Mannschaften, FTurnier.Hallen, AktiverSpieltag());
+    FRueckfragen.Textdialog(B.Titel, B.Text, TMeldungsklang::Information);
+}
+
+// --- Apply, save, close ----------------------------------------------------------------------
+
+void TSpielleitungZustand::Uebernehmen() {
+    FBearbeitung.AenderungenUebernehmen(Tab());
+}
+
+bool TSpielleitungZustand::SchliessenErlaubt() {
+    return FBearbeitung.SchliessenErlaubt(Tab(), FRueckfragen);
+}
+
+void TSpielleitungZustand::AuswahlZuruecksetzen() {
+    FLetzteSpielId = -1;
+    FLetzteHalleId = -1;
+}
+
+} // namespace rundora

@@ -1,0 +1,235 @@
+#pragma once
+
+// The schedule window ("Spielleitung") without its widgets: which tab is shown, what the settings
+// tab holds and which of its controls are visible and usable, the creation of a schedule with its
+// questions, the halls and teams buttons, and the schedule tab's day, hall lists, rows and
+// selection. The window copies values in and out and forwards its events; everything it asks or
+// tells the user goes through TRueckfragen. The changes themselves are those of
+// TSpielplanBearbeitung, whose working copy reaches the tournament only when applied.
+
+#include "app/HallenDialoge.h"
+#include "app/MannschaftenDialoge.h"
+#include "data/Daten.h"
+#include "data/Zufall.h"
+#include "schedule/Bearbeitung.h"
+#include "texts/Rueckfragen.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rundora {
+
+// Which tab the window opens with. Automatic: the settings while there is no match, else the
+// schedule.
+enum class TSpielplanStartSeite { spsAutomatisch, spsErstellen, spsSpielplan, spsRangliste, spsTorschuetzen };
+
+enum class TRegister { Einstellungen = 0, Spielplan = 1, Rangliste = 2, Torschuetzen = 3 };
+inline constexpr int RegisterAnzahl = 4;
+inline constexpr int HallenlistenAnzahl = 4;
+inline constexpr int SpaltenAnzahl = 8;
+
+// The settings as the tab's controls show them; raw, so that a disabled box keeps its mark.
+struct TEinstellungsWerte {
+    TEinstellungsTab Tab;
+    bool FinalspieleS = false; // final matches of both categories kept together
+};
+
+// What the settings tab's controls look like beyond their values.
+struct TEinstellungsZustand {
+    bool StrukturSichtbarS = false;    // groups, intermediate round, placement (championship only)
+    bool DurchgaengeSichtbarS = false; // passes (home-and-away only)
+    bool ZwischenrundeAktivS = false;
+    bool PlatzierungAktivS = false;
+    bool GastAktivS = false;
+    bool FinalspieleAktivS = false;
+    bool LeerenAktivS = false; // "Spielplandaten leeren" and "Spielplan löschen"
+};
+
+// One row of a hall list: the match and its eight cells.
+struct TSpielplanZeile {
+    int32_t SpielId = -1;
+    std::array<std::string, SpaltenAnzahl> Zellen;
+};
+
+// One of the four hall lists on the day shown.
+struct THallenliste {
+    bool VorhandenS = false;  // the tournament has a hall at this position
+    bool SichtbarS = false;   // its check box is checked (or it is the only hall)
+    std::string Beschriftung; // "Halle 1 (Ctrl+F1)"
+    std::string Name;         // the list's name for screen readers, without the shortcut
+    std::vector<TSpielplanZeile> Zeilen;
+    int Auswahl = -1; // selected row, -1 for none
+};
+
+// The captions and hints of the window, from the language table.
+struct TSpielleitungTexte {
+    std::array<std::string, RegisterAnzahl> Register; // without the shortcut
+    std::string Uebernehmen, Speichern, Ok, Schliessen;
+    std::string Kategorie, KategorieHint;
+    std::vector<std::string> KategorieEintraege;
+    std::string Spielmodus, SpielmodusHint;
+    std::vector<std::string> SpielmodusEintraege;
+    std::string Finale, FinaleHint;
+    std::vector<std::string> FinaleEintraege;
+    std::string Gruppen, GruppenHint, Zwischenrunde, ZwischenrundeHint, Platzierung, PlatzierungHint;
+    std::string Turniertage, TurniertageHint, Startzeit, StartzeitHint, Tagesende, TagesendeHint;
+    std::string Spieldauer, SpieldauerHint, Durchgaenge, DurchgaengeHint;
+    std::string PunkteSieg, PunkteSiegHint;
+    std::vector<std::string> PunkteSiegEintraege;
+    std::string Finalspiele, FinalspieleHint, GastFolgerunden, GastFolgerundenHint;
+    std::string Hallen, HallenHint, Mannschaften, MannschaftenHint;
+    std::string Erstellen, ErstellenHint, Leeren, LeerenHint, Loeschen, LoeschenHint;
+    std::string EinstellungenStatus, EinstellungenStatusHint;
+    std::string Spieltag, SpieltagHint;
+    std::array<std::string, HallenlistenAnzahl> HallenSchalter; // "Halle &1" ...
+    std::array<std::string, HallenlistenAnzahl> HallenLabel;    // "Halle %s" with the hall's name
+    std::array<std::string, SpaltenAnzahl> Spalten;
+    std::array<int, SpaltenAnzahl> SpaltenAnteile; // per cent of the list's width
+    std::string Pruefen, SpielplanStatus, SpielplanStatusHint;
+    std::string VorherigerTag, NaechsterTag;
+};
+TSpielleitungTexte SpielleitungTexte();
+
+// The settings tab's rule for the values it reads: modes in range, start and end as times of day
+// with the end after the start, duration 1 ... 30, passes 1 ... 9, and no structure flag that
+// the chosen structure cannot have.
+void EinstellungenNormalisieren(TEinstellungen& AEinstellungen);
+
+// "Spielleitung", or "Spielleitung: <name>" when the tournament has a name.
+std::string SpielleitungTitel(const std::string& ATurniername);
+
+class TSpielleitungZustand {
+public:
+    // The halls and teams dialogs of the master data, opened by the buttons and the creation's
+    // questions; true after OK.
+    using THallenDialogOeffnen = std::function<bool(THallenZustand&)>;
+    using TMannschaftenDialogOeffnen = std::function<bool(TMannschaftenZustand&)>;
+
+    TSpielleitungZustand(TDaten& ATurnier, TRueckfragen& ARueckfragen, TZufall& AZufall);
+
+    const TSpielplan& Spielplan() const { return FBearbeitung.Spielplan(); }
+    TSpielplanBearbeitung& Bearbeitung() { return FBearbeitung; }
+    const TDaten& Turnier() const { return FTurnier; }
+    const TSpielleitungTexte& Texte() const { return FTexte; }
+    std::string Titel() const { return SpielleitungTitel(FTurnier.Name); }
+
+    // The display texts of the shortcuts as the platform names them (Ctrl+1 ... Ctrl+4,
+    // Ctrl+F1 ... Ctrl+F4); they appear in tab and hall captions.
+    void KurztastenSetzen(const std::array<std::string, RegisterAnzahl>& ARegister,
+                          const std::array<std::string, HallenlistenAnzahl>& AHallen);
+
+    // --- Tabs ---------------------------------------------------------------------------------
+    // Showing the window: the settings of the men, day 1, every hall list on, and the tab the
+    // start page asks for.
+    void Oeffnen(TSpielplanStartSeite AStartSeite);
+    TRegister Register() const { return FRegister; }
+    bool RegisterSichtbarS(TRegister ARegister) const;
+    std::string RegisterCaption(TRegister ARegister) const;
+    // False for a hidden tab; otherwise the tab is active (leaving the settings stores them).
+    bool RegisterZeigen(TRegister ARegister);
+    // Ctrl+Tab and Ctrl+Shift+Tab: the next visible tab; false at the end.
+    bool RegisterWechseln(int ARichtung);
+
+    // --- Settings tab -------------------------------------------------------------------------
+    int32_t Kategorie() const { return FBearbeitung.EinstellungenNr(); }
+    const TEinstellungsWerte& Werte() const { return FWerte; }
+    TEinstellungsZustand EinstellungsZustand() const;
+    // The tab's settings as read: normalised.
+    TEinstellungsTab Tab() const;
+
+    void KategorieWaehlen(int32_t ANr);
+    // Structure settings (mode, final, groups, intermediate round, placement, guests). A refused
+    // change puts the stored values back; false then.
+    bool StrukturAendern(const TEinstellungen& AEinstellungen);
+    bool PunkteSiegAendern(bool ADreiPunkteS);
+    bool FinalspieleAendern(bool AZusammenS);
+    // Days (spin and leaving the field) and day end (leaving the picker).
+    bool TageOderEndeAendern(int32_t ATage, TDateTime AEnde);
+    // Values without a question: start, duration, passes.
+    void ZeitenSetzen(TDateTime AZeit, int32_t AMinuten, int32_t ADurchgaenge);
+
+    void HallenBearbeiten(const THallenDialogOeffnen& ADialog);
+    void MannschaftenBearbeiten(const TMannschaftenDialogOeffnen& ADialog);
+    // "Spielplan erstellen": true when the working copy holds a new schedule (the schedule tab is
+    // then active).
+    bool SpielplanErstellen(const THallenDialogOeffnen& AHallen,
+                            const TMannschaftenDialogOeffnen& AMannschaften);
+    void SpielplandatenLeeren();
+    void SpielplanLoeschen();
+    void EinstellungenStatusZeigen();
+
+    // --- Schedule tab -------------------------------------------------------------------------
+    int32_t AktiverSpieltag() const { return FBearbeitung.AktiverSpieltag(); }
+    bool SpieltagAuswahlSichtbarS() const { return Spielplan().TurniertageAnzahl > 1; }
+    std::vector<std::string> Spieltage() const;
+    bool VorherigerTagAktivS() const;
+    bool NaechsterTagAktivS() const;
+    // The day selector and F5/F8 (AAnsagenS): the lists show the day, the remembered hall keeps
+    // its first match selected. True when the day changed.
+    bool SpieltagWechseln(int32_t ATag, bool AAnsagenS);
+
+    // The hall check boxes: shown with more than one hall; box i usable when hall i exists.
+    bool HallenSchalterSichtbarS() const { return FTurnier.Hallen.Count() > 1; }
+    bool HallenSchalterAktivS(int AListe) const { return AListe < FTurnier.Hallen.Count(); }
+    std::string HallenSchalterCaption(int AListe) const;
+    bool HalleAn(int AListe) const { return FHallenAn[Listennummer(AListe)]; }
+    void HalleSchalten(int AListe, bool AAnS);
+
+    const std::array<THallenliste, HallenlistenAnzahl>& Hallenlisten() const { return FListen; }
+    // The list that should take the focus after the last refill, if any.
+    std::optional<int> FokusListe() const { return FFokusListe; }
+    // The user selected a row (-1: none).
+    void ZeileGewaehlt(int AListe, int AZeile);
+    // Back on the schedule tab: the list and row to focus (the first selected, else the first
+    // list that can take the focus), remembered as the selection.
+    std::optional<std::pair<int, int>> FokusWiederherstellen();
+    // Ctrl+F1 ... Ctrl+F4: switches to the schedule tab, selects the first row when none is and
+    // announces the hall. Nothing when that list is not shown.
+    std::optional<int> HallenlisteFokussieren(int AListe);
+
+    void Pruefen();
+    void SpielplanStatusZeigen();
+
+    // --- Apply, save, close -------------------------------------------------------------------
+    bool SpeichernAktivS() const { return FBearbeitung.SpeichernSchalterAktivS(Tab()); }
+    void Uebernehmen();
+    bool SchliessenErlaubt();
+    bool UngespeicherteAenderungenS() const { return FBearbeitung.UngespeicherteAenderungenS(Tab()); }
+
+    // The remembered selection of the schedule tab (-1: none).
+    int32_t LetzteSpielId() const { return FLetzteSpielId; }
+    int32_t LetzteHalleId() const { return FLetzteHalleId; }
+
+private:
+    static int Listennummer(int AListe) { return AListe < 0 || AListe >= HallenlistenAnzahl ? 0 : AListe; }
+    void WerteLaden();
+    void Gespeichert();
+    void AuswahlZuruecksetzen();
+    void Stammdatenwechsel();
+    bool ListeNutzbarS(int AListe) const;
+    // Refills the hall lists for the day shown and selects by match, by hall and position, or
+    // the first match of each list when neither is given.
+    void ListenFuellen(int32_t ASpielId, int32_t AHalleId, int AIndex);
+    TSpielplanZeile Zeile(const TSpielRec& ASpiel, const class TAuswertungsbasis& ABasis) const;
+
+    TDaten& FTurnier;
+    TRueckfragen& FRueckfragen;
+    TZufall& FZufall;
+    TSpielplanBearbeitung FBearbeitung;
+    TSpielleitungTexte FTexte;
+    TRegister FRegister = TRegister::Einstellungen;
+    TEinstellungsWerte FWerte;
+    std::array<bool, HallenlistenAnzahl> FHallenAn{true, true, true, true};
+    std::array<THallenliste, HallenlistenAnzahl> FListen;
+    std::optional<int> FFokusListe;
+    int32_t FLetzteSpielId = -1;
+    int32_t FLetzteHalleId = -1;
+    std::array<std::string, RegisterAnzahl> FRegisterKurztasten;
+    std::array<std::string, HallenlistenAnzahl> FHallenKurztasten;
+};
+
+} // namespace rundora
