@@ -514,6 +514,7 @@ void TSpielleitungZustand::ListenFuellen(int32_t ASpielId, int32_t AHalleId, int
     const TAuswertungsbasis Basis(FTurnier.Mannschaften, Spielplan());
     const TSpieleListe Spiele = Spielplan().GetListe();
     FFokusListe.reset();
+    ++FListenStand;
     for (int i = 0; i < HallenlistenAnzahl; ++i) {
         THallenliste& Liste = FListen[i];
         Liste = THallenliste{};

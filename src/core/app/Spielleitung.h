@@ -180,6 +180,8 @@ public:
     void HalleSchalten(int AListe, bool AAnS);
 
     const std::array<THallenliste, HallenlistenAnzahl>& Hallenlisten() const { return FListen; }
+    // Counts the refills of the hall lists, so that a window redraws them only when they changed.
+    int ListenStand() const { return FListenStand; }
     // The list that should take the focus after the last refill, if any.
     std::optional<int> FokusListe() const { return FFokusListe; }
     // The user selected a row (-1: none).
@@ -226,6 +228,7 @@ private:
     std::array<bool, HallenlistenAnzahl> FHallenAn{true, true, true, true};
     std::array<THallenliste, HallenlistenAnzahl> FListen;
     std::optional<int> FFokusListe;
+    int FListenStand = 0;
     int32_t FLetzteSpielId = -1;
     int32_t FLetzteHalleId = -1;
     std::array<std::string, RegisterAnzahl> FRegisterKurztasten;

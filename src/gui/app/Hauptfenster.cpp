@@ -19,6 +19,7 @@
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "gui/ui/TextMemoDlg.h"
+#include "gui/ui/schedule/SpielplanForm.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
@@ -49,7 +50,7 @@ namespace rundora {
 namespace {
 
 // Commands whose windows come with later parts of the program: present, but not yet usable.
-constexpr bool SpielplanFensterS = false;
+constexpr bool AuswertungsFensterS = false;
 constexpr bool HilfeS = false;
 constexpr bool SchriftDialogS = false;
 
@@ -277,6 +278,7 @@ void THauptfenster::SteuerelementeErstellen() {
                                 [this](wxCommandEvent&) { Speichern(!FDateien.DateinameBekanntS()); });
     FSchalter[sHallen]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FeldAktion(4); });
     FSchalter[sMannschaften]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FeldAktion(5); });
+    FSchalter[sSpielplan]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FeldAktion(6); });
 
     // A text field takes keys such as Ctrl+U for itself; the menu's shortcuts come first.
     Bind(wxEVT_CHAR_HOOK, &THauptfenster::MenueKurztaste, this);
@@ -633,21 +635,20 @@ void THauptfenster::Zustandspruefung() {
         return;
     const TBedienzustand Z = Bedienzustand(FDaten, FDateien.Filename());
     const bool StammdatenS = true;
-    const bool AuswertungenS = SpielplanFensterS && Z.AuswertungenS;
-    const std::array<bool, sAnzahl> An = {
-        true, true, Z.SpeichernS, StammdatenS, StammdatenS, SpielplanFensterS, AuswertungenS, AuswertungenS};
+    const bool AuswertungenS = AuswertungsFensterS && Z.AuswertungenS;
+    const std::array<bool, sAnzahl> An = {true,        true, Z.SpeichernS,  StammdatenS,
+                                          StammdatenS, true, AuswertungenS, AuswertungenS};
     for (int S = 0; S < sAnzahl; ++S)
         if (FSchalter[S]->IsEnabled() != An[S])
             FSchalter[S]->Enable(An[S]);
     const auto Wenn = [](bool AGesperrtS, TSperrgrund AGrund) {
         return AGesperrtS ? std::optional(AGrund) : std::nullopt;
     };
-    const std::optional<TSperrgrund> Auswertungen = SpielplanFensterS
+    const std::optional<TSperrgrund> Auswertungen = AuswertungsFensterS
                                                         ? Wenn(!Z.AuswertungenS, TSperrgrund::KeineSpiele)
                                                         : TSperrgrund::NochNichtEnthalten;
     MenuepunktSperren(miSchliessen, Wenn(!Z.SchliessenS, TSperrgrund::NichtsZuSchliessen));
     MenuepunktSperren(miSpeichern, Wenn(!Z.SpeichernS, TSperrgrund::NichtsZuSpeichern));
-    MenuepunktSperren(miSpielplan, Wenn(!SpielplanFensterS, TSperrgrund::NochNichtEnthalten));
     MenuepunktSperren(miRangliste, Auswertungen);
     MenuepunktSperren(miTorschuetzen, Auswertungen);
     UpdateStatustext();
@@ -687,10 +688,8 @@ void THauptfenster::GesperrtenBefehlMelden(wxCommandEvent& AEvent) {
 }
 
 void THauptfenster::UpdateStatustext() {
-    // Without the schedule window the status line names no shortcut for it.
     const TStatusKurztasten K{KurztastenText(KtSpeichern), KurztastenText(KtNeu), KurztastenText(KtHallen),
-                              KurztastenText(KtMannschaften),
-                              SpielplanFensterS ? KurztastenText(KtSpielplan) : std::string()};
+                              KurztastenText(KtMannschaften), KurztastenText(KtSpielplan)};
     StatuszeileSetzen(Statustext(FDaten, K));
 }
 
@@ -739,7 +738,8 @@ void THauptfenster::FeldAktion(int AFeld) {
         BefehlHallen();
     else if (AFeld == 5)
         BefehlMannschaften();
-    // The schedule window opens here once it exists.
+    else if (AFeld == 6)
+        SpielplanFensterZeigen(TSpielplanStartSeite::spsAutomatisch);
     SetActiveControl();
 }
 
@@ -780,6 +780,19 @@ void THauptfenster::BefehlMannschaften() {
         FDaten.SpeichernS = true;
         UpdateAlles();
     }
+}
+
+void THauptfenster::SpielplanFensterZeigen(TSpielplanStartSeite AStartSeite) {
+    // F1 belongs to the schedule window's help while it is open.
+    wxMenuItem* Hilfe = Menuepunkt(miHilfe);
+    const wxString HilfeText = Hilfe != nullptr ? Hilfe->GetItemLabel() : wxString();
+    if (Hilfe != nullptr)
+        Hilfe->SetItemLabel(HilfeText.BeforeFirst('\t'));
+    rundora::SpielplanFensterZeigen(this, FDaten, FRueckfragen, AStartSeite,
+                                    [this] { Speichern(!FDateien.DateinameBekanntS()); });
+    if (Hilfe != nullptr)
+        Hilfe->SetItemLabel(HilfeText);
+    UpdateAlles();
 }
 
 void THauptfenster::BefehlNeu() {

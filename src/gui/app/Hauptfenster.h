@@ -8,6 +8,7 @@
 #include "app/Hauptansicht.h"
 #include "app/Programmeinstellungen.h"
 #include "app/Sicherungen.h"
+#include "app/Spielleitung.h"
 #include "data/Daten.h"
 #include "gui/ui/WxRueckfragen.h"
 
@@ -101,6 +102,7 @@ private:
     void Aendern(bool ANeuS);
     void BefehlHallen();
     void BefehlMannschaften();
+    void SpielplanFensterZeigen(TSpielplanStartSeite AStartSeite);
     void MenueKurztaste(wxKeyEvent& AEvent);
     void BefehlNeu();
     void BefehlOeffnen();

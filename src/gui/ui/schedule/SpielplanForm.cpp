@@ -1,0 +1,832 @@
+#include "gui/ui/schedule/SpielplanForm.h"
+
+#include "accessibility/Sprachausgabe.h"
+#include "app/Hauptansicht.h"
+#include "data/Daten.h"
+#include "data/Zufall.h"
+#include "gui/accessibility/Fokusansage.h"
+#include "gui/accessibility/ZugaenglicherName.h"
+#include "gui/app/StammdatenFenster.h"
+#include "gui/app/WxText.h"
+#include "gui/ui/Berichtsliste.h"
+#include "gui/ui/DialogBasis.h"
+#include "gui/ui/KwTimePicker.h"
+#include "gui/ui/ListViewBreiten.h"
+#include "gui/ui/Steuerelementmasse.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace rundora {
+
+namespace {
+
+wxArrayString WxListe(const std::vector<std::string>& ATexte) {
+    wxArrayString Liste;
+    for (const std::string& Text : ATexte)
+        Liste.Add(Wx(Text));
+    return Liste;
+}
+
+TKurztaste Strg(std::string ATaste) {
+    return TKurztaste{true, false, false, std::move(ATaste)};
+}
+
+// Changes a control's state only when it differs: setting a value that is already shown would
+// make some screen readers read the control again.
+void Zeigen(wxWindow* AFenster, bool ASichtbarS) {
+    if (AFenster->IsShown() != ASichtbarS)
+        AFenster->Show(ASichtbarS);
+}
+
+void Freigeben(wxWindow* AFenster, bool AAktivS) {
+    if (AFenster->IsEnabled() != AAktivS)
+        AFenster->Enable(AAktivS);
+}
+
+void Setzen(wxCheckBox* AKasten, bool AWertS) {
+    if (AKasten->GetValue() != AWertS)
+        AKasten->SetValue(AWertS);
+}
+
+void Setzen(wxRadioBox* AGruppe, int AWahl) {
+    if (AGruppe->GetSelection() != AWahl)
+        AGruppe->SetSelection(AWahl);
+}
+
+void Setzen(wxSpinCtrl* AFeld, int AWert) {
+    if (AFeld->GetValue() != AWert)
+        AFeld->SetValue(AWert);
+}
+
+// A label that focuses its control when clicked and names it for screen readers.
+wxStaticText* Beschriftung(wxWindow* AParent, wxWindow*& AControl) {
+    auto* Label = new wxStaticText(AParent, wxID_ANY, wxString());
+    Label->Bind(wxEVT_LEFT_UP, [&AControl](wxMouseEvent&) {
+        if (AControl != nullptr)
+            AControl->SetFocus();
+    });
+    return Label;
+}
+
+bool FokusInnerhalb(const wxWindow* AFenster) {
+    for (const wxWindow* F = wxWindow::FindFocus(); F != nullptr; F = F->GetParent())
+        if (F == AFenster)
+            return true;
+    return false;
+}
+
+class TSpielplanForm : public TDialogBasis {
+public:
+    TSpielplanForm(wxWindow* AOwner, TSpielleitungZustand& AZustand, std::function<void()> AOnSofortSpeichern)
+        : TDialogBasis(AOwner, AZustand.Titel()), FZustand(AZustand), FTexte(AZustand.Texte()),
+          FOnSofortSpeichern(std::move(AOnSofortSpeichern)) {
+        FZustand.KurztastenSetzen({KurztastenText(Strg("1")), KurztastenText(Strg("2")),
+                                   KurztastenText(Strg("3")), KurztastenText(Strg("4"))},
+                                  {KurztastenText(Strg("F1")), KurztastenText(Strg("F2")),
+                                   KurztastenText(Strg("F3")), KurztastenText(Strg("F4"))});
+        // Esc closes through the close button, which asks about unapplied changes first.
+        SetEscapeId(wxID_NONE);
+        FRegister = new wxNotebook(this, wxID_ANY);
+        EinstellungenErstellen();
+        SpielplanErstellen();
+        FUebernehmen = new wxButton(this, wxID_APPLY, wxString());
+        FSpeichern = new wxButton(this, wxID_SAVE, wxString());
+        FOk = new wxButton(this, wxID_OK, wxString());
+        FSchliessen = new wxButton(this, wxID_CANCEL, wxString());
+        FOk->SetDefault();
+
+        auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
+        for (wxButton* S : {FUebernehmen, FSpeichern, FOk, FSchliessen}) {
+            Schalter->AddStretchSpacer();
+            Schalter->Add(S);
+        }
+        Schalter->AddStretchSpacer();
+        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+        Rahmen->Add(FRegister, wxSizerFlags(1).Expand().Border());
+        Rahmen->Add(Schalter, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
+        SetSizer(Rahmen);
+
+        FUebernehmen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Uebernehmen(); });
+        FSpeichern->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Speichern(); });
+        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            Uebernehmen();
+            EndModal(wxID_OK);
+        });
+        FSchliessen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
+        Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& AEvent) {
+            if (AEvent.CanVeto() && !FZustand.SchliessenErlaubt()) {
+                AEvent.Veto();
+                return;
+            }
+            EndModal(wxID_CANCEL);
+        });
+        FRegister->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& AEvent) {
+            if (AEvent.GetEventObject() != FRegister || FSeitenWechselS)
+                return;
+            if (FZustand.RegisterZeigen(static_cast<TRegister>(AEvent.GetSelection())))
+                RegisterBetreten(false);
+            Auffrischen();
+        });
+        Bind(wxEVT_CHAR_HOOK, &TSpielplanForm::Kurztaste, this);
+
+        AttachControlEnter(this, [this](wxWindow* AFeld) {
+            // The time fields say which time they hold; their hint would not.
+            if (AFeld == FStart)
+                FokusAnsagen(OhneZugriffstaste(FTexte.Startzeit));
+            else if (AFeld == FEnde)
+                FokusAnsagen(OhneZugriffstaste(FTexte.Tagesende));
+            else
+                ControlEnter(AFeld);
+        });
+        Einrichten();
+        BeschriftungenZuordnen(this);
+        for (TBerichtsliste* Liste : FListen)
+            SpaltenbreitenLaden(Liste, "Spielplan", false);
+    }
+
+    void Starten(TSpielplanStartSeite AStartSeite) {
+        FZustand.Oeffnen(AStartSeite);
+        Auffrischen();
+        AnfangsfokusSetzen(RegisterZiel());
+    }
+
+protected:
+    void CaptionZuweisen() override {
+        SetTitle(Wx(FZustand.Titel()));
+        FUebernehmen->SetLabel(Wx(FTexte.Uebernehmen));
+        FSpeichern->SetLabel(Wx(FTexte.Speichern));
+        FOk->SetLabel(Wx(FTexte.Ok));
+        FSchliessen->SetLabel(Wx(FTexte.Schliessen));
+        for (std::size_t i = 0; i < FSeiten.size(); ++i)
+            FRegister->SetPageText(i, Wx(FZustand.RegisterCaption(static_cast<TRegister>(i))));
+        EinstellungenBeschriften();
+        SpielplanBeschriften();
+    }
+
+    void SchalterEinrichten() override {
+        Angleichen({FUebernehmen, FSpeichern, FOk, FSchliessen, FHallen, FMannschaften});
+        Angleichen({FErstellen, FLeeren, FLoeschen, FStatus1});
+        Angleichen({FPruefen, FStatus2});
+        // The toolkit's spin field brings its own buttons; the digits need room beside them.
+        for (wxSpinCtrl* Feld : {FTage, FDauer, FDurchgaenge})
+            Feld->SetMinSize(wxSize(Feld->GetSizeFromTextSize(TextBreite(Feld, "99MM")).x, -1));
+        for (TTimePicker* Feld : {FStart, FEnde})
+            Feld->SetMinSize(wxSize(std::max(FromDIP(96), TextBreite(Feld, "23:59 MM") + FromDIP(10)), -1));
+        FSpieltag->SetMinSize(wxSize(std::max(FromDIP(180), FSpieltag->GetBestSize().x), -1));
+    }
+
+    // The window covers its owner, the main window, as a second face of it.
+    void FensterEinrichten() override {
+        if (wxWindow* Besitzer = GetParent())
+            SetSize(Besitzer->GetScreenRect());
+        else
+            CentreOnScreen();
+        SpaltenAnteileSetzen();
+    }
+
+private:
+    static std::string OhneZugriffstaste(const std::string& AText) {
+        return Utf8(wxStripMenuCodes(Wx(AText), wxStrip_Mnemonics));
+    }
+
+    void Angleichen(std::initializer_list<wxButton*> ASchalter) {
+        int Breite = 0;
+        for (wxButton* S : ASchalter)
+            Breite = std::max(Breite, SchalterBreite(S));
+        for (wxButton* S : ASchalter)
+            S->SetMinSize(wxSize(Breite, KontrollHoehe(S)));
+    }
+
+    // --- Settings tab ---------------------------------------------------------------------------
+
+    void EinstellungenErstellen() {
+        auto* Seite = new wxPanel(FRegister);
+        FSeiten[0] = Seite;
+        FKategorie = new wxRadioBox(Seite, wxID_ANY, Wx(FTexte.Kategorie), wxDefaultPosition, wxDefaultSize,
+                                    WxListe(FTexte.KategorieEintraege), 1, wxRA_SPECIFY_ROWS);
+        FSpielmodus = new wxRadioBox(Seite, wxID_ANY, Wx(FTexte.Spielmodus), wxDefaultPosition, wxDefaultSize,
+                                     WxListe(FTexte.SpielmodusEintraege), 1, wxRA_SPECIFY_COLS);
+        FLabelDurchgaenge = Beschriftung(Seite, FDurchgaengeFokus);
+        FDurchgaenge = new wxSpinCtrl(Seite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                      wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, 1, MaxHinRueckAnzahl, 1);
+        FDurchgaengeFokus = FDurchgaenge;
+        FGruppen = new wxCheckBox(Seite, wxID_ANY, wxString());
+        FZwischenrunde = new wxCheckBox(Seite, wxID_ANY, wxString());
+        FPlatzierung = new wxCheckBox(Seite, wxID_ANY, wxString());
+        FFinale = new wxRadioBox(Seite, wxID_ANY, Wx(FTexte.Finale), wxDefaultPosition, wxDefaultSize,
+                                 WxListe(FTexte.FinaleEintraege), 1, wxRA_SPECIFY_COLS);
+        FLabelTage = Beschriftung(Seite, FTageFokus);
+        FTage = new wxSpinCtrl(Seite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                               wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, 1, MaxTurniertage, 1);
+        FTageFokus = FTage;
+        FLabelStart = Beschriftung(Seite, FStartFokus);
+        FStart = new TTimePicker(Seite);
+        FStartFokus = FStart;
+        FLabelEnde = Beschriftung(Seite, FEndeFokus);
+        FEnde = new TTimePicker(Seite);
+        FEndeFokus = FEnde;
+        FLabelDauer = Beschriftung(Seite, FDauerFokus);
+        FDauer = new wxSpinCtrl(Seite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, 1, 30, 20);
+        FDauerFokus = FDauer;
+        FLabelPunkte = Beschriftung(Seite, FPunkteFokus);
+        FPunkte = new wxChoice(Seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                               WxListe(FTexte.PunkteSiegEintraege));
+        FPunkteFokus = FPunkte;
+        FFinalspiele = new wxCheckBox(Seite, wxID_ANY, wxString());
+        FGast = new wxCheckBox(Seite, wxID_ANY, wxString());
+        FHallen = new wxButton(Seite, wxID_ANY, wxString());
+        FMannschaften = new wxButton(Seite, wxID_ANY, wxString());
+        FErstellen = new wxButton(Seite, wxID_ANY, wxString());
+        FLeeren = new wxButton(Seite, wxID_ANY, wxString());
+        FLoeschen = new wxButton(Seite, wxID_ANY, wxString());
+        FStatus1 = new wxButton(Seite, wxID_ANY, wxString());
+
+        auto* Struktur = new wxBoxSizer(wxVERTICAL);
+        Struktur->Add(FGruppen, wxSizerFlags().Border(wxBOTTOM));
+        auto* Unten = new wxBoxSizer(wxHORIZONTAL);
+        Unten->Add(FZwischenrunde, wxSizerFlags().Border(wxRIGHT));
+        Unten->Add(FPlatzierung);
+        Struktur->Add(Unten);
+        auto* Durchgaenge = new wxBoxSizer(wxHORIZONTAL);
+        Durchgaenge->Add(FLabelDurchgaenge, wxSizerFlags().CenterVertical().Border(wxRIGHT, 5));
+        Durchgaenge->Add(FDurchgaenge, wxSizerFlags().CenterVertical());
+        auto* Mittelteil = new wxBoxSizer(wxVERTICAL);
+        Mittelteil->Add(Durchgaenge, wxSizerFlags().Center());
+        Mittelteil->Add(Struktur, wxSizerFlags().Center());
+        auto* Gruppen = new wxBoxSizer(wxHORIZONTAL);
+        Gruppen->Add(FSpielmodus, wxSizerFlags().Expand());
+        Gruppen->Add(Mittelteil, wxSizerFlags(1).CenterVertical().Border(wxLEFT | wxRIGHT));
+        Gruppen->Add(FFinale, wxSizerFlags().Expand());
+
+        auto* Zeile = new wxBoxSizer(wxHORIZONTAL);
+        const std::array<std::pair<wxWindow*, wxWindow*>, 4> Paare = {
+            std::pair<wxWindow*, wxWindow*>{FLabelTage, FTage},
+            {FLabelStart, FStart},
+            {FLabelEnde, FEnde},
+            {FLabelDauer, FDauer}};
+        for (const auto& [Label, Feld] : Paare) {
+            Zeile->Add(Label, wxSizerFlags().CenterVertical().Border(wxRIGHT, 5));
+            Zeile->Add(Feld, wxSizerFlags().CenterVertical());
+            if (Feld == FStart)
+                Zeile->Add(FStart->Pfeile(), wxSizerFlags().CenterVertical());
+            if (Feld == FEnde)
+                Zeile->Add(FEnde->Pfeile(), wxSizerFlags().CenterVertical());
+            Zeile->AddSpacer(FromDIP(16));
+        }
+        auto* Punkte = new wxBoxSizer(wxHORIZONTAL);
+        Punkte->Add(FLabelPunkte, wxSizerFlags().CenterVertical().Border(wxRIGHT, 5));
+        Punkte->Add(FPunkte, wxSizerFlags().CenterVertical());
+        auto* Stamm = new wxBoxSizer(wxHORIZONTAL);
+        Stamm->Add(FHallen, wxSizerFlags().Border(wxRIGHT));
+        Stamm->Add(FMannschaften);
+        auto* Aktionen = new wxGridSizer(2, wxSize(FromDIP(10), FromDIP(10)));
+        for (wxButton* S : {FErstellen, FLeeren, FLoeschen, FStatus1})
+            Aktionen->Add(S, wxSizerFlags().Expand());
+
+        auto* Spalte = new wxBoxSizer(wxVERTICAL);
+        Spalte->Add(FKategorie, wxSizerFlags().Center().Border());
+        Spalte->Add(Gruppen, wxSizerFlags().Expand().Border());
+        Spalte->Add(Zeile, wxSizerFlags().Center().Border());
+        Spalte->Add(Punkte, wxSizerFlags().Center().Border());
+        Spalte->Add(FFinalspiele, wxSizerFlags().Center().Border());
+        Spalte->Add(FGast, wxSizerFlags().Center().Border());
+        Spalte->Add(Stamm, wxSizerFlags().Center().Border(wxALL, FromDIP(20)));
+        Spalte->AddStretchSpacer();
+        Spalte->Add(Aktionen, wxSizerFlags().Center().Border());
+        Seite->SetSizer(Spalte);
+        FRegister->AddPage(Seite, wxString());
+
+        FKategorie->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
+            FZustand.KategorieWaehlen(FKategorie->GetSelection());
+            Auffrischen();
+        });
+        for (wxRadioBox* Gruppe : {FSpielmodus, FFinale})
+            Gruppe->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) { StrukturGeaendert(); });
+        for (wxCheckBox* Kasten : {FGruppen, FZwischenrunde, FPlatzierung, FGast})
+            Kasten->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { StrukturGeaendert(); });
+        FPunkte->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+            FZustand.PunkteSiegAendern(FPunkte->GetSelection() == 1);
+            Auffrischen();
+        });
+        FFinalspiele->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            FZustand.FinalspieleAendern(FFinalspiele->GetValue());
+            Auffrischen();
+        });
+        FTage->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { TageOderEndeGeaendert(); });
+        FEnde->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& AEvent) {
+            AEvent.Skip();
+            CallAfter([this] { TageOderEndeGeaendert(); });
+        });
+        FStart->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ZeitenGeaendert(); });
+        for (wxSpinCtrl* Feld : {FDauer, FDurchgaenge})
+            Feld->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { ZeitenGeaendert(); });
+        FHallen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            FZustand.HallenBearbeiten(HallenDialog());
+            Auffrischen();
+        });
+        FMannschaften->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            FZustand.MannschaftenBearbeiten(MannschaftenDialog());
+            Auffrischen();
+        });
+        FErstellen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            const bool ErstelltS = FZustand.SpielplanErstellen(HallenDialog(), MannschaftenDialog());
+            Auffrischen();
+            if (ErstelltS)
+                RegisterBetreten(true);
+        });
+        FLeeren->Bind(wxEVT_BUTTON,
+                      [this](wxCommandEvent&) { Geleert(&TSpielleitungZustand::SpielplandatenLeeren); });
+        FLoeschen->Bind(wxEVT_BUTTON,
+                        [this](wxCommandEvent&) { Geleert(&TSpielleitungZustand::SpielplanLoeschen); });
+        FStatus1->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.EinstellungenStatusZeigen(); });
+    }
+
+    void EinstellungenBeschriften() {
+        FDurchgaenge->SetToolTip(Wx(FTexte.DurchgaengeHint));
+        const std::array<std::pair<wxStaticText*, std::pair<wxWindow*, const std::string*>>, 6> Labels = {{
+            {FLabelDurchgaenge, {FDurchgaenge, &FTexte.Durchgaenge}},
+            {FLabelTage, {FTage, &FTexte.Turniertage}},
+            {FLabelStart, {FStart, &FTexte.Startzeit}},
+            {FLabelEnde, {FEnde, &FTexte.Tagesende}},
+            {FLabelDauer, {FDauer, &FTexte.Spieldauer}},
+            {FLabelPunkte, {FPunkte, &FTexte.PunkteSieg}},
+        }};
+        for (const auto& [Label, Ziel] : Labels) {
+            Label->SetLabel(Wx(*Ziel.second));
+            ZugaenglichenNamenSetzen(Ziel.first, *Ziel.second);
+        }
+        const std::array<std::pair<wxWindow*, const std::string*>, 18> Hinweise = {{
+            {FKategorie, &FTexte.KategorieHint},
+            {FSpielmodus, &FTexte.SpielmodusHint},
+            {FFinale, &FTexte.FinaleHint},
+            {FGruppen, &FTexte.GruppenHint},
+            {FZwischenrunde, &FTexte.ZwischenrundeHint},
+            {FPlatzierung, &FTexte.PlatzierungHint},
+            {FTage, &FTexte.TurniertageHint},
+            {FLabelTage, &FTexte.TurniertageHint},
+            {FLabelStart, &FTexte.StartzeitHint},
+            {FLabelEnde, &FTexte.TagesendeHint},
+            {FDauer, &FTexte.SpieldauerHint},
+            {FPunkte, &FTexte.PunkteSiegHint},
+            {FFinalspiele, &FTexte.FinalspieleHint},
+            {FGast, &FTexte.GastFolgerundenHint},
+            {FHallen, &FTexte.HallenHint},
+            {FMannschaften, &FTexte.MannschaftenHint},
+            {FErstellen, &FTexte.ErstellenHint},
+            {FStatus1, &FTexte.EinstellungenStatusHint},
+        }};
+        for (const auto& [Fenster, Text] : Hinweise)
+            Fenster->SetToolTip(Wx(*Text));
+        FLeeren->SetToolTip(Wx(FTexte.LeerenHint));
+        FLoeschen->SetToolTip(Wx(FTexte.LoeschenHint));
+        FGruppen->SetLabel(Wx(FTexte.Gruppen));
+        FZwischenrunde->SetLabel(Wx(FTexte.Zwischenrunde));
+        FPlatzierung->SetLabel(Wx(FTexte.Platzierung));
+        FFinalspiele->SetLabel(Wx(FTexte.Finalspiele));
+        FGast->SetLabel(Wx(FTexte.GastFolgerunden));
+        FHallen->SetLabel(Wx(FTexte.Hallen));
+        FMannschaften->SetLabel(Wx(FTexte.Mannschaften));
+        FErstellen->SetLabel(Wx(FTexte.Erstellen));
+        FLeeren->SetLabel(Wx(FTexte.Leeren));
+        FLoeschen->SetLabel(Wx(FTexte.Loeschen));
+        FStatus1->SetLabel(Wx(FTexte.EinstellungenStatus));
+        // Both tabs have a status button; readers tell them apart by what they report on.
+        ZugaenglichenNamenSetzen(FStatus1, FTexte.EinstellungenStatus + " - " + FTexte.Register[0]);
+    }
+
+    TEinstellungen StrukturLesen() const {
+        TEinstellungen E = FZustand.Werte().Tab.Einstellungen;
+        E.Spieltyp = static_cast<TSpieltyp>(std::max(0, FSpielmodus->GetSelection()));
+        E.Finaltyp =
+            FFinale->GetSelection() < 0 ? TFinaltyp::ftKein : static_cast<TFinaltyp>(FFinale->GetSelection());
+        E.GruppenS = FGruppen->GetValue();
+        E.ZwischenrundeS = FZwischenrunde->GetValue();
+        E.VorrundePlatzierungS = FPlatzierung->GetValue();
+        E.GastFolgerundenS = FGast->GetValue();
+        return E;
+    }
+
+    void StrukturGeaendert() {
+        if (FLadenS)
+            return;
+        FZustand.StrukturAendern(StrukturLesen());
+        Auffrischen();
+    }
+
+    void ZeitenGeaendert() {
+        if (FLadenS)
+            return;
+        FZustand.ZeitenSetzen(FStart->Zeit(), FDauer->GetValue(), FDurchgaenge->GetValue());
+        UpdateSpeichernSchalter();
+    }
+
+    void TageOderEndeGeaendert() {
+        if (FLadenS || IsBeingDeleted())
+            return;
+        FZustand.TageOderEndeAendern(FTage->GetValue(), FEnde->Zeit());
+        Auffrischen();
+    }
+
+    void Geleert(void (TSpielleitungZustand::*AAktion)()) {
+        (FZustand.*AAktion)();
+        Auffrischen();
+        RegisterBetreten(true);
+    }
+
+    TSpielleitungZustand::THallenDialogOeffnen HallenDialog() {
+        return [this](THallenZustand& AZustand) { return rundora::HallenBearbeiten(this, AZustand); };
+    }
+    TSpielleitungZustand::TMannschaftenDialogOeffnen MannschaftenDialog() {
+        return [this](TMannschaftenZustand& AZustand) {
+            return rundora::MannschaftenBearbeiten(this, AZustand);
+        };
+    }
+
+    void EinstellungenAnzeigen() {
+        const TEinstellungsWerte& W = FZustand.Werte();
+        const TEinstellungen& E = W.Tab.Einstellungen;
+        const TEinstellungsZustand Z = FZustand.EinstellungsZustand();
+        Setzen(FKategorie, FZustand.Kategorie());
+        Setzen(FSpielmodus, static_cast<int>(E.Spieltyp));
+        Setzen(FFinale, static_cast<int>(E.Finaltyp));
+        Setzen(FGruppen, E.GruppenS);
+        Setzen(FZwischenrunde, E.ZwischenrundeS);
+        Setzen(FPlatzierung, E.VorrundePlatzierungS);
+        Setzen(FGast, E.GastFolgerundenS);
+        Setzen(FFinalspiele, W.FinalspieleS);
+        Setzen(FTage, W.Tab.Turniertage);
+        Setzen(FDauer, E.Minuten);
+        Setzen(FDurchgaenge, E.HinRueckAnzahl);
+        if (FPunkte->GetSelection() != (W.Tab.DreiPunkteS ? 1 : 0))
+            FPunkte->SetSelection(W.Tab.DreiPunkteS ? 1 : 0);
+        if (FindFocus() != FStart)
+            FStart->SetZeit(E.Zeit);
+        if (FindFocus() != FEnde)
+            FEnde->SetZeit(E.Ende);
+        for (wxWindow* F : {static_cast<wxWindow*>(FGruppen), static_cast<wxWindow*>(FZwischenrunde),
+                            static_cast<wxWindow*>(FPlatzierung)})
+            Zeigen(F, Z.StrukturSichtbarS);
+        Zeigen(FDurchgaenge, Z.DurchgaengeSichtbarS);
+        Zeigen(FLabelDurchgaenge, Z.DurchgaengeSichtbarS);
+        Freigeben(FZwischenrunde, Z.ZwischenrundeAktivS);
+        Freigeben(FPlatzierung, Z.PlatzierungAktivS);
+        Freigeben(FGast, Z.GastAktivS);
+        Freigeben(FFinalspiele, Z.FinalspieleAktivS);
+        Freigeben(FLeeren, Z.LeerenAktivS);
+        Freigeben(FLoeschen, Z.LeerenAktivS);
+    }
+
+    // --- Schedule tab ---------------------------------------------------------------------------
+
+    void SpielplanErstellen() {
+        auto* Seite = new wxPanel(FRegister);
+        FSeiten[1] = Seite;
+        FLabelSpieltag = Beschriftung(Seite, FSpieltagFokus);
+        FSpieltag = new wxChoice(Seite, wxID_ANY);
+        FSpieltagFokus = FSpieltag;
+        auto* Kopf = new wxBoxSizer(wxHORIZONTAL);
+        Kopf->Add(FLabelSpieltag, wxSizerFlags().CenterVertical().Border(wxRIGHT, 5));
+        Kopf->Add(FSpieltag, wxSizerFlags().CenterVertical());
+        auto* Schalter = new wxGridSizer(HallenlistenAnzahl, wxSize(FromDIP(10), 0));
+        for (int i = 0; i < HallenlistenAnzahl; ++i) {
+            FHallenAn[i] = new wxCheckBox(Seite, wxID_ANY, wxString());
+            Schalter->Add(FHallenAn[i], wxSizerFlags().Expand());
+            FHallenAn[i]->Bind(wxEVT_CHECKBOX, [this, i](wxCommandEvent&) {
+                FZustand.HalleSchalten(i, FHallenAn[i]->GetValue());
+                Auffrischen();
+            });
+        }
+        auto* Spalte = new wxBoxSizer(wxVERTICAL);
+        Spalte->Add(Kopf, wxSizerFlags().Center().Border());
+        Spalte->Add(Schalter, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
+        for (int i = 0; i < HallenlistenAnzahl; ++i) {
+            // The heading shows the shortcut; the list is named by its hall alone.
+            FHallenLabel[i] = new TUeberschrift(Seite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                                wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+            FListen[i] = new TBerichtsliste(Seite, FTexte.HallenSchalter[static_cast<std::size_t>(i)]);
+            for (std::size_t Spalte = 0; Spalte < FTexte.Spalten.size(); ++Spalte)
+                FListen[i]->SpalteHinzufuegen(FTexte.Spalten[Spalte], FromDIP(60), TSpaltenAusrichtung::Mitte,
+                                              static_cast<int>(Spalte));
+            FListen[i]->SetMinSize(wxSize(-1, ListenHoehe(FListen[i], 3)));
+            Spalte->Add(FHallenLabel[i], wxSizerFlags().Expand().Border(wxTOP | wxLEFT | wxRIGHT));
+            Spalte->Add(FListen[i], wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT));
+            FHallenLabel[i]->Bind(wxEVT_LEFT_UP, [this, i](wxMouseEvent&) { HalleFokussieren(i); });
+            FListen[i]->BeiAuswahl([this, i] { FZustand.ZeileGewaehlt(i, FListen[i]->Auswahl()); });
+            FTracker[i] = std::make_unique<TListViewBreitenTracker>(
+                FListen[i], "Spielplan", false, std::string(), -1,
+                [this](TBerichtsliste* AListe) { BreitenAngleichen(AListe); });
+        }
+        FPruefen = new wxButton(Seite, wxID_ANY, wxString());
+        FStatus2 = new wxButton(Seite, wxID_ANY, wxString());
+        auto* Fuss = new wxBoxSizer(wxHORIZONTAL);
+        Fuss->Add(FPruefen, wxSizerFlags().Border(wxRIGHT));
+        Fuss->Add(FStatus2);
+        Spalte->Add(Fuss, wxSizerFlags().Center().Border());
+        Seite->SetSizer(Spalte);
+        FRegister->AddPage(Seite, wxString());
+
+        FSpieltag->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+            if (FLadenS)
+                return;
+            FZustand.SpieltagWechseln(FSpieltag->GetSelection() + 1, false);
+            Auffrischen();
+        });
+        FPruefen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.Pruefen(); });
+        FStatus2->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.SpielplanStatusZeigen(); });
+    }
+
+    void SpielplanBeschriften() {
+        FLabelSpieltag->SetLabel(Wx(FTexte.Spieltag));
+        ZugaenglichenNamenSetzen(FSpieltag, FTexte.Spieltag);
+        FSpieltag->SetToolTip(Wx(FTexte.SpieltagHint));
+        FLabelSpieltag->SetToolTip(Wx(FTexte.SpieltagHint));
+        for (int i = 0; i < HallenlistenAnzahl; ++i)
+            FHallenAn[i]->SetLabel(Wx(FZustand.HallenSchalterCaption(i)));
+        for (std::size_t i = 0; i < FTexte.Spalten.size(); ++i)
+            for (TBerichtsliste* Liste : FListen)
+                Liste->SpaltenTitelSetzen(static_cast<int>(i), FTexte.Spalten[i]);
+        FPruefen->SetLabel(Wx(FTexte.Pruefen));
+        FStatus2->SetLabel(Wx(FTexte.SpielplanStatus));
+        FStatus2->SetToolTip(Wx(FTexte.SpielplanStatusHint));
+        ZugaenglichenNamenSetzen(FStatus2, FTexte.SpielplanStatus + " - " + FTexte.Register[1]);
+    }
+
+    void SpielplanAnzeigen() {
+        const std::vector<std::string> Tage = FZustand.Spieltage();
+        if (FSpieltag->GetCount() != Tage.size()) {
+            FSpieltag->Set(WxListe(Tage));
+        }
+        if (FSpieltag->GetSelection() != FZustand.AktiverSpieltag() - 1)
+            FSpieltag->SetSelection(FZustand.AktiverSpieltag() - 1);
+        Zeigen(FSpieltag, FZustand.SpieltagAuswahlSichtbarS());
+        Zeigen(FLabelSpieltag, FZustand.SpieltagAuswahlSichtbarS());
+        const auto& Listen = FZustand.Hallenlisten();
+        for (int i = 0; i < HallenlistenAnzahl; ++i) {
+            Zeigen(FHallenAn[i], FZustand.HallenSchalterSichtbarS());
+            Freigeben(FHallenAn[i], FZustand.HallenSchalterAktivS(i));
+            Setzen(FHallenAn[i], FZustand.HalleAn(i));
+            const THallenliste& Liste = Listen[static_cast<std::size_t>(i)];
+            const wxString Label = wxControl::EscapeMnemonics(Wx(Liste.Beschriftung));
+            if (FHallenLabel[i]->GetLabel() != Label)
+                FHallenLabel[i]->SetLabel(Label);
+            if (!Liste.Name.empty() && ZugaenglicherName(FListen[i]) != Liste.Name)
+                ZugaenglichenNamenSetzen(FListen[i], Liste.Name);
+            Zeigen(FHallenLabel[i], Liste.SichtbarS);
+            Zeigen(FListen[i], Liste.SichtbarS);
+        }
+        if (FListenStand != FZustand.ListenStand()) {
+            FListenStand = FZustand.ListenStand();
+            for (int i = 0; i < HallenlistenAnzahl; ++i)
+                ListeFuellen(i, Listen[static_cast<std::size_t>(i)]);
+            if (const auto Fokus = FZustand.FokusListe();
+                Fokus && IsShown() && IsEnabled() && FZustand.Register() == TRegister::Spielplan)
+                FListen[*Fokus]->SetFocus();
+        }
+        FSeiten[1]->Layout();
+    }
+
+    void ListeFuellen(int AListe, const THallenliste& AInhalt) {
+        TBerichtsliste* Liste = FListen[AListe];
+        Liste->Freeze();
+        Liste->Leeren();
+        for (const TSpielplanZeile& Zeile : AInhalt.Zeilen)
+            Liste->ZeileHinzufuegen(std::vector<std::string>(Zeile.Zellen.begin(), Zeile.Zellen.end()),
+                                    Zeile.SpielId + 1);
+        Liste->Thaw();
+        Liste->AuswahlSetzen(AInhalt.Auswahl);
+    }
+
+    void SpaltenAnteileSetzen() {
+        Layout();
+        for (TBerichtsliste* Liste : FListen) {
+            const int Breite = std::max(Liste->ClientBreite(), GetClientSize().x - FromDIP(40));
+            for (std::size_t i = 0; i < FTexte.SpaltenAnteile.size(); ++i)
+                Liste->SpaltenBreiteSetzen(static_cast<int>(i), Breite * FTexte.SpaltenAnteile[i] / 100);
+        }
+    }
+
+    // A border dragged in one hall list moves the same border in the others.
+    void BreitenAngleichen(TBerichtsliste* AQuelle) {
+        for (TBerichtsliste* Liste : FListen) {
+            if (Liste == AQuelle)
+                continue;
+            const int Anzahl = std::min(Liste->Spaltenzahl(), AQuelle->Spaltenzahl());
+            for (int i = 0; i < Anzahl; ++i)
+                Liste->SpaltenBreiteSetzen(i, AQuelle->SpaltenBreite(i));
+        }
+    }
+
+    void HalleFokussieren(int AListe) {
+        const std::optional<int> Liste = FZustand.HallenlisteFokussieren(AListe);
+        Auffrischen();
+        if (!Liste)
+            return;
+        const THallenliste& Inhalt = FZustand.Hallenlisten()[static_cast<std::size_t>(*Liste)];
+        if (FListen[*Liste]->Auswahl() != Inhalt.Auswahl)
+            FListen[*Liste]->AuswahlSetzen(Inhalt.Auswahl);
+        FListen[*Liste]->SetFocus();
+    }
+
+    // The list and row the schedule tab returns to, selected; the list itself, or nothing.
+    wxWindow* FokusWiederherstellen() {
+        const auto Ziel = FZustand.FokusWiederherstellen();
+        if (!Ziel)
+            return nullptr;
+        TBerichtsliste* Liste = FListen[Ziel->first];
+        if (Ziel->second >= 0 && Liste->Auswahl() != Ziel->second)
+            Liste->AuswahlSetzen(Ziel->second);
+        return Liste;
+    }
+
+    // --- Window ---------------------------------------------------------------------------------
+
+    // Copies the whole state into the controls; called after every action.
+    void Auffrischen() {
+        FLadenS = true;
+        SetTitle(Wx(FZustand.Titel()));
+        const int Seite = static_cast<int>(FZustand.Register());
+        if (FRegister->GetSelection() != Seite) {
+            FSeitenWechselS = true;
+            FRegister->ChangeSelection(static_cast<std::size_t>(Seite));
+            FSeitenWechselS = false;
+        }
+        EinstellungenAnzeigen();
+        SpielplanAnzeigen();
+        FSeiten[0]->Layout();
+        FLadenS = false;
+        UpdateSpeichernSchalter();
+    }
+
+    void UpdateSpeichernSchalter() { Freigeben(FSpeichern, FZustand.SpeichernAktivS()); }
+
+    // The control a tab starts with: the category group, or the hall list last used.
+    wxWindow* RegisterZiel() {
+        if (FZustand.Register() == TRegister::Einstellungen)
+            return FKategorie;
+        wxWindow* Liste = FokusWiederherstellen();
+        return Liste != nullptr ? Liste : FPruefen;
+    }
+
+    // The first control of the tab gets the focus after a switch by command (AImmerS) or when the
+    // focus is not on the tab strip, where the user is choosing tabs.
+    void RegisterBetreten(bool AImmerS) {
+        if (!AImmerS && FindFocus() == FRegister)
+            return;
+        RegisterZiel()->SetFocus();
+    }
+
+    void RegisterWaehlen(TRegister ARegister) {
+        if (!FZustand.RegisterZeigen(ARegister))
+            return;
+        Auffrischen();
+        RegisterBetreten(true);
+    }
+
+    void Uebernehmen() {
+        FZustand.Uebernehmen();
+        RegisterBetreten(true);
+        UpdateSpeichernSchalter();
+    }
+
+    void Speichern() {
+        if (!FSpeichern->IsEnabled())
+            return;
+        Uebernehmen();
+        if (FOnSofortSpeichern)
+            FOnSofortSpeichern();
+        UpdateSpeichernSchalter();
+    }
+
+    void Tageswechsel(int ARichtung) {
+        if (FZustand.Register() != TRegister::Spielplan)
+            return;
+        if (ARichtung < 0 ? !FZustand.VorherigerTagAktivS() : !FZustand.NaechsterTagAktivS())
+            return;
+        FZustand.SpieltagWechseln(FZustand.AktiverSpieltag() + ARichtung, true);
+        Auffrischen();
+        if (wxWindow* Liste = FokusWiederherstellen())
+            Liste->SetFocus();
+    }
+
+    // The window's hidden commands: tabs, halls, days, save; Enter in a hall list does nothing.
+    void Kurztaste(wxKeyEvent& AEvent) {
+        const int Taste = AEvent.GetKeyCode();
+        const int Mod = AEvent.GetModifiers();
+        if (Mod == wxMOD_CONTROL && Taste >= '1' && Taste <= '4') {
+            RegisterWaehlen(static_cast<TRegister>(Taste - '1'));
+            return;
+        }
+        if ((Mod == wxMOD_CONTROL || Mod == (wxMOD_CONTROL | wxMOD_SHIFT)) && Taste == WXK_TAB) {
+            if (FZustand.RegisterWechseln(Mod == wxMOD_CONTROL ? 1 : -1)) {
+                Auffrischen();
+                RegisterBetreten(true);
+            }
+            return;
+        }
+        if (Mod == wxMOD_CONTROL && Taste >= WXK_F1 && Taste <= WXK_F4) {
+            HalleFokussieren(Taste - WXK_F1);
+            return;
+        }
+        if (Mod == wxMOD_CONTROL && (Taste == 'S' || Taste == 's')) {
+            Speichern();
+            return;
+        }
+        if (Mod == wxMOD_NONE && (Taste == WXK_F5 || Taste == WXK_F8)) {
+            Tageswechsel(Taste == WXK_F5 ? -1 : 1);
+            return;
+        }
+        if (Mod == wxMOD_NONE && (Taste == WXK_RETURN || Taste == WXK_NUMPAD_ENTER) &&
+            std::any_of(FListen.begin(), FListen.end(),
+                        [](const TBerichtsliste* L) { return FokusInnerhalb(L); }))
+            return;
+        if (Mod == wxMOD_NONE && Taste == WXK_ESCAPE) {
+            Close();
+            return;
+        }
+        AEvent.Skip();
+    }
+
+    TSpielleitungZustand& FZustand;
+    const TSpielleitungTexte& FTexte;
+    std::function<void()> FOnSofortSpeichern;
+    bool FLadenS = false;
+    bool FSeitenWechselS = false;
+    int FListenStand = -1;
+
+    wxNotebook* FRegister = nullptr;
+    std::array<wxPanel*, 2> FSeiten{};
+    wxButton* FUebernehmen = nullptr;
+    wxButton* FSpeichern = nullptr;
+    wxButton* FOk = nullptr;
+    wxButton* FSchliessen = nullptr;
+
+    wxRadioBox* FKategorie = nullptr;
+    wxRadioBox* FSpielmodus = nullptr;
+    wxRadioBox* FFinale = nullptr;
+    wxCheckBox* FGruppen = nullptr;
+    wxCheckBox* FZwischenrunde = nullptr;
+    wxCheckBox* FPlatzierung = nullptr;
+    wxStaticText* FLabelDurchgaenge = nullptr;
+    wxSpinCtrl* FDurchgaenge = nullptr;
+    wxWindow* FDurchgaengeFokus = nullptr;
+    wxStaticText* FLabelTage = nullptr;
+    wxSpinCtrl* FTage = nullptr;
+    wxWindow* FTageFokus = nullptr;
+    wxStaticText* FLabelStart = nullptr;
+    TTimePicker* FStart = nullptr;
+    wxWindow* FStartFokus = nullptr;
+    wxStaticText* FLabelEnde = nullptr;
+    TTimePicker* FEnde = nullptr;
+    wxWindow* FEndeFokus = nullptr;
+    wxStaticText* FLabelDauer = nullptr;
+    wxSpinCtrl* FDauer = nullptr;
+    wxWindow* FDauerFokus = nullptr;
+    wxStaticText* FLabelPunkte = nullptr;
+    wxChoice* FPunkte = nullptr;
+    wxWindow* FPunkteFokus = nullptr;
+    wxCheckBox* FFinalspiele = nullptr;
+    wxCheckBox* FGast = nullptr;
+    wxButton* FHallen = nullptr;
+    wxButton* FMannschaften = nullptr;
+    wxButton* FErstellen = nullptr;
+    wxButton* FLeeren = nullptr;
+    wxButton* FLoeschen = nullptr;
+    wxButton* FStatus1 = nullptr;
+
+    wxStaticText* FLabelSpieltag = nullptr;
+    wxChoice* FSpieltag = nullptr;
+    wxWindow* FSpieltagFokus = nullptr;
+    std::array<wxCheckBox*, HallenlistenAnzahl> FHallenAn{};
+    std::array<wxStaticText*, HallenlistenAnzahl> FHallenLabel{};
+    std::array<TBerichtsliste*, HallenlistenAnzahl> FListen{};
+    std::array<std::unique_ptr<TListViewBreitenTracker>, HallenlistenAnzahl> FTracker;
+    wxButton* FPruefen = nullptr;
+    wxButton* FStatus2 = nullptr;
+};
+
+} // namespace
+
+void SpielplanFensterZeigen(wxWindow* AOwner, TDaten& ATurnier, TRueckfragen& ARueckfragen,
+                            TSpielplanStartSeite AStartSeite, std::function<void()> AOnSofortSpeichern) {
+    TStandardZufall Zufall = TStandardZufall::AusUhr();
+    TSpielleitungZustand Zustand(ATurnier, ARueckfragen, Zufall);
+    TSpielplanForm Form(AOwner, Zustand, std::move(AOnSofortSpeichern));
+    Form.Starten(AStartSeite);
+    Form.ShowModal();
+}
+
+} // namespace rundora

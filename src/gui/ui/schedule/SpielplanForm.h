@@ -1,0 +1,23 @@
+#pragma once
+
+// The schedule window ("Spielleitung"): settings tab and schedule tab on a working copy of the
+// tournament's schedule. Its rules live in app/Spielleitung.h; this window builds the controls,
+// copies the state into them and forwards the user's actions.
+
+#include "app/Spielleitung.h"
+
+#include <functional>
+
+class wxWindow;
+
+namespace rundora {
+
+class TDaten;
+class TRueckfragen;
+
+// Shows the window modally over AOwner. AOnSofortSpeichern is the main window's save command,
+// called by the window's save button after applying.
+void SpielplanFensterZeigen(wxWindow* AOwner, TDaten& ATurnier, TRueckfragen& ARueckfragen,
+                            TSpielplanStartSeite AStartSeite, std::function<void()> AOnSofortSpeichern);
+
+} // namespace rundora
