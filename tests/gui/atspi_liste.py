@@ -4,6 +4,8 @@
     atspi_liste.py zellen <caption pattern>      prints the text of every table cell shown
     atspi_liste.py fokus <seconds>               prints role and name of every control that
                                                  gets the focus within the given time
+    atspi_liste.py fokussiert <caption pattern>  prints the name of the control that has the
+                                                 focus in that window now
 """
 
 import sys
@@ -25,6 +27,23 @@ def zellen(knoten, tiefe=0):
         yield from zellen(kind, tiefe + 1)
 
 
+def fokussiert(knoten, tiefe=0):
+    if tiefe > 60:
+        return None
+    for kind in knoten:
+        if kind is None:
+            continue
+        zustand = kind.getState()
+        if not zustand.contains(pyatspi.STATE_SHOWING):
+            continue
+        if zustand.contains(pyatspi.STATE_FOCUSED):
+            return kind
+        gefunden = fokussiert(kind, tiefe + 1)
+        if gefunden is not None:
+            return gefunden
+    return None
+
+
 def fokus_verfolgen(sekunden):
     def bei_fokus(ereignis):
         if ereignis.detail1 == 1:
@@ -36,7 +55,7 @@ def fokus_verfolgen(sekunden):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("zellen", "fokus"):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("zellen", "fokus", "fokussiert"):
         raise SystemExit(__doc__)
     if sys.argv[1] == "fokus":
         fokus_verfolgen(float(sys.argv[2]))
@@ -45,6 +64,10 @@ def main():
     if fenster is None:
         print(f"Fenster '{sys.argv[2]}' nicht gefunden", file=sys.stderr)
         return 2
+    if sys.argv[1] == "fokussiert":
+        element = fokussiert(fenster)
+        print(element.name if element is not None else "")
+        return 0
     for text in zellen(fenster):
         print(text)
     return 0

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Walks the accessibility tree of a window of the running program, as a screen reader sees it,
 and fails when a control that can take the focus has no name a reader could speak, or shares
-its name with another (radio buttons and column headers excepted: their group or table tells
-them apart).
+its name with another (radio buttons, column headers and table cells excepted: their group or
+table tells them apart).
 
     atspi_namen.py <caption pattern> [time-out in s]
 
@@ -25,8 +25,8 @@ CONTAINER = {
 
 
 # Roles a reader names together with their context: a radio button with its group, a column
-# header with its table. Their names may repeat elsewhere in the window.
-EIGENER_KONTEXT = {pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TABLE_COLUMN_HEADER}
+# header or a cell with its table. Their names may repeat elsewhere in the window.
+EIGENER_KONTEXT = {pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TABLE_COLUMN_HEADER, pyatspi.ROLE_TABLE_CELL}
 
 
 def fenster_suchen(muster, frist):

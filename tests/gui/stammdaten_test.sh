@@ -12,69 +12,10 @@ Programm=$1
 Cli=$2
 
 source "$(dirname "$0")/gui_hilfen.sh"
-
-# The accessibility bus, as a desktop session starts it: every dialog is walked once as a screen
-# reader sees it.
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-Bus=$!
-trap 'kill $Bus 2>/dev/null; aufraeumen' EXIT
-sleep 0.5
-
-namen_pruefen() {
-    timeout 60 /usr/bin/python3 "$(dirname "$0")/atspi_namen.py" "^$1\$" 20 ||
-        fehler "'$1' hat Steuerelemente ohne eindeutigen Namen für Screenreader"
-}
+source "$(dirname "$0")/dialog_hilfen.sh"
 
 export RUNDORA_SPRACHPROTOKOLL="$Arbeit/ansagen.txt"
 Datei="$Arbeit/Süd-Cup.rdx"
-
-# Waits for a dialog titled exactly $1 and prints its id.
-dialog() {
-    fenster_abwarten "^$1\$" 10000 || fehler "kein Dialog '$1'"
-    # The dialog puts the focus into its first control right after it appears; keys typed
-    # before that would go astray.
-    sleep 0.3
-}
-
-# Presses keys in dialog $1 (titled $2) that close it, and waits until it is gone.
-schliessen() {
-    local Id=$1 Titel=$2
-    shift 2
-    tasten "$Id" "$@"
-    fenster_verschwindet "$Id" "^$Titel\$" 5000 || fehler "'$Titel' schließt nach $* nicht"
-}
-
-# Types $2 into the focused field of window $1, replacing what it held. xdotool types letters
-# beyond ASCII through a key mapping it changes for a moment, which a busy program can miss; such
-# a text is copied back and typed again until the field holds it.
-eingeben() {
-    local Versuch Ende
-    for Versuch in 1 2 3; do
-        tasten "$1" ctrl+a
-        tippen "$1" "$2"
-        [[ $2 =~ ^[\ -~]*$ ]] && return 0
-        tasten "$1" ctrl+a ctrl+c
-        Ende=$(($(jetzt_ms) + 2000))
-        while [ "$(jetzt_ms)" -lt $Ende ]; do
-            if [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$2" ]; then
-                tasten "$1" End
-                return 0
-            fi
-            sleep 0.1
-        done
-    done
-    fehler "'$2' ließ sich nicht eintippen"
-}
-
-# Waits up to 5 s for the announcement $1 in the speech log.
-gesagt() {
-    local Ende=$(($(jetzt_ms) + 5000))
-    until grep -qxF "$1" "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null; do
-        [ "$(jetzt_ms)" -lt $Ende ] ||
-            fehler "nicht angesagt: '$1' (angesagt: $(tr '\n' '|' <"$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null))"
-        sleep 0.1
-    done
-}
 
 "$Programm" &
 Pid=$!
@@ -159,7 +100,7 @@ schliessen "$Speichern" 'Rundoradatei speichern unter' End Return
 titel_abwarten "$Haupt" 'Süd-Cup.rdx - Rundora*' 10000 || fehler "Titel nach dem Speichern: $(xdotool getwindowname "$Haupt")"
 # The status line's next step is spoken when it changes.
 gesagt 'Änderungen noch nicht gespeichert – Strg+S speichert.'
-gesagt 'Stammdaten erfasst – den Spielplan erstellt rundora-cli create.'
+gesagt 'Nächster Schritt: Spielplan erstellen – Strg+P.'
 
 # The menu's shortcuts work while the focus is in a field of the main window, which would take
 # Ctrl+U for itself.

@@ -108,6 +108,11 @@ TSpielplan Normalform(const TSpielplan& ASpielplan) {
     }
     // Anything but 3 reads as 2 on the tab; keep the stored value so that only real edits differ.
     Kopie.PunkteSieg = ASpielplan.PunkteSieg;
+    // Without finals in a category there is nothing to keep together; the window clears the flag
+    // when it opens, which is no change of the user's.
+    if (Kopie.AktEinstellungen[0].Finaltyp == TFinaltyp::ftKein ||
+        Kopie.AktEinstellungen[1].Finaltyp == TFinaltyp::ftKein)
+        Kopie.FinalspieleZusammenhaltenS = false;
     return Kopie;
 }
 

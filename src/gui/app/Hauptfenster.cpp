@@ -17,6 +17,7 @@
 #include "gui/app/StammdatenFenster.h"
 #include "gui/app/WxText.h"
 #include "gui/ui/ListViewBreiten.h"
+#include "gui/ui/Messung.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "gui/ui/TextMemoDlg.h"
 #include "gui/ui/schedule/SpielplanForm.h"
@@ -783,6 +784,7 @@ void THauptfenster::BefehlMannschaften() {
 }
 
 void THauptfenster::SpielplanFensterZeigen(TSpielplanStartSeite AStartSeite) {
+    MessungBeginnen("Oeffnen");
     // F1 belongs to the schedule window's help while it is open.
     wxMenuItem* Hilfe = Menuepunkt(miHilfe);
     const wxString HilfeText = Hilfe != nullptr ? Hilfe->GetItemLabel() : wxString();

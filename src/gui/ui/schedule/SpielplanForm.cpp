@@ -12,6 +12,7 @@
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/KwTimePicker.h"
 #include "gui/ui/ListViewBreiten.h"
+#include "gui/ui/Messung.h"
 #include "gui/ui/Steuerelementmasse.h"
 
 #include <wx/button.h>
@@ -166,6 +167,8 @@ public:
 protected:
     void CaptionZuweisen() override {
         SetTitle(Wx(FZustand.Titel()));
+        // The tab strip is one control to screen readers; it carries the window's short name.
+        ZugaenglichenNamenSetzen(FRegister, SpielleitungTitel(std::string()));
         FUebernehmen->SetLabel(Wx(FTexte.Uebernehmen));
         FSpeichern->SetLabel(Wx(FTexte.Speichern));
         FOk->SetLabel(Wx(FTexte.Ok));
@@ -343,6 +346,7 @@ private:
             Auffrischen();
         });
         FErstellen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            MessungBeginnen("Erstellen");
             const bool ErstelltS = FZustand.SpielplanErstellen(HallenDialog(), MannschaftenDialog());
             Auffrischen();
             if (ErstelltS)
@@ -716,6 +720,7 @@ private:
             return;
         if (ARichtung < 0 ? !FZustand.VorherigerTagAktivS() : !FZustand.NaechsterTagAktivS())
             return;
+        MessungBeginnen("Tageswechsel");
         FZustand.SpieltagWechseln(FZustand.AktiverSpieltag() + ARichtung, true);
         Auffrischen();
         if (wxWindow* Liste = FokusWiederherstellen())

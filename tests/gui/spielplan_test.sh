@@ -1,0 +1,163 @@
+#!/bin/bash
+# The schedule window run by keyboard only, as a blind user would: the tournament of the master
+# data test (two halls, eight teams in two groups) gets a championship with groups, an
+# intermediate round and semifinals over two days, the schedule is created and created again,
+# the days and halls are walked, a row is read as a screen reader reads it, the check finds no
+# error, and the result is applied and saved. Closing with unapplied changes and answering "Nein"
+# must leave tournament and file as they were.
+#   spielplan_test.sh <rundora> <rundora-cli>
+# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+set -u
+
+Fall=spielplan
+Programm=$1
+Cli=$2
+
+source "$(dirname "$0")/gui_hilfen.sh"
+source "$(dirname "$0")/dialog_hilfen.sh"
+
+export RUNDORA_SPRACHPROTOKOLL="$Arbeit/ansagen.txt"
+Datei="$Arbeit/Süd-Cup.rdx"
+
+python3 - "$Arbeit/turnier.json" <<'TURNIER'
+import json
+import sys
+
+namen = ["Adler", "Bären", "Condore", "Delfine", "Eulen", "Füchse", "Geier", "Haie"]
+turnier = {
+    "Name": "Süd-Cup 2026", "Zeit": "Samstag, 14. März 2026", "Veranstalter": "TV Köln",
+    "Hallen": [{"Id": 0, "Name": "Nordhalle", "Verwendet": "hvHerren", "Finale": "hfKein"},
+               {"Id": 1, "Name": "Südhalle", "Verwendet": "hvHerren", "Finale": "hfGemeinsam"}],
+    "Mannschaften": {"NationS": False, "VereinS": False, "Mannschaften": [
+        {"Id": i, "Name": n, "Gruppe": 1 if i < 4 else 2, "DamenS": False, "GastS": False,
+         "Spieler": [{"Id": 2 * i, "Vorname": "Anna", "Nachname": n, "Nummer": str(2 * i + 1)},
+                     {"Id": 2 * i + 1, "Vorname": "Ben", "Nachname": n, "Nummer": str(2 * i + 2)}]}
+        for i, n in enumerate(namen)]},
+}
+json.dump(turnier, open(sys.argv[1], "w", encoding="utf-8"), ensure_ascii=False)
+TURNIER
+"$Cli" build "$Arbeit/turnier.json" -o "$Datei" >/dev/null || fehler "Turnier nicht gebaut"
+
+# The name of the control that has the focus in the schedule window.
+fokus() {
+    timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi_liste.py" fokussiert '^Spielleitung' 2>/dev/null
+}
+
+# Tab in window $1 until the control named $2 has the focus.
+tab_bis() {
+    local Schritt
+    for Schritt in $(seq 30); do
+        [ "$(fokus)" = "$2" ] && return 0
+        tasten "$1" Tab
+        sleep 0.2
+    done
+    fehler "'$2' mit Tab nicht erreicht (Fokus: '$(fokus)')"
+}
+
+# Waits up to 5 s for an announcement that starts with $1.
+gesagt_beginnt() {
+    local Ende=$(($(jetzt_ms) + 5000))
+    until grep -q "^$1" "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null; do
+        [ "$(jetzt_ms)" -lt $Ende ] ||
+            fehler "nicht angesagt: '$1…' (angesagt: $(tr '\n' '|' <"$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null))"
+        sleep 0.1
+    done
+}
+
+Titel='Spielleitung: Süd-Cup 2026'
+
+"$Programm" "$Datei" &
+Pid=$!
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+gesagt 'Nächster Schritt: Spielplan erstellen – Strg+P.'
+
+# Without matches the window opens on its settings, the men's category first.
+tasten "$Haupt" ctrl+p
+Leitung=$(dialog "$Titel")
+namen_pruefen "$Titel"
+[ "$(fokus)" = 'Herren' ] || fehler "Fokus beim Öffnen: '$(fokus)'"
+
+# Championship with groups and an intermediate round (semifinals and final are preset), two
+# days that end at 12:00.
+tasten "$Leitung" alt+i alt+g alt+r
+tasten "$Leitung" alt+t
+eingeben "$Leitung" 2
+tasten "$Leitung" Tab alt+e
+tippen "$Leitung" 12
+tasten "$Leitung" Tab
+namen_pruefen "$Titel"
+tab_bis "$Leitung" 'Spielplan erstellen'
+tasten "$Leitung" Return
+gesagt 'Spielplan erstellt: 25 Spiele.'
+
+# Once more: the schedule exists, so the window asks before it replaces it.
+tasten "$Leitung" ctrl+1
+[ "$(fokus)" = 'Herren' ] || fehler "Strg+1 führt nicht zur Kategorie (Fokus: '$(fokus)')"
+tab_bis "$Leitung" 'Spielplan erstellen'
+tasten "$Leitung" Return
+Neu=$(dialog 'Spielplan neu erstellen')
+schliessen "$Neu" 'Spielplan neu erstellen' alt+n
+[ "$(grep -c '^Spielplan erstellt: 25 Spiele.$' "$RUNDORA_SPRACHPROTOKOLL")" = 2 ] ||
+    fehler "der zweite Spielplan wurde nicht angesagt"
+
+# The schedule tab: the first hall's first match has the focus; the days and halls by keys.
+[ "$(fokus)" = 'Halle Nordhalle' ] || fehler "Fokus nach dem Erstellen: '$(fokus)'"
+namen_pruefen "$Titel"
+tasten "$Leitung" F8
+gesagt 'Tag 2'
+tasten "$Leitung" F8 F5
+gesagt 'Tag 1'
+tasten "$Leitung" ctrl+F2
+gesagt 'Halle Südhalle (Strg+F2)'
+[ "$(fokus)" = 'Halle Südhalle' ] || fehler "Strg+F2 fokussiert '$(fokus)'"
+tasten "$Leitung" ctrl+F1
+gesagt 'Halle Nordhalle (Strg+F1)'
+
+# The rows as a reader gets them: the table cells of both lists, match by match.
+timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi_liste.py" zellen "^$Titel\$" >"$Arbeit/zellen.txt" ||
+    fehler "die Zellen der Hallenlisten sind nicht lesbar"
+for Zelle in 'Nr.' 'Zeit' 'M1' 'M2' 'Ergebnis' 'Runde' 'Kategorie' '1' '08:00' 'Gruppenspiele' 'Herren' 'Offen'; do
+    grep -qxF "$Zelle" "$Arbeit/zellen.txt" || fehler "Zelle '$Zelle' fehlt: $(tr '\n' '|' <"$Arbeit/zellen.txt")"
+done
+# Enter in a hall list does not close the window.
+tasten "$Leitung" Return
+sleep 0.5
+xdotool search --onlyvisible --name "^$Titel\$" | grep -qx "$Leitung" || fehler "Enter schließt das Fenster"
+
+# The check and the schedule's status, each in its text dialog.
+tasten "$Leitung" alt+p
+Pruefung=$(dialog 'Spielplan-Prüfung')
+gesagt_beginnt 'Spielplan-Prüfung. Keine Fehler gefunden.'
+schliessen "$Pruefung" 'Spielplan-Prüfung' Escape
+tasten "$Leitung" alt+u
+Status=$(dialog 'Status des Spielplans')
+schliessen "$Status" 'Status des Spielplans' Escape
+
+# OK applies; Ctrl+S in the main window saves.
+schliessen "$Leitung" "$Titel" alt+k
+gesagt 'Änderungen noch nicht gespeichert – Strg+S speichert.'
+tasten "$Haupt" ctrl+s
+gesagt 'Süd-Cup.rdx gespeichert.'
+"$Cli" check "$Datei" >"$Arbeit/check.txt" || fehler "rundora-cli check findet Fehler: $(cat "$Arbeit/check.txt")"
+grep -q 'Keine Fehler gefunden' "$Arbeit/check.txt" || fehler "Prüfbericht: $(cat "$Arbeit/check.txt")"
+"$Cli" show "$Datei" >"$Arbeit/vorher.json"
+
+# Deleting the schedule and closing with "Nein" keeps tournament and file as they were.
+tasten "$Haupt" ctrl+p
+Leitung=$(dialog "$Titel")
+[ "$(fokus)" = 'Halle Nordhalle' ] || fehler "mit Spielen öffnet das Fenster nicht den Spielplan"
+tasten "$Leitung" ctrl+1
+tab_bis "$Leitung" 'Spielplan löschen'
+tasten "$Leitung" Return
+Loeschen=$(dialog 'Spielplan löschen')
+schliessen "$Loeschen" 'Spielplan löschen' alt+l
+gesagt 'Spielplan gelöscht.'
+tasten "$Leitung" Escape
+Frage=$(dialog 'Bestätigung')
+schliessen "$Frage" 'Bestätigung' alt+n
+fenster_verschwindet "$Leitung" "^$Titel\$" 5000 || fehler "das Fenster schließt nach 'Nein' nicht"
+beenden_pruefen "$Haupt"
+"$Cli" show "$Datei" >"$Arbeit/nachher.json"
+cmp -s "$Arbeit/vorher.json" "$Arbeit/nachher.json" || fehler "die Datei hat sich nach 'Nein' geändert"
+
+echo "OK ($Fall)"
