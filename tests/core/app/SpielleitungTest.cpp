@@ -1,0 +1,760 @@
+#include "app/Spielleitung.h"
+
+#include "data/Turniertage.h"
+
+#include "../TestTurnier.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rundora {
+namespace {
+
+using test::TTestTurnier;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using enum TSpieltyp;
+using enum TFinaltyp;
+
+constexpr int Bestaetigt = 0;
+constexpr int Abgebrochen = 1;
+
+// A tournament and the window on it. The window takes its copy of the schedule when it is
+// made, so it is made only once the tournament is built.
+struct TFenster {
+    TTestTurnier T;
+    TSkriptRueckfragen R;
+    TStandardZufall Zufall{5};
+    std::optional<TSpielleitungZustand> Z;
+    int HallenDialoge = 0;
+    int MannschaftenDialoge = 0;
+
+    TSpielleitungZustand& Oeffnen(TSpielplanStartSeite ASeite = TSpielplanStartSeite::spsAutomatisch) {
+        Z.emplace(T.Daten(), R, Zufall);
+        Z->Oeffnen(ASeite);
+        return *Z;
+    }
+
+    // Halls and four men's teams playing a round robin without finals: six matches.
+    void Punkterunde(int AHallen = 1) {
+        for (int i = 0; i < AHallen; ++i)
+            T.Halle();
+        T.Mannschaftsreihe(4);
+        T.EinstellenBeide([](TEinstellungen& E) { E.Finaltyp = ftKein; });
+    }
+
+    // "Spielplan erstellen"; the halls and teams dialogs are counted and cancelled.
+    bool Erstellen() {
+        return Z->SpielplanErstellen(
+            [this](THallenZustand&) {
+                ++HallenDialoge;
+                return false;
+            },
+            [this](TMannschaftenZustand&) {
+                ++MannschaftenDialoge;
+                return false;
+            });
+    }
+};
+
+// The titles of the memo button dialogs and the texts of the other questions, in order.
+std::vector<std::string> Gefragt(const TSkriptRueckfragen& ASkript) {
+    std::vector<std::string> Fragen;
+    for (const auto& R : ASkript.Protokoll()) {
+        if (R.Art == TRueckfrageArt::Knopfdialog) {
+            Fragen.push_back(R.Titel);
+        } else if (R.Art == TRueckfrageArt::JaNein || R.Art == TRueckfrageArt::JaNeinAbbrechen) {
+            Fragen.push_back(R.Text);
+        }
+    }
+    return Fragen;
+}
+
+std::vector<int32_t> SpielIds(const THallenliste& AListe) {
+    std::vector<int32_t> Ids;
+    for (const auto& Zeile : AListe.Zeilen)
+        Ids.push_back(Zeile.SpielId);
+    return Ids;
+}
+
+std::vector<int32_t> SpielIds(const TSpielplan& APlan) {
+    std::vector<int32_t> Ids;
+    for (const auto& Spiel : APlan.GetListe())
+        Ids.push_back(Spiel.Id);
+    return Ids;
+}
+
+// --- settings as the tab reads them ----------------------------------------------------------
+
+TEST(SpielleitungEinstellungen, NormalisierenBringtJedenWertInSeineGrenzen) {
+    const auto Mit = [](const std::function<void(TEinstellungen&)>& AAenderung) {
+        TEinstellungen E;
+        AAenderung(E);
+        return E;
+    };
+    struct TFall {
+        const char* Name;
+        TEinstellungen Ein;
+        std::string Zeit, Ende;
+        int32_t Minuten, Durchgaenge;
+        TSpieltyp Spieltyp;
+        TFinaltyp Finaltyp;
+        bool GruppenS, ZwischenrundeS, PlatzierungS;
+    };
+    const std::vector<TFall> Faelle = {
+        {"end before start late in the day", Mit([](auto& E) {
+             E.Zeit = Uhrzeit(23, 30);
+             E.Ende = Uhrzeit(23, 0);
+         }),
+         "23:30", "23:59", 20, 1, stEinfach, ftHalbfinale, false, false, false},
+        {"end before start: one hour after the start", Mit([](auto& E) {
+             E.Zeit = Uhrzeit(22, 30);
+             E.Ende = Uhrzeit(22, 0);
+         }),
+         "22:30", "23:30", 20, 1, stEinfach, ftHalbfinale, false, false, false},
+        {"no times", Mit([](auto& E) {
+             E.Zeit = 0;
+             E.Ende = 0;
+         }),
+         "08:00", "18:00", 20, 1, stEinfach, ftHalbfinale, false, false, false},
+        {"time of a later day, end not a number", Mit([](auto& E) {
+             E.Zeit = ZeitAmSpieltag(3, Uhrzeit(9, 15));
+             E.Ende = std::nan("");
+         }),
+         "09:15", "18:00", 20, 1, stEinfach, ftHalbfinale, false, false, false},
+        {"duration and passes too small", Mit([](auto& E) {
+             E.Spieltyp = stHinRueck;
+             E.Minuten = 0;
+             E.HinRueckAnzahl = 0;
+         }),
+         "08:00", "18:00", 20, 1, stHinRueck, ftHalbfinale, false, false, false},
+        {"duration and passes too large", Mit([](auto& E) {
+             E.Spieltyp = stHinRueck;
+             E.Minuten = 45;
+             E.HinRueckAnzahl = 12;
+         }),
+         "08:00", "18:00", 30, 9, stHinRueck, ftHalbfinale, false, false, false},
+        {"championship keeps its structure", Mit([](auto& E) { E.Spieltyp = stMeisterschaft; }), "08:00",
+         "18:00", 20, 1, stMeisterschaft, ftHalbfinale, true, true, true},
+        {"no groups: no intermediate round, no placement", Mit([](auto& E) {
+             E.Spieltyp = stMeisterschaft;
+             E.GruppenS = false;
+         }),
+         "08:00", "18:00", 20, 1, stMeisterschaft, ftHalbfinale, false, false, false},
+        {"no intermediate round: no placement", Mit([](auto& E) {
+             E.Spieltyp = stMeisterschaft;
+             E.ZwischenrundeS = false;
+         }),
+         "08:00", "18:00", 20, 1, stMeisterschaft, ftHalbfinale, true, false, false},
+        {"modes out of range", Mit([](auto& E) {
+             E.Spieltyp = static_cast<TSpieltyp>(7);
+             E.Finaltyp = static_cast<TFinaltyp>(-1);
+         }),
+         "08:00", "18:00", 20, 1, stEinfach, ftKein, false, false, false},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        TEinstellungen E = F.Ein;
+        EinstellungenNormalisieren(E);
+        EXPECT_EQ(UhrzeitText(E.Zeit), F.Zeit);
+        EXPECT_EQ(UhrzeitText(E.Ende), F.Ende);
+        EXPECT_LT(E.Zeit, 1.0);
+        EXPECT_LT(E.Ende, 1.0);
+        EXPECT_EQ(E.Minuten, F.Minuten);
+        EXPECT_EQ(E.HinRueckAnzahl, F.Durchgaenge);
+        EXPECT_EQ(E.Spieltyp, F.Spieltyp);
+        EXPECT_EQ(E.Finaltyp, F.Finaltyp);
+        EXPECT_EQ(E.GruppenS, F.GruppenS);
+        EXPECT_EQ(E.ZwischenrundeS, F.ZwischenrundeS);
+        EXPECT_EQ(E.VorrundePlatzierungS, F.PlatzierungS);
+    }
+}
+
+TEST(SpielleitungEinstellungen, TitelNenntDasTurnierNurMitNamen) {
+    EXPECT_EQ(SpielleitungTitel(""), "Spielleitung");
+    EXPECT_EQ(SpielleitungTitel("   "), "Spielleitung");
+    EXPECT_EQ(SpielleitungTitel("Hallencup"), "Spielleitung: Hallencup");
+}
+
+// --- enabling rules of the settings tab ------------------------------------------------------
+
+TEST(SpielleitungEinstellungen, StrukturfelderFolgenDemSpielmodus) {
+    struct TFall {
+        const char* Name;
+        TSpieltyp Spieltyp;
+        bool GruppenS, ZwischenrundeS;
+        bool StrukturSichtbarS, DurchgaengeSichtbarS, ZwischenrundeAktivS, PlatzierungAktivS;
+    };
+    const std::vector<TFall> Faelle = {
+        {"simple round robin", stEinfach, true, true, false, false, false, false},
+        {"home and away", stHinRueck, true, true, false, true, false, false},
+        {"championship with groups and intermediate round", stMeisterschaft, true, true, true, false, true,
+         true},
+        {"championship without groups", stMeisterschaft, false, true, true, false, false, false},
+        {"championship without intermediate round", stMeisterschaft, true, false, true, false, true, false},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        TFenster W;
+        auto& Z = W.Oeffnen();
+        TEinstellungen E;
+        E.Spieltyp = F.Spieltyp;
+        E.GruppenS = F.GruppenS;
+        E.ZwischenrundeS = F.ZwischenrundeS;
+        E.VorrundePlatzierungS = true;
+        ASSERT_TRUE(Z.StrukturAendern(E));
+        const TEinstellungsZustand S = Z.EinstellungsZustand();
+        EXPECT_EQ(S.StrukturSichtbarS, F.StrukturSichtbarS);
+        EXPECT_EQ(S.DurchgaengeSichtbarS, F.DurchgaengeSichtbarS);
+        EXPECT_EQ(S.ZwischenrundeAktivS, F.ZwischenrundeAktivS);
+        EXPECT_EQ(S.PlatzierungAktivS, F.PlatzierungAktivS);
+        // A disabled or hidden box keeps its mark on the tab; only the settings read drop it.
+        EXPECT_TRUE(Z.Werte().Tab.Einstellungen.VorrundePlatzierungS);
+        EXPECT_EQ(Z.Tab().Einstellungen.VorrundePlatzierungS, F.PlatzierungAktivS);
+        W.R.SkriptErledigt();
+    }
+}
+
+TEST(SpielleitungEinstellungen, GastkastenNurMitGastUndFolgerundenDerGezeigtenKategorie) {
+    struct TFall {
+        const char* Name;
+        bool HerrenGastS;
+        int32_t Kategorie;
+        TFinaltyp Finaltyp;
+        bool GruppenS, ZwischenrundeS;
+        bool GastAktivS;
+    };
+    const std::vector<TFall> Faelle = {
+        {"guest and a final", true, 0, ftFinale, false, false, true},
+        {"guest without any later round", true, 0, ftKein, false, false, false},
+        {"guest, no final but an intermediate round", true, 0, ftKein, true, true, true},
+        {"guest, no final, groups only", true, 0, ftKein, true, false, false},
+        {"no guest", false, 0, ftHalbfinale, false, false, false},
+        {"the guest plays in the other category", true, 1, ftHalbfinale, false, false, false},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        TFenster W;
+        W.T.Mannschaftsreihe(3);
+        W.T.Mannschaftsreihe(3, true);
+        W.T.Mannschaft("Gäste", 1, F.HerrenGastS);
+        auto& Z = W.Oeffnen();
+        Z.KategorieWaehlen(F.Kategorie);
+        TEinstellungen E;
+        E.Spieltyp = stMeisterschaft;
+        E.Finaltyp = F.Finaltyp;
+        E.GruppenS = F.GruppenS;
+        E.ZwischenrundeS = F.ZwischenrundeS;
+        E.VorrundePlatzierungS = false;
+        ASSERT_TRUE(Z.StrukturAendern(E));
+        EXPECT_EQ(Z.EinstellungsZustand().GastAktivS, F.GastAktivS);
+    }
+}
+
+TEST(SpielleitungEinstellungen, FinalspieleNurWennBeideKategorienFinalspieleHaben) {
+    TFenster W;
+    W.T.Daten().Spielplan.FinalspieleZusammenhaltenS = true;
+    auto& Z = W.Oeffnen();
+    EXPECT_TRUE(Z.EinstellungsZustand().FinalspieleAktivS);
+    EXPECT_TRUE(Z.Werte().FinalspieleS);
+
+    // The men's final mode as the tab shows it counts before it is stored.
+    TEinstellungen Kein;
+    Kein.Spieltyp = stMeisterschaft;
+    Kein.Finaltyp = ftKein;
+    ASSERT_TRUE(Z.StrukturAendern(Kein));
+    EXPECT_FALSE(Z.EinstellungsZustand().FinalspieleAktivS);
+    EXPECT_FALSE(Z.Werte().FinalspieleS);
+    EXPECT_FALSE(Z.Spielplan().FinalspieleZusammenhaltenS);
+    EXPECT_TRUE(Z.FinalspieleAendern(true));
+    EXPECT_FALSE(Z.Spielplan().FinalspieleZusammenhaltenS) << "a disabled box stays unchecked";
+
+    // Finals again: the box is usable but the cleared flag does not come back by itself.
+    TEinstellungen Finale = Kein;
+    Finale.Finaltyp = ftFinale;
+    ASSERT_TRUE(Z.StrukturAendern(Finale));
+    EXPECT_TRUE(Z.EinstellungsZustand().FinalspieleAktivS);
+    EXPECT_FALSE(Z.Werte().FinalspieleS);
+
+    // The women's settings decide as well, while the tab shows the men.
+    TFenster Damen;
+    Damen.T.Daten().Spielplan.FinalspieleZusammenhaltenS = true;
+    Damen.T.Daten().Spielplan.AktEinstellungen[1].Finaltyp = ftKein;
+    auto& D = Damen.Oeffnen();
+    EXPECT_EQ(D.Kategorie(), 0);
+    EXPECT_FALSE(D.EinstellungsZustand().FinalspieleAktivS);
+    EXPECT_FALSE(D.Spielplan().FinalspieleZusammenhaltenS);
+}
+
+TEST(SpielleitungEinstellungen, AbgelehnteStrukturaenderungBehaeltDieUebrigenEingaben) {
+    TFenster W;
+    W.Punkterunde();
+    ASSERT_TRUE(W.T.Erstellen(0));
+    auto& Z = W.Oeffnen(TSpielplanStartSeite::spsErstellen);
+    Z.ZeitenSetzen(Uhrzeit(9, 0), 25, 1);
+
+    TEinstellungen Meisterschaft;
+    Meisterschaft.Spieltyp = stMeisterschaft;
+    W.R.KnopfDruecken(Abgebrochen);
+    EXPECT_FALSE(Z.StrukturAendern(Meisterschaft));
+    EXPECT_THAT(Gefragt(W.R), ElementsAre("Einstellung ändern"));
+    EXPECT_EQ(Z.Werte().Tab.Einstellungen.Spieltyp, stEinfach);
+    EXPECT_EQ(Z.Werte().Tab.Einstellungen.Minuten, 25);
+    EXPECT_EQ(UhrzeitText(Z.Werte().Tab.Einstellungen.Zeit), "09:00");
+    EXPECT_FALSE(Z.EinstellungsZustand().StrukturSichtbarS);
+    EXPECT_TRUE(Z.EinstellungsZustand().LeerenAktivS);
+    W.R.SkriptErledigt();
+}
+
+TEST(SpielleitungEinstellungen, KategoriewechselUndRegisterwechselSpeichernDasGetippte) {
+    TFenster W;
+    auto& Z = W.Oeffnen();
+    Z.ZeitenSetzen(Uhrzeit(9, 0), 25, 1);
+    Z.KategorieWaehlen(1);
+    EXPECT_EQ(Z.Kategorie(), 1);
+    EXPECT_EQ(Z.Werte().Tab.Einstellungen.Minuten, 20);
+    EXPECT_EQ(Z.Spielplan().AktEinstellungen[0].Minuten, 25);
+
+    Z.ZeitenSetzen(Uhrzeit(10, 0), 0, 1); // an empty duration field reads as 20
+    ASSERT_TRUE(Z.RegisterZeigen(TRegister::Spielplan));
+    EXPECT_EQ(UhrzeitText(Z.Spielplan().AktEinstellungen[1].Zeit), "10:00");
+    EXPECT_EQ(Z.Spielplan().AktEinstellungen[1].Minuten, 20);
+    EXPECT_EQ(Z.Turnier().Spielplan.AktEinstellungen[0].Minuten, 20) << "stored in the working copy only";
+    EXPECT_TRUE(Z.UngespeicherteAenderungenS());
+}
+
+// --- tabs ------------------------------------------------------------------------------------
+
+TEST(SpielleitungRegister, StartseiteUndWechsel) {
+    struct TFall {
+        const char* Name;
+        TSpielplanStartSeite Seite;
+        bool SpieleS;
+        TRegister Erwartet;
+    };
+    using enum TSpielplanStartSeite;
+    const std::vector<TFall> Faelle = {
+        {"automatic without matches", spsAutomatisch, false, TRegister::Einstellungen},
+        {"automatic with matches", spsAutomatisch, true, TRegister::Spielplan},
+        {"create page with matches", spsErstellen, true, TRegister::Einstellungen},
+        {"schedule page", spsSpielplan, true, TRegister::Spielplan},
+        // The ranking and scorer tabs are not shown yet: their start pages open the settings.
+        {"ranking page without matches", spsRangliste, false, TRegister::Einstellungen},
+        {"scorer page with matches", spsTorschuetzen, true, TRegister::Einstellungen},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        TFenster W;
+        W.Punkterunde();
+        if (F.SpieleS) {
+            ASSERT_TRUE(W.T.Erstellen(0));
+        }
+        auto& Z = W.Oeffnen(F.Seite);
+        EXPECT_EQ(Z.Register(), F.Erwartet);
+        EXPECT_EQ(Z.AktiverSpieltag(), 1);
+        EXPECT_EQ(Z.Kategorie(), 0);
+        EXPECT_FALSE(Z.RegisterSichtbarS(TRegister::Rangliste));
+        EXPECT_FALSE(Z.RegisterZeigen(TRegister::Torschuetzen));
+        EXPECT_EQ(Z.Register(), F.Erwartet);
+        EXPECT_FALSE(Z.UngespeicherteAenderungenS());
+    }
+
+    TFenster W;
+    auto& Z = W.Oeffnen();
+    EXPECT_FALSE(Z.RegisterWechseln(-1));
+    EXPECT_EQ(Z.Register(), TRegister::Einstellungen);
+    EXPECT_TRUE(Z.RegisterWechseln(+1));
+    EXPECT_EQ(Z.Register(), TRegister::Spielplan);
+    EXPECT_FALSE(Z.RegisterWechseln(+1));
+    EXPECT_EQ(Z.Register(), TRegister::Spielplan);
+    EXPECT_TRUE(Z.RegisterWechseln(-1));
+    EXPECT_EQ(Z.Register(), TRegister::Einstellungen);
+}
+
+// --- creating a schedule ---------------------------------------------------------------------
+
+TEST(SpielleitungErstellen, FehlendeHallenOderMannschaftenFragenNurDanach) {
+    struct TFall {
+        const char* Name;
+        int Hallen, Herren, Damen;
+        const char* Titel;
+        bool HallenDialogS;
+    };
+    const std::vector<TFall> Faelle = {
+        {"no hall", 0, 4, 4, "Hallen erforderlich", true},
+        {"no team", 1, 0, 0, "Mannschaften erforderlich", false},
+        {"two men's teams beside ten women's", 1, 2, 10, "Mannschaften erforderlich", false},
+    };
+    for (const auto& F : Faelle) {
+        for (const int Antwort : {Abgebrochen, Bestaetigt}) {
+            SCOPED_TRACE(std::string(F.Name) + (Antwort == Bestaetigt ? ", confirmed" : ", cancelled"));
+            TFenster W;
+            for (int i = 0; i < F.Hallen; ++i)
+                W.T.Halle();
+            W.T.Mannschaftsreihe(F.Herren);
+            W.T.Mannschaftsreihe(F.Damen, true);
+            auto& Z = W.Oeffnen();
+            W.R.KnopfDruecken(Antwort);
+            EXPECT_FALSE(W.Erstellen());
+            EXPECT_THAT(Gefragt(W.R), ElementsAre(F.Titel));
+            EXPECT_EQ(W.HallenDialoge, Antwort == Bestaetigt && F.HallenDialogS ? 1 : 0);
+            EXPECT_EQ(W.MannschaftenDialoge, Antwort == Bestaetigt && !F.HallenDialogS ? 1 : 0);
+            EXPECT_EQ(Z.Spielplan().Count(), 0);
+            EXPECT_EQ(Z.Register(), TRegister::Einstellungen);
+            W.R.SkriptErledigt();
+        }
+    }
+}
+
+TEST(SpielleitungErstellen, NurGastmannschaftenWirdErstNachRueckfrageErstellt) {
+    TFenster W;
+    W.Punkterunde();
+    for (const char* Name : {"Gast A", "Gast B", "Gast C"})
+        W.T.Mannschaft(Name, 1, true, true);
+    auto& Z = W.Oeffnen();
+
+    W.R.Antworten(false);
+    EXPECT_FALSE(W.Erstellen());
+    ASSERT_EQ(W.R.Texte(TRueckfrageArt::JaNein).size(), 1u);
+    const std::string Frage = W.R.Texte(TRueckfrageArt::JaNein)[0];
+    EXPECT_THAT(Frage, HasSubstr("vorhanden:\r\n- Damen\r\n\r\n"));
+    EXPECT_THAT(Frage, Not(HasSubstr("Herren")));
+    EXPECT_EQ(Z.Spielplan().Count(), 0);
+    EXPECT_TRUE(W.R.Ansagen().empty());
+
+    W.R.Antworten(true);
+    EXPECT_TRUE(W.Erstellen());
+    EXPECT_GT(Z.Spielplan().Count(), 0);
+    W.R.SkriptErledigt();
+}
+
+TEST(SpielleitungErstellen, ErfolgZeigtDenSpielplanUndUebernimmtNochNichts) {
+    TFenster W;
+    W.Punkterunde();
+    W.T.Mannschaftsreihe(3, true);
+    auto& Z = W.Oeffnen();
+    Z.ZeitenSetzen(Uhrzeit(9, 0), 15, 1);
+
+    ASSERT_TRUE(W.Erstellen());
+    const int Anzahl = Z.Spielplan().Count();
+    EXPECT_EQ(Anzahl, 6 + 3);
+    EXPECT_THAT(W.R.Ansagen(), ElementsAre("Spielplan erstellt: 9 Spiele."));
+    EXPECT_TRUE(Gefragt(W.R).empty());
+    EXPECT_EQ(Z.Register(), TRegister::Spielplan);
+    EXPECT_EQ(Z.AktiverSpieltag(), 1);
+    // Made from what the tab showed.
+    EXPECT_EQ(Z.Spielplan().PlanEinstellungen[0].Minuten, 15);
+    EXPECT_EQ(UhrzeitText(Z.Spielplan().PlanEinstellungen[0].Zeit), "09:00");
+    EXPECT_EQ(Z.Hallenlisten()[0].Zeilen.size(), static_cast<std::size_t>(Anzahl));
+    EXPECT_EQ(Z.Hallenlisten()[0].Auswahl, 0);
+
+    EXPECT_TRUE(Z.UngespeicherteAenderungenS());
+    EXPECT_TRUE(Z.SpeichernAktivS());
+    EXPECT_EQ(Z.Turnier().Spielplan.Count(), 0);
+    EXPECT_FALSE(Z.Turnier().SpeichernS);
+    W.R.SkriptErledigt();
+}
+
+TEST(SpielleitungErstellen, NeuErstellenAbgebrochenBehaeltDenPlanAberNichtDieAltePlanung) {
+    TFenster W;
+    W.Punkterunde();
+    ASSERT_TRUE(W.T.Erstellen(0));
+    const std::vector<int32_t> Vorher = SpielIds(W.T.Daten().Spielplan);
+    auto& Z = W.Oeffnen(TSpielplanStartSeite::spsErstellen);
+    Z.ZeitenSetzen(Uhrzeit(8, 0), 25, 1);
+
+    W.R.KnopfDruecken(Abgebrochen);
+    EXPECT_FALSE(W.Erstellen());
+    EXPECT_THAT(Gefragt(W.R), ElementsAre("Spielplan neu erstellen"));
+    EXPECT_EQ(SpielIds(Z.Spielplan()), Vorher);
+    EXPECT_EQ(Z.Spielplan().PlanEinstellungen, Z.Spielplan().AktEinstellungen);
+    EXPECT_EQ(Z.Spielplan().PlanEinstellungen[0].Minuten, 25);
+    EXPECT_EQ(Z.Register(), TRegister::Einstellungen);
+
+    W.R.Leeren();
+    W.R.KnopfDruecken(Bestaetigt);
+    EXPECT_TRUE(W.Erstellen());
+    EXPECT_THAT(Gefragt(W.R), ElementsAre("Spielplan neu erstellen"));
+    EXPECT_THAT(W.R.Ansagen(), ElementsAre("Spielplan erstellt: 6 Spiele."));
+    W.R.SkriptErledigt();
+}
+
+TEST(SpielleitungErstellen, ZuKurzerTagSchlaegtEinSpaeteresTagesendeVor) {
+    TFenster W;
+    W.T.Halle();
+    W.T.Mannschaftsreihe(8);
+    W.T.EinstellenBeide([](TEinstellungen& E) {
+        E.Spieltyp = stEinfach;
+        E.Finaltyp = ftKein;
+        E.Zeit = Uhrzeit(8, 0);
+        E.Ende = Uhrzeit(12, 0);
+        E.Minuten = 20;
+    });
+    auto& Z = W.Oeffnen();
+
+    W.R.Antworten(false);
+    EXPECT_FALSE(W.Erstellen());
+    EXPECT_EQ(Z.Spielplan().Count(), 0);
+    EXPECT_EQ(UhrzeitText(Z.Werte().Tab.Einstellungen.Ende), "12:00");
+
+    W.R.Antworten(true);
+    ASSERT_TRUE(W.Erstellen());
+    ASSERT_EQ(Z.Spielplan().Count(), 28);
+    int64_t Schluss = 0;
+    for (const TSpielRec& S : Z.Spielplan().GetListe())
+        Schluss = std::max(Schluss, TageszeitMinuten(S.Zeit) + 20);
+    const std::string NeuesEnde = UhrzeitText(static_cast<double>(Schluss) / 1440.0);
+    EXPECT_GT(Schluss, 12 * 60);
+
+    const auto Fragen = W.R.Texte(TRueckfrageArt::JaNein);
+    ASSERT_EQ(Fragen.size(), 2u);
+    EXPECT_THAT(Fragen[1], HasSubstr("\r\n\r\nHerren: von 12:00 auf " + NeuesEnde + "\r\n\r\n"));
+    EXPECT_THAT(Fragen[1], Not(HasSubstr("Damen")));
+    EXPECT_EQ(UhrzeitText(Z.Werte().Tab.Einstellungen.Ende), NeuesEnde);
+    EXPECT_EQ(UhrzeitText(Z.Spielplan().PlanEinstellungen[0].Ende), NeuesEnde);
+    EXPECT_EQ(UhrzeitText(Z.Spielplan().AktEinstellungen[1].Ende), "12:00");
+    W.R.SkriptErledigt();
+}
+
+// --- the schedule tab ------------------------------------------------------------------------
+
+// Two days in the halls "Nord" and "Süd". Matches are added out of order; on day 2 two matches
+// of "Süd" start at 09:00, the one with the higher id first in the list.
+struct TZweiTage : TFenster {
+    TZweiTage() {
+        T.Daten().Hallen.Add({0, "Nord", THalleVerwendet::hvGemeinsam, THalleFinale::hfKein});
+        T.Daten().Hallen.Add({1, "Süd", THalleVerwendet::hvGemeinsam, THalleFinale::hfKein});
+        const auto H = T.Mannschaftsreihe(4);
+        const auto D = T.Mannschaftsreihe(3, true);
+        T.Daten().Spielplan.TurniertageAnzahl = 2;
+        Spiel(5, 2, 9, 0, 1, H[0], H[3]);
+        Spiel(0, 1, 9, 0, 0, H[0], H[1]);
+        Spiel(1, 1, 8, 0, 0, H[2], H[3]);
+        Spiel(2, 1, 8, 0, 1, D[0], D[1]);
+        Spiel(3, 2, 10, 0, 0, H[0], H[2]);
+        Spiel(4, 2, 9, 0, 1, H[1], H[2]);
+        Spiel(6, 2, 8, 30, 1, D[0], D[2]);
+    }
+
+    void Spiel(int32_t AId, int32_t ATag, int AStunde, int AMinute, int32_t AHalle, int32_t AM1,
+               int32_t AM2) {
+        TSpielRec S = T.Daten().Spielplan.NewSpielRec(AM1, AM2, AHalle);
+        S.Id = AId;
+        S.SpielNr = AId + 1;
+        S.Zeit = ZeitAmSpieltag(ATag, Uhrzeit(AStunde, AMinute));
+        T.Daten().Spielplan.Add(S);
+    }
+};
+
+TEST(SpielleitungSpielplan, ListenZeigenDenTagJeHalleNachZeitUndId) {
+    TZweiTage W;
+    auto& Z = W.Oeffnen();
+    ASSERT_EQ(Z.Register(), TRegister::Spielplan);
+    const auto& L = Z.Hallenlisten();
+    EXPECT_EQ(SpielIds(L[0]), (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(SpielIds(L[1]), (std::vector<int32_t>{2}));
+    EXPECT_EQ(L[0].Name, "Halle Nord");
+    EXPECT_EQ(L[1].Name, "Halle Süd");
+    EXPECT_TRUE(L[1].VorhandenS && L[1].SichtbarS);
+    EXPECT_FALSE(L[2].VorhandenS || L[2].SichtbarS);
+    const auto& Z0 = L[0].Zeilen[0].Zellen;
+    EXPECT_EQ(Z0[0], "2");
+    EXPECT_EQ(Z0[1], "08:00");
+    EXPECT_EQ(Z0[2], "Herren Dachse");
+    EXPECT_EQ(Z0[3], "Herren Elche");
+    EXPECT_EQ(Z0[6], "Punkterunde");
+    EXPECT_EQ(Z0[7], "Herren");
+    EXPECT_EQ(L[1].Zeilen[0].Zellen[2], "Damen Adler");
+    EXPECT_EQ(L[1].Zeilen[0].Zellen[7], "Damen");
+    // Nothing remembered yet: every list starts on its first match.
+    EXPECT_EQ(L[0].Auswahl, 0);
+    EXPECT_EQ(L[1].Auswahl, 0);
+
+    EXPECT_TRUE(Z.SpieltagAuswahlSichtbarS());
+    EXPECT_THAT(Z.Spieltage(), ElementsAre("Tag 1", "Tag 2"));
+    EXPECT_FALSE(Z.VorherigerTagAktivS());
+    EXPECT_TRUE(Z.NaechsterTagAktivS());
+    ASSERT_TRUE(Z.SpieltagWechseln(2, false));
+    EXPECT_EQ(SpielIds(L[0]), (std::vector<int32_t>{3}));
+    EXPECT_EQ(SpielIds(L[1]), (std::vector<int32_t>{6, 4, 5}));
+    EXPECT_EQ(L[1].Zeilen[0].Zellen[1], "08:30");
+    EXPECT_TRUE(Z.VorherigerTagAktivS());
+    EXPECT_FALSE(Z.NaechsterTagAktivS());
+}
+
+TEST(SpielleitungSpielplan, TagwechselBehaeltDieGemerkteHalle) {
+    TZweiTage W;
+    auto& Z = W.Oeffnen();
+    Z.ZeileGewaehlt(1, 0);
+    EXPECT_EQ(Z.LetzteHalleId(), 1);
+    EXPECT_EQ(Z.LetzteSpielId(), 2);
+
+    ASSERT_TRUE(Z.SpieltagWechseln(2, true));
+    EXPECT_EQ(Z.AktiverSpieltag(), 2);
+    EXPECT_EQ(Z.Hallenlisten()[1].Auswahl, 0);
+    EXPECT_EQ(Z.Hallenlisten()[1].Zeilen[0].SpielId, 6);
+    EXPECT_EQ(Z.Hallenlisten()[0].Auswahl, -1);
+    EXPECT_EQ(Z.FokusListe(), 1);
+    EXPECT_THAT(W.R.Ansagen(), ElementsAre("Tag 2"));
+
+    // The same day, also when asked beyond the last one, changes nothing.
+    EXPECT_FALSE(Z.SpieltagWechseln(2, true));
+    EXPECT_FALSE(Z.SpieltagWechseln(9, true));
+    EXPECT_EQ(W.R.Ansagen().size(), 1u);
+
+    // From the day selector: no announcement.
+    ASSERT_TRUE(Z.SpieltagWechseln(0, false));
+    EXPECT_EQ(Z.AktiverSpieltag(), 1);
+    EXPECT_EQ(Z.Hallenlisten()[1].Auswahl, 0);
+    EXPECT_EQ(Z.Hallenlisten()[0].Auswahl, -1);
+    EXPECT_EQ(W.R.Ansagen().size(), 1u);
+}
+
+TEST(SpielleitungSpielplan, FokusGehtAnDieErsteSichtbareListeMitAuswahl) {
+    TZweiTage W;
+    auto& Z = W.Oeffnen();
+    Z.ZeileGewaehlt(0, -1);
+    EXPECT_EQ(Z.FokusWiederherstellen(), (std::pair{1, 0}));
+    EXPECT_EQ(Z.LetzteSpielId(), 2);
+    EXPECT_EQ(Z.LetzteHalleId(), 1);
+
+    // With that list switched off no list has a selection: the first visible takes its first row.
+    Z.HalleSchalten(1, false);
+    EXPECT_FALSE(Z.Hallenlisten()[1].SichtbarS);
+    EXPECT_EQ(Z.FokusWiederherstellen(), (std::pair{0, 0}));
+    EXPECT_EQ(Z.Hallenlisten()[0].Auswahl, 0);
+    EXPECT_EQ(Z.LetzteSpielId(), 1);
+    EXPECT_EQ(Z.LetzteHalleId(), 0);
+
+    Z.HalleSchalten(0, false);
+    EXPECT_EQ(Z.FokusWiederherstellen(), std::nullopt);
+}
+
+TEST(SpielleitungSpielplan, HallenlisteFokussierenWechseltDasRegisterUndSagtDieHalleAn) {
+    TZweiTage W;
+    auto& Z = W.Oeffnen();
+    Z.KurztastenSetzen({"Strg+1", "Strg+2", "Strg+3", "Strg+4"},
+                       {"Strg+F1", "Strg+F2", "Strg+F3", "Strg+F4"});
+    Z.ZeileGewaehlt(0, 1);
+    ASSERT_TRUE(Z.RegisterZeigen(TRegister::Einstellungen));
+
+    EXPECT_EQ(Z.HallenlisteFokussieren(1), 1);
+    EXPECT_EQ(Z.Register(), TRegister::Spielplan);
+    // The remembered match is selected again in its list; the other list gets its first row.
+    EXPECT_EQ(Z.Hallenlisten()[0].Auswahl, 1);
+    EXPECT_EQ(Z.Hallenlisten()[1].Auswahl, 0);
+    EXPECT_EQ(Z.LetzteSpielId(), 2);
+    EXPECT_THAT(W.R.Ansagen(), ElementsAre("Halle Süd (Strg+F2)"));
+    EXPECT_EQ(Z.HallenSchalterCaption(1), "Halle &2 (Strg+F2)");
+    EXPECT_EQ(Z.RegisterCaption(TRegister::Spielplan), "Spielplan (Strg+2)");
+
+    // No third hall, and a list switched off: nothing.
+    EXPECT_EQ(Z.HallenlisteFokussieren(2), std::nullopt);
+    Z.HalleSchalten(0, false);
+    EXPECT_EQ(Z.HallenlisteFokussieren(0), std::nullopt);
+    EXPECT_EQ(W.R.Ansagen().size(), 1u);
+}
+
+TEST(SpielleitungSpielplan, EineHalleUndEinTag) {
+    TFenster W;
+    W.Punkterunde();
+    ASSERT_TRUE(W.T.Erstellen(0));
+    auto& Z = W.Oeffnen(TSpielplanStartSeite::spsErstellen);
+    Z.HalleSchalten(0, false);
+    ASSERT_TRUE(Z.RegisterZeigen(TRegister::Spielplan));
+    EXPECT_TRUE(Z.Hallenlisten()[0].SichtbarS);
+    Z.HalleSchalten(0, false);
+
+    EXPECT_FALSE(Z.HallenSchalterSichtbarS());
+    EXPECT_TRUE(Z.Hallenlisten()[0].SichtbarS);
+    EXPECT_EQ(Z.Hallenlisten()[0].Zeilen.size(), 6u);
+    EXPECT_FALSE(Z.SpieltagAuswahlSichtbarS());
+    EXPECT_FALSE(Z.VorherigerTagAktivS());
+    EXPECT_FALSE(Z.NaechsterTagAktivS());
+    EXPECT_FALSE(Z.SpieltagWechseln(2, true));
+    EXPECT_TRUE(W.R.Ansagen().empty());
+    EXPECT_EQ(Z.FokusWiederherstellen(), (std::pair{0, 0}));
+}
+
+// --- closing and the halls button ------------------------------------------------------------
+
+TEST(SpielleitungSchliessen, UnuebernommenerPlanWirdErfragt) {
+    struct TFall {
+        const char* Name;
+        TJaNeinAbbrechen Antwort;
+        bool SchliessenS;
+        bool UebernommenS;
+    };
+    const std::vector<TFall> Faelle = {
+        {"no: close without the schedule", TJaNeinAbbrechen::Nein, true, false},
+        {"yes: apply and close", TJaNeinAbbrechen::Ja, true, true},
+        {"cancel: stay open", TJaNeinAbbrechen::Abbrechen, false, false},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        TFenster W;
+        W.Punkterunde();
+        auto& Z = W.Oeffnen();
+        EXPECT_TRUE(Z.SchliessenErlaubt()) << "nothing changed yet, nothing asked";
+        ASSERT_TRUE(W.Erstellen());
+
+        W.R.Antworten(F.Antwort);
+        EXPECT_EQ(Z.SchliessenErlaubt(), F.SchliessenS);
+        EXPECT_THAT(W.R.Texte(TRueckfrageArt::JaNeinAbbrechen),
+                    ElementsAre(HasSubstr("noch nicht übernommen")));
+        EXPECT_EQ(W.T.Daten().Spielplan.Count(), F.UebernommenS ? 6 : 0);
+        EXPECT_EQ(W.T.Daten().SpeichernS, F.UebernommenS);
+        EXPECT_EQ(Z.Spielplan().Count(), 6);
+        W.R.SkriptErledigt();
+    }
+}
+
+TEST(SpielleitungHallen, SchutzLoeschtDenPlanSofortOderLaesstAllesStehen) {
+    for (const bool LoeschenS : {true, false}) {
+        SCOPED_TRACE(LoeschenS ? "schedule deleted" : "change refused");
+        TFenster W;
+        W.Punkterunde(2);
+        ASSERT_TRUE(W.T.Erstellen(0));
+        const std::vector<int32_t> Vorher = SpielIds(W.T.Daten().Spielplan);
+        auto& Z = W.Oeffnen();
+        Z.ZeileGewaehlt(0, 0);
+        ASSERT_GE(Z.LetzteSpielId(), 0);
+
+        W.R.Antworten(true).Antworten(LoeschenS);
+        Z.HallenBearbeiten([](THallenZustand& H) {
+            H.SetAuswahl(1);
+            return H.Entfernen();
+        });
+        const auto Fragen = W.R.Texte(TRueckfrageArt::JaNein);
+        ASSERT_EQ(Fragen.size(), 2u);
+        EXPECT_THAT(Fragen[1],
+                    HasSubstr("passt nach dieser Änderung möglicherweise nicht mehr zu den Hallen"));
+        if (LoeschenS) {
+            EXPECT_EQ(W.T.Daten().Hallen.Count(), 1);
+            EXPECT_EQ(W.T.Daten().Spielplan.Count(), 0);
+            EXPECT_EQ(Z.Spielplan().Count(), 0);
+            EXPECT_TRUE(W.T.Daten().SpeichernS);
+            EXPECT_FALSE(Z.UngespeicherteAenderungenS());
+            EXPECT_EQ(Z.LetzteSpielId(), -1);
+            EXPECT_FALSE(Z.Hallenlisten()[1].VorhandenS);
+            EXPECT_FALSE(Z.EinstellungsZustand().LeerenAktivS);
+        } else {
+            EXPECT_EQ(W.T.Daten().Hallen.Count(), 2);
+            EXPECT_EQ(SpielIds(W.T.Daten().Spielplan), Vorher);
+            EXPECT_EQ(SpielIds(Z.Spielplan()), Vorher);
+            EXPECT_FALSE(W.T.Daten().SpeichernS);
+            EXPECT_TRUE(Z.Hallenlisten()[1].VorhandenS);
+        }
+        W.R.SkriptErledigt();
+    }
+}
+
+} // namespace
+} // namespace rundora
