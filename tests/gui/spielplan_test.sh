@@ -113,12 +113,12 @@ gesagt 'Halle Südhalle (Strg+F2)'
 tasten "$Leitung" ctrl+F1
 gesagt 'Halle Nordhalle (Strg+F1)'
 
-# The rows as a reader gets them: the table cells of both lists, match by match.
+# The rows as a reader gets them: the cells of the first hall's first match, column by column.
 timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi_liste.py" zellen "^$Titel\$" >"$Arbeit/zellen.txt" ||
     fehler "die Zellen der Hallenlisten sind nicht lesbar"
-for Zelle in 'Nr.' 'Zeit' 'M1' 'M2' 'Ergebnis' 'Runde' 'Kategorie' '1' '08:00' 'Gruppenspiele' 'Herren' 'Offen'; do
-    grep -qxF "$Zelle" "$Arbeit/zellen.txt" || fehler "Zelle '$Zelle' fehlt: $(tr '\n' '|' <"$Arbeit/zellen.txt")"
-done
+Zeile=$(head -n 8 "$Arbeit/zellen.txt" | tr '\n' '|')
+[[ $Zeile =~ ^1\|08:00\|(Adler|Bären|Condore|Delfine)\|(Adler|Bären|Condore|Delfine)\|Offen\|-\|Gruppenspiele\|Herren\|$ ]] ||
+    fehler "erste Zeile der Nordhalle: '$Zeile'"
 # Enter in a hall list does not close the window.
 tasten "$Leitung" Return
 sleep 0.5

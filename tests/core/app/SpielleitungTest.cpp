@@ -716,6 +716,19 @@ TEST(SpielleitungSchliessen, UnuebernommenerPlanWirdErfragt) {
     }
 }
 
+// A stored final-matches flag that the settings cannot have is cleared when the window opens;
+// the user changed nothing, so closing asks nothing.
+TEST(SpielleitungSchliessen, BereinigteFinalspieleBeimOeffnenSindKeineAenderung) {
+    TFenster W;
+    W.T.Daten().Spielplan.FinalspieleZusammenhaltenS = true;
+    W.T.Einstellen(true, [](TEinstellungen& E) { E.Finaltyp = ftKein; });
+    auto& Z = W.Oeffnen();
+    EXPECT_FALSE(Z.Spielplan().FinalspieleZusammenhaltenS);
+    EXPECT_FALSE(Z.SpeichernAktivS());
+    EXPECT_TRUE(Z.SchliessenErlaubt());
+    W.R.SkriptErledigt();
+}
+
 TEST(SpielleitungHallen, SchutzLoeschtDenPlanSofortOderLaesstAllesStehen) {
     for (const bool LoeschenS : {true, false}) {
         SCOPED_TRACE(LoeschenS ? "schedule deleted" : "change refused");
