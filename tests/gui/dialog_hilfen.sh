@@ -3,13 +3,16 @@
 # sourced after gui_hilfen.sh. Starts the accessibility bus, as a desktop session would, so that
 # every dialog can be walked as a screen reader sees it; the speech log is $RUNDORA_SPRACHPROTOKOLL.
 
+# The folder of these helpers and of the AT-SPI scripts, also for scripts elsewhere that use them.
+GuiHilfen=$(dirname "${BASH_SOURCE[0]}")
+
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 Bus=$!
 trap 'kill $Bus 2>/dev/null; aufraeumen' EXIT
 sleep 0.5
 
 namen_pruefen() {
-    timeout 60 /usr/bin/python3 "$(dirname "$0")/atspi_namen.py" "^$1\$" 20 ||
+    timeout 60 /usr/bin/python3 "$GuiHilfen/atspi_namen.py" "^$1\$" 20 ||
         fehler "'$1' hat Steuerelemente ohne eindeutigen Namen für Screenreader"
 }
 
@@ -61,3 +64,18 @@ gesagt() {
     done
 }
 
+# The name of the control that has the focus in the window whose caption matches $FokusMuster.
+fokus() {
+    timeout 20 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" fokussiert "$FokusMuster" 2>/dev/null
+}
+
+# Tab in window $1 until the control named $2 has the focus.
+tab_bis() {
+    local Schritt
+    for Schritt in $(seq 30); do
+        [ "$(fokus)" = "$2" ] && return 0
+        tasten "$1" Tab
+        sleep 0.2
+    done
+    fehler "'$2' mit Tab nicht erreicht (Fokus: '$(fokus)')"
+}

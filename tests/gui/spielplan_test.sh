@@ -38,22 +38,6 @@ json.dump(turnier, open(sys.argv[1], "w", encoding="utf-8"), ensure_ascii=False)
 TURNIER
 "$Cli" build "$Arbeit/turnier.json" -o "$Datei" >/dev/null || fehler "Turnier nicht gebaut"
 
-# The name of the control that has the focus in the schedule window.
-fokus() {
-    timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi_liste.py" fokussiert '^Spielleitung' 2>/dev/null
-}
-
-# Tab in window $1 until the control named $2 has the focus.
-tab_bis() {
-    local Schritt
-    for Schritt in $(seq 30); do
-        [ "$(fokus)" = "$2" ] && return 0
-        tasten "$1" Tab
-        sleep 0.2
-    done
-    fehler "'$2' mit Tab nicht erreicht (Fokus: '$(fokus)')"
-}
-
 # Waits up to 5 s for an announcement that starts with $1.
 gesagt_beginnt() {
     local Ende=$(($(jetzt_ms) + 5000))
@@ -65,6 +49,7 @@ gesagt_beginnt() {
 }
 
 Titel='Spielleitung: Süd-Cup 2026'
+FokusMuster='^Spielleitung'
 
 "$Programm" "$Datei" &
 Pid=$!

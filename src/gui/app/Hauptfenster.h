@@ -8,7 +8,7 @@
 #include "app/Hauptansicht.h"
 #include "app/Programmeinstellungen.h"
 #include "app/Sicherungen.h"
-#include "app/Spielleitung.h"
+#include "ui/schedule/Spielleitung.h"
 #include "data/Daten.h"
 #include "gui/ui/WxRueckfragen.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // The schedule window ("Spielleitung"): settings tab and schedule tab on a working copy of the
-// tournament's schedule. Its rules live in app/Spielleitung.h; this window builds the controls,
+// tournament's schedule. Its rules live in ui/schedule/Spielleitung.h; this window builds the controls,
 // copies the state into them and forwards the user's actions.
 
-#include "app/Spielleitung.h"
+#include "ui/schedule/Spielleitung.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "app/Spielleitung.h"
+#include "ui/schedule/Spielleitung.h"
 
 #include "data/Turniertage.h"
 

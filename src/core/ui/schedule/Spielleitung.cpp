@@ -1,4 +1,4 @@
-#include "app/Spielleitung.h"
+#include "ui/schedule/Spielleitung.h"
 
 #include "app/StammdatenSchutz.h"
 #include "data/Turniertage.h"
