@@ -1,9 +1,10 @@
 #!/bin/bash
 # What a blind user hears from the screen reader Orca, key by key: the main window by Tab and
-# Shift+Tab, its menus, the open and save dialogs, a message box and the master data dialogs.
+# Shift+Tab, its menus, the open and save dialogs, a message box, the master data dialogs and the
+# schedule window.
 # Each key's speech is checked: labels and full values, titles of windows as they open,
 # unavailable commands named as such, and nothing said twice for one focus change.
-#   orca_test.sh <rundora> <rundora_smoke_turnier>
+#   orca_test.sh <rundora> <rundora_smoke_turnier> <rundora-cli>
 # Runs inside a virtual X server and a session bus of its own:
 #   xvfb-run -a dbus-run-session -- bash orca_test.sh ...
 set -u
@@ -11,6 +12,7 @@ set -u
 Fall=orca
 Programm=$1
 Helfer=$2
+Cli=$3
 
 source "$(dirname "$0")/gui_hilfen.sh"
 source "$(dirname "$0")/orca_hilfen.sh"
@@ -70,8 +72,10 @@ pruefen Tab 'Neu push button.'
 pruefen Tab 'Öffnen push button.'
 pruefen Tab 'Hallen push button.'
 pruefen Tab 'Mannschaften push button.'
+pruefen Tab 'Spielplan push button.'
 pruefen "Tab" 'Turniername:' 'Süd-Cup 2026.'
 einmal "$Gesagt" "$Hinweis"
+pruefen shift+Tab 'Spielplan push button.'
 pruefen shift+Tab 'Mannschaften push button.'
 pruefen shift+Tab 'Hallen push button.'
 
@@ -135,5 +139,39 @@ pruefen "alt+s" 'Spieler hinzufügen frame.' 'Vorname'
 einmal "$Gesagt" 'Vorname'
 pruefen Escape 'Mannschaften frame.'
 pruefen alt+k 'Turniername: read only text.'
+
+# The schedule window on a tournament with a schedule (the changes above are not saved): it opens
+# on the first hall's list, which is read with its first match, cell by cell with the columns'
+# names.
+Spielplan="$Arbeit/Spielplan.rdx"
+python3 - "$Arbeit/spielplan.json" <<'TURNIER'
+import json
+import sys
+
+namen = ["Adler", "Bären", "Condore", "Delfine"]
+json.dump({"Name": "Nord-Cup",
+           "Hallen": [{"Id": 0, "Name": "Nordhalle", "Verwendet": "hvHerren", "Finale": "hfKein"}],
+           "Mannschaften": {"NationS": False, "VereinS": False, "Mannschaften": [
+               {"Id": i, "Name": n, "Gruppe": 1, "DamenS": False, "GastS": False, "Spieler": []}
+               for i, n in enumerate(namen)]}},
+          open(sys.argv[1], "w", encoding="utf-8"), ensure_ascii=False)
+TURNIER
+"$Cli" build "$Arbeit/spielplan.json" -o "$Spielplan" >/dev/null || fehler "Turnier mit Spielplan nicht gebaut"
+"$Cli" create "$Spielplan" --seed 1 >/dev/null || fehler "Spielplan nicht erstellt"
+pruefen ctrl+o 'Rundoradatei öffnen'
+tippen "$(xdotool getactivewindow)" "$Spielplan"
+sleep 0.5
+pruefen "End Return" 'Bestätigung'
+pruefen alt+n 'Spielplan.rdx geöffnet.'
+pruefen ctrl+p 'Spielplan (Strg+2) page tab.' 'Halle Nordhalle (Strg+F1)' 'table with 10 rows 8 columns' \
+    '1.' '08:00.' 'Offen.' 'Punkterunde.' 'Herren.'
+einmal "$Gesagt" 'Halle Nordhalle'
+pruefen Down '2.' '08:20.'
+pruefen Right 'Zeit column header' '08:20.'
+pruefen Right 'M1 column header'
+# The settings tab: its category group with the hint once.
+pruefen ctrl+1 'Einstellungen (Strg+1) page tab.' 'Herren.' 'selected radio button'
+einmal "$Gesagt" 'Wählt, ob die Einstellungen'
+pruefen Escape 'Turniername: read only text.'
 
 echo "OK ($Fall)"

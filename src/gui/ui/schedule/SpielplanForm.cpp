@@ -661,7 +661,8 @@ private:
     // Copies the whole state into the controls; called after every action.
     void Auffrischen() {
         FLadenS = true;
-        SetTitle(Wx(FZustand.Titel()));
+        if (GetTitle() != Wx(FZustand.Titel()))
+            SetTitle(Wx(FZustand.Titel()));
         const int Seite = static_cast<int>(FZustand.Register());
         if (FRegister->GetSelection() != Seite) {
             FSeitenWechselS = true;

@@ -2,7 +2,7 @@
 
 #include "data/Turniertage.h"
 
-#include "../TestTurnier.h"
+#include "../../TestTurnier.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
