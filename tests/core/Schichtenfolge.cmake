@@ -1,11 +1,12 @@
 # Fails when a file of the engine includes a header of a higher layer. The layers, lowest first:
-# texts, data, evaluation, schedule, then documents, app, ui and accessibility side by side; the
+# texts, data, evaluation, schedule, then documents, results, app, ui and accessibility side by side; the
 # desktop program and the command-line tool sit on top and are never included from the engine.
 set(Rang_texts 0)
 set(Rang_data 1)
 set(Rang_evaluation 2)
 set(Rang_schedule 3)
 set(Rang_documents 4)
+set(Rang_results 4)
 set(Rang_app 4)
 set(Rang_ui 4)
 set(Rang_accessibility 4)
