@@ -181,7 +181,13 @@ protected:
 
     void SchalterEinrichten() override {
         Angleichen({FUebernehmen, FSpeichern, FOk, FSchliessen, FHallen, FMannschaften});
-        Angleichen({FErstellen, FLeeren, FLoeschen, FStatus1});
+        // The four schedule buttons are larger: the widest caption and a quarter more, one and a
+        // half lines high.
+        int Breite = 0;
+        for (wxButton* S : {FErstellen, FLeeren, FLoeschen, FStatus1})
+            Breite = std::max(Breite, SchalterBreite(S));
+        for (wxButton* S : {FErstellen, FLeeren, FLoeschen, FStatus1})
+            S->SetMinSize(wxSize(Breite + Breite / 4, KontrollHoehe(S) * 3 / 2));
         Angleichen({FPruefen, FStatus2});
         // The toolkit's spin field brings its own buttons; the digits need room beside them.
         for (wxSpinCtrl* Feld : {FTage, FDauer, FDurchgaenge})
@@ -197,6 +203,10 @@ protected:
             SetSize(Besitzer->GetScreenRect());
         else
             CentreOnScreen();
+        // One row of schedule buttons where they fit, else two.
+        Layout();
+        const int Breite = FErstellen->GetMinSize().x;
+        FAktionen->SetCols(4 * Breite + FromDIP(30) <= GetClientSize().x - FromDIP(60) ? 4 : 2);
         SpaltenAnteileSetzen();
     }
 
@@ -296,9 +306,9 @@ private:
         auto* Stamm = new wxBoxSizer(wxHORIZONTAL);
         Stamm->Add(FHallen, wxSizerFlags().Border(wxRIGHT));
         Stamm->Add(FMannschaften);
-        auto* Aktionen = new wxGridSizer(2, wxSize(FromDIP(10), FromDIP(10)));
+        FAktionen = new wxGridSizer(2, wxSize(FromDIP(10), FromDIP(10)));
         for (wxButton* S : {FErstellen, FLeeren, FLoeschen, FStatus1})
-            Aktionen->Add(S, wxSizerFlags().Expand());
+            FAktionen->Add(S, wxSizerFlags().Expand());
 
         auto* Spalte = new wxBoxSizer(wxVERTICAL);
         Spalte->Add(FKategorie, wxSizerFlags().Center().Border());
@@ -309,7 +319,7 @@ private:
         Spalte->Add(FGast, wxSizerFlags().Center().Border());
         Spalte->Add(Stamm, wxSizerFlags().Center().Border(wxALL, FromDIP(20)));
         Spalte->AddStretchSpacer();
-        Spalte->Add(Aktionen, wxSizerFlags().Center().Border());
+        Spalte->Add(FAktionen, wxSizerFlags().Center().Border());
         Seite->SetSizer(Spalte);
         FRegister->AddPage(Seite, wxString());
 
@@ -812,6 +822,7 @@ private:
     wxButton* FLeeren = nullptr;
     wxButton* FLoeschen = nullptr;
     wxButton* FStatus1 = nullptr;
+    wxGridSizer* FAktionen = nullptr;
 
     wxStaticText* FLabelSpieltag = nullptr;
     wxChoice* FSpieltag = nullptr;
