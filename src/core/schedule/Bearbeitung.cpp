@@ -194,6 +194,18 @@ std::string MinutenTitelText() {
     return T("cSpMinutenEingabeTitelText", "Minuten eingeben");
 }
 
+std::string MinutenLabelText() {
+    return T("cSpMinutenEingabeText", "Minuten:");
+}
+
+std::string MinutenOkText() {
+    return T("cSbBtnOkCaption", "O&K");
+}
+
+std::string MinutenAbbrechenText() {
+    return T("cSbBtnAbbrechenCaption", "&Abbrechen");
+}
+
 std::string KeinSpielText() {
     return T("cSbKeinSpielText", "Kein Spiel ausgewählt.");
 }

@@ -59,6 +59,10 @@ void SeitenTauschen(TSpielRec& ASpiel);
 std::optional<int32_t> MinutenLesen(const std::string& AText);
 std::string MinutenUngueltigText();
 std::string MinutenTitelText();
+// "Minuten:", "O&K", "&Abbrechen": the minutes dialog's field and buttons.
+std::string MinutenLabelText();
+std::string MinutenOkText();
+std::string MinutenAbbrechenText();
 
 std::string KeinSpielText();
 std::string ManuellerStartTitel();
@@ -99,6 +103,12 @@ public:
     bool PunkteSiegAendern(bool ADreiPunkteS, TRueckfragen& ARueckfragen);
     bool FinalspieleAendern(bool AZusammenS, TRueckfragen& ARueckfragen);
     bool TageOderEndeAendern(const TEinstellungsTab& ATab, TRueckfragen& ARueckfragen);
+
+    // The check a dialog runs before it stores a changed match: when filled later rounds depend on
+    // it, the user resets them, keeps them or cancels (false).
+    bool FolgerundenVorher(const TSpielRec& AAlt, const TSpielRec& ANeu, TRueckfragen& ARueckfragen) {
+        return FolgerundenPruefen(FSpielplan, FTurnier.Mannschaften, AAlt, ANeu, ARueckfragen, FErstellung);
+    }
 
     // A new match in a hall, after the selected match if there is one.
     TNeuesSpiel NeuesSpielVorbereiten(const THalleRec& AHalle, std::optional<int32_t> AAusgewaehltId,

@@ -9,6 +9,7 @@
 #include "schedule/Hallenregel.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
+#include "texts/Textwerkzeuge.h"
 
 #include <algorithm>
 #include <map>
@@ -104,17 +105,7 @@ TSpielBearbeitenTexte SpielBearbeitenTexte() {
     T.Kategorie = M("cSbRgKategorieCaption", "Kategorie");
     T.KategorieHint = M("cSbHintKategorie", "Kategorie: Zwischen Herren und Damen umschalten. Dadurch werden "
                                             "Mannschaften und Platzhalter passend gefiltert.");
-    // One translated text holds both items, separated by CR LF.
-    const auto Eintraege = M("cSbRgKategorieItems", "&Herren\r\n&Damen");
-    std::size_t Anfang = 0;
-    while (Anfang <= Eintraege.size()) {
-        auto Ende = Eintraege.find("\r\n", Anfang);
-        if (Ende == std::string::npos) {
-            Ende = Eintraege.size();
-        }
-        T.KategorieEintraege.push_back(Eintraege.substr(Anfang, Ende - Anfang));
-        Anfang = Ende + 2;
-    }
+    T.KategorieEintraege = Zeilenweise(M("cSbRgKategorieItems", "&Herren\r\n&Damen"));
     T.Tauschen = M("cSbBtnTauschenCaption", "Mannschaften t&auschen");
     T.Pruefen = M("cSbBtnPruefenCaption", "&Prüfen");
     T.Ok = M("cSbBtnOkCaption", "O&K");

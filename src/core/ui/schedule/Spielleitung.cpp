@@ -4,9 +4,11 @@
 #include "data/Turniertage.h"
 #include "documents/HtmlGrundlagen.h"
 #include "evaluation/Auswertungsbasis.h"
+#include "evaluation/PlatzhalterAufloesung.h"
 #include "evaluation/Spielausgang.h"
 #include "evaluation/Struktur.h"
 #include "evaluation/Torschuetzen.h"
+#include "schedule/Hallenregel.h"
 #include "schedule/Spielplanpruefung.h"
 #include "schedule/Statusberichte.h"
 #include "schedule/creation/Erstellung.h"
@@ -170,6 +172,21 @@ TSpielleitungTexte SpielleitungTexte() {
     X.SpielplanStatusHint = T("cSpT2StatusButtonHint",
                               "Zeigt eine kurze Übersicht über abgeschlossene und offene Spiele, Platzhalter "
                               "sowie nicht verwendete Mannschaften.");
+    X.Torschuetzenproblem = T("cSpT2BtnTorschuetzenProblemCaption", "&Torschützenproblem (F9)");
+    X.TorschuetzenproblemHint =
+        T("cSpT2BtnTorschuetzenProblemHint", "Springt zum nächsten gespielten Spiel mit fehlenden oder "
+                                             "abweichenden Torschützen. Platzhalter und offene Spiele werden "
+                                             "übersprungen.");
+    X.MenueHinzufuegen = T("cSbPuSpielHinzufuegenCaption", "Spiel &hinzufügen...");
+    X.MenueBearbeiten = T("cSbPuSpielBearbeitenCaption", "Spiel &bearbeiten...");
+    X.MenueErgebnis = T("cSpPuErgebnisEingebenCaption", "&Ergebnis eingeben...");
+    X.MenueTorschuetzenproblem = T("cSpPuTorschuetzenProblemCaption", "Nächstes &Torschützenproblem (F9)");
+    X.MenuePause = T("cSpPuPauseEinfuegenCaption", "Pause einfügen");
+    X.MenueSpaeter = T("cSpPuAbHierSpaeterMinutenCaption", "Ab hier später...");
+    X.MenueFrueher = T("cSpPuAbHierFrueherMinutenCaption", "Ab hier früher...");
+    X.MenueSpielnummern = T("cSpPuSpielnummernNeuCaption", "Spielnummern neu vergeben");
+    X.MenuePlatzhalter = T("cSpPuPlatzhalterAktualisierenCaption", "Platzhalter aktualisieren");
+    X.MenueLoeschen = T("cSpPuSpielLoeschenCaption", "Spiel löschen");
     X.VorherigerTag = T("cSpT2VorherigerTagCaption", "Vorheriger Spieltag");
     X.NaechsterTag = T("cSpT2NaechsterTagCaption", "Nächster Spieltag");
     return X;
@@ -602,6 +619,151 @@ void TSpielleitungZustand::SpielplanStatusZeigen() {
     const TStatusbericht B =
         SpielplanStatusbericht(Spielplan(), FTurnier.Mannschaften, FTurnier.Hallen, AktiverSpieltag());
     FRueckfragen.Textdialog(B.Titel, B.Text, TMeldungsklang::Information);
+}
+
+// --- Editing from the hall lists ------------------------------------------------------------
+
+std::optional<int32_t> TSpielleitungZustand::AusgewaehltesSpiel(int AListe) const {
+    if (AListe < 0 || AListe >= HallenlistenAnzahl)
+        return std::nullopt;
+    const THallenliste& Liste = FListen[AListe];
+    if (Liste.Auswahl < 0 || Liste.Auswahl >= static_cast<int>(Liste.Zeilen.size()))
+        return std::nullopt;
+    const int32_t Id = Liste.Zeilen[static_cast<std::size_t>(Liste.Auswahl)].SpielId;
+    return Spielplan().FindIndex(Id) >= 0 ? std::optional(Id) : std::nullopt;
+}
+
+TSpielUebernehmenEvent TSpielleitungZustand::FolgerundenHaken() {
+    return [this](const TSpielRec& AAlt, bool, const TSpielRec& ANeu) {
+        return FBearbeitung.FolgerundenVorher(AAlt, ANeu, FRueckfragen);
+    };
+}
+
+bool TSpielleitungZustand::ErgebnisMoeglichS(int AListe) const {
+    return !FBearbeitung.ErgebnisEingabeSperre(AusgewaehltesSpiel(AListe));
+}
+
+std::optional<int> TSpielleitungZustand::SpielIndex(int AListe) const {
+    const std::optional<int32_t> Id = AusgewaehltesSpiel(AListe);
+    return Id ? std::optional(Spielplan().FindIndex(*Id)) : std::nullopt;
+}
+
+void TSpielleitungZustand::Bearbeitet(const TBearbeitungsErgebnis& AErgebnis, int32_t AHalleId, int AIndex) {
+    if (!AErgebnis.GeaendertS)
+        return;
+    if (AErgebnis.Spieltag)
+        FBearbeitung.SetAktiverSpieltag(*AErgebnis.Spieltag);
+    Gespeichert();
+    ListenFuellen(AErgebnis.SpielId.value_or(-1), AErgebnis.SpielId ? -1 : AHalleId, AIndex);
+    if (AErgebnis.SpielId && FFokusListe)
+        ZeileGewaehlt(*FFokusListe, FListen[*FFokusListe].Auswahl);
+    if (!AErgebnis.Ansage.empty())
+        FRueckfragen.Ansagen(AErgebnis.Ansage);
+    if (!AErgebnis.Information.empty())
+        FRueckfragen.Information(AErgebnis.Information);
+    if (AErgebnis.PlatzhalterAngebotS &&
+        PlatzhalterAusfuellenAnbieten(FBearbeitung.Arbeitskopie(), FTurnier.Mannschaften, FRueckfragen)) {
+        FBearbeitung.GeaendertVermerken();
+        ListenFuellen(FLetzteSpielId, FLetzteHalleId, -1);
+    }
+}
+
+void TSpielleitungZustand::SpielHinzufuegen(int AListe, const TSpielDialog& ADialog) {
+    if (AListe < 0 || AListe >= HallenlistenAnzahl || !FListen[AListe].SichtbarS)
+        return;
+    const TNeuesSpiel Neu =
+        FBearbeitung.NeuesSpielVorbereiten(FTurnier.Hallen.Get(AListe), AusgewaehltesSpiel(AListe), Tab());
+    if (Neu.ManuellerStartS)
+        FRueckfragen.Textdialog(ManuellerStartTitel(), ManuellerStartText(), TMeldungsklang::Information);
+    TSpielBearbeitenZustand Dialog(FTurnier.Hallen, FTurnier.Mannschaften, FRueckfragen);
+    Dialog.InitNeu(FBearbeitung.Arbeitskopie(), Neu.Spiel, Neu.DamenS, true);
+    if (!ADialog(Dialog, FolgerundenHaken()))
+        return;
+    Bearbeitet(FBearbeitung.Hinzugefuegt(Neu.Spiel.Id));
+}
+
+void TSpielleitungZustand::SpielBearbeiten(int AListe, const TSpielDialog& ADialog) {
+    const std::optional<int> Index = SpielIndex(AListe);
+    if (!Index) {
+        FRueckfragen.Ansagen(KeinSpielText());
+        return;
+    }
+    const TSpielRec Spiel = Spielplan().Get(*Index);
+    TSpielBearbeitenZustand Dialog(FTurnier.Hallen, FTurnier.Mannschaften, FRueckfragen);
+    Dialog.Init(FBearbeitung.Arbeitskopie(), *Index, KategorieVonSpiel(Spiel, FTurnier.Mannschaften), true);
+    if (!ADialog(Dialog, FolgerundenHaken()))
+        return;
+    Bearbeitet(FBearbeitung.Bearbeitet(Spiel.Id));
+}
+
+void TSpielleitungZustand::ErgebnisEingeben(int AListe, const TErgebnisDialog& ADialog) {
+    const std::optional<int32_t> Id = AusgewaehltesSpiel(AListe);
+    if (const std::optional<std::string> Sperre = FBearbeitung.ErgebnisEingabeSperre(Id)) {
+        FRueckfragen.Ansagen(*Sperre);
+        if (Id)
+            FRueckfragen.Information(*Sperre);
+        return;
+    }
+    if (!ADialog(FBearbeitung.Arbeitskopie(), Spielplan().FindIndex(*Id), FolgerundenHaken()))
+        return;
+    Bearbeitet(FBearbeitung.ErgebnisGespeichert(*Id));
+}
+
+void TSpielleitungZustand::SpielLoeschen(int AListe) {
+    const std::optional<int32_t> Id = AusgewaehltesSpiel(AListe);
+    if (!Id)
+        return;
+    const int32_t HalleId = FTurnier.Hallen.Get(AListe).Id;
+    Bearbeitet(FBearbeitung.SpielLoeschen(*Id, FRueckfragen), HalleId, FListen[AListe].Auswahl);
+}
+
+void TSpielleitungZustand::PauseEinfuegen(int AListe) {
+    if (const std::optional<int> Index = SpielIndex(AListe))
+        Bearbeitet(FBearbeitung.PauseEinfuegen(*Index));
+}
+
+void TSpielleitungZustand::AbHierVerschieben(int AListe, int ARichtung, const TMinutenDialog& ADialog) {
+    const std::optional<int> Index = SpielIndex(AListe);
+    if (!Index)
+        return;
+    const std::optional<int32_t> Minuten =
+        ADialog(Spieldauer(Spielplan(), Spielplan().Get(*Index), FTurnier.Mannschaften));
+    if (Minuten)
+        Bearbeitet(FBearbeitung.AbHierVerschieben(*Index, ARichtung < 0 ? -*Minuten : *Minuten, false));
+}
+
+void TSpielleitungZustand::SpielnummernNeu() {
+    Bearbeitet(FBearbeitung.SpielnummernNeu(FRueckfragen));
+}
+
+void TSpielleitungZustand::PlatzhalterAktualisieren() {
+    if (!SpieleVorhandenS())
+        return;
+    const TAufloesungsBericht Bericht =
+        PlatzhalterAufloesenMitMeldung(FBearbeitung.Arbeitskopie(), FTurnier.Mannschaften, FRueckfragen);
+    if (Bericht.Geaendert == 0)
+        return;
+    FBearbeitung.GeaendertVermerken();
+    ListenFuellen(FLetzteSpielId, FLetzteHalleId, -1);
+}
+
+void TSpielleitungZustand::NaechstesTorschuetzenProblem(int AListe) {
+    if (FRegister != TRegister::Spielplan)
+        RegisterZeigen(TRegister::Spielplan);
+    const std::optional<int> Index = SpielIndex(AListe);
+    const int32_t Nr = Index ? Spielplan().Get(*Index).SpielNr : 0;
+    const TAuswertungsbasis Basis(FTurnier.Mannschaften, Spielplan());
+    const std::optional<std::size_t> Gefunden = rundora::NaechstesTorschuetzenProblem(Basis, Nr);
+    if (!Gefunden) {
+        FRueckfragen.Information(KeinTorschuetzenProblemText());
+        return;
+    }
+    const TSpielRec& Spiel = Basis.Spiele()[*Gefunden];
+    FBearbeitung.SetAktiverSpieltag(SpieltagVonZeit(Spiel.Zeit));
+    ListenFuellen(Spiel.Id, -1, -1);
+    if (FFokusListe)
+        ZeileGewaehlt(*FFokusListe, FListen[*FFokusListe].Auswahl);
+    FRueckfragen.Ansagen(TorschuetzenProblemGefundenText(Spiel, TorschuetzenStatus(Spiel, Basis)));
 }
 
 // --- Apply, save, close ----------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "data/Daten.h"
 #include "data/Zufall.h"
 #include "schedule/Bearbeitung.h"
+#include "schedule/SpielBearbeiten.h"
 #include "texts/Rueckfragen.h"
 
 #include <array>
@@ -91,6 +92,10 @@ struct TSpielleitungTexte {
     std::array<int, SpaltenAnzahl> SpaltenAnteile; // per cent of the list's width
     std::string Pruefen, SpielplanStatus, SpielplanStatusHint;
     std::string VorherigerTag, NaechsterTag;
+    std::string Torschuetzenproblem, TorschuetzenproblemHint;
+    // The hall lists' context menu.
+    std::string MenueHinzufuegen, MenueBearbeiten, MenueErgebnis, MenueTorschuetzenproblem, MenuePause,
+        MenueSpaeter, MenueFrueher, MenueSpielnummern, MenuePlatzhalter, MenueLoeschen;
 };
 TSpielleitungTexte SpielleitungTexte();
 
@@ -115,6 +120,7 @@ public:
     TSpielplanBearbeitung& Bearbeitung() { return FBearbeitung; }
     const TDaten& Turnier() const { return FTurnier; }
     const TSpielleitungTexte& Texte() const { return FTexte; }
+    TRueckfragen& Rueckfragen() const { return FRueckfragen; }
     std::string Titel() const { return SpielleitungTitel(FTurnier.Name); }
 
     // The display texts of the shortcuts as the platform names them (Ctrl+1 ... Ctrl+4,
@@ -196,6 +202,34 @@ public:
     void Pruefen();
     void SpielplanStatusZeigen();
 
+    // --- Editing from the hall lists -------------------------------------------------------------
+    // The match edit dialog on a prepared state; its OK runs AVorher before the state stores the
+    // match. True after OK.
+    using TSpielDialog = std::function<bool(TSpielBearbeitenZustand&, const TSpielUebernehmenEvent& AVorher)>;
+    // The result dialog on the match at AIndex of the working copy; it stores the result itself
+    // after AVorher agreed, and returns true then.
+    using TErgebnisDialog =
+        std::function<bool(TSpielplan& AArbeitskopie, int AIndex, const TSpielUebernehmenEvent& AVorher)>;
+    // The minutes dialog, filled with AVorschlag; nothing when cancelled.
+    using TMinutenDialog = std::function<std::optional<int32_t>(int32_t AVorschlag)>;
+
+    // The match selected in list AListe (the focused one), if any.
+    std::optional<int32_t> AusgewaehltesSpiel(int AListe) const;
+    bool SpieleVorhandenS() const { return Spielplan().Count() > 0; }
+    void SpielHinzufuegen(int AListe, const TSpielDialog& ADialog);
+    void SpielBearbeiten(int AListe, const TSpielDialog& ADialog);
+    void ErgebnisEingeben(int AListe, const TErgebnisDialog& ADialog);
+    void SpielLoeschen(int AListe);
+    void PauseEinfuegen(int AListe);
+    // ARichtung +1 later, -1 earlier, by the minutes the dialog asks for.
+    void AbHierVerschieben(int AListe, int ARichtung, const TMinutenDialog& ADialog);
+    void SpielnummernNeu();
+    void PlatzhalterAktualisieren();
+    // F9 and its button: the next match whose scorers are missing or deviate.
+    void NaechstesTorschuetzenProblem(int AListe);
+    // A result can be entered for the match selected in AListe: both sides are teams.
+    bool ErgebnisMoeglichS(int AListe) const;
+
     // --- Apply, save, close -------------------------------------------------------------------
     bool SpeichernAktivS() const { return FBearbeitung.SpeichernSchalterAktivS(Tab()); }
     void Uebernehmen();
@@ -217,6 +251,11 @@ private:
     // the first match of each list when neither is given.
     void ListenFuellen(int32_t ASpielId, int32_t AHalleId, int AIndex);
     TSpielplanZeile Zeile(const TSpielRec& ASpiel, const class TAuswertungsbasis& ABasis) const;
+    // After an edit: the day of the match, the lists refilled with it selected (or the row at
+    // AIndex of the hall AHalleId), the announcement, the offer to fill placeholders.
+    void Bearbeitet(const TBearbeitungsErgebnis& AErgebnis, int32_t AHalleId = -1, int AIndex = -1);
+    std::optional<int> SpielIndex(int AListe) const;
+    TSpielUebernehmenEvent FolgerundenHaken();
 
     TDaten& FTurnier;
     TRueckfragen& FRueckfragen;

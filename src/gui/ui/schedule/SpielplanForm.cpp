@@ -8,6 +8,7 @@
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/StammdatenFenster.h"
 #include "gui/app/WxText.h"
+#include "gui/schedule/SpielBearbeitenForm.h"
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/KwTimePicker.h"
@@ -18,6 +19,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
@@ -540,15 +542,18 @@ private:
             Spalte->Add(FListen[i], wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT));
             FHallenLabel[i]->Bind(wxEVT_LEFT_UP, [this, i](wxMouseEvent&) { HalleFokussieren(i); });
             FListen[i]->BeiAuswahl([this, i] { FZustand.ZeileGewaehlt(i, FListen[i]->Auswahl()); });
+            FListen[i]->BeiKontextmenue([this, i] { KontextmenueZeigen(i); });
             FTracker[i] = std::make_unique<TListViewBreitenTracker>(
                 FListen[i], "Spielplan", false, std::string(), -1,
                 [this](TBerichtsliste* AListe) { BreitenAngleichen(AListe); });
         }
         FPruefen = new wxButton(Seite, wxID_ANY, wxString());
         FStatus2 = new wxButton(Seite, wxID_ANY, wxString());
+        FTorschuetzenproblem = new wxButton(Seite, wxID_ANY, wxString());
         auto* Fuss = new wxBoxSizer(wxHORIZONTAL);
         Fuss->Add(FPruefen, wxSizerFlags().Border(wxRIGHT));
-        Fuss->Add(FStatus2);
+        Fuss->Add(FStatus2, wxSizerFlags().Border(wxRIGHT));
+        Fuss->Add(FTorschuetzenproblem);
         Spalte->Add(Fuss, wxSizerFlags().Center().Border());
         Seite->SetSizer(Spalte);
         FRegister->AddPage(Seite, wxString());
@@ -561,6 +566,7 @@ private:
         });
         FPruefen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.Pruefen(); });
         FStatus2->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.SpielplanStatusZeigen(); });
+        FTorschuetzenproblem->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Befehl(bfTorschuetzenproblem); });
     }
 
     void SpielplanBeschriften() {
@@ -576,6 +582,8 @@ private:
         FPruefen->SetLabel(Wx(FTexte.Pruefen));
         FStatus2->SetLabel(Wx(FTexte.SpielplanStatus));
         FStatus2->SetToolTip(Wx(FTexte.SpielplanStatusHint));
+        FTorschuetzenproblem->SetLabel(Wx(FTexte.Torschuetzenproblem));
+        FTorschuetzenproblem->SetToolTip(Wx(FTexte.TorschuetzenproblemHint));
         ZugaenglichenNamenSetzen(FStatus2, FTexte.SpielplanStatus + " - " + FTexte.Register[1]);
     }
 
@@ -602,6 +610,8 @@ private:
             Zeigen(FHallenLabel[i], Liste.SichtbarS);
             Zeigen(FListen[i], Liste.SichtbarS);
         }
+        Freigeben(FPruefen, FZustand.SpieleVorhandenS());
+        Freigeben(FTorschuetzenproblem, FZustand.SpieleVorhandenS());
         if (FListenStand != FZustand.ListenStand()) {
             FListenStand = FZustand.ListenStand();
             for (int i = 0; i < HallenlistenAnzahl; ++i)
@@ -726,6 +736,138 @@ private:
         UpdateSpeichernSchalter();
     }
 
+    // --- Editing from the hall lists ------------------------------------------------------------
+
+    enum TBefehl {
+        bfKeiner = wxID_HIGHEST + 100,
+        bfHinzufuegen,
+        bfBearbeiten,
+        bfTorschuetzenproblem,
+        bfPause,
+        bfSpaeter,
+        bfFrueher,
+        bfSpielnummern,
+        bfPlatzhalter,
+        bfLoeschen
+    };
+
+    // The hall list that has the keyboard focus, -1 for none.
+    int FokussierteListe() const {
+        for (int i = 0; i < HallenlistenAnzahl; ++i)
+            if (FListen[i]->IsShown() && FokusInnerhalb(FListen[i]))
+                return i;
+        return -1;
+    }
+
+    // The list a command works on, -2 when it cannot run now. Commands on a match need the focus
+    // in a hall list; the others only the schedule tab.
+    int Befehlsliste(TBefehl ABefehl) const {
+        if (FZustand.Register() != TRegister::Spielplan)
+            return -2;
+        const int Liste = FMenueListe >= 0 ? FMenueListe : FokussierteListe();
+        switch (ABefehl) {
+        case bfHinzufuegen:
+            return Liste >= 0 ? Liste : -2;
+        case bfBearbeiten:
+        case bfPause:
+        case bfSpaeter:
+        case bfFrueher:
+        case bfLoeschen:
+            return Liste >= 0 && FZustand.AusgewaehltesSpiel(Liste) ? Liste : -2;
+        case bfTorschuetzenproblem:
+        case bfSpielnummern:
+        case bfPlatzhalter:
+            return FZustand.SpieleVorhandenS() ? Liste : -2;
+        case bfKeiner:
+            break;
+        }
+        return -2;
+    }
+
+    static TBefehl BefehlVonTaste(int AMod, int ATaste) {
+        if (AMod == wxMOD_CONTROL && (ATaste == 'H' || ATaste == 'h'))
+            return bfHinzufuegen;
+        if (AMod == wxMOD_CONTROL && (ATaste == 'B' || ATaste == 'b'))
+            return bfBearbeiten;
+        if (AMod == wxMOD_NONE && (ATaste == WXK_DELETE || ATaste == WXK_NUMPAD_DELETE))
+            return bfLoeschen;
+        if (AMod == wxMOD_NONE && ATaste == WXK_F9)
+            return bfTorschuetzenproblem;
+        return bfKeiner;
+    }
+
+    void Befehl(TBefehl ABefehl) {
+        const int Liste = Befehlsliste(ABefehl);
+        FMenueListe = -1;
+        if (Liste < -1)
+            return;
+        const TSpielleitungZustand::TSpielDialog Dialog = [this](TSpielBearbeitenZustand& AZustand,
+                                                                 const TSpielUebernehmenEvent& AVorher) {
+            return SpielBearbeitenZeigen(this, AZustand, AVorher);
+        };
+        const TSpielleitungZustand::TMinutenDialog Minuten = [this](int32_t AVorschlag) {
+            return MinutenAbfragen(this, AVorschlag, FZustand.Rueckfragen());
+        };
+        switch (ABefehl) {
+        case bfHinzufuegen:
+            FZustand.SpielHinzufuegen(Liste, Dialog);
+            break;
+        case bfBearbeiten:
+            FZustand.SpielBearbeiten(Liste, Dialog);
+            break;
+        case bfTorschuetzenproblem:
+            FZustand.NaechstesTorschuetzenProblem(Liste);
+            break;
+        case bfPause:
+            FZustand.PauseEinfuegen(Liste);
+            break;
+        case bfSpaeter:
+        case bfFrueher:
+            FZustand.AbHierVerschieben(Liste, ABefehl == bfSpaeter ? 1 : -1, Minuten);
+            break;
+        case bfSpielnummern:
+            FZustand.SpielnummernNeu();
+            break;
+        case bfPlatzhalter:
+            FZustand.PlatzhalterAktualisieren();
+            break;
+        case bfLoeschen:
+            FZustand.SpielLoeschen(Liste);
+            break;
+        case bfKeiner:
+            return;
+        }
+        Auffrischen();
+        if (wxWindow* Ziel = FokusWiederherstellen())
+            Ziel->SetFocus();
+    }
+
+    // Right click, the Menu key or Shift+F10 on a hall list: that list takes the focus first.
+    void KontextmenueZeigen(int AListe) {
+        FListen[AListe]->SetFocus();
+        FMenueListe = AListe;
+        wxMenu Menue;
+        const auto Eintrag = [&](TBefehl ABefehl, const std::string& AText, const char* ATaste = "") {
+            Menue.Append(ABefehl, Wx(AText) + (*ATaste != '\0' ? wxString("\t") + ATaste : wxString()));
+            Menue.Enable(ABefehl, Befehlsliste(ABefehl) >= -1);
+        };
+        Eintrag(bfHinzufuegen, FTexte.MenueHinzufuegen, "Ctrl+H");
+        Eintrag(bfBearbeiten, FTexte.MenueBearbeiten, "Ctrl+B");
+        Eintrag(bfTorschuetzenproblem, FTexte.MenueTorschuetzenproblem);
+        Menue.AppendSeparator();
+        Eintrag(bfPause, FTexte.MenuePause);
+        Eintrag(bfSpaeter, FTexte.MenueSpaeter);
+        Eintrag(bfFrueher, FTexte.MenueFrueher);
+        Menue.AppendSeparator();
+        Eintrag(bfSpielnummern, FTexte.MenueSpielnummern);
+        Eintrag(bfPlatzhalter, FTexte.MenuePlatzhalter);
+        Eintrag(bfLoeschen, FTexte.MenueLoeschen, "Del");
+        const int Wahl = GetPopupMenuSelectionFromUser(Menue);
+        if (Wahl > bfKeiner && Wahl <= bfLoeschen)
+            Befehl(static_cast<TBefehl>(Wahl));
+        FMenueListe = -1;
+    }
+
     void Tageswechsel(int ARichtung) {
         if (FZustand.Register() != TRegister::Spielplan)
             return;
@@ -763,6 +905,10 @@ private:
         }
         if (Mod == wxMOD_NONE && (Taste == WXK_F5 || Taste == WXK_F8)) {
             Tageswechsel(Taste == WXK_F5 ? -1 : 1);
+            return;
+        }
+        if (const TBefehl B = BefehlVonTaste(Mod, Taste); B != bfKeiner && Befehlsliste(B) >= -1) {
+            Befehl(B);
             return;
         }
         if (Mod == wxMOD_NONE && (Taste == WXK_RETURN || Taste == WXK_NUMPAD_ENTER) &&
@@ -833,6 +979,8 @@ private:
     std::array<std::unique_ptr<TListViewBreitenTracker>, HallenlistenAnzahl> FTracker;
     wxButton* FPruefen = nullptr;
     wxButton* FStatus2 = nullptr;
+    wxButton* FTorschuetzenproblem = nullptr;
+    int FMenueListe = -1;
 };
 
 } // namespace
