@@ -16,6 +16,7 @@
 namespace rundora {
 namespace {
 
+using test::Minute;
 using test::TTestTurnier;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -767,6 +768,107 @@ TEST(SpielleitungHallen, SchutzLoeschtDenPlanSofortOderLaesstAllesStehen) {
         }
         W.R.SkriptErledigt();
     }
+}
+
+// --- editing from the hall lists --------------------------------------------------------------
+
+// Six matches of four men's teams in one hall, created and shown on the schedule tab.
+struct TBearbeitungsFenster : TFenster {
+    TSpielleitungZustand& Erstellt() {
+        Punkterunde();
+        auto& Z = Oeffnen();
+        EXPECT_TRUE(Erstellen());
+        R.Leeren();
+        return Z;
+    }
+};
+
+TEST(SpielleitungBearbeiten, LoeschenFragtUndWaehltDieZeileAnDerselbenStelle) {
+    for (const bool JaS : {true, false}) {
+        SCOPED_TRACE(JaS ? "yes" : "no");
+        TBearbeitungsFenster W;
+        auto& Z = W.Erstellt();
+        Z.ZeileGewaehlt(0, 5);
+        const std::vector<int32_t> Vorher = SpielIds(Z.Hallenlisten()[0]);
+        W.R.Antworten(JaS);
+        Z.SpielLoeschen(0);
+        const auto& Liste = Z.Hallenlisten()[0];
+        if (JaS) {
+            EXPECT_EQ(Z.Spielplan().Count(), 5);
+            EXPECT_EQ(Liste.Auswahl, 4) << "the position of the deleted row, clamped to the last";
+            EXPECT_THAT(W.R.Texte(TRueckfrageArt::Ansage), ElementsAre("Spiel gelöscht."));
+        } else {
+            EXPECT_EQ(SpielIds(Liste), Vorher);
+            EXPECT_TRUE(W.R.Texte(TRueckfrageArt::Ansage).empty());
+        }
+        W.R.SkriptErledigt();
+    }
+}
+
+TEST(SpielleitungBearbeiten, ErstesSpielBeginntDenManuellenPlanUndWirdGewaehlt) {
+    TFenster W;
+    W.T.Halle();
+    const std::vector<int32_t> Teams = W.T.Mannschaftsreihe(4);
+    auto& Z = W.Oeffnen(TSpielplanStartSeite::spsSpielplan);
+    int Dialoge = 0;
+    const TSpielleitungZustand::TSpielDialog Dialog = [&](TSpielBearbeitenZustand& AZustand,
+                                                          const TSpielUebernehmenEvent& AVorher) {
+        // The second match is played by the other two teams.
+        if (++Dialoge == 2) {
+            AZustand.SetSeite(1, Teams[2]);
+            AZustand.SetSeite(2, Teams[3]);
+        }
+        return AZustand.Uebernehmen(AVorher);
+    };
+    Z.SpielHinzufuegen(0, Dialog);
+    Z.SpielHinzufuegen(0, Dialog);
+    EXPECT_EQ(Dialoge, 2);
+    ASSERT_EQ(Z.Spielplan().Count(), 2);
+    EXPECT_THAT(W.R.Texte(TRueckfrageArt::Textdialog), ElementsAre(HasSubstr("manuellen Spielplan")))
+        << "the manual start is explained once";
+    EXPECT_THAT(W.R.Texte(TRueckfrageArt::Ansage), ElementsAre("Spiel hinzugefügt.", "Spiel hinzugefügt."));
+    const auto& Liste = Z.Hallenlisten()[0];
+    ASSERT_EQ(Liste.Zeilen.size(), 2u);
+    EXPECT_EQ(Liste.Zeilen[static_cast<std::size_t>(Liste.Auswahl)].SpielId, Z.Spielplan().Get(1).Id);
+    EXPECT_EQ(Liste.Zeilen[1].Zellen[1], "08:20") << "after the selected match, one duration later";
+    W.R.SkriptErledigt();
+}
+
+TEST(SpielleitungBearbeiten, VerschiebenUmDieMinutenDesDialogs) {
+    TBearbeitungsFenster W;
+    auto& Z = W.Erstellt();
+    Z.ZeileGewaehlt(0, 0);
+    const int64_t Vorher = Minute(Z.Spielplan().Get(0).Zeit);
+    Z.AbHierVerschieben(0, 1, [](int32_t AVorschlag) {
+        EXPECT_EQ(AVorschlag, 20) << "the match's duration is proposed";
+        return std::optional<int32_t>(10);
+    });
+    EXPECT_EQ(Minute(Z.Spielplan().Get(0).Zeit), Vorher + 10);
+    Z.AbHierVerschieben(0, -1, [](int32_t) { return std::optional<int32_t>(); });
+    EXPECT_EQ(Minute(Z.Spielplan().Get(0).Zeit), Vorher + 10) << "a cancelled dialog moves nothing";
+    EXPECT_THAT(W.R.Texte(TRueckfrageArt::Ansage), ElementsAre("Spiele um 10 Minuten später gesetzt."));
+    W.R.SkriptErledigt();
+}
+
+TEST(SpielleitungBearbeiten, TorschuetzenproblemWirdGewaehltUndAngesagt) {
+    TBearbeitungsFenster W;
+    auto& Z = W.Erstellt();
+    Z.NaechstesTorschuetzenProblem(0);
+    EXPECT_THAT(W.R.Texte(TRueckfrageArt::Information),
+                ElementsAre("Keine weiteren Torschützenprobleme gefunden."));
+    // A played match without scorers although goals fell.
+    auto& Kopie = Z.Bearbeitung().Arbeitskopie();
+    TSpielRec Spiel = Kopie.Get(3);
+    Spiel.SpielStatus = TSpielStatus::ssGespielt;
+    Spiel.Tore = {2, 1};
+    Kopie.Put(3, Spiel);
+    Z.NaechstesTorschuetzenProblem(0);
+    const auto& Liste = Z.Hallenlisten()[0];
+    ASSERT_GE(Liste.Auswahl, 0);
+    EXPECT_EQ(Liste.Zeilen[static_cast<std::size_t>(Liste.Auswahl)].SpielId, Spiel.Id);
+    EXPECT_THAT(W.R.Texte(TRueckfrageArt::Ansage),
+                ElementsAre(HasSubstr("Spiel " + std::to_string(Spiel.SpielNr) + " gefunden")));
+    W.R.SkriptErledigt();
 }
 
 } // namespace
