@@ -373,8 +373,8 @@ void TSpielTorschuetzenZustand::WertSetzen(int32_t AWert) {
 }
 
 void TSpielTorschuetzenZustand::ListeFuellen() {
-    const std::optional<int32_t> BisherId =
-        FAuswahl && *FAuswahl < FZeilen.size() ? std::optional(FZeilen[*FAuswahl].SpielerId) : std::nullopt;
+    const bool GewaehltS = FAuswahl && *FAuswahl < FZeilen.size();
+    const int32_t BisherId = GewaehltS ? FZeilen[*FAuswahl].SpielerId : 0;
     const auto& Liste = FSpiel.Spielertore[ListenIndex(FSeite)];
 
     std::vector<int32_t> Ids;
@@ -407,10 +407,13 @@ void TSpielTorschuetzenZustand::ListeFuellen() {
         }
         FZeilen.push_back(std::move(Zeile));
     }
-    const auto Wieder = std::find_if(FZeilen.begin(), FZeilen.end(), [&](const TTorschuetzenZeile& Z) {
-        return BisherId && Z.SpielerId == *BisherId;
-    });
-    FAuswahl = Wieder != FZeilen.end() ? static_cast<std::size_t>(Wieder - FZeilen.begin()) : std::size_t{0};
+    FAuswahl = 0;
+    for (std::size_t i = 0; GewaehltS && i < FZeilen.size(); ++i) {
+        if (FZeilen[i].SpielerId == BisherId) {
+            FAuswahl = i;
+            break;
+        }
+    }
 }
 
 void TSpielTorschuetzenZustand::AnzahlZeigen() {

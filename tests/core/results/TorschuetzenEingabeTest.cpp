@@ -239,11 +239,14 @@ TEST(TorschuetzenEingabe, SpielerlisteZeigtKaderUnbekanntenUndWeitereEintraege) 
     auto Z = U.Zustand();
     Z.Init(Spiel);
     EXPECT_EQ(Z.MannschaftNamen(), (std::array<std::string, 2>{"Adler", "Biber"}));
+    // The roster in its order (by surname), the unknown player, then a player of another team.
     EXPECT_EQ(Texte(Z),
-              (std::vector<std::string>{"7 Anna Alt", "11", "40", "Unbekannter Spieler", "Cara Chor"}));
-    EXPECT_EQ(Z.Spielerliste()[0].Anzahlen, (std::array<int32_t, 5>{1, 0, 0, 0, 1}));
+              (std::vector<std::string>{"11", "40", "7 Anna Alt", "Unbekannter Spieler", "Cara Chor"}));
+    EXPECT_EQ(Z.Spielerliste()[2].Anzahlen, (std::array<int32_t, 5>{1, 0, 0, 0, 1}));
     EXPECT_EQ(Z.Spielerliste()[4].Anzahlen, (std::array<int32_t, 5>{1, 0, 0, 0, 0}));
     EXPECT_EQ(Z.Auswahl(), 0u);
+    EXPECT_EQ(Z.AnzahlText(), "0");
+    Z.SetAuswahl(2);
     EXPECT_EQ(Z.AnzahlText(), "1");
 
     // An edit keeps the chosen row; another team starts at its first row.
@@ -252,7 +255,7 @@ TEST(TorschuetzenEingabe, SpielerlisteZeigtKaderUnbekanntenUndWeitereEintraege) 
     Z.SetAnzahlText("2");
     EXPECT_EQ(Z.Auswahl(), 3u);
     Z.SetMannschaft(2);
-    EXPECT_EQ(Texte(Z), (std::vector<std::string>{"9 Bernd Berg", "40", "Unbekannter Spieler"}));
+    EXPECT_EQ(Texte(Z), (std::vector<std::string>{"40", "9 Bernd Berg", "Unbekannter Spieler"}));
     EXPECT_EQ(Z.Auswahl(), 0u);
     Z.SetAuswahl(2);
     EXPECT_EQ(Z.AnzahlText(), "1");
@@ -297,7 +300,7 @@ TEST(TorschuetzenEingabe, AnzahlfeldSpeichertGueltigeWerteSofort) {
     Z.SetAuswahl(ZeileVon(Z, 30));
     Z.SetAnzahlText("0");
     EXPECT_TRUE(Z.Spiel().Spielertore[0].empty());
-    EXPECT_EQ(Texte(Z), (std::vector<std::string>{"7 Anna Alt", "11", "40", "Unbekannter Spieler"}));
+    EXPECT_EQ(Texte(Z), (std::vector<std::string>{"11", "40", "7 Anna Alt", "Unbekannter Spieler"}));
     EXPECT_EQ(Z.Auswahl(), 0u);
 
     // Without a chosen row there is nothing to set.
