@@ -1,0 +1,255 @@
+#include "gui/results/TorschuetzenForm.h"
+
+#include "gui/accessibility/Fokusansage.h"
+#include "gui/accessibility/ZugaenglicherName.h"
+#include "gui/app/WxText.h"
+#include "gui/ui/Berichtsliste.h"
+#include "gui/ui/DialogBasis.h"
+#include "gui/ui/ListViewBreiten.h"
+#include "gui/ui/Steuerelementmasse.h"
+#include "results/TorschuetzenEingabe.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/valtext.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace rundora {
+
+namespace {
+
+class TTorschuetzenForm : public TDialogBasis {
+public:
+    TTorschuetzenForm(wxWindow* AOwner, TSpielTorschuetzenZustand& AZustand)
+        : TDialogBasis(AOwner, SpielTorschuetzenTexte().Caption), FZustand(AZustand),
+          FTexte(SpielTorschuetzenTexte()) {
+        // Escape does nothing here: only "Schließen" leaves without taking the scorers.
+        SetEscapeId(wxID_NONE);
+        FInfo = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                               wxTE_MULTILINE | wxTE_READONLY);
+        ZugaenglichenNamenSetzen(FInfo, FTexte.Caption);
+        FInfo->SetMinSize(wxSize(FromDIP(520), MemoHoehe(FInfo, 7)));
+        auto* LabelMannschaft = Label(FTexte.Mannschaft);
+        FMannschaft = new wxChoice(this, wxID_ANY);
+        Benennen(LabelMannschaft, FMannschaft, FTexte.Mannschaft);
+        auto* LabelSpieler = Label(FTexte.Spieler);
+        FSpieler = new TBerichtsliste(this, Ohne(FTexte.Spieler));
+        for (std::size_t i = 0; i < FTexte.Spalten.size(); ++i)
+            FSpieler->SpalteHinzufuegen(FTexte.Spalten[i], FromDIP(i == 0 ? 220 : 60),
+                                        i == 0 ? TSpaltenAusrichtung::Links : TSpaltenAusrichtung::Mitte,
+                                        static_cast<int>(i));
+        FSpieler->SetMinSize(wxSize(-1, ListenHoehe(FSpieler, 8)));
+        LabelSpieler->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { FSpieler->SetFocus(); });
+        auto* LabelTorart = Label(FTexte.Torart);
+        FTorart = new wxChoice(this, wxID_ANY);
+        Benennen(LabelTorart, FTorart, FTexte.Torart);
+        auto* LabelAnzahl = Label(FTexte.Anzahl);
+        FAnzahl = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                                 wxTextValidator(wxFILTER_DIGITS));
+        FAnzahl->SetMaxLength(2);
+        FAnzahl->SetMinSize(wxSize(TextBreite(FAnzahl, "99MM") + FromDIP(10), -1));
+        Benennen(LabelAnzahl, FAnzahl, FTexte.Anzahl);
+        auto* Pfeile = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+        Pfeile->SetRange(0, 99);
+        NurMitMaus(Pfeile);
+        ZugaenglichenNamenSetzen(Pfeile, FTexte.Anzahl);
+        FOk = new wxButton(this, wxID_OK, Wx(FTexte.Ok));
+        FSchliessen = new wxButton(this, wxID_CANCEL, Wx(FTexte.Schliessen));
+        FOk->SetDefault();
+
+        auto* Felder = new wxFlexGridSizer(2, wxSize(FromDIP(8), FromDIP(6)));
+        Felder->AddGrowableCol(1, 1);
+        Felder->Add(LabelMannschaft, wxSizerFlags().CenterVertical());
+        Felder->Add(FMannschaft, wxSizerFlags().Expand());
+        Felder->Add(LabelTorart, wxSizerFlags().CenterVertical());
+        Felder->Add(FTorart, wxSizerFlags().Expand());
+        auto* Anzahl = new wxBoxSizer(wxHORIZONTAL);
+        Anzahl->Add(FAnzahl, wxSizerFlags().CenterVertical());
+        Anzahl->Add(Pfeile, wxSizerFlags().CenterVertical());
+        Felder->Add(LabelAnzahl, wxSizerFlags().CenterVertical());
+        Felder->Add(Anzahl);
+        auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
+        Schalter->AddStretchSpacer();
+        Schalter->Add(FOk, wxSizerFlags().Border(wxRIGHT));
+        Schalter->Add(FSchliessen);
+        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+        Rahmen->Add(FInfo, wxSizerFlags().Expand().Border());
+        Rahmen->Add(Felder, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
+        Rahmen->Add(LabelSpieler, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
+        Rahmen->Add(FSpieler, wxSizerFlags(1).Expand().Border());
+        Rahmen->Add(Schalter, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
+        SetSizer(Rahmen);
+        // The keyboard order: information, team, kind, count, players, buttons.
+        FTorart->MoveAfterInTabOrder(FMannschaft);
+        FAnzahl->MoveAfterInTabOrder(FTorart);
+        FSpieler->MoveAfterInTabOrder(FAnzahl);
+
+        std::vector<std::string> Namen(FZustand.MannschaftNamen().begin(), FZustand.MannschaftNamen().end());
+        for (const std::string& Name : Namen)
+            FMannschaft->Append(Wx(Name));
+        FMannschaft->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+            FZustand.SetMannschaft(FMannschaft->GetSelection() + 1);
+            Anzeigen(true);
+        });
+        FTorart->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+            const auto Arten = FZustand.Torarten();
+            const int Wahl = FTorart->GetSelection();
+            if (Wahl >= 0 && Wahl < static_cast<int>(Arten.size()))
+                FZustand.SetTorart(Arten[static_cast<std::size_t>(Wahl)].Art);
+            Anzeigen(false);
+        });
+        FSpieler->BeiAuswahl([this] {
+            if (FLadenS)
+                return;
+            const int Zeile = FSpieler->Auswahl();
+            FZustand.SetAuswahl(Zeile >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(Zeile))
+                                           : std::nullopt);
+            Anzeigen(false);
+        });
+        FSpieler->BeiKontextmenue([this] { Kontextmenue(); });
+        FAnzahl->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+            if (FLadenS)
+                return;
+            FZustand.SetAnzahlText(Utf8(FAnzahl->GetValue()));
+            Anzeigen(false);
+        });
+        Pfeile->Bind(wxEVT_SPIN, [this](wxSpinEvent& AEvent) {
+            FAnzahl->SetValue(wxString::Format("%d", AEvent.GetPosition()));
+        });
+        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            if (FZustand.Uebernehmen()) {
+                EndModal(wxID_OK);
+                return;
+            }
+            FAnzahl->SetFocus();
+            FAnzahl->SelectAll();
+        });
+        FSchliessen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& AEvent) {
+            if (AEvent.GetKeyCode() == WXK_ESCAPE && AEvent.GetModifiers() == wxMOD_NONE)
+                return;
+            if ((AEvent.GetKeyCode() == WXK_DELETE || AEvent.GetKeyCode() == WXK_NUMPAD_DELETE) &&
+                AEvent.GetModifiers() == wxMOD_NONE && wxWindow::FindFocus() != nullptr &&
+                wxWindow::FindFocus()->GetParent() == FSpieler) {
+                TorwertLoeschen();
+                return;
+            }
+            AEvent.Skip();
+        });
+        FTracker = std::make_unique<TListViewBreitenTracker>(FSpieler, TorschuetzenSpaltenProfil, true);
+        Anzeigen(true);
+        AttachControlEnter(this);
+        AnfangsfokusSetzen(FInfo);
+        Einrichten();
+        SpaltenbreitenLaden(FSpieler, TorschuetzenSpaltenProfil, true);
+    }
+
+protected:
+    void SchalterEinrichten() override {
+        for (wxButton* S : {FOk, FSchliessen})
+            S->SetMinSize(
+                wxSize(std::max(SchalterBreite(FOk), SchalterBreite(FSchliessen)), KontrollHoehe(S)));
+        GetSizer()->SetSizeHints(this);
+    }
+
+private:
+    static std::string Ohne(const std::string& AText) {
+        return Utf8(wxStripMenuCodes(Wx(AText), wxStrip_Mnemonics));
+    }
+
+    wxStaticText* Label(const std::string& AText) { return new wxStaticText(this, wxID_ANY, Wx(AText)); }
+
+    void Benennen(wxStaticText* ALabel, wxWindow* AFeld, const std::string& AText) {
+        ZugaenglichenNamenSetzen(AFeld, AText);
+        ALabel->Bind(wxEVT_LEFT_UP, [AFeld](wxMouseEvent&) { AFeld->SetFocus(); });
+    }
+
+    void TorwertLoeschen() {
+        if (!FZustand.TorwertLoeschenMoeglichS())
+            return;
+        FZustand.TorwertLoeschen();
+        Anzeigen(false);
+    }
+
+    void Kontextmenue() {
+        wxMenu Menue;
+        Menue.Append(wxID_DELETE, Wx(FTexte.TorwertLoeschen) + "\tDel");
+        Menue.Enable(wxID_DELETE, FZustand.TorwertLoeschenMoeglichS());
+        if (FSpieler->GetPopupMenuSelectionFromUser(Menue) == wxID_DELETE)
+            TorwertLoeschen();
+    }
+
+    // Copies the state into the controls; AListeS refills the lists as well.
+    void Anzeigen(bool AListeS) {
+        FLadenS = true;
+        if (FMannschaft->GetSelection() != FZustand.Mannschaft() - 1)
+            FMannschaft->SetSelection(FZustand.Mannschaft() - 1);
+        const auto Arten = FZustand.Torarten();
+        if (FTorart->GetCount() != Arten.size()) {
+            FTorart->Clear();
+            for (const TTorartEintrag& Art : Arten)
+                FTorart->Append(Wx(Art.Text));
+        }
+        const auto Art = std::find_if(Arten.begin(), Arten.end(),
+                                      [&](const TTorartEintrag& E) { return E.Art == FZustand.Torart(); });
+        if (Art != Arten.end())
+            FTorart->SetSelection(static_cast<int>(Art - Arten.begin()));
+        const auto& Zeilen = FZustand.Spielerliste();
+        if (AListeS || FSpieler->Zeilenzahl() != static_cast<int>(Zeilen.size())) {
+            FSpieler->Freeze();
+            FSpieler->Leeren();
+            for (const TTorschuetzenZeile& Z : Zeilen)
+                FSpieler->ZeileHinzufuegen(Zellen(Z), Z.SpielerId);
+            FSpieler->Thaw();
+        } else {
+            for (std::size_t i = 0; i < Zeilen.size(); ++i)
+                FSpieler->ZeileSetzen(static_cast<int>(i), Zellen(Zeilen[i]));
+        }
+        const int Wahl = FZustand.Auswahl() ? static_cast<int>(*FZustand.Auswahl()) : -1;
+        if (FSpieler->Auswahl() != Wahl)
+            FSpieler->AuswahlSetzen(Wahl);
+        if (Utf8(FAnzahl->GetValue()) != FZustand.AnzahlText())
+            FAnzahl->ChangeValue(Wx(FZustand.AnzahlText()));
+        const wxString Info = Wx(FZustand.InfoText());
+        if (FInfo->GetValue() != Info) {
+            FInfo->ChangeValue(Info);
+            FInfo->ShowPosition(0);
+        }
+        FLadenS = false;
+    }
+
+    static std::vector<std::string> Zellen(const TTorschuetzenZeile& AZeile) {
+        std::vector<std::string> Zellen{AZeile.Text};
+        for (const int32_t Anzahl : AZeile.Anzahlen)
+            Zellen.push_back(std::to_string(Anzahl));
+        return Zellen;
+    }
+
+    TSpielTorschuetzenZustand& FZustand;
+    TSpielTorschuetzenTexte FTexte;
+    bool FLadenS = false;
+    wxTextCtrl* FInfo = nullptr;
+    wxChoice* FMannschaft = nullptr;
+    TBerichtsliste* FSpieler = nullptr;
+    wxChoice* FTorart = nullptr;
+    wxTextCtrl* FAnzahl = nullptr;
+    wxButton* FOk = nullptr;
+    wxButton* FSchliessen = nullptr;
+    std::unique_ptr<TListViewBreitenTracker> FTracker;
+};
+
+} // namespace
+
+bool TorschuetzenBearbeiten(wxWindow* AOwner, TSpielTorschuetzenZustand& AZustand) {
+    TTorschuetzenForm Form(AOwner, AZustand);
+    return Form.ShowModal() == wxID_OK;
+}
+
+} // namespace rundora
