@@ -91,6 +91,8 @@ public:
     const TSpielRec& Spiel() const { return FSpiel; }
 
     TSpielErgebnisTexte Texte() const;
+    const TMannschaften& Mannschaften() const { return FMannschaften; }
+    TRueckfragen& Rueckfragen() const { return FRueckfragen; }
     // Values are the TSpielStatus ordinals in list order; the two side lists hold 0, 1 and 2.
     TAuswahlListe StatusListe() const;
     TAuswahlListe FreiwurfListe() const;

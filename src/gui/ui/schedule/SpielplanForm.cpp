@@ -8,6 +8,7 @@
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/StammdatenFenster.h"
 #include "gui/app/WxText.h"
+#include "gui/results/SpielErgebnisForm.h"
 #include "gui/schedule/SpielBearbeitenForm.h"
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
@@ -15,6 +16,7 @@
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Messung.h"
 #include "gui/ui/Steuerelementmasse.h"
+#include "results/SpielErgebnis.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -543,6 +545,8 @@ private:
             FHallenLabel[i]->Bind(wxEVT_LEFT_UP, [this, i](wxMouseEvent&) { HalleFokussieren(i); });
             FListen[i]->BeiAuswahl([this, i] { FZustand.ZeileGewaehlt(i, FListen[i]->Auswahl()); });
             FListen[i]->BeiKontextmenue([this, i] { KontextmenueZeigen(i); });
+            // A double click enters the result; Enter does nothing in the lists.
+            FListen[i]->BeiAktivierung([this](int) { Befehl(bfErgebnis); });
             FTracker[i] = std::make_unique<TListViewBreitenTracker>(
                 FListen[i], "Spielplan", false, std::string(), -1,
                 [this](TBerichtsliste* AListe) { BreitenAngleichen(AListe); });
@@ -742,6 +746,7 @@ private:
         bfKeiner = wxID_HIGHEST + 100,
         bfHinzufuegen,
         bfBearbeiten,
+        bfErgebnis,
         bfTorschuetzenproblem,
         bfPause,
         bfSpaeter,
@@ -769,6 +774,7 @@ private:
         case bfHinzufuegen:
             return Liste >= 0 ? Liste : -2;
         case bfBearbeiten:
+        case bfErgebnis:
         case bfPause:
         case bfSpaeter:
         case bfFrueher:
@@ -789,6 +795,8 @@ private:
             return bfHinzufuegen;
         if (AMod == wxMOD_CONTROL && (ATaste == 'B' || ATaste == 'b'))
             return bfBearbeiten;
+        if (AMod == wxMOD_CONTROL && (ATaste == 'E' || ATaste == 'e'))
+            return bfErgebnis;
         if (AMod == wxMOD_NONE && (ATaste == WXK_DELETE || ATaste == WXK_NUMPAD_DELETE))
             return bfLoeschen;
         if (AMod == wxMOD_NONE && ATaste == WXK_F9)
@@ -814,6 +822,15 @@ private:
             break;
         case bfBearbeiten:
             FZustand.SpielBearbeiten(Liste, Dialog);
+            break;
+        case bfErgebnis:
+            FZustand.ErgebnisEingeben(
+                Liste, [this](TSpielplan& AKopie, int AIndex, const TSpielUebernehmenEvent& AVorher) {
+                    TSpielErgebnisZustand Ergebnis(FZustand.Turnier().Hallen, FZustand.Turnier().Mannschaften,
+                                                   FZustand.Rueckfragen());
+                    Ergebnis.Init(AKopie, AIndex);
+                    return ErgebnisEingeben(this, Ergebnis, AVorher);
+                });
             break;
         case bfTorschuetzenproblem:
             FZustand.NaechstesTorschuetzenProblem(Liste);
@@ -853,6 +870,9 @@ private:
         };
         Eintrag(bfHinzufuegen, FTexte.MenueHinzufuegen, "Ctrl+H");
         Eintrag(bfBearbeiten, FTexte.MenueBearbeiten, "Ctrl+B");
+        Eintrag(bfErgebnis, FTexte.MenueErgebnis, "Ctrl+E");
+        // Only matches of two known teams get a result; the key says why for the others.
+        Menue.Enable(bfErgebnis, FZustand.ErgebnisMoeglichS(AListe));
         Eintrag(bfTorschuetzenproblem, FTexte.MenueTorschuetzenproblem);
         Menue.AppendSeparator();
         Eintrag(bfPause, FTexte.MenuePause);
