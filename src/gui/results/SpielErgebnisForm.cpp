@@ -6,6 +6,7 @@
 #include "gui/results/TorschuetzenForm.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/Steuerelementmasse.h"
+#include "gui/ui/Ziffernfeld.h"
 #include "results/SpielErgebnis.h"
 #include "results/TorschuetzenEingabe.h"
 
@@ -15,7 +16,6 @@
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 #include <array>
@@ -156,9 +156,9 @@ private:
         const auto i = static_cast<std::size_t>(AFeld);
         const std::string& Text = FTexte.Torfeld(AFeld);
         FTorLabels[i] = Beschriftung(AFelder, Text);
-        auto* Feld = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                    wxTextValidator(wxFILTER_DIGITS));
+        auto* Feld = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize);
         Feld->SetMaxLength(3);
+        NurZiffern(Feld);
         Feld->SetMinSize(wxSize(TextBreite(Feld, "999MM") + FromDIP(10), -1));
         ZugaenglichenNamenSetzen(Feld, Text);
         Feld->SetToolTip(Wx(Text));

@@ -7,6 +7,7 @@
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Steuerelementmasse.h"
+#include "gui/ui/Ziffernfeld.h"
 #include "results/TorschuetzenEingabe.h"
 
 #include <wx/button.h>
@@ -16,7 +17,6 @@
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 #include <memory>
@@ -51,9 +51,9 @@ public:
         FTorart = new wxChoice(this, wxID_ANY);
         Benennen(LabelTorart, FTorart, FTexte.Torart);
         auto* LabelAnzahl = Label(FTexte.Anzahl);
-        FAnzahl = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                 wxTextValidator(wxFILTER_DIGITS));
+        FAnzahl = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize);
         FAnzahl->SetMaxLength(2);
+        NurZiffern(FAnzahl);
         FAnzahl->SetMinSize(wxSize(TextBreite(FAnzahl, "99MM") + FromDIP(10), -1));
         Benennen(LabelAnzahl, FAnzahl, FTexte.Anzahl);
         auto* Pfeile = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);

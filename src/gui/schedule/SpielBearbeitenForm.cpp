@@ -6,6 +6,7 @@
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/KwTimePicker.h"
 #include "gui/ui/Steuerelementmasse.h"
+#include "gui/ui/Ziffernfeld.h"
 #include "schedule/Bearbeitung.h"
 #include "texts/Rueckfragen.h"
 
@@ -16,7 +17,6 @@
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 #include <functional>
@@ -293,8 +293,9 @@ public:
           FRueckfragen(ARueckfragen) {
         auto* Label = new wxStaticText(this, wxID_ANY, Wx(MinutenLabelText()));
         FFeld = new wxTextCtrl(this, wxID_ANY, wxString::Format("%d", AVorschlag), wxDefaultPosition,
-                               wxDefaultSize, 0, wxTextValidator(wxFILTER_DIGITS));
+                               wxDefaultSize);
         FFeld->SetMaxLength(2);
+        NurZiffern(FFeld);
         ZugaenglichenNamenSetzen(FFeld, MinutenLabelText());
         auto* Pfeile = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
         Pfeile->SetRange(1, 99);

@@ -1,0 +1,214 @@
+#!/bin/bash
+# The championship of the schedule window test played to its end by keyboard only: every result
+# is entered in the result dialog (the first with its scorers, one semifinal decided by free
+# throws, a team leaving in the match for third place), the offers to fill the next round's
+# placeholders are taken, the match sheets of the open matches are saved as HTML, the final is
+# moved later through the context menu, and the tournament is saved. The saved file's final
+# standings must be complete and its check free of errors.
+#   ergebnisse_test.sh <rundora> <rundora-cli>
+# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+set -u
+
+Fall=ergebnisse
+Programm=$1
+Cli=$2
+
+source "$(dirname "$0")/gui_hilfen.sh"
+source "$(dirname "$0")/dialog_hilfen.sh"
+
+export RUNDORA_SPRACHPROTOKOLL="$Arbeit/ansagen.txt"
+Datei="$Arbeit/Süd-Cup.rdx"
+Titel='Spielleitung: Süd-Cup 2026'
+FokusMuster='^Spielleitung'
+
+# The tournament of the schedule window test, with its championship (two groups, an intermediate
+# round, semifinals) created from a fixed seed, so that every match keeps its number and place.
+python3 - "$Arbeit/turnier.json" <<'TURNIER'
+import json
+import sys
+
+namen = ["Adler", "Bären", "Condore", "Delfine", "Eulen", "Füchse", "Geier", "Haie"]
+einstellungen = {"Spieltyp": "stMeisterschaft", "Zeit": 8 / 24, "Ende": 18 / 24, "Minuten": 20,
+                 "Finaltyp": "ftHalbfinale", "HinRueckAnzahl": 1, "GruppenS": True, "ZwischenrundeS": True,
+                 "VorrundePlatzierungS": False, "GastFolgerundenS": True}
+turnier = {
+    "Name": "Süd-Cup 2026", "Zeit": "Samstag, 14. März 2026", "Veranstalter": "TV Köln",
+    "Hallen": [{"Id": 0, "Name": "Nordhalle", "Verwendet": "hvHerren", "Finale": "hfKein"},
+               {"Id": 1, "Name": "Südhalle", "Verwendet": "hvHerren", "Finale": "hfGemeinsam"}],
+    "Mannschaften": {"NationS": False, "VereinS": False, "Mannschaften": [
+        {"Id": i, "Name": n, "Gruppe": 1 if i < 4 else 2, "DamenS": False, "GastS": False,
+         "Spieler": [{"Id": 2 * i, "Vorname": "Anna", "Nachname": n, "Nummer": str(2 * i + 1)},
+                     {"Id": 2 * i + 1, "Vorname": "Ben", "Nachname": n, "Nummer": str(2 * i + 2)}]}
+        for i, n in enumerate(namen)]},
+    "Spielplan": {"PunkteSieg": 2, "FinalspieleZusammenhaltenS": False, "TurniertageAnzahl": 1,
+                  "AktEinstellungen": [einstellungen, einstellungen],
+                  "PlanEinstellungen": [einstellungen, einstellungen], "Spiele": [],
+                  "TabellenEntscheidungen": []},
+}
+json.dump(turnier, open(sys.argv[1], "w", encoding="utf-8"), ensure_ascii=False)
+TURNIER
+"$Cli" build "$Arbeit/turnier.json" -o "$Datei" >/dev/null || fehler "Turnier nicht gebaut"
+"$Cli" create "$Datei" --seed 1 >/dev/null || fehler "Spielplan nicht erstellt"
+
+# Where each match stands: "<number> <hall list 1|2> <row from 0>", as the hall lists order them.
+"$Cli" show "$Datei" | python3 -c '
+import json, sys
+spiele = json.load(sys.stdin)["Spielplan"]["Spiele"]
+for halle in (0, 1):
+    reihe = sorted((s for s in spiele if s["IdHalle"] == halle), key=lambda s: (s["Zeit"], s["Id"]))
+    for zeile, s in enumerate(reihe):
+        print(s["SpielNr"], halle + 1, zeile)
+' >"$Arbeit/plaetze.txt"
+[ "$(wc -l <"$Arbeit/plaetze.txt")" = 25 ] || fehler "der Spielplan hat nicht 25 Spiele"
+
+# Selects match $1 in its hall list.
+waehlen() {
+    local Nr Halle Zeile
+    read -r Nr Halle Zeile < <(grep "^$1 " "$Arbeit/plaetze.txt")
+    tasten "$Leitung" "ctrl+F$Halle" Home
+    local Schritt
+    for Schritt in $(seq "$Zeile"); do
+        tasten "$Leitung" Down
+    done
+}
+
+# Opens the result dialog on match $1 and chooses "Gespielt".
+oeffnen() {
+    waehlen "$1"
+    tasten "$Leitung" ctrl+e
+    Ergebnis=$(dialog 'Ergebnis eingeben')
+    tasten "$Ergebnis" alt+s Down
+}
+
+# Types the regular goals $1:$2 (from the special-case list, the next field is the first goal).
+tore() {
+    tasten "$Ergebnis" alt+o Tab
+    eingeben "$Ergebnis" "$1"
+    tasten "$Ergebnis" Tab
+    eingeben "$Ergebnis" "$2"
+}
+
+speichern() {
+    schliessen "$Ergebnis" 'Ergebnis eingeben' alt+k
+}
+
+# The offer to fill the next round, then the note about new documents, which is closed.
+ausfuellen() {
+    local Angebot Unterlagen
+    Angebot=$(dialog 'Platzhalter ausfüllen')
+    schliessen "$Angebot" 'Platzhalter ausfüllen' alt+p
+    Unterlagen=$(dialog 'Neue Turnierunterlagen')
+    schliessen "$Unterlagen" 'Neue Turnierunterlagen' alt+c
+}
+
+"$Programm" "$Datei" &
+Pid=$!
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+tasten "$Haupt" ctrl+p
+Leitung=$(dialog "$Titel")
+
+# Match 1, 2:0, with its scorers: the first player of the first team scored both.
+oeffnen 1
+tore 2 0
+tasten "$Ergebnis" alt+t
+Torschuetzen=$(dialog 'Torschützen eingeben')
+namen_pruefen 'Torschützen eingeben'
+tasten "$Torschuetzen" Tab Tab Tab
+eingeben "$Torschuetzen" 2
+schliessen "$Torschuetzen" 'Torschützen eingeben' alt+k
+namen_pruefen 'Ergebnis eingeben'
+speichern
+gesagt 'Ergebnis gespeichert.'
+
+# The other group and intermediate-round matches: side 1 wins by a margin that keeps every
+# table free of ties.
+for Nr in $(seq 2 21); do
+    oeffnen "$Nr"
+    tore $((Nr % 4 + 1)) 0
+    speichern
+    case $Nr in
+    12 | 21) ausfuellen ;;
+    esac
+done
+
+# Semifinal 1: level after regular time and extra time, side 1 wins on free throws 4:3.
+oeffnen 22
+tore 1 1
+tasten "$Ergebnis" Tab
+eingeben "$Ergebnis" 0
+tasten "$Ergebnis" Tab
+eingeben "$Ergebnis" 0
+tasten "$Ergebnis" Tab
+eingeben "$Ergebnis" 4
+tasten "$Ergebnis" Tab
+eingeben "$Ergebnis" 3
+tasten "$Ergebnis" alt+f Down
+speichern
+oeffnen 23
+tore 3 0
+speichern
+ausfuellen
+
+# The match for third place: the second team leaves the tournament. The final, 2:0.
+oeffnen 24
+tasten "$Ergebnis" alt+o Down Down
+speichern
+oeffnen 25
+tore 2 0
+speichern
+
+# The final fifteen minutes later, through the context menu of its list.
+waehlen 25
+tasten "$Leitung" shift+F10
+sleep 0.5
+# The menu has the keyboard now; focusing the window again would close it.
+xdotool key --clearmodifiers Down Down Down Down Down Down Return
+Minuten=$(dialog 'Minuten eingeben')
+eingeben "$Minuten" 15
+schliessen "$Minuten" 'Minuten eingeben' Return
+gesagt 'Spiele um 15 Minuten später gesetzt.'
+
+schliessen "$Leitung" "$Titel" alt+k
+tasten "$Haupt" ctrl+s
+gesagt 'Süd-Cup.rdx gespeichert.'
+beenden_pruefen "$Haupt"
+
+"$Cli" check "$Datei" >"$Arbeit/check.txt" || fehler "rundora-cli check findet Fehler: $(cat "$Arbeit/check.txt")"
+"$Cli" ranking "$Datei" --category men --evaluation 300 >"$Arbeit/endstand.txt" ||
+    fehler "kein Endstand: $(cat "$Arbeit/endstand.txt")"
+grep -q '^Status: fertig' "$Arbeit/endstand.txt" || fehler "Endstand nicht vollständig: $(cat "$Arbeit/endstand.txt")"
+[ "$(grep -c '^[1-8]	' "$Arbeit/endstand.txt")" = 8 ] || fehler "Endstand: $(cat "$Arbeit/endstand.txt")"
+python3 - "$Datei" "$Cli" "$Arbeit/endstand.txt" <<'PRUEFUNG' || fehler "gespeichert ist nicht, was eingegeben wurde"
+import json
+import subprocess
+import sys
+
+d = json.loads(subprocess.run([sys.argv[2], "show", sys.argv[1]], capture_output=True, text=True).stdout)
+spiele = {s["SpielNr"]: s for s in d["Spielplan"]["Spiele"]}
+mannschaften = {m["Id"]: m["Name"] for m in d["Mannschaften"]["Mannschaften"]}
+fehler = []
+if any(s["SpielStatus"] == "ssOffen" for s in spiele.values()):
+    fehler.append("offene Spiele")
+eins = spiele[1]
+if eins["Tore"] != [2, 0] or [t["Tore"] for t in eins["Spielertore"][0]] != [2]:
+    fehler.append(f"Spiel 1: {eins['Tore']} {eins['Spielertore']}")
+halb = spiele[22]
+if halb["Tore"] != [1, 1] or halb["FreiwurfTreffer"] != [4, 3] or halb["BevorzugteMannschaft"] != 1:
+    fehler.append(f"Halbfinale 1: {halb['Tore']} {halb['FreiwurfTreffer']} {halb['BevorzugteMannschaft']}")
+drei = spiele[24]
+if drei["Spielverlauf"] != "svAbwesend" or drei["AbnormaleMannschaft"] != 2:
+    fehler.append(f"Spiel um Platz 3: {drei['Spielverlauf']} {drei['AbnormaleMannschaft']}")
+finale = spiele[25]
+minuten = round(finale["Zeit"] % 1 * 1440)
+if minuten != 15 * 60 + 35:
+    fehler.append(f"Finale um {minuten // 60}:{minuten % 60:02}")
+sieger = mannschaften[finale["IdM1"]]
+erster = open(sys.argv[3], encoding="utf-8").read().splitlines()[1].split("\t")[1]
+if erster != sieger:
+    fehler.append(f"Platz 1 ist {erster}, das Finale gewann {sieger}")
+if fehler:
+    print("; ".join(fehler))
+    sys.exit(1)
+PRUEFUNG
+
+echo "OK ($Fall)"
