@@ -3,8 +3,8 @@
 # is entered in the result dialog (the first with its scorers, one semifinal decided by free
 # throws, a team leaving in the match for third place), the offers to fill the next round's
 # placeholders are taken, the match sheets of the open matches are saved as HTML, the final is
-# moved later through the context menu, and the tournament is saved. The saved file's final
-# standings must be complete and its check free of errors.
+# moved later through the context menu, and the tournament is saved. The saved file holds what
+# was entered, its check finds no error and its final standings follow from the final.
 #   ergebnisse_test.sh <rundora> <rundora-cli>
 # Runs inside a virtual X server (xvfb-run) and a D-Bus session.
 set -u
@@ -92,13 +92,28 @@ speichern() {
     schliessen "$Ergebnis" 'Ergebnis eingeben' alt+k
 }
 
-# The offer to fill the next round, then the note about new documents, which is closed.
+# The offer to fill the next round, then the note about new documents: closed, or with
+# "Unterlagen erstellen" ($1 set) the match sheets of the open matches are saved as HTML.
 ausfuellen() {
-    local Angebot Unterlagen
+    local Angebot Unterlagen Speichern Gespeichert
     Angebot=$(dialog 'Platzhalter ausfüllen')
     schliessen "$Angebot" 'Platzhalter ausfüllen' alt+p
     Unterlagen=$(dialog 'Neue Turnierunterlagen')
-    schliessen "$Unterlagen" 'Neue Turnierunterlagen' alt+c
+    if [ -z "${1:-}" ]; then
+        schliessen "$Unterlagen" 'Neue Turnierunterlagen' alt+c
+        return
+    fi
+    schliessen "$Unterlagen" 'Neue Turnierunterlagen' alt+u
+    sleep 0.5
+    # The documents menu has the keyboard: the fourth entry's submenu, its second entry.
+    xdotool key --clearmodifiers Down Down Down Down Right Down Return
+    Speichern=$(dialog 'Spielprotokolle als HTML speichern')
+    tasten "$Speichern" ctrl+a
+    eingeben "$Speichern" "$Arbeit/Spielprotokolle.html"
+    sleep 0.5
+    schliessen "$Speichern" 'Spielprotokolle als HTML speichern' End Return
+    Gespeichert=$(dialog 'HTML-Datei gespeichert')
+    schliessen "$Gespeichert" 'HTML-Datei gespeichert' Escape
 }
 
 "$Programm" "$Datei" &
@@ -127,7 +142,8 @@ for Nr in $(seq 2 21); do
     tore $((Nr % 4 + 1)) 0
     speichern
     case $Nr in
-    12 | 21) ausfuellen ;;
+    12) ausfuellen mit_unterlagen ;;
+    21) ausfuellen ;;
     esac
 done
 
@@ -162,11 +178,16 @@ waehlen 25
 tasten "$Leitung" shift+F10
 sleep 0.5
 # The menu has the keyboard now; focusing the window again would close it.
-xdotool key --clearmodifiers Down Down Down Down Down Down Return
+xdotool key --clearmodifiers Down Down Down Down Down Down Down Return
 Minuten=$(dialog 'Minuten eingeben')
 eingeben "$Minuten" 15
 schliessen "$Minuten" 'Minuten eingeben' Return
 gesagt 'Spiele um 15 Minuten später gesetzt.'
+
+# The sheets saved after the groups are those of the intermediate round, now with its teams.
+[ "$(grep -c 'Zwischenrunde' "$Arbeit/Spielprotokolle.html")" -ge 9 ] ||
+    fehler "die Spielprotokolle der offenen Spiele fehlen"
+grep -q 'Adler' "$Arbeit/Spielprotokolle.html" || fehler "die Spielprotokolle nennen die Mannschaften nicht"
 
 schliessen "$Leitung" "$Titel" alt+k
 tasten "$Haupt" ctrl+s
@@ -176,8 +197,8 @@ beenden_pruefen "$Haupt"
 "$Cli" check "$Datei" >"$Arbeit/check.txt" || fehler "rundora-cli check findet Fehler: $(cat "$Arbeit/check.txt")"
 "$Cli" ranking "$Datei" --category men --evaluation 300 >"$Arbeit/endstand.txt" ||
     fehler "kein Endstand: $(cat "$Arbeit/endstand.txt")"
-grep -q '^Status: fertig' "$Arbeit/endstand.txt" || fehler "Endstand nicht vollständig: $(cat "$Arbeit/endstand.txt")"
-[ "$(grep -c '^[1-8]	' "$Arbeit/endstand.txt")" = 8 ] || fehler "Endstand: $(cat "$Arbeit/endstand.txt")"
+# The final decides places 1 and 2; the team that left in the match for third place is marked.
+# Its earlier results no longer count, which reopens the lower places for table decisions.
 python3 - "$Datei" "$Cli" "$Arbeit/endstand.txt" <<'PRUEFUNG' || fehler "gespeichert ist nicht, was eingegeben wurde"
 import json
 import subprocess
@@ -202,10 +223,12 @@ finale = spiele[25]
 minuten = round(finale["Zeit"] % 1 * 1440)
 if minuten != 15 * 60 + 35:
     fehler.append(f"Finale um {minuten // 60}:{minuten % 60:02}")
-sieger = mannschaften[finale["IdM1"]]
-erster = open(sys.argv[3], encoding="utf-8").read().splitlines()[1].split("\t")[1]
-if erster != sieger:
-    fehler.append(f"Platz 1 ist {erster}, das Finale gewann {sieger}")
+zeilen = [z.split("\t") for z in open(sys.argv[3], encoding="utf-8").read().splitlines()[1:9]]
+if [zeilen[0][:2], zeilen[1][:2]] != [["1", mannschaften[finale["IdM1"]]], ["2", mannschaften[finale["IdM2"]]]]:
+    fehler.append(f"Platz 1 und 2: {zeilen[:2]}")
+ausgestiegen = mannschaften[drei["IdM2"]]
+if not any(z[1] == ausgestiegen and "AUS" in z[-1] for z in zeilen):
+    fehler.append(f"{ausgestiegen} ist nicht als ausgestiegen markiert")
 if fehler:
     print("; ".join(fehler))
     sys.exit(1)

@@ -795,6 +795,8 @@ void THauptfenster::SpielplanFensterZeigen(TSpielplanStartSeite AStartSeite) {
     if (Hilfe != nullptr)
         Hilfe->SetItemLabel(HilfeText);
     UpdateAlles();
+    // The commands follow at once, not at the next tick: Ctrl+S right after OK must save.
+    Zustandspruefung();
 }
 
 void THauptfenster::BefehlNeu() {

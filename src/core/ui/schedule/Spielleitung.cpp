@@ -639,6 +639,19 @@ TSpielUebernehmenEvent TSpielleitungZustand::FolgerundenHaken() {
     };
 }
 
+void TSpielleitungZustand::ProtokollAusfuehren(TProtokollAktion AAktion, int AListe,
+                                               const TZwischenablageSetzen& AZwischenablage) {
+    const std::optional<int32_t> Markiert =
+        MarkiertesSpiel(Spielplan(), AusgewaehltesSpiel(AListe), FLetzteSpielId);
+    const TProtokollErgebnis Ergebnis =
+        SpielprotokolleAusfuehren(AAktion, FTurnier, FBearbeitung.Arbeitskopie(), Markiert, FRueckfragen,
+                                  DokumentUmgebungJetzt(), AZwischenablage);
+    if (!Ergebnis.GeaendertS)
+        return;
+    FBearbeitung.GeaendertVermerken();
+    ListenFuellen(FLetzteSpielId, FLetzteHalleId, -1);
+}
+
 bool TSpielleitungZustand::ErgebnisMoeglichS(int AListe) const {
     return !FBearbeitung.ErgebnisEingabeSperre(AusgewaehltesSpiel(AListe));
 }
@@ -662,7 +675,8 @@ void TSpielleitungZustand::Bearbeitet(const TBearbeitungsErgebnis& AErgebnis, in
     if (!AErgebnis.Information.empty())
         FRueckfragen.Information(AErgebnis.Information);
     if (AErgebnis.PlatzhalterAngebotS &&
-        PlatzhalterAusfuellenAnbieten(FBearbeitung.Arbeitskopie(), FTurnier.Mannschaften, FRueckfragen)) {
+        PlatzhalterAusfuellenAnbieten(FBearbeitung.Arbeitskopie(), FTurnier.Mannschaften, FRueckfragen,
+                                      FUnterlagenOeffnen)) {
         FBearbeitung.GeaendertVermerken();
         ListenFuellen(FLetzteSpielId, FLetzteHalleId, -1);
     }
@@ -739,8 +753,8 @@ void TSpielleitungZustand::SpielnummernNeu() {
 void TSpielleitungZustand::PlatzhalterAktualisieren() {
     if (!SpieleVorhandenS())
         return;
-    const TAufloesungsBericht Bericht =
-        PlatzhalterAufloesenMitMeldung(FBearbeitung.Arbeitskopie(), FTurnier.Mannschaften, FRueckfragen);
+    const TAufloesungsBericht Bericht = PlatzhalterAufloesenMitMeldung(
+        FBearbeitung.Arbeitskopie(), FTurnier.Mannschaften, FRueckfragen, FUnterlagenOeffnen);
     if (Bericht.Geaendert == 0)
         return;
     FBearbeitung.GeaendertVermerken();

@@ -14,6 +14,7 @@
 #include "schedule/Bearbeitung.h"
 #include "schedule/SpielBearbeiten.h"
 #include "texts/Rueckfragen.h"
+#include "ui/schedule/Spielprotokolle.h"
 
 #include <array>
 #include <cstdint>
@@ -230,6 +231,14 @@ public:
     // A result can be entered for the match selected in AListe: both sides are teams.
     bool ErgebnisMoeglichS(int AListe) const;
 
+    // The documents menu ("Spielprotokolle") and one of its entries, for the match selected in
+    // AListe or else the one last selected.
+    TSpielprotokolleMenue ProtokolleMenue() const { return SpielprotokolleMenue(Spielplan()); }
+    void ProtokollAusfuehren(TProtokollAktion AAktion, int AListe,
+                             const TZwischenablageSetzen& AZwischenablage);
+    // What "&Unterlagen erstellen" opens after placeholders were filled: the documents menu.
+    void UnterlagenAngebotSetzen(std::function<void()> AOeffnen) { FUnterlagenOeffnen = std::move(AOeffnen); }
+
     // --- Apply, save, close -------------------------------------------------------------------
     bool SpeichernAktivS() const { return FBearbeitung.SpeichernSchalterAktivS(Tab()); }
     void Uebernehmen();
@@ -270,6 +279,7 @@ private:
     int FListenStand = 0;
     int32_t FLetzteSpielId = -1;
     int32_t FLetzteHalleId = -1;
+    std::function<void()> FUnterlagenOeffnen;
     std::array<std::string, RegisterAnzahl> FRegisterKurztasten;
     std::array<std::string, HallenlistenAnzahl> FHallenKurztasten;
 };

@@ -21,6 +21,8 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -554,10 +556,12 @@ private:
         FPruefen = new wxButton(Seite, wxID_ANY, wxString());
         FStatus2 = new wxButton(Seite, wxID_ANY, wxString());
         FTorschuetzenproblem = new wxButton(Seite, wxID_ANY, wxString());
+        FProtokolle = new wxButton(Seite, wxID_ANY, wxString());
         auto* Fuss = new wxBoxSizer(wxHORIZONTAL);
         Fuss->Add(FPruefen, wxSizerFlags().Border(wxRIGHT));
         Fuss->Add(FStatus2, wxSizerFlags().Border(wxRIGHT));
-        Fuss->Add(FTorschuetzenproblem);
+        Fuss->Add(FTorschuetzenproblem, wxSizerFlags().Border(wxRIGHT));
+        Fuss->Add(FProtokolle);
         Spalte->Add(Fuss, wxSizerFlags().Center().Border());
         Seite->SetSizer(Spalte);
         FRegister->AddPage(Seite, wxString());
@@ -571,6 +575,9 @@ private:
         FPruefen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.Pruefen(); });
         FStatus2->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.SpielplanStatusZeigen(); });
         FTorschuetzenproblem->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Befehl(bfTorschuetzenproblem); });
+        FProtokolle->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ProtokolleZeigen(FokussierteListe()); });
+        // "Unterlagen erstellen" after filled placeholders opens the same menu.
+        FZustand.UnterlagenAngebotSetzen([this] { ProtokolleZeigen(FokussierteListe()); });
     }
 
     void SpielplanBeschriften() {
@@ -587,6 +594,9 @@ private:
         FStatus2->SetLabel(Wx(FTexte.SpielplanStatus));
         FStatus2->SetToolTip(Wx(FTexte.SpielplanStatusHint));
         FTorschuetzenproblem->SetLabel(Wx(FTexte.Torschuetzenproblem));
+        const TSpielprotokolleMenue Protokolle = FZustand.ProtokolleMenue();
+        FProtokolle->SetLabel(Wx(Protokolle.Schalter));
+        FProtokolle->SetToolTip(Wx(Protokolle.SchalterHint));
         FTorschuetzenproblem->SetToolTip(Wx(FTexte.TorschuetzenproblemHint));
         ZugaenglichenNamenSetzen(FStatus2, FTexte.SpielplanStatus + " - " + FTexte.Register[1]);
     }
@@ -616,6 +626,7 @@ private:
         }
         Freigeben(FPruefen, FZustand.SpieleVorhandenS());
         Freigeben(FTorschuetzenproblem, FZustand.SpieleVorhandenS());
+        Freigeben(FProtokolle, FZustand.SpieleVorhandenS());
         if (FListenStand != FZustand.ListenStand()) {
             FListenStand = FZustand.ListenStand();
             for (int i = 0; i < HallenlistenAnzahl; ++i)
@@ -875,6 +886,11 @@ private:
         Menue.Enable(bfErgebnis, FZustand.ErgebnisMoeglichS(AListe));
         Eintrag(bfTorschuetzenproblem, FTexte.MenueTorschuetzenproblem);
         Menue.AppendSeparator();
+        const TSpielprotokolleMenue Protokolle = FZustand.ProtokolleMenue();
+        auto* Untermenue = new wxMenu;
+        ProtokolleEintragen(Untermenue, Protokolle.Eintraege);
+        Menue.AppendSubMenu(Untermenue, Wx(Protokolle.Caption))->Enable(Protokolle.AktivS);
+        Menue.AppendSeparator();
         Eintrag(bfPause, FTexte.MenuePause);
         Eintrag(bfSpaeter, FTexte.MenueSpaeter);
         Eintrag(bfFrueher, FTexte.MenueFrueher);
@@ -885,7 +901,50 @@ private:
         const int Wahl = GetPopupMenuSelectionFromUser(Menue);
         if (Wahl > bfKeiner && Wahl <= bfLoeschen)
             Befehl(static_cast<TBefehl>(Wahl));
+        else
+            ProtokollWahl(Wahl, AListe);
         FMenueListe = -1;
+    }
+
+    // --- Documents ------------------------------------------------------------------------------
+
+    static constexpr int ProtokollIdBasis = wxID_HIGHEST + 200;
+
+    static void ProtokolleEintragen(wxMenu* AMenue, const std::vector<TProtokollEintrag>& AEintraege) {
+        for (const TProtokollEintrag& E : AEintraege) {
+            if (!E.Untermenue.empty()) {
+                auto* Unter = new wxMenu;
+                ProtokolleEintragen(Unter, E.Untermenue);
+                AMenue->AppendSubMenu(Unter, Wx(E.Caption))->Enable(E.AktivS);
+            } else if (E.Aktion) {
+                AMenue->Append(ProtokollIdBasis + static_cast<int>(*E.Aktion), Wx(E.Caption))
+                    ->Enable(E.AktivS);
+            }
+        }
+    }
+
+    // The menu of the button "Spielprotokolle", just below the button.
+    void ProtokolleZeigen(int AListe) {
+        if (!FZustand.SpieleVorhandenS())
+            return;
+        wxMenu Menue;
+        ProtokolleEintragen(&Menue, FZustand.ProtokolleMenue().Eintraege);
+        const wxPoint Position = FProtokolle->GetPosition() + wxPoint(0, FProtokolle->GetSize().y);
+        ProtokollWahl(FProtokolle->GetParent()->GetPopupMenuSelectionFromUser(Menue, Position), AListe);
+    }
+
+    void ProtokollWahl(int AWahl, int AListe) {
+        if (AWahl < ProtokollIdBasis || AWahl >= ProtokollIdBasis + ProtokollAktionenAnzahl)
+            return;
+        FZustand.ProtokollAusfuehren(static_cast<TProtokollAktion>(AWahl - ProtokollIdBasis), AListe,
+                                     [](const std::string& AText) {
+                                         if (wxTheClipboard->Open()) {
+                                             wxTheClipboard->SetData(new wxTextDataObject(Wx(AText)));
+                                             wxTheClipboard->Flush();
+                                             wxTheClipboard->Close();
+                                         }
+                                     });
+        Auffrischen();
     }
 
     void Tageswechsel(int ARichtung) {
@@ -1000,6 +1059,7 @@ private:
     wxButton* FPruefen = nullptr;
     wxButton* FStatus2 = nullptr;
     wxButton* FTorschuetzenproblem = nullptr;
+    wxButton* FProtokolle = nullptr;
     int FMenueListe = -1;
 };
 
