@@ -7,9 +7,13 @@
 #   Oeffnen       Ctrl+P in the main window until the window waits for the user
 #   Tageswechsel  F8 until the next day's lists are shown
 #   Erstellen     "Spielplan erstellen" on the settings tab until the lists are refilled
+#   Ergebnisdialog  Ctrl+E on a match until its result dialog waits for the user
+#   Ergebnis      OK in the result dialog until the result is stored and the lists, placeholders
+#                 and scorer states are refreshed
 # One warm-up run, then three measured ones; the fastest of each kind must stay below its limit
 # (other programs on a shared machine only ever add time), the median is printed beside it.
-#   spielleitung.sh <rundora> <rundora-cli> [<Grenze Oeffnen> <Grenze Tageswechsel> <Grenze Erstellen>]
+#   spielleitung.sh <rundora> <rundora-cli> [<Grenze Oeffnen> <Grenze Tageswechsel> <Grenze Erstellen>
+#                   <Grenze Ergebnisdialog> <Grenze Ergebnis>]
 # Runs inside a virtual X server and a D-Bus session:
 #   xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bench/spielleitung.sh build/bin/rundora build/bin/rundora-cli
 set -u
@@ -17,7 +21,8 @@ set -u
 Fall=bench_spielleitung
 Programm=$1
 Cli=$2
-declare -A Grenze=([Oeffnen]=${3:-300} [Tageswechsel]=${4:-50} [Erstellen]=${5:-200})
+declare -A Grenze=([Oeffnen]=${3:-300} [Tageswechsel]=${4:-50} [Erstellen]=${5:-200} [Ergebnisdialog]=${6:-50}
+    [Ergebnis]=${7:-50})
 
 Hilfen="$(dirname "$0")/../tests/gui"
 source "$Hilfen/gui_hilfen.sh"
@@ -84,6 +89,13 @@ for Lauf in 0 1 2 3; do
         tasten "$Leitung" F8
         gemessen $((Tag - 1)) Tageswechsel
     done
+    # A result of the last day's first match: 2:1.
+    tasten "$Leitung" ctrl+F1
+    tasten "$Leitung" ctrl+e
+    gemessen 1 Ergebnisdialog
+    Ergebnis=$(dialog 'Ergebnis eingeben')
+    tasten "$Ergebnis" alt+s Down alt+o Tab 2 Tab 1 alt+k
+    gemessen 1 Ergebnis
     # The schedule is deleted first, so that creating asks nothing that would count.
     tasten "$Leitung" ctrl+1
     tab_bis "$Leitung" 'Spielplan löschen'
@@ -103,13 +115,13 @@ for Lauf in 0 1 2 3; do
 done
 
 FehlerS=0
-for Art in Oeffnen Tageswechsel Erstellen; do
+for Art in Oeffnen Tageswechsel Erstellen Ergebnisdialog Ergebnis; do
     Werte=$(grep "^$Art " "$Arbeit/alle.txt" | cut -d' ' -f2 | sort -g)
     Anzahl=$(wc -l <<<"$Werte")
     Schnellster=$(head -n 1 <<<"$Werte")
     Median=$(sed -n "$(((Anzahl + 1) / 2))p" <<<"$Werte")
     Langsamster=$(tail -n 1 <<<"$Werte")
-    printf '%-13s schnellster %7.1f ms, Median %7.1f ms, langsamster %7.1f ms (%d Messungen, Grenze %d ms)\n' \
+    printf '%-14s schnellster %7.1f ms, Median %7.1f ms, langsamster %7.1f ms (%d Messungen, Grenze %d ms)\n' \
         "$Art" "$Schnellster" "$Median" "$Langsamster" "$Anzahl" "${Grenze[$Art]}"
     awk -v w="$Schnellster" -v g="${Grenze[$Art]}" 'BEGIN { exit !(w < g) }' || FehlerS=1
 done

@@ -142,7 +142,10 @@ for Nr in $(seq 2 21); do
     tore $((Nr % 4 + 1)) 0
     speichern
     case $Nr in
-    12) ausfuellen mit_unterlagen ;;
+    12)
+        ausfuellen mit_unterlagen
+        gesagt 'Platzhalter aktualisiert. 18 Einträge geändert.'
+        ;;
     21) ausfuellen ;;
     esac
 done
@@ -173,6 +176,13 @@ oeffnen 25
 tore 2 0
 speichern
 
+# The match edit dialog of the final, as a screen reader sees it; closed without a change.
+waehlen 25
+tasten "$Leitung" ctrl+b
+Bearbeiten=$(dialog 'Spiel bearbeiten')
+namen_pruefen 'Spiel bearbeiten'
+schliessen "$Bearbeiten" 'Spiel bearbeiten' Escape
+
 # The final fifteen minutes later, through the context menu of its list.
 waehlen 25
 tasten "$Leitung" shift+F10
@@ -180,6 +190,7 @@ sleep 0.5
 # The menu has the keyboard now; focusing the window again would close it.
 xdotool key --clearmodifiers Down Down Down Down Down Down Down Return
 Minuten=$(dialog 'Minuten eingeben')
+namen_pruefen 'Minuten eingeben'
 eingeben "$Minuten" 15
 schliessen "$Minuten" 'Minuten eingeben' Return
 gesagt 'Spiele um 15 Minuten später gesetzt.'

@@ -5,6 +5,7 @@
 #include "gui/app/WxText.h"
 #include "gui/results/TorschuetzenForm.h"
 #include "gui/ui/DialogBasis.h"
+#include "gui/ui/Messung.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "gui/ui/Ziffernfeld.h"
 #include "results/SpielErgebnis.h"
@@ -222,6 +223,7 @@ private:
     }
 
     void Ok() {
+        MessungBeginnen("Ergebnis");
         const TErgebnisUebernahme Ergebnis = FZustand.Uebernehmen(FVorher);
         if (Ergebnis.GespeichertS) {
             EndModal(wxID_OK);

@@ -835,6 +835,7 @@ private:
             FZustand.SpielBearbeiten(Liste, Dialog);
             break;
         case bfErgebnis:
+            MessungBeginnen("Ergebnisdialog");
             FZustand.ErgebnisEingeben(
                 Liste, [this](TSpielplan& AKopie, int AIndex, const TSpielUebernehmenEvent& AVorher) {
                     TSpielErgebnisZustand Ergebnis(FZustand.Turnier().Hallen, FZustand.Turnier().Mannschaften,
