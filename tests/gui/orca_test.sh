@@ -163,6 +163,8 @@ tippen "$(xdotool getactivewindow)" "$Spielplan"
 sleep 0.5
 pruefen "End Return" 'Bestätigung'
 pruefen alt+n 'Spielplan.rdx geöffnet.'
+# The main window takes the keys again only once the question has gone.
+vergessen
 pruefen ctrl+p 'Spielplan (Strg+2) page tab.' 'Halle Nordhalle (Strg+F1)' 'table with 10 rows 8 columns' \
     '1.' '08:00.' 'Offen.' 'Punkterunde.' 'Herren.'
 einmal "$Gesagt" 'Halle Nordhalle'
@@ -172,6 +174,15 @@ pruefen Right 'M1 column header'
 # The settings tab: its category group with the hint once.
 pruefen ctrl+1 'Einstellungen (Strg+1) page tab.' 'Herren.' 'selected radio button'
 einmal "$Gesagt" 'Wählt, ob die Einstellungen'
+# The result dialog of the selected match: its information first, then the status list and the
+# goal fields named after the teams; "Schließen" returns to the list.
+pruefen ctrl+2 'Spielplan (Strg+2) page tab.'
+pruefen ctrl+e 'Ergebnis eingeben'
+pruefen Tab 'Status'
+pruefen Down 'Gespielt'
+pruefen alt+o 'Sonderfall'
+pruefen Tab 'Reguläre Tore'
+sagt alt+c >/dev/null
 pruefen Escape 'Turniername: read only text.'
 
 echo "OK ($Fall)"
