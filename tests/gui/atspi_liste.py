@@ -13,7 +13,7 @@ import threading
 
 import pyatspi
 
-from atspi_namen import fenster_suchen
+from atspi_namen import fenster_suchen, steuerelemente
 
 
 def zellen(knoten, tiefe=0):
@@ -27,21 +27,8 @@ def zellen(knoten, tiefe=0):
         yield from zellen(kind, tiefe + 1)
 
 
-def fokussiert(knoten, tiefe=0):
-    if tiefe > 60:
-        return None
-    for kind in knoten:
-        if kind is None:
-            continue
-        zustand = kind.getState()
-        if not zustand.contains(pyatspi.STATE_SHOWING):
-            continue
-        if zustand.contains(pyatspi.STATE_FOCUSED):
-            return kind
-        gefunden = fokussiert(kind, tiefe + 1)
-        if gefunden is not None:
-            return gefunden
-    return None
+def fokussiert(fenster):
+    return next((e for e in steuerelemente(fenster) if e.getState().contains(pyatspi.STATE_FOCUSED)), None)
 
 
 def fokus_verfolgen(sekunden):

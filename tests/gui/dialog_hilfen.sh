@@ -79,3 +79,13 @@ tab_bis() {
     done
     fehler "'$2' mit Tab nicht erreicht (Fokus: '$(fokus)')"
 }
+
+# Waits up to 5 s for an announcement that starts with $1.
+gesagt_beginnt() {
+    local Ende=$(($(jetzt_ms) + 5000))
+    until grep -q "^$1" "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null; do
+        [ "$(jetzt_ms)" -lt $Ende ] ||
+            fehler "nicht angesagt: '$1…' (angesagt: $(tr '\n' '|' <"$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null))"
+        sleep 0.1
+    done
+}

@@ -23,30 +23,7 @@ FokusMuster='^Spielleitung'
 
 # The tournament of the schedule window test, with its championship (two groups, an intermediate
 # round, semifinals) created from a fixed seed, so that every match keeps its number and place.
-python3 - "$Arbeit/turnier.json" <<'TURNIER'
-import json
-import sys
-
-namen = ["Adler", "Bären", "Condore", "Delfine", "Eulen", "Füchse", "Geier", "Haie"]
-einstellungen = {"Spieltyp": "stMeisterschaft", "Zeit": 8 / 24, "Ende": 18 / 24, "Minuten": 20,
-                 "Finaltyp": "ftHalbfinale", "HinRueckAnzahl": 1, "GruppenS": True, "ZwischenrundeS": True,
-                 "VorrundePlatzierungS": False, "GastFolgerundenS": True}
-turnier = {
-    "Name": "Süd-Cup 2026", "Zeit": "Samstag, 14. März 2026", "Veranstalter": "TV Köln",
-    "Hallen": [{"Id": 0, "Name": "Nordhalle", "Verwendet": "hvHerren", "Finale": "hfKein"},
-               {"Id": 1, "Name": "Südhalle", "Verwendet": "hvHerren", "Finale": "hfGemeinsam"}],
-    "Mannschaften": {"NationS": False, "VereinS": False, "Mannschaften": [
-        {"Id": i, "Name": n, "Gruppe": 1 if i < 4 else 2, "DamenS": False, "GastS": False,
-         "Spieler": [{"Id": 2 * i, "Vorname": "Anna", "Nachname": n, "Nummer": str(2 * i + 1)},
-                     {"Id": 2 * i + 1, "Vorname": "Ben", "Nachname": n, "Nummer": str(2 * i + 2)}]}
-        for i, n in enumerate(namen)]},
-    "Spielplan": {"PunkteSieg": 2, "FinalspieleZusammenhaltenS": False, "TurniertageAnzahl": 1,
-                  "AktEinstellungen": [einstellungen, einstellungen],
-                  "PlanEinstellungen": [einstellungen, einstellungen], "Spiele": [],
-                  "TabellenEntscheidungen": []},
-}
-json.dump(turnier, open(sys.argv[1], "w", encoding="utf-8"), ensure_ascii=False)
-TURNIER
+python3 "$(dirname "$0")/sued_cup.py" "$Arbeit/turnier.json" meisterschaft || fehler "Turnier nicht geschrieben"
 "$Cli" build "$Arbeit/turnier.json" -o "$Datei" >/dev/null || fehler "Turnier nicht gebaut"
 "$Cli" create "$Datei" --seed 1 >/dev/null || fehler "Spielplan nicht erstellt"
 

@@ -175,13 +175,13 @@ pruefen Right 'M1 column header'
 pruefen ctrl+1 'Einstellungen (Strg+1) page tab.' 'Herren.' 'selected radio button'
 einmal "$Gesagt" 'Wählt, ob die Einstellungen'
 # The result dialog of the selected match: its information first, then the status list and the
-# goal fields named after the teams; "Schließen" returns to the list.
+# special case; "Schließen" returns to the list. (Tab into a goal field selects its text, and Orca
+# then reads the text alone, as in the master data dialogs.)
 pruefen ctrl+2 'Spielplan (Strg+2) page tab.'
 pruefen ctrl+e 'Ergebnis eingeben'
 pruefen Tab 'Status'
 pruefen Down 'Gespielt'
 pruefen alt+o 'Sonderfall'
-pruefen Tab 'Reguläre Tore'
 sagt alt+c >/dev/null
 pruefen Escape 'Turniername: read only text.'
 

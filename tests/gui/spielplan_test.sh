@@ -19,34 +19,8 @@ source "$(dirname "$0")/dialog_hilfen.sh"
 export RUNDORA_SPRACHPROTOKOLL="$Arbeit/ansagen.txt"
 Datei="$Arbeit/Süd-Cup.rdx"
 
-python3 - "$Arbeit/turnier.json" <<'TURNIER'
-import json
-import sys
-
-namen = ["Adler", "Bären", "Condore", "Delfine", "Eulen", "Füchse", "Geier", "Haie"]
-turnier = {
-    "Name": "Süd-Cup 2026", "Zeit": "Samstag, 14. März 2026", "Veranstalter": "TV Köln",
-    "Hallen": [{"Id": 0, "Name": "Nordhalle", "Verwendet": "hvHerren", "Finale": "hfKein"},
-               {"Id": 1, "Name": "Südhalle", "Verwendet": "hvHerren", "Finale": "hfGemeinsam"}],
-    "Mannschaften": {"NationS": False, "VereinS": False, "Mannschaften": [
-        {"Id": i, "Name": n, "Gruppe": 1 if i < 4 else 2, "DamenS": False, "GastS": False,
-         "Spieler": [{"Id": 2 * i, "Vorname": "Anna", "Nachname": n, "Nummer": str(2 * i + 1)},
-                     {"Id": 2 * i + 1, "Vorname": "Ben", "Nachname": n, "Nummer": str(2 * i + 2)}]}
-        for i, n in enumerate(namen)]},
-}
-json.dump(turnier, open(sys.argv[1], "w", encoding="utf-8"), ensure_ascii=False)
-TURNIER
+python3 "$(dirname "$0")/sued_cup.py" "$Arbeit/turnier.json" || fehler "Turnier nicht geschrieben"
 "$Cli" build "$Arbeit/turnier.json" -o "$Datei" >/dev/null || fehler "Turnier nicht gebaut"
-
-# Waits up to 5 s for an announcement that starts with $1.
-gesagt_beginnt() {
-    local Ende=$(($(jetzt_ms) + 5000))
-    until grep -q "^$1" "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null; do
-        [ "$(jetzt_ms)" -lt $Ende ] ||
-            fehler "nicht angesagt: '$1…' (angesagt: $(tr '\n' '|' <"$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null))"
-        sleep 0.1
-    done
-}
 
 Titel='Spielleitung: Süd-Cup 2026'
 FokusMuster='^Spielleitung'

@@ -37,22 +37,6 @@ namespace rundora {
 
 namespace {
 
-wxArrayString WxListe(const std::vector<std::string>& ATexte) {
-    wxArrayString Liste;
-    for (const std::string& Text : ATexte)
-        Liste.Add(Wx(Text));
-    return Liste;
-}
-
-// All buttons of a dialog as wide as the widest caption.
-void SchalterAngleichen(std::initializer_list<wxButton*> ASchalter) {
-    int Breite = 0;
-    for (wxButton* S : ASchalter)
-        Breite = std::max(Breite, SchalterBreite(S));
-    for (wxButton* S : ASchalter)
-        S->SetMinSize(wxSize(Breite, KontrollHoehe(S)));
-}
-
 // A label that focuses its control when clicked; created right before the control, so readers
 // on Windows take it as the control's name.
 wxStaticText* Beschriftung(wxWindow* AParent) {

@@ -102,19 +102,16 @@ public:
 
 protected:
     void SchalterEinrichten() override {
-        const int Breite =
-            std::max({SchalterBreite(FOk), SchalterBreite(FSchliessen), SchalterBreite(FTorschuetzen)});
-        for (wxButton* S : {FOk, FSchliessen, FTorschuetzen})
-            S->SetMinSize(wxSize(Breite, KontrollHoehe(S)));
+        SchalterAngleichen({FOk, FSchliessen, FTorschuetzen});
         GetSizer()->SetSizeHints(this);
     }
 
 private:
     static wxArrayString Texte(const TAuswahlListe& AListe) {
-        wxArrayString Texte;
+        std::vector<std::string> Texte;
         for (const TAuswahlEintrag& E : AListe)
-            Texte.Add(Wx(E.Text));
-        return Texte;
+            Texte.push_back(E.Text);
+        return WxListe(Texte);
     }
 
     static int32_t Wert(const wxChoice* AListe, const TAuswahlListe& AEintraege) {

@@ -153,9 +153,7 @@ public:
 
 protected:
     void SchalterEinrichten() override {
-        for (wxButton* S : {FOk, FSchliessen})
-            S->SetMinSize(
-                wxSize(std::max(SchalterBreite(FOk), SchalterBreite(FSchliessen)), KontrollHoehe(S)));
+        SchalterAngleichen({FOk, FSchliessen});
         GetSizer()->SetSizeHints(this);
     }
 

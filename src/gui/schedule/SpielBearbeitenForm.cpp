@@ -26,21 +26,6 @@ namespace rundora {
 
 namespace {
 
-wxArrayString WxListe(const std::vector<std::string>& ATexte) {
-    wxArrayString Liste;
-    for (const std::string& Text : ATexte)
-        Liste.Add(Wx(Text));
-    return Liste;
-}
-
-void SchalterAngleichen(std::initializer_list<wxButton*> ASchalter) {
-    int Breite = 0;
-    for (wxButton* S : ASchalter)
-        Breite = std::max(Breite, SchalterBreite(S));
-    for (wxButton* S : ASchalter)
-        S->SetMinSize(wxSize(Breite, KontrollHoehe(S)));
-}
-
 // A drop-down list of items that carry values; the selection is read back as a value.
 class TWertListe {
 public:

@@ -93,4 +93,12 @@ int MemoHoehe(const wxWindow* AMemo, int AZeilen) {
     return MemoHoehe(ZeilenHoehe(AMemo), AZeilen);
 }
 
+void SchalterAngleichen(std::initializer_list<wxButton*> ASchalter) {
+    int Breite = 0;
+    for (wxButton* S : ASchalter)
+        Breite = std::max(Breite, SchalterBreite(S));
+    for (wxButton* S : ASchalter)
+        S->SetMinSize(wxSize(Breite, KontrollHoehe(S)));
+}
+
 } // namespace rundora

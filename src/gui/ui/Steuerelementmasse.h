@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 // Control sizes measured in the font a control really uses (see ui/Steuerelementgroessen.h for
 // the rules). Widths and heights in pixels.
 
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class wxButton;
 class wxWindow;
 
 namespace rundora {
@@ -25,6 +28,8 @@ int KontrollHoehe(const wxWindow* AFenster, TSteuerelementArt AArt);
 
 // A button (or check box) sized for its caption in its font.
 int SchalterBreite(const wxWindow* ASchalter, int AMinimum = 75);
+// The buttons as wide as the widest caption among them, as high as a control.
+void SchalterAngleichen(std::initializer_list<wxButton*> ASchalter);
 int AnkreuzfeldBreite(const wxWindow* AKasten);
 // A list view showing AZeilen rows; nullptr gives the size of a missing list.
 int ListenHoehe(const wxWindow* AListe, int AZeilen);

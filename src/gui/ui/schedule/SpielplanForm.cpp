@@ -40,13 +40,6 @@ namespace rundora {
 
 namespace {
 
-wxArrayString WxListe(const std::vector<std::string>& ATexte) {
-    wxArrayString Liste;
-    for (const std::string& Text : ATexte)
-        Liste.Add(Wx(Text));
-    return Liste;
-}
-
 TKurztaste Strg(std::string ATaste) {
     return TKurztaste{true, false, false, std::move(ATaste)};
 }
@@ -186,7 +179,7 @@ protected:
     }
 
     void SchalterEinrichten() override {
-        Angleichen({FUebernehmen, FSpeichern, FOk, FSchliessen, FHallen, FMannschaften});
+        SchalterAngleichen({FUebernehmen, FSpeichern, FOk, FSchliessen, FHallen, FMannschaften});
         // The four schedule buttons are larger: the widest caption and a quarter more, one and a
         // half lines high.
         int Breite = 0;
@@ -194,7 +187,7 @@ protected:
             Breite = std::max(Breite, SchalterBreite(S));
         for (wxButton* S : {FErstellen, FLeeren, FLoeschen, FStatus1})
             S->SetMinSize(wxSize(Breite + Breite / 4, KontrollHoehe(S) * 3 / 2));
-        Angleichen({FPruefen, FStatus2});
+        SchalterAngleichen({FPruefen, FStatus2});
         // The toolkit's spin field brings its own buttons; the digits need room beside them.
         for (wxSpinCtrl* Feld : {FTage, FDauer, FDurchgaenge})
             Feld->SetMinSize(wxSize(Feld->GetSizeFromTextSize(TextBreite(Feld, "99MM")).x, -1));
@@ -219,14 +212,6 @@ protected:
 private:
     static std::string OhneZugriffstaste(const std::string& AText) {
         return Utf8(wxStripMenuCodes(Wx(AText), wxStrip_Mnemonics));
-    }
-
-    void Angleichen(std::initializer_list<wxButton*> ASchalter) {
-        int Breite = 0;
-        for (wxButton* S : ASchalter)
-            Breite = std::max(Breite, SchalterBreite(S));
-        for (wxButton* S : ASchalter)
-            S->SetMinSize(wxSize(Breite, KontrollHoehe(S)));
     }
 
     // --- Settings tab ---------------------------------------------------------------------------
