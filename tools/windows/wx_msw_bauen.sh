@@ -70,7 +70,7 @@ quelle_holen() {
 jpeg_bauen() {
     cmake -S "$BAU/jpeg" -B "$BAU/jpeg-bau" -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=AMD64 \
         -DCMAKE_C_COMPILER=$CC_ZIEL -DCMAKE_RC_COMPILER=$ZIEL-windres -DCMAKE_BUILD_TYPE=Release \
-        -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
+        -DCMAKE_INSTALL_PREFIX="$fertig" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
         -DWITH_TURBOJPEG=OFF -DWITH_CRT_DLL=ON >&2
     cmake --build "$BAU/jpeg-bau" -j"$JOBS" --target jpeg-static >&2
     install -D -m644 "$BAU/jpeg-bau/libjpeg.a" "$STUFE/lib/libjpeg.a"
