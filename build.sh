@@ -6,8 +6,8 @@
 #   ./build.sh test             install what is missing, build, run the whole test suite
 #                               (normal build, then engine and command line under
 #                               AddressSanitizer/UndefinedBehaviorSanitizer, then engine,
-#                               command line and platform code as Windows programs under Wine,
-#                               last a short fuzzing run)
+#                               command line, platform code and the desktop program as Windows
+#                               programs under Wine, last a short fuzzing run)
 #   ./build.sh fuzz [SECONDS]   the fuzz targets, SECONDS each (default 60)
 #   ./build.sh build            install what is missing and build everything, tests included
 #
@@ -28,11 +28,15 @@ PAKETE_BAU=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool xclip dbus-daemon at-spi2-core python3-pyatspi
 )
-# Only for the test suite: the Windows cross build and Wine to run its tests; a headless
+# Only for the test suite: the Windows cross build and Wine to run its tests (wxWidgets for
+# Windows is built from Debian's source packages, hence dpkg-dev and MinGW's zlib); a headless
 # browser and the PDF tools that count the printed pages of the documents; the screen reader
 # Orca and the window manager openbox, through which the desktop tests hear what a blind user
 # hears.
-PAKETE_TEST=(g++-mingw-w64-x86-64-posix wine wine64 chromium poppler-utils clang libclang-rt-14-dev orca openbox)
+PAKETE_TEST=(
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev wine wine64
+    chromium poppler-utils clang libclang-rt-14-dev orca openbox
+)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 # The program and its tests read and write UTF-8 file names and texts. Without a UTF-8 locale
@@ -66,6 +70,43 @@ pakete_installieren() {
         pakete_hinweis "${fehlend[@]}"
         exit 1
     fi
+}
+
+# apt-get source needs deb-src entries. Each deb entry of the machine's own sources gets its
+# deb-src twin in a file of ours, once; a machine that has them already is left as it is.
+quellpakete_freischalten() {
+    if apt-cache showsrc --only-source wxwidgets3.2 2>/dev/null | grep -q '^Package:'; then
+        return 0
+    fi
+    local sudo=()
+    if [[ $(id -u) -ne 0 ]]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "apt has no deb-src entries; add them as root for 'apt-get source', then run $0 again" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    local ziel=/etc/apt/sources.list.d/rundora-deb-src datei zeilen= stanzas
+    stanzas=$(mktemp)
+    for datei in /etc/apt/sources.list.d/*.sources; do
+        [[ -e $datei && $datei != "$ziel.sources" ]] || continue
+        # deb822 stanzas whose types include "deb", copied with "Types: deb-src".
+        awk 'BEGIN { RS = ""; ORS = "\n\n" }
+             /(^|\n)Types:[^\n]*[ \t]deb([ \t]|\n|$)/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$datei"
+    done >"$stanzas"
+    if [[ -e /etc/apt/sources.list ]]; then
+        zeilen=$(sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list)
+    fi
+    if [[ -s $stanzas ]]; then
+        echo "Adding deb-src entries: $ziel.sources"
+        "${sudo[@]}" install -m644 "$stanzas" "$ziel.sources"
+    fi
+    rm -f "$stanzas"
+    if [[ -n $zeilen ]]; then
+        echo "Adding deb-src entries: $ziel.list"
+        echo "$zeilen" | "${sudo[@]}" tee "$ziel.list" >/dev/null
+    fi
+    "${sudo[@]}" apt-get update
 }
 
 pakete_hinweis() {
@@ -113,9 +154,12 @@ test)
     bauen build-san -DCMAKE_BUILD_TYPE=Debug -DRUNDORA_SANITIZE=ON -DRUNDORA_GUI=OFF -DRUNDORA_BENCH=OFF
     ctest --test-dir build-san --output-on-failure -j"$JOBS"
     # And as Windows programs, run under Wine in a prefix of their own: most users are on
-    # Windows, and its file names, line ends and code pages must behave the same there.
+    # Windows, and its file names, line ends and code pages must behave the same there. The
+    # desktop program links wxWidgets for Windows, built once per machine and kept in the cache.
+    quellpakete_freischalten
+    wx_msw=$(JOBS=$JOBS tools/windows/wx_msw_bauen.sh)
     bauen build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-        -DRUNDORA_GUI=OFF -DRUNDORA_BENCH=OFF
+        -DRUNDORA_GUI=ON -DwxWidgets_CONFIG_EXECUTABLE="$wx_msw/bin/wx-config" -DRUNDORA_BENCH=OFF
     weinpraefix=$(mktemp -d)
     trap 'rm -rf "$weinpraefix"' EXIT
     WINEPREFIX=$weinpraefix WINEDEBUG=-all ctest --test-dir build-win --output-on-failure

@@ -78,7 +78,6 @@ void MeldungstextNichtWaehlbar(void* AWidget, void*) {
     else if (IstTyp(AWidget, ContainerTyp()))
         Forall(AWidget, &MeldungstextNichtWaehlbar, nullptr);
 }
-#endif
 
 // The open dialog puts the focus on its file list, and GTK reports that focus to the screen
 // reader before the dialog counts as the active window; Orca then reads the list without the
@@ -119,6 +118,7 @@ void DateilisteBenennen(void* AWidget, void* AName) {
         Forall(AWidget, &DateilisteBenennen, AName);
     }
 }
+#endif
 
 std::optional<std::string> DateiWaehlen(wxWindow* ABesitzer, const TDateiwahl& AWahl, long AStil) {
     // The extension comes from the filter as written: the dialog would take it from the
