@@ -43,8 +43,8 @@ void TorwertSetzen(TSpielertoreRec& AEintrag, TTorart AArt, int32_t AWert);
 // All five counts are 0.
 bool EintragLeer(const TSpielertoreRec& AEintrag);
 
-// The side (1 or 2) a player belongs to in this match: the team of a player whose id is unique
-// over all teams and found in one of the two teams; nothing otherwise (also for unknown players).
+// Which of the two teams (1 or 2) owns the player. Nothing when no team or several teams carry
+// that id, and for the unknown player: such entries stay where they were entered.
 std::optional<int> SpielerSeite(const TSpielRec& ASpiel, const TMannschaften& AMannschaften,
                                 int32_t ASpielerId);
 

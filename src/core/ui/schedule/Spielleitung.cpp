@@ -379,26 +379,28 @@ void TSpielleitungZustand::Stammdatenwechsel() {
 void TSpielleitungZustand::HallenBearbeiten(const THallenDialogOeffnen& ADialog) {
     FBearbeitung.EinstellungenSpeichern(Tab());
     THallenZustand Dialog(FTurnier.Hallen, FRueckfragen);
-    if (!ADialog(Dialog))
-        return;
-    const bool VorherS = SpielplanVorhanden(Spielplan());
-    if (!HallenUebernehmen(FTurnier.Hallen, Dialog.Hallen(), FBearbeitung.Arbeitskopie(), FRueckfragen))
-        return;
-    // A schedule the protection had to delete is gone from the tournament at once.
-    if (VorherS && !SpielplanVorhanden(Spielplan()))
-        FBearbeitung.AenderungenUebernehmen(Tab());
-    Stammdatenwechsel();
+    if (ADialog(Dialog))
+        Stammdatenuebernahme([&] {
+            return HallenUebernehmen(FTurnier.Hallen, Dialog.Hallen(), FBearbeitung.Arbeitskopie(),
+                                     FRueckfragen);
+        });
 }
 
 void TSpielleitungZustand::MannschaftenBearbeiten(const TMannschaftenDialogOeffnen& ADialog) {
     FBearbeitung.EinstellungenSpeichern(Tab());
     TMannschaftenZustand Dialog(FTurnier.Mannschaften, FRueckfragen);
-    if (!ADialog(Dialog))
-        return;
+    if (ADialog(Dialog))
+        Stammdatenuebernahme([&] {
+            return MannschaftenUebernehmen(FTurnier.Mannschaften, Dialog.Mannschaften(),
+                                           FBearbeitung.Arbeitskopie(), FRueckfragen);
+        });
+}
+
+void TSpielleitungZustand::Stammdatenuebernahme(const std::function<bool()>& AUebernehmen) {
     const bool VorherS = SpielplanVorhanden(Spielplan());
-    if (!MannschaftenUebernehmen(FTurnier.Mannschaften, Dialog.Mannschaften(), FBearbeitung.Arbeitskopie(),
-                                 FRueckfragen))
+    if (!AUebernehmen())
         return;
+    // A schedule the protection had to delete is gone from the tournament at once.
     if (VorherS && !SpielplanVorhanden(Spielplan()))
         FBearbeitung.AenderungenUebernehmen(Tab());
     Stammdatenwechsel();

@@ -255,6 +255,8 @@ private:
     void Gespeichert();
     void AuswahlZuruecksetzen();
     void Stammdatenwechsel();
+    // Halls or teams taken over through the schedule protection (AUebernehmen: true when taken).
+    void Stammdatenuebernahme(const std::function<bool()>& AUebernehmen);
     bool ListeNutzbarS(int AListe) const;
     // Refills the hall lists for the day shown and selects by match, by hall and position, or
     // the first match of each list when neither is given.
