@@ -25,10 +25,6 @@ namespace rundora {
 
 namespace {
 
-// The ranking and scorer tabs join the window once their lists are built; until then the
-// window has two tabs and Ctrl+3 / Ctrl+4 do nothing.
-constexpr bool AuswertungsRegisterS = false;
-
 std::string T(std::string_view AKey, std::string_view ADefault) {
     return Translate("Schedule", AKey, ADefault);
 }
@@ -196,7 +192,8 @@ TSpielleitungTexte SpielleitungTexte() {
 
 TSpielleitungZustand::TSpielleitungZustand(TDaten& ATurnier, TRueckfragen& ARueckfragen, TZufall& AZufall)
     : FTurnier(ATurnier), FRueckfragen(ARueckfragen), FZufall(AZufall),
-      FBearbeitung(ATurnier, SchmierErstellung(ATurnier)), FTexte(SpielleitungTexte()) {}
+      FBearbeitung(ATurnier, SchmierErstellung(ATurnier)),
+      FAuswertung(ATurnier, FBearbeitung.Arbeitskopie(), ARueckfragen), FTexte(SpielleitungTexte()) {}
 
 void TSpielleitungZustand::KurztastenSetzen(const std::array<std::string, RegisterAnzahl>& ARegister,
                                             const std::array<std::string, HallenlistenAnzahl>& AHallen) {
@@ -235,7 +232,7 @@ void TSpielleitungZustand::Oeffnen(TSpielplanStartSeite AStartSeite) {
 
 bool TSpielleitungZustand::RegisterSichtbarS(TRegister ARegister) const {
     if (ARegister == TRegister::Rangliste || ARegister == TRegister::Torschuetzen)
-        return AuswertungsRegisterS && Spielplan().Count() > 0;
+        return Spielplan().Count() > 0;
     return true;
 }
 
@@ -256,6 +253,10 @@ bool TSpielleitungZustand::RegisterZeigen(TRegister ARegister) {
         FBearbeitung.SetAktiverSpieltag(AktiverSpieltag());
         FHallenAn[0] = FHallenAn[0] || !HallenSchalterSichtbarS();
         ListenFuellen(FLetzteSpielId, FLetzteHalleId, -1);
+    } else if (ARegister == TRegister::Rangliste) {
+        FAuswertung.RanglisteZeigen();
+    } else {
+        FAuswertung.TorschuetzenZeigen();
     }
     return true;
 }
@@ -374,6 +375,7 @@ void TSpielleitungZustand::Stammdatenwechsel() {
     FWerte.Tab.Turniertage = Spielplan().TurniertageAnzahl;
     Gespeichert();
     ListenFuellen(-1, -1, -1);
+    AuswertungenAktualisieren(true, true);
 }
 
 void TSpielleitungZustand::HallenBearbeiten(const THallenDialogOeffnen& ADialog) {
@@ -440,6 +442,7 @@ bool TSpielleitungZustand::SpielplanErstellen(const THallenDialogOeffnen& AHalle
     FBearbeitung.SetAktiverSpieltag(1);
     WerteLaden();
     RegisterZeigen(TRegister::Spielplan);
+    AuswertungenAktualisieren(true, true);
     FRueckfragen.Ansagen(
         Format(T("cSpPlanErstelltText", "Spielplan erstellt: %d Spiele."), {int64_t{Spielplan().Count()}}));
     return true;
@@ -451,6 +454,7 @@ void TSpielleitungZustand::SpielplandatenLeeren() {
         return;
     AuswahlZuruecksetzen();
     RegisterZeigen(TRegister::Einstellungen);
+    AuswertungenAktualisieren(true, true);
     FRueckfragen.Ansagen(E.Ansage);
 }
 
@@ -460,6 +464,7 @@ void TSpielleitungZustand::SpielplanLoeschen() {
         return;
     AuswahlZuruecksetzen();
     RegisterZeigen(TRegister::Einstellungen);
+    AuswertungenAktualisieren(true, true);
     FRueckfragen.Ansagen(E.Ansage);
 }
 
@@ -670,6 +675,7 @@ void TSpielleitungZustand::Bearbeitet(const TBearbeitungsErgebnis& AErgebnis, in
         FBearbeitung.SetAktiverSpieltag(*AErgebnis.Spieltag);
     Gespeichert();
     ListenFuellen(AErgebnis.SpielId.value_or(-1), AErgebnis.SpielId ? -1 : AHalleId, AIndex);
+    AuswertungenAktualisieren(true, true);
     if (AErgebnis.SpielId && FFokusListe)
         ZeileGewaehlt(*FFokusListe, FListen[*FFokusListe].Auswahl);
     if (!AErgebnis.Ansage.empty())
@@ -681,6 +687,7 @@ void TSpielleitungZustand::Bearbeitet(const TBearbeitungsErgebnis& AErgebnis, in
                                       FUnterlagenOeffnen)) {
         FBearbeitung.GeaendertVermerken();
         ListenFuellen(FLetzteSpielId, FLetzteHalleId, -1);
+        AuswertungenAktualisieren(true, false);
     }
 }
 
@@ -761,6 +768,7 @@ void TSpielleitungZustand::PlatzhalterAktualisieren() {
         return;
     FBearbeitung.GeaendertVermerken();
     ListenFuellen(FLetzteSpielId, FLetzteHalleId, -1);
+    AuswertungenAktualisieren(true, false);
 }
 
 void TSpielleitungZustand::NaechstesTorschuetzenProblem(int AListe) {
@@ -795,6 +803,19 @@ bool TSpielleitungZustand::SchliessenErlaubt() {
 void TSpielleitungZustand::AuswahlZuruecksetzen() {
     FLetzteSpielId = -1;
     FLetzteHalleId = -1;
+    FAuswertung.Zuruecksetzen();
+}
+
+void TSpielleitungZustand::AuswertungenAktualisieren(bool AAuswahlNeu, bool ATorschuetzen) {
+    FAuswertung.Geaendert(FRegister == TRegister::Rangliste, FRegister == TRegister::Torschuetzen,
+                          AAuswahlNeu, ATorschuetzen);
+}
+
+// --- Ranking and scorer tabs -----------------------------------------------------------------
+
+void TSpielleitungZustand::Entscheiden(const TAuswertungsregisterZustand::TEntscheidungsDialog& ADialog) {
+    if (FRegister == TRegister::Rangliste && FAuswertung.Entscheiden(ADialog))
+        FBearbeitung.GeaendertVermerken();
 }
 
 } // namespace rundora

@@ -14,6 +14,7 @@
 #include "schedule/Bearbeitung.h"
 #include "schedule/SpielBearbeiten.h"
 #include "texts/Rueckfragen.h"
+#include "ui/schedule/Auswertungsregister.h"
 #include "ui/schedule/Spielprotokolle.h"
 
 #include <array>
@@ -239,6 +240,13 @@ public:
     // What "&Unterlagen erstellen" opens after placeholders were filled: the documents menu.
     void UnterlagenAngebotSetzen(std::function<void()> AOeffnen) { FUnterlagenOeffnen = std::move(AOeffnen); }
 
+    // --- Ranking and scorer tabs ----------------------------------------------------------------
+    TAuswertungsregisterZustand& Auswertung() { return FAuswertung; }
+    const TAuswertungsregisterZustand& Auswertung() const { return FAuswertung; }
+    // The decision button and F9 on the ranking tab; a stored decision is a change of the
+    // working copy.
+    void Entscheiden(const TAuswertungsregisterZustand::TEntscheidungsDialog& ADialog);
+
     // --- Apply, save, close -------------------------------------------------------------------
     bool SpeichernAktivS() const { return FBearbeitung.SpeichernSchalterAktivS(Tab()); }
     void Uebernehmen();
@@ -267,11 +275,14 @@ private:
     void Bearbeitet(const TBearbeitungsErgebnis& AErgebnis, int32_t AHalleId = -1, int AIndex = -1);
     std::optional<int> SpielIndex(int AListe) const;
     TSpielUebernehmenEvent FolgerundenHaken();
+    // The working copy changed: the ranking and scorer tabs follow.
+    void AuswertungenAktualisieren(bool AAuswahlNeu, bool ATorschuetzen);
 
     TDaten& FTurnier;
     TRueckfragen& FRueckfragen;
     TZufall& FZufall;
     TSpielplanBearbeitung FBearbeitung;
+    TAuswertungsregisterZustand FAuswertung;
     TSpielleitungTexte FTexte;
     TRegister FRegister = TRegister::Einstellungen;
     TEinstellungsWerte FWerte;
