@@ -271,6 +271,13 @@ TEntscheidungsStart TTabellenentscheidungZustand::Oeffnen(const TAuswertungsbasi
     return TEntscheidungsStart::Dialog;
 }
 
+TTabellenentscheidungTexte TabellenentscheidungTexte() {
+    return {T("cSpT3EntscheidungTitelText", "Tabellenentscheidung"), T("cSpT3EntscheidungPaarText", "&Paar:"),
+            T("cSpT3EntscheidungRgCaption", "&Entscheidung"),
+            Translate("ResultEdit", "cEgBtnOkCaption", "O&K"),
+            Translate("ResultEdit", "cEgBtnAbbrechenCaption", "S&chließen")};
+}
+
 bool TTabellenentscheidungZustand::Ok(TSpielplan& ASpielplan) {
     const auto Fehlt = [this](const std::string& AText) {
         FRueckfragen.Ansagen(AText);

@@ -32,6 +32,12 @@ std::vector<TTabellenEntscheidungPaarRec> EntscheidungsPaareErmitteln(const TAus
 // (announced and shown in an information box), or nothing at all.
 enum class TEntscheidungsStart { Dialog, Meldung, Nichts };
 
+// Captions of the decision dialog.
+struct TTabellenentscheidungTexte {
+    std::string Titel, Paar, Entscheidung, Ok, Schliessen;
+};
+TTabellenentscheidungTexte TabellenentscheidungTexte();
+
 // The decision dialog's state; the window only binds its controls to it.
 class TTabellenentscheidungZustand {
 public:

@@ -51,7 +51,6 @@ namespace rundora {
 namespace {
 
 // Commands whose windows come with later parts of the program: present, but not yet usable.
-constexpr bool AuswertungsFensterS = false;
 constexpr bool HilfeS = false;
 constexpr bool SchriftDialogS = false;
 
@@ -280,6 +279,9 @@ void THauptfenster::SteuerelementeErstellen() {
     FSchalter[sHallen]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FeldAktion(4); });
     FSchalter[sMannschaften]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FeldAktion(5); });
     FSchalter[sSpielplan]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FeldAktion(6); });
+    FSchalter[sRangliste]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Auswertungsfenster(sRangliste); });
+    FSchalter[sTorschuetzen]->Bind(wxEVT_BUTTON,
+                                   [this](wxCommandEvent&) { Auswertungsfenster(sTorschuetzen); });
 
     // A text field takes keys such as Ctrl+U for itself; the menu's shortcuts come first.
     Bind(wxEVT_CHAR_HOOK, &THauptfenster::MenueKurztaste, this);
@@ -406,6 +408,10 @@ void THauptfenster::MenueErstellen() {
             wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(5); }, miMannschaften);
         Bind(
             wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(6); }, miSpielplan);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { Auswertungsfenster(sRangliste); }, miRangliste);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { Auswertungsfenster(sTorschuetzen); }, miTorschuetzen);
         Bind(
             wxEVT_MENU, [this](wxCommandEvent&) { BefehlSicherungsEinstellungen(); }, miSicherungen);
         Bind(
@@ -616,7 +622,9 @@ void THauptfenster::UpdateAlles() {
     FFelder[fHallen]->ChangeValue(Wx(HallenText(FDaten)));
     FFelder[fMannschaften]->ChangeValue(Wx(MannschaftenText(FDaten)));
     FFelder[fSpielplan]->ChangeValue(Wx(SpielplanText(FDaten)));
-    UpdateStatustext();
+    // The commands follow the new data at once: a shortcut pressed right after opening a file
+    // must not meet the state of the file before.
+    Zustandspruefung();
 }
 
 void THauptfenster::SetKopfdaten() {
@@ -636,7 +644,7 @@ void THauptfenster::Zustandspruefung() {
         return;
     const TBedienzustand Z = Bedienzustand(FDaten, FDateien.Filename());
     const bool StammdatenS = true;
-    const bool AuswertungenS = AuswertungsFensterS && Z.AuswertungenS;
+    const bool AuswertungenS = Z.AuswertungenS;
     const std::array<bool, sAnzahl> An = {true,        true, Z.SpeichernS,  StammdatenS,
                                           StammdatenS, true, AuswertungenS, AuswertungenS};
     for (int S = 0; S < sAnzahl; ++S)
@@ -645,9 +653,7 @@ void THauptfenster::Zustandspruefung() {
     const auto Wenn = [](bool AGesperrtS, TSperrgrund AGrund) {
         return AGesperrtS ? std::optional(AGrund) : std::nullopt;
     };
-    const std::optional<TSperrgrund> Auswertungen = AuswertungsFensterS
-                                                        ? Wenn(!Z.AuswertungenS, TSperrgrund::KeineSpiele)
-                                                        : TSperrgrund::NochNichtEnthalten;
+    const std::optional<TSperrgrund> Auswertungen = Wenn(!Z.AuswertungenS, TSperrgrund::KeineSpiele);
     MenuepunktSperren(miSchliessen, Wenn(!Z.SchliessenS, TSperrgrund::NichtsZuSchliessen));
     MenuepunktSperren(miSpeichern, Wenn(!Z.SpeichernS, TSperrgrund::NichtsZuSpeichern));
     MenuepunktSperren(miRangliste, Auswertungen);
@@ -741,6 +747,16 @@ void THauptfenster::FeldAktion(int AFeld) {
         BefehlMannschaften();
     else if (AFeld == 6)
         SpielplanFensterZeigen(TSpielplanStartSeite::spsAutomatisch);
+    SetActiveControl();
+}
+
+// "Rangliste" and "Torschützen" open the schedule window on their tab.
+void THauptfenster::Auswertungsfenster(int ASchalter) {
+    if (!FSchalter[ASchalter]->IsEnabled())
+        return;
+    FokusMerken();
+    SpielplanFensterZeigen(ASchalter == sRangliste ? TSpielplanStartSeite::spsRangliste
+                                                   : TSpielplanStartSeite::spsTorschuetzen);
     SetActiveControl();
 }
 

@@ -8,9 +8,9 @@
 #include "app/Hauptansicht.h"
 #include "app/Programmeinstellungen.h"
 #include "app/Sicherungen.h"
-#include "ui/schedule/Spielleitung.h"
 #include "data/Daten.h"
 #include "gui/ui/WxRueckfragen.h"
+#include "ui/schedule/Spielleitung.h"
 
 #include <wx/frame.h>
 #include <wx/timer.h>
@@ -103,6 +103,7 @@ private:
     void BefehlHallen();
     void BefehlMannschaften();
     void SpielplanFensterZeigen(TSpielplanStartSeite AStartSeite);
+    void Auswertungsfenster(int ASchalter);
     void MenueKurztaste(wxKeyEvent& AEvent);
     void BefehlNeu();
     void BefehlOeffnen();

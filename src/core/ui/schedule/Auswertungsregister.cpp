@@ -81,6 +81,12 @@ TAuswertungsTexte AuswertungsTexte() {
     X.Torschuetzen = T("cSpTab4Caption", "Torschützen");
     X.RangMemoHint = T("cSpT3MemoHint", "Erklärung zur markierten Mannschaft, Legende und Hinweise");
     X.TorMemoHint = T("cSpT4MemoHint", "Hinweis zur Torschützenliste");
+    X.RangMemo = T("cSpT3MemoName", "Erklärung und Hinweise");
+    X.TorMemo = X.TorMemoHint;
+    X.AuswahlBreitenMuster = {Direkt("PreliminaryOverallDecision", "Vorrunde/Gesamt (Entscheidung nötig)"),
+                              Direkt("IntermediateUnusedWidth", "Zwischenrunde (nicht verwendet)"),
+                              Direkt("BestAttackStatsWidth", "Beste Offensive (Statistik)"),
+                              Direkt("BestDefenceStatsWidth", "Beste Defensive (Statistik)")};
     X.RangSpalten = RangSpaltenTitelFuer(AuswahlVorrunde);
     for (std::size_t i = 0; i < X.TorSpalten.size(); ++i)
         X.TorSpalten[i] = T("cSpT4LvCaption" + std::to_string(i), TorSpaltenVorgaben[i]);

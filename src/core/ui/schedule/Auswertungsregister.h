@@ -51,6 +51,8 @@ struct TAuswertungsTexte {
     std::string Torschuetzenliste, TorschuetzenlisteHint;
     std::string Rangliste, Torschuetzen; // the lists' names
     std::string RangMemoHint, TorMemoHint;
+    std::string RangMemo, TorMemo;                 // the info boxes' names
+    std::vector<std::string> AuswahlBreitenMuster; // the longest entries of the evaluation list
     std::array<std::string, RangSpaltenAnzahl> RangSpalten;
     std::array<std::string, TorSpaltenAnzahl> TorSpalten;
 };

@@ -16,6 +16,7 @@
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Messung.h"
 #include "gui/ui/Steuerelementmasse.h"
+#include "gui/ui/schedule/AuswertungsSeiten.h"
 #include "results/SpielErgebnis.h"
 
 #include <wx/button.h>
@@ -102,6 +103,8 @@ public:
         FRegister = new wxNotebook(this, wxID_ANY);
         EinstellungenErstellen();
         SpielplanErstellen();
+        FAuswertungsSeiten =
+            std::make_unique<TAuswertungsSeiten>(FRegister, FZustand, [this] { UpdateSpeichernSchalter(); });
         FUebernehmen = new wxButton(this, wxID_APPLY, wxString());
         FSpeichern = new wxButton(this, wxID_SAVE, wxString());
         FOk = new wxButton(this, wxID_OK, wxString());
@@ -172,10 +175,11 @@ protected:
         FSpeichern->SetLabel(Wx(FTexte.Speichern));
         FOk->SetLabel(Wx(FTexte.Ok));
         FSchliessen->SetLabel(Wx(FTexte.Schliessen));
-        for (std::size_t i = 0; i < FSeiten.size(); ++i)
+        for (std::size_t i = 0; i < FRegister->GetPageCount(); ++i)
             FRegister->SetPageText(i, Wx(FZustand.RegisterCaption(static_cast<TRegister>(i))));
         EinstellungenBeschriften();
         SpielplanBeschriften();
+        FAuswertungsSeiten->Beschriften();
     }
 
     void SchalterEinrichten() override {
@@ -188,6 +192,7 @@ protected:
         for (wxButton* S : {FErstellen, FLeeren, FLoeschen, FStatus1})
             S->SetMinSize(wxSize(Breite + Breite / 4, KontrollHoehe(S) * 3 / 2));
         SchalterAngleichen({FPruefen, FStatus2});
+        FAuswertungsSeiten->SchalterEinrichten();
         // The toolkit's spin field brings its own buttons; the digits need room beside them.
         for (wxSpinCtrl* Feld : {FTage, FDauer, FDurchgaenge})
             Feld->SetMinSize(wxSize(Feld->GetSizeFromTextSize(TextBreite(Feld, "99MM")).x, -1));
@@ -684,11 +689,11 @@ private:
         if (GetTitle() != Wx(FZustand.Titel()))
             SetTitle(Wx(FZustand.Titel()));
         const int Seite = static_cast<int>(FZustand.Register());
-        if (FRegister->GetSelection() != Seite) {
-            FSeitenWechselS = true;
+        FSeitenWechselS = true;
+        FAuswertungsSeiten->Anzeigen();
+        if (FRegister->GetSelection() != Seite)
             FRegister->ChangeSelection(static_cast<std::size_t>(Seite));
-            FSeitenWechselS = false;
-        }
+        FSeitenWechselS = false;
         EinstellungenAnzeigen();
         SpielplanAnzeigen();
         FSeiten[0]->Layout();
@@ -702,6 +707,8 @@ private:
     wxWindow* RegisterZiel() {
         if (FZustand.Register() == TRegister::Einstellungen)
             return FKategorie;
+        if (FZustand.Register() != TRegister::Spielplan)
+            return FAuswertungsSeiten->Ziel(FZustand.Register());
         wxWindow* Liste = FokusWiederherstellen();
         return Liste != nullptr ? Liste : FPruefen;
     }
@@ -949,6 +956,8 @@ private:
     void Kurztaste(wxKeyEvent& AEvent) {
         const int Taste = AEvent.GetKeyCode();
         const int Mod = AEvent.GetModifiers();
+        if (FAuswertungsSeiten->Taste(AEvent))
+            return;
         if (Mod == wxMOD_CONTROL && Taste >= '1' && Taste <= '4') {
             RegisterWaehlen(static_cast<TRegister>(Taste - '1'));
             return;
@@ -1047,6 +1056,7 @@ private:
     wxButton* FTorschuetzenproblem = nullptr;
     wxButton* FProtokolle = nullptr;
     int FMenueListe = -1;
+    std::unique_ptr<TAuswertungsSeiten> FAuswertungsSeiten;
 };
 
 } // namespace

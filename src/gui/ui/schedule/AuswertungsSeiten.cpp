@@ -1,0 +1,501 @@
+#include "gui/ui/schedule/AuswertungsSeiten.h"
+
+#include "gui/accessibility/ZugaenglicherName.h"
+#include "gui/app/WxText.h"
+#include "gui/evaluation/TabellenentscheidungForm.h"
+#include "gui/ui/Berichtsliste.h"
+#include "gui/ui/ListViewBreiten.h"
+#include "gui/ui/Messung.h"
+#include "gui/ui/Steuerelementmasse.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace rundora {
+
+namespace {
+
+constexpr int Rangseite = static_cast<int>(TRegister::Rangliste);
+constexpr int AusgabeIdBasis = wxID_HIGHEST + 400;
+
+void ZwischenablageSetzen(const std::string& AText) {
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(Wx(AText)));
+        wxTheClipboard->Flush();
+        wxTheClipboard->Close();
+    }
+}
+
+wxTextCtrl* Memo(wxWindow* AParent) {
+    return new wxTextCtrl(AParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                          wxTE_MULTILINE | wxTE_READONLY);
+}
+
+void Setzen(wxTextCtrl* AMemo, const std::string& AText) {
+    const wxString Text = Wx(AText);
+    if (AMemo->GetValue() != Text) {
+        AMemo->ChangeValue(Text);
+        AMemo->SetInsertionPoint(0);
+    }
+}
+
+void Setzen(wxRadioBox* AGruppe, int AWahl) {
+    if (AWahl >= 0 && AGruppe->GetSelection() != AWahl)
+        AGruppe->SetSelection(AWahl);
+}
+
+void Setzen(wxCheckBox* AKasten, bool AWertS) {
+    if (AKasten->GetValue() != AWertS)
+        AKasten->SetValue(AWertS);
+}
+
+void Zeigen(wxWindow* AFenster, bool ASichtbarS) {
+    if (AFenster->IsShown() != ASichtbarS)
+        AFenster->Show(ASichtbarS);
+}
+
+void Freigeben(wxWindow* AFenster, bool AAktivS) {
+    if (AFenster->IsEnabled() != AAktivS)
+        AFenster->Enable(AAktivS);
+}
+
+// The menu of an output button; the copy entries carry Ctrl+C and Ctrl+Shift+C.
+wxMenu* AusgabeMenue(const std::vector<TAusgabeMenuEintrag>& AEintraege) {
+    auto* Menue = new wxMenu;
+    int Kopien = 0;
+    for (std::size_t i = 0; i < AEintraege.size(); ++i) {
+        const TAusgabeMenuEintrag& E = AEintraege[i];
+        if (E.Text.empty()) {
+            Menue->AppendSeparator();
+            continue;
+        }
+        wxString Text = Wx(E.Text);
+        if (E.KopierenS)
+            Text += ++Kopien == 1 ? "\tCtrl+C" : "\tCtrl+Shift+C";
+        Menue->Append(AusgabeIdBasis + static_cast<int>(i), Text);
+    }
+    return Menue;
+}
+
+// The entry that copies in the given mode (0: what is shown, 1: both categories).
+std::optional<TAusgabeMenuEintrag> KopierEintrag(const std::vector<TAusgabeMenuEintrag>& AEintraege,
+                                                 int AModus) {
+    for (const TAusgabeMenuEintrag& E : AEintraege)
+        if (E.KopierenS && E.Modus == AModus)
+            return E;
+    return std::nullopt;
+}
+
+} // namespace
+
+TAuswertungsSeiten::TAuswertungsSeiten(wxNotebook* ARegister, TSpielleitungZustand& AZustand,
+                                       std::function<void()> ANachAenderung)
+    : FRegister(ARegister), FZustand(AZustand), FAuswertung(AZustand.Auswertung()),
+      FNachAenderung(std::move(ANachAenderung)) {
+    RangseiteErstellen();
+    TorseiteErstellen();
+    // Shown as pages only once the working copy has a match.
+    FRangseite->Hide();
+    FTorseite->Hide();
+}
+
+// The pages are children of the notebook, which destroys them with itself, in it or not.
+TAuswertungsSeiten::~TAuswertungsSeiten() = default;
+
+void TAuswertungsSeiten::RangseiteErstellen() {
+    const TAuswertungsTexte& X = FAuswertung.Texte();
+    FRangseite = new wxPanel(FRegister);
+    wxPanel* S = FRangseite;
+    // Created in the keyboard order: category, championship, evaluation, list, info, buttons.
+    FRangKategorie = new wxRadioBox(S, wxID_ANY, Wx(X.Kategorie), wxDefaultPosition, wxDefaultSize,
+                                    WxListe(X.KategorieEintraege), 1, wxRA_SPECIFY_COLS);
+    FRangMeisterschaft = new wxCheckBox(S, wxID_ANY, wxString());
+    FLabelAuswertung = new wxStaticText(S, wxID_ANY, wxString());
+    FAuswertungen = new wxChoice(S, wxID_ANY);
+    FRangliste = new TBerichtsliste(S, X.Rangliste);
+    for (int i = 0; i < RangSpaltenAnzahl; ++i)
+        FRangliste->SpalteHinzufuegen(
+            X.RangSpalten[static_cast<std::size_t>(i)], S->FromDIP(40),
+            i == 1 || i == 11 ? TSpaltenAusrichtung::Links : TSpaltenAusrichtung::Mitte, i);
+    FRangliste->SetMinSize(wxSize(-1, ListenHoehe(FRangliste, 12) + 5));
+    FRangMemo = Memo(S);
+    FEntscheidung = new wxButton(S, wxID_ANY, wxString());
+    FRangStatus = new wxButton(S, wxID_ANY, wxString());
+    FRangAusgabe = new wxButton(S, wxID_ANY, wxString());
+
+    auto* Links = new wxBoxSizer(wxVERTICAL);
+    Links->Add(FRangKategorie, wxSizerFlags().Expand());
+    Links->Add(FRangMeisterschaft, wxSizerFlags().Border(wxTOP));
+    auto* Auswahl = new wxBoxSizer(wxHORIZONTAL);
+    Auswahl->Add(FLabelAuswertung, wxSizerFlags().CenterVertical().Border(wxRIGHT, 5));
+    Auswahl->Add(FAuswertungen, wxSizerFlags(1).CenterVertical());
+    auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
+    Schalter->Add(FEntscheidung, wxSizerFlags().Border(wxRIGHT));
+    Schalter->Add(FRangStatus, wxSizerFlags().Border(wxRIGHT));
+    Schalter->Add(FRangAusgabe);
+    auto* Rechts = new wxBoxSizer(wxVERTICAL);
+    Rechts->Add(Auswahl, wxSizerFlags().Expand());
+    Rechts->Add(Schalter, wxSizerFlags().Border(wxTOP));
+    auto* Kopf = new wxBoxSizer(wxHORIZONTAL);
+    Kopf->Add(Links, wxSizerFlags().Border(wxRIGHT));
+    Kopf->Add(Rechts, wxSizerFlags(1));
+    auto* Spalte = new wxBoxSizer(wxVERTICAL);
+    Spalte->Add(Kopf, wxSizerFlags().Expand().Border());
+    Spalte->Add(FRangliste, wxSizerFlags(3).Expand().Border(wxLEFT | wxRIGHT));
+    Spalte->Add(FRangMemo, wxSizerFlags(1).Expand().Border());
+    S->SetSizer(Spalte);
+    FRangMemo->SetMinSize(wxSize(-1, MemoHoehe(FRangMemo, 4)));
+
+    FLabelAuswertung->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { FAuswertungen->SetFocus(); });
+    FRangKategorie->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
+        if (FLadenS)
+            return;
+        MessungBeginnen("Auswertungswechsel");
+        FAuswertung.RangKategorieWaehlen(FRangKategorie->GetSelection());
+        Anzeigen();
+    });
+    FRangMeisterschaft->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        if (FLadenS)
+            return;
+        FAuswertung.MeisterschaftWaehlen(FRangMeisterschaft->GetValue(), true);
+        Anzeigen();
+    });
+    FAuswertungen->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        if (FLadenS)
+            return;
+        MessungBeginnen("Auswertungswechsel");
+        FAuswertung.AuswertungWaehlen(FAuswertungen->GetSelection());
+        Anzeigen();
+    });
+    FRangliste->BeiAuswahl([this] {
+        if (FLadenS)
+            return;
+        FAuswertung.RangzeileGewaehlt(FRangliste->Auswahl());
+        Setzen(FRangMemo, FAuswertung.RangMemo());
+    });
+    FRangliste->BeiAktivierung([this](int) { FAuswertung.ErklaerungZeigen(); });
+    FRangliste->BeiKontextmenue([this] { RangAusgabeZeigen(false); });
+    FEntscheidung->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Entscheiden(); });
+    FRangStatus->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FAuswertung.RanglisteStatusZeigen(); });
+    FRangAusgabe->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RangAusgabeZeigen(true); });
+    FRangliste->Bind(wxEVT_SIZE, [this](wxSizeEvent& AEvent) {
+        AEvent.Skip();
+        if (AEvent.GetSize().x != FRangBreite) {
+            FRangBreite = AEvent.GetSize().x;
+            BreitenAnpassen();
+        }
+    });
+    FRangTracker = std::make_unique<TListViewBreitenTracker>(FRangliste, "RanglisteStandard", true,
+                                                             "RanglisteStatistik", 3);
+}
+
+void TAuswertungsSeiten::TorseiteErstellen() {
+    const TAuswertungsTexte& X = FAuswertung.Texte();
+    FTorseite = new wxPanel(FRegister);
+    wxPanel* S = FTorseite;
+    FTorKategorie = new wxRadioBox(S, wxID_ANY, Wx(X.Kategorie), wxDefaultPosition, wxDefaultSize,
+                                   WxListe(X.KategorieEintraege), 1, wxRA_SPECIFY_COLS);
+    FTorMeisterschaft = new wxCheckBox(S, wxID_ANY, wxString());
+    FTorliste = new TBerichtsliste(S, X.Torschuetzen);
+    for (int i = 0; i < TorSpaltenAnzahl; ++i)
+        FTorliste->SpalteHinzufuegen(
+            X.TorSpalten[static_cast<std::size_t>(i)], S->FromDIP(60),
+            i == 1 || i == 2 ? TSpaltenAusrichtung::Links : TSpaltenAusrichtung::Mitte, i);
+    FTorliste->SetMinSize(wxSize(-1, ListenHoehe(FTorliste, 12)));
+    FTorMemo = Memo(S);
+    FTorStatus = new wxButton(S, wxID_ANY, wxString());
+    FTorAusgabe = new wxButton(S, wxID_ANY, wxString());
+
+    auto* Links = new wxBoxSizer(wxVERTICAL);
+    Links->Add(FTorKategorie, wxSizerFlags().Expand());
+    Links->Add(FTorMeisterschaft, wxSizerFlags().Border(wxTOP));
+    auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
+    Schalter->Add(FTorStatus, wxSizerFlags().Border(wxRIGHT));
+    Schalter->Add(FTorAusgabe);
+    auto* Kopf = new wxBoxSizer(wxHORIZONTAL);
+    Kopf->Add(Links, wxSizerFlags().Border(wxRIGHT));
+    Kopf->Add(Schalter, wxSizerFlags());
+    auto* Spalte = new wxBoxSizer(wxVERTICAL);
+    Spalte->Add(Kopf, wxSizerFlags().Expand().Border());
+    Spalte->Add(FTorliste, wxSizerFlags(3).Expand().Border(wxLEFT | wxRIGHT));
+    Spalte->Add(FTorMemo, wxSizerFlags(1).Expand().Border());
+    S->SetSizer(Spalte);
+    FTorMemo->SetMinSize(wxSize(-1, MemoHoehe(FTorMemo, 4)));
+
+    FTorKategorie->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
+        if (FLadenS)
+            return;
+        FAuswertung.TorKategorieWaehlen(FTorKategorie->GetSelection());
+        Anzeigen();
+    });
+    FTorMeisterschaft->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        if (FLadenS)
+            return;
+        FAuswertung.MeisterschaftWaehlen(FTorMeisterschaft->GetValue(), false);
+        Anzeigen();
+    });
+    FTorliste->BeiAuswahl([this] {
+        if (!FLadenS)
+            FAuswertung.TorzeileGewaehlt(FTorliste->Auswahl());
+    });
+    FTorliste->BeiKontextmenue([this] { TorAusgabeZeigen(false); });
+    FTorStatus->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FAuswertung.TorschuetzenStatusZeigen(); });
+    FTorAusgabe->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { TorAusgabeZeigen(true); });
+    FTorliste->Bind(wxEVT_SIZE, [this](wxSizeEvent& AEvent) {
+        AEvent.Skip();
+        if (AEvent.GetSize().x != FTorBreite) {
+            FTorBreite = AEvent.GetSize().x;
+            BreitenAnpassen();
+        }
+    });
+    FTorTracker = std::make_unique<TListViewBreitenTracker>(FTorliste, "Torschuetzenliste", true);
+}
+
+void TAuswertungsSeiten::Beschriften() {
+    const TAuswertungsTexte& X = FAuswertung.Texte();
+    const TSpielleitungTexte& Fenster = FZustand.Texte();
+    ZugaenglichenNamenSetzen(FRangKategorie, X.Kategorie + " - " + X.Rangliste);
+    ZugaenglichenNamenSetzen(FTorKategorie, X.Kategorie + " - " + X.Torschuetzen);
+    for (wxCheckBox* Kasten : {FRangMeisterschaft, FTorMeisterschaft}) {
+        Kasten->SetLabel(Wx(X.Meisterschaft));
+        Kasten->SetToolTip(Wx(X.MeisterschaftHint));
+    }
+    FLabelAuswertung->SetLabel(Wx(X.Auswertung));
+    ZugaenglichenNamenSetzen(FAuswertungen, X.Auswertung);
+    FEntscheidung->SetLabel(Wx(X.Entscheidung));
+    FRangStatus->SetLabel(Wx(X.Status));
+    FRangStatus->SetToolTip(Wx(X.RanglisteStatusHint));
+    ZugaenglichenNamenSetzen(FRangStatus, X.Status + " - " + Fenster.Register[Rangseite]);
+    FRangAusgabe->SetLabel(Wx(X.Ranglistenausgabe));
+    FRangAusgabe->SetToolTip(Wx(X.RanglistenausgabeHint));
+    FRangMemo->SetToolTip(Wx(X.RangMemoHint));
+    ZugaenglichenNamenSetzen(FRangMemo, X.RangMemo);
+    FTorStatus->SetLabel(Wx(X.Status));
+    FTorStatus->SetToolTip(Wx(X.TorschuetzenStatusHint));
+    ZugaenglichenNamenSetzen(FTorStatus, X.Status + " - " + Fenster.Register[Rangseite + 1]);
+    FTorAusgabe->SetLabel(Wx(X.Torschuetzenliste));
+    FTorAusgabe->SetToolTip(Wx(X.TorschuetzenlisteHint));
+    FTorMemo->SetToolTip(Wx(X.TorMemoHint));
+    ZugaenglichenNamenSetzen(FTorMemo, X.TorMemo);
+    for (std::size_t i = 0; i < X.TorSpalten.size(); ++i)
+        FTorliste->SpaltenTitelSetzen(static_cast<int>(i), X.TorSpalten[i]);
+}
+
+void TAuswertungsSeiten::SchalterEinrichten() {
+    for (wxButton* S : {FEntscheidung, FRangStatus, FRangAusgabe, FTorStatus, FTorAusgabe})
+        S->SetMinSize(wxSize(SchalterBreite(S), KontrollHoehe(S)));
+    // Wide enough for the longest entries a list can hold.
+    int Breite = FAuswertungen->FromDIP(260);
+    for (const std::string& Muster : FAuswertung.Texte().AuswahlBreitenMuster)
+        Breite = std::max(Breite, TextBreite(FAuswertungen, Muster + "MM"));
+    FAuswertungen->SetMinSize(
+        wxSize(Breite + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, FAuswertungen), -1));
+    for (wxRadioBox* Gruppe : {FRangKategorie, FTorKategorie})
+        Gruppe->SetMinSize(wxSize(std::max(Gruppe->GetBestSize().x, Gruppe->FromDIP(170)), -1));
+}
+
+void TAuswertungsSeiten::Anzeigen() {
+    // The two tabs exist only while the working copy holds matches.
+    const bool SichtbarS = FZustand.RegisterSichtbarS(TRegister::Rangliste);
+    if (SichtbarS && FRegister->GetPageCount() == Rangseite) {
+        // The toolkit shows no tab for a hidden page.
+        FRangseite->Show();
+        FTorseite->Show();
+        FRegister->AddPage(FRangseite, Wx(FZustand.RegisterCaption(TRegister::Rangliste)));
+        FRegister->AddPage(FTorseite, Wx(FZustand.RegisterCaption(TRegister::Torschuetzen)));
+    } else if (!SichtbarS && FRegister->GetPageCount() > Rangseite) {
+        FRegister->RemovePage(Rangseite + 1);
+        FRegister->RemovePage(Rangseite);
+        FRangseite->Hide();
+        FTorseite->Hide();
+    }
+    FLadenS = true;
+    const int Kategorie = FAuswertung.Kategorie();
+    Setzen(FRangKategorie, Kategorie);
+    Setzen(FTorKategorie, Kategorie);
+    const bool MeisterschaftS = FAuswertung.MeisterschaftSichtbarS();
+    for (wxCheckBox* Kasten : {FRangMeisterschaft, FTorMeisterschaft}) {
+        Zeigen(Kasten, MeisterschaftS);
+        Setzen(Kasten, FAuswertung.MeisterschaftS());
+    }
+    if (FStand != FAuswertung.Stand()) {
+        FStand = FAuswertung.Stand();
+        RanglisteFuellen();
+        TorlisteFuellen();
+    }
+    Setzen(FRangMemo, FAuswertung.RangMemo());
+    Setzen(FTorMemo, FAuswertung.TorMemo());
+    Freigeben(FEntscheidung, FAuswertung.EntscheidungAktivS());
+    Freigeben(FRangAusgabe, FAuswertung.RangAusgabeAktivS());
+    Freigeben(FTorAusgabe, FAuswertung.TorAusgabeAktivS());
+    FLadenS = false;
+    FRangseite->Layout();
+    FTorseite->Layout();
+}
+
+void TAuswertungsSeiten::RanglisteFuellen() {
+    std::vector<wxString> Eintraege;
+    for (const TAuswertungsEintrag& E : FAuswertung.Auswertungen())
+        Eintraege.push_back(Wx(E.Text));
+    bool GleichS = FAuswertungen->GetCount() == Eintraege.size();
+    for (std::size_t i = 0; GleichS && i < Eintraege.size(); ++i)
+        GleichS = FAuswertungen->GetString(static_cast<unsigned>(i)) == Eintraege[i];
+    if (!GleichS) {
+        FAuswertungen->Clear();
+        for (const wxString& E : Eintraege)
+            FAuswertungen->Append(E);
+    }
+    if (FAuswertungen->GetSelection() != FAuswertung.AuswertungIndex())
+        FAuswertungen->SetSelection(FAuswertung.AuswertungIndex());
+    const auto Titel = FAuswertung.RangSpalten();
+    for (std::size_t i = 0; i < Titel.size(); ++i)
+        FRangliste->SpaltenTitelSetzen(static_cast<int>(i), Titel[i]);
+    FRangliste->Freeze();
+    FRangliste->Leeren();
+    for (const TRanglistenZeile& Zeile : FAuswertung.Rangzeilen())
+        FRangliste->ZeileHinzufuegen(std::vector<std::string>(Zeile.Zellen.begin(), Zeile.Zellen.end()),
+                                     Zeile.MannschaftId + 1);
+    FRangliste->Thaw();
+    FRangliste->AuswahlSetzen(FAuswertung.RangAuswahl());
+    BreitenAnpassen();
+}
+
+void TAuswertungsSeiten::TorlisteFuellen() {
+    FTorliste->Freeze();
+    FTorliste->Leeren();
+    for (const TTorschuetzenZeile& Zeile : FAuswertung.Torzeilen())
+        FTorliste->ZeileHinzufuegen(std::vector<std::string>(Zeile.Zellen.begin(), Zeile.Zellen.end()),
+                                    Zeile.SpielerId + 1);
+    FTorliste->Thaw();
+    FTorliste->AuswahlSetzen(FAuswertung.TorAuswahl());
+}
+
+void TAuswertungsSeiten::BreitenAnpassen() {
+    // Setting a width can resize the list, which asks for the widths again.
+    if (FBreitenS)
+        return;
+    FBreitenS = true;
+    const TTextBreite Rang = [this](const std::string& AText) { return TextBreite(FRangliste, AText); };
+    const int Rollbalken = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, FRangliste);
+    const int32_t Auswahl = FAuswertung.Auswahl();
+    const auto Breiten = RangSpaltenBreiten(Auswahl, FRangliste->GetClientSize().x, Rollbalken, Rang);
+    for (std::size_t i = 0; i < Breiten.size(); ++i)
+        FRangliste->SpaltenBreiteSetzen(static_cast<int>(i), Breiten[i]);
+    SpaltenbreitenLaden(FRangliste, RangBreitenProfil(Auswahl), true);
+    // The statistics hide their columns whatever widths were stored for them.
+    if (StatistikAuswertung(Auswahl))
+        for (std::size_t i = 0; i < Breiten.size(); ++i)
+            if (Breiten[i] == 0)
+                FRangliste->SpaltenBreiteSetzen(static_cast<int>(i), 0);
+    const TTextBreite Tor = [this](const std::string& AText) { return TextBreite(FTorliste, AText); };
+    const auto TorBreiten = TorSpaltenBreiten(FTorliste->GetClientSize().x, Rollbalken, Tor);
+    for (std::size_t i = 0; i < TorBreiten.size(); ++i)
+        FTorliste->SpaltenBreiteSetzen(static_cast<int>(i), TorBreiten[i]);
+    SpaltenbreitenLaden(FTorliste, "Torschuetzenliste", true);
+    FBreitenS = false;
+}
+
+wxWindow* TAuswertungsSeiten::Ziel(TRegister ARegister) const {
+    if (ARegister == TRegister::Rangliste)
+        return FRangliste->Zeilenzahl() > 0 ? static_cast<wxWindow*>(FRangliste) : FRangKategorie;
+    return FTorliste->Zeilenzahl() > 0 ? static_cast<wxWindow*>(FTorliste) : FTorKategorie;
+}
+
+bool TAuswertungsSeiten::FokusIn(const wxWindow* AFenster) const {
+    for (const wxWindow* F = wxWindow::FindFocus(); F != nullptr; F = F->GetParent())
+        if (F == AFenster)
+            return true;
+    return false;
+}
+
+bool TAuswertungsSeiten::Taste(const wxKeyEvent& AEvent) {
+    const int Taste = AEvent.GetKeyCode();
+    const int Mod = AEvent.GetModifiers();
+    const TRegister Register = FZustand.Register();
+    if (Register == TRegister::Rangliste && Mod == wxMOD_NONE && Taste == WXK_F9) {
+        Entscheiden();
+        return true;
+    }
+    const bool RanglisteS = Register == TRegister::Rangliste && FokusIn(FRangliste);
+    const bool TorlisteS = Register == TRegister::Torschuetzen && FokusIn(FTorliste);
+    if (RanglisteS && Mod == wxMOD_NONE && (Taste == WXK_RETURN || Taste == WXK_NUMPAD_ENTER)) {
+        FAuswertung.ErklaerungZeigen();
+        return true;
+    }
+    const bool KopierenS =
+        (Mod == wxMOD_CONTROL || Mod == (wxMOD_CONTROL | wxMOD_SHIFT)) && (Taste == 'C' || Taste == 'c');
+    if (!KopierenS || !(RanglisteS || TorlisteS))
+        return false;
+    const int Modus = Mod == wxMOD_CONTROL ? 0 : 1;
+    if (RanglisteS) {
+        if (const auto E = KopierEintrag(RanglistenAusgabeMenue(), Modus))
+            FAuswertung.RangAusgabe(*E, SichtbareSpalten(), ZwischenablageSetzen, DokumentUmgebungJetzt());
+    } else if (const auto E = KopierEintrag(TorschuetzenAusgabeMenue(), Modus)) {
+        FAuswertung.TorAusgabe(*E, ZwischenablageSetzen, DokumentUmgebungJetzt());
+    }
+    return true;
+}
+
+TRangSpalten TAuswertungsSeiten::SichtbareSpalten() const {
+    TRangSpalten Sichtbar{};
+    for (int i = 0; i < RangSpaltenAnzahl; ++i)
+        Sichtbar[static_cast<std::size_t>(i)] = FRangliste->SpaltenBreite(i) > 0;
+    return Sichtbar;
+}
+
+void TAuswertungsSeiten::Entscheiden() {
+    if (!FEntscheidung->IsEnabled())
+        return;
+    wxWindow* Fenster = wxGetTopLevelParent(FRegister);
+    FZustand.Entscheiden([Fenster](TTabellenentscheidungZustand& ADialog, TSpielplan& ASpielplan) {
+        return TabellenentscheidungZeigen(Fenster, ADialog, ASpielplan);
+    });
+    Anzeigen();
+    if (FNachAenderung)
+        FNachAenderung();
+    if (FRangliste->Zeilenzahl() > 0)
+        FRangliste->SetFocus();
+}
+
+void TAuswertungsSeiten::RangAusgabeZeigen(bool AUnterSchalterS) {
+    if (!FAuswertung.RangAusgabeAktivS())
+        return;
+    const std::vector<TAusgabeMenuEintrag> Eintraege = RanglistenAusgabeMenue();
+    std::unique_ptr<wxMenu> Menue(AusgabeMenue(Eintraege));
+    const int Wahl = AUnterSchalterS
+                         ? FRangseite->GetPopupMenuSelectionFromUser(
+                               *Menue, FRangAusgabe->GetPosition() + wxPoint(0, FRangAusgabe->GetSize().y))
+                         : FRangliste->GetPopupMenuSelectionFromUser(*Menue);
+    const int Index = Wahl - AusgabeIdBasis;
+    if (Index >= 0 && Index < static_cast<int>(Eintraege.size()))
+        FAuswertung.RangAusgabe(Eintraege[static_cast<std::size_t>(Index)], SichtbareSpalten(),
+                                ZwischenablageSetzen, DokumentUmgebungJetzt());
+}
+
+void TAuswertungsSeiten::TorAusgabeZeigen(bool AUnterSchalterS) {
+    if (!FAuswertung.TorAusgabeAktivS())
+        return;
+    const std::vector<TAusgabeMenuEintrag> Eintraege = TorschuetzenAusgabeMenue();
+    std::unique_ptr<wxMenu> Menue(AusgabeMenue(Eintraege));
+    const int Wahl = AUnterSchalterS
+                         ? FTorseite->GetPopupMenuSelectionFromUser(
+                               *Menue, FTorAusgabe->GetPosition() + wxPoint(0, FTorAusgabe->GetSize().y))
+                         : FTorliste->GetPopupMenuSelectionFromUser(*Menue);
+    const int Index = Wahl - AusgabeIdBasis;
+    if (Index >= 0 && Index < static_cast<int>(Eintraege.size()))
+        FAuswertung.TorAusgabe(Eintraege[static_cast<std::size_t>(Index)], ZwischenablageSetzen,
+                               DokumentUmgebungJetzt());
+}
+
+} // namespace rundora
