@@ -204,12 +204,12 @@ void TAuswertungsregisterZustand::KategorieSetzen(int AKategorie) {
 
 void TAuswertungsregisterZustand::AuswertungenFuellen() {
     const int32_t Bisher = FAuswertungIndex >= 0 ? Auswahl() : -1;
-    const TAuswertungsbasis Basis(FTurnier.Mannschaften, FArbeitskopie);
-    FAuswertungen = AuswertungsListe(Basis, DamenS(), FMeisterschaftS);
+    FBasis = std::make_unique<const TAuswertungsbasis>(FTurnier.Mannschaften, FArbeitskopie);
+    FAuswertungen = AuswertungsListe(*FBasis, DamenS(), FMeisterschaftS);
     const auto Gleich = std::find_if(FAuswertungen.begin(), FAuswertungen.end(),
                                      [Bisher](const TAuswertungsEintrag& E) { return E.Auswahl == Bisher; });
     FAuswertungIndex = Gleich != FAuswertungen.end() ? static_cast<int>(Gleich - FAuswertungen.begin()) : 0;
-    ++FStand;
+    ++FRangStand;
 }
 
 int32_t TAuswertungsregisterZustand::Auswahl() const {
@@ -225,8 +225,7 @@ void TAuswertungsregisterZustand::RanglisteZeigen() {
     KategorieSetzen(FKategorie);
     AuswertungenFuellen();
     if (ErsteS) {
-        const TAuswertungsbasis Basis(FTurnier.Mannschaften, FArbeitskopie);
-        const int32_t Standard = StandardAuswertung(Basis, DamenS(), FMeisterschaftS);
+        const int32_t Standard = StandardAuswertung(*FBasis, DamenS(), FMeisterschaftS);
         for (std::size_t i = 0; i < FAuswertungen.size(); ++i)
             if (FAuswertungen[i].Auswahl == Standard)
                 FAuswertungIndex = static_cast<int>(i);
@@ -234,53 +233,70 @@ void TAuswertungsregisterZustand::RanglisteZeigen() {
         FLetzteMannschaftId = -1;
         FErsteRangAnzeigeS = false;
     }
-    RanglisteBerechnen();
+    RanglisteBerechnen(true);
 }
 
-void TAuswertungsregisterZustand::RanglisteBerechnen() {
-    if (FAuswertungen.empty())
+// Each refill computes from a fresh snapshot of the working copy; the evaluation list filled
+// just before shares it.
+void TAuswertungsregisterZustand::RanglisteBerechnen(bool ABasisFrischS) {
+    if (FAuswertungen.empty()) {
         AuswertungenFuellen();
+        ABasisFrischS = true;
+    }
     if (FAuswertungIndex < 0)
         FAuswertungIndex = 0;
+    if (!ABasisFrischS || FBasis == nullptr)
+        FBasis = std::make_unique<const TAuswertungsbasis>(FTurnier.Mannschaften, FArbeitskopie);
+    const TAuswertungsbasis& Basis = *FBasis;
     const bool DamenS = this->DamenS();
     const int32_t Auswahl = this->Auswahl();
-    const TAuswertungsbasis Basis(FTurnier.Mannschaften, FArbeitskopie);
     FRangzeilen.clear();
     FRangAuswahl = -1;
     FEntscheidungAktivS = false;
-    TRanglistenErgebnis Tabelle;
-    Tabelle.Auswahl = Auswahl;
-    Tabelle.DamenS = DamenS;
+    FTabelle = TRanglistenErgebnis{};
+    FTabelle.Auswahl = Auswahl;
+    FTabelle.DamenS = DamenS;
     if (AuswertungHatSpiele(Basis, DamenS, Auswahl))
-        Tabelle = AuswertungBerechnen(Basis, DamenS, Auswahl, FMeisterschaftS);
+        FTabelle = AuswertungBerechnen(Basis, DamenS, Auswahl, FMeisterschaftS);
     auto& Eintrag = FAuswertungen[static_cast<std::size_t>(FAuswertungIndex)];
-    Eintrag.Text = AuswahlName(Auswahl) + " (" + AuswertungStatus(Basis, Tabelle, FMeisterschaftS) + ")";
-    FRangNotizen = AuswertungsNotizen(Basis, Tabelle, FMeisterschaftS);
-    for (std::size_t i = 0; i < Tabelle.Zeilen.size(); ++i) {
+    Eintrag.Text = AuswahlName(Auswahl) + " (" + AuswertungStatus(Basis, FTabelle, FMeisterschaftS) + ")";
+    FRangNotizen = AuswertungsNotizen(Basis, FTabelle, FMeisterschaftS);
+    FErklaerungen.assign(FTabelle.Zeilen.size(), std::nullopt);
+    for (std::size_t i = 0; i < FTabelle.Zeilen.size(); ++i) {
         TRanglistenZeile Zeile;
-        Zeile.MannschaftId = Tabelle.Zeilen[i].Id;
-        const auto Zellen = AuswertungZellen(Basis, Tabelle, i);
+        Zeile.MannschaftId = FTabelle.Zeilen[i].Id;
+        const auto Zellen = AuswertungZellen(Basis, FTabelle, i);
         std::copy_n(Zellen.begin(), std::min<std::size_t>(Zellen.size(), RangSpaltenAnzahl),
                     Zeile.Zellen.begin());
-        Zeile.Erklaerung = ZeilenErklaerung(Basis, Tabelle, i, FRangNotizen);
         if (Zeile.MannschaftId == FLetzteMannschaftId)
             FRangAuswahl = static_cast<int>(i);
         FRangzeilen.push_back(std::move(Zeile));
     }
     if (!FRangzeilen.empty()) {
-        FEntscheidungAktivS = TTabellenentscheidungZustand::SchalterAktiv(Basis, Tabelle);
+        FEntscheidungAktivS = TTabellenentscheidungZustand::SchalterAktiv(Basis, FTabelle);
         RangzeileGewaehlt(FRangAuswahl >= 0 ? FRangAuswahl : 0);
     } else {
         FRangMemo = FRangNotizen;
     }
-    ++FStand;
+    ++FRangStand;
+}
+
+const std::string& TAuswertungsregisterZustand::Erklaerung(int AZeile) const {
+    static const std::string Leer;
+    if (AZeile < 0 || AZeile >= static_cast<int>(FErklaerungen.size()) || FBasis == nullptr)
+        return Leer;
+    auto& Erklaerung = FErklaerungen[static_cast<std::size_t>(AZeile)];
+    if (!Erklaerung)
+        Erklaerung = ZeilenErklaerung(*FBasis, FTabelle, static_cast<std::size_t>(AZeile), FRangNotizen);
+    return *Erklaerung;
 }
 
 void TAuswertungsregisterZustand::RanglisteLeeren() {
     FRangzeilen.clear();
+    FErklaerungen.clear();
     FRangAuswahl = -1;
     FEntscheidungAktivS = false;
-    ++FStand;
+    ++FRangStand;
 }
 
 void TAuswertungsregisterZustand::RangAnsagen() {
@@ -295,7 +311,7 @@ void TAuswertungsregisterZustand::RangAnsagen() {
 void TAuswertungsregisterZustand::RangKategorieWaehlen(int AKategorie) {
     KategorieSetzen(AKategorie);
     AuswertungenFuellen();
-    RanglisteBerechnen();
+    RanglisteBerechnen(true);
     RangAnsagen();
 }
 
@@ -303,7 +319,7 @@ void TAuswertungsregisterZustand::MeisterschaftWaehlen(bool AMeisterschaftS, boo
     FMeisterschaftS = AMeisterschaftS;
     if (ARanglisteAktivS) {
         AuswertungenFuellen();
-        RanglisteBerechnen();
+        RanglisteBerechnen(true);
         TorschuetzenLeeren();
         RangAnsagen();
     } else {
@@ -328,7 +344,8 @@ void TAuswertungsregisterZustand::RangzeileGewaehlt(int AZeile) {
     const TRanglistenZeile& Zeile = FRangzeilen[static_cast<std::size_t>(AZeile)];
     if (Zeile.MannschaftId >= 0)
         FLetzteMannschaftId = Zeile.MannschaftId;
-    FRangMemo = IstLeer(Zeile.Erklaerung) ? LegendeText() : Zeile.Erklaerung;
+    const std::string& Text = Erklaerung(AZeile);
+    FRangMemo = IstLeer(Text) ? LegendeText() : Text;
 }
 
 void TAuswertungsregisterZustand::ErklaerungZeigen() {
@@ -352,7 +369,7 @@ bool TAuswertungsregisterZustand::Entscheiden(const TEntscheidungsDialog& ADialo
     if (!ADialog(Dialog, FArbeitskopie))
         return false;
     AuswertungenFuellen();
-    RanglisteBerechnen();
+    RanglisteBerechnen(true);
     return true;
 }
 
@@ -388,13 +405,13 @@ void TAuswertungsregisterZustand::TorschuetzenBerechnen() {
     }
     if (!FTorzeilen.empty())
         TorzeileGewaehlt(FTorAuswahl >= 0 ? FTorAuswahl : 0);
-    ++FStand;
+    ++FTorStand;
 }
 
 void TAuswertungsregisterZustand::TorschuetzenLeeren() {
     FTorzeilen.clear();
     FTorAuswahl = -1;
-    ++FStand;
+    ++FTorStand;
 }
 
 void TAuswertungsregisterZustand::TorKategorieWaehlen(int AKategorie) {
@@ -426,9 +443,10 @@ void TAuswertungsregisterZustand::Geaendert(bool ARanglisteAktivS, bool ATorschu
     if (AAuswahlNeu)
         KategorieSetzen(FKategorie);
     if (ARanglisteAktivS) {
-        if (AAuswahlNeu || FAuswertungen.empty())
+        const bool NeuS = AAuswahlNeu || FAuswertungen.empty();
+        if (NeuS)
             AuswertungenFuellen();
-        RanglisteBerechnen();
+        RanglisteBerechnen(NeuS);
     } else {
         RanglisteLeeren();
     }

@@ -18,6 +18,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,11 +28,10 @@ namespace rundora {
 inline constexpr int RangSpaltenAnzahl = 12;
 inline constexpr int TorSpaltenAnzahl = 7;
 
-// One row of the ranking list: its team, its twelve cells and why it stands where it stands.
+// One row of the ranking list: its team and its twelve cells.
 struct TRanglistenZeile {
     int32_t MannschaftId = -1;
     std::array<std::string, RangSpaltenAnzahl> Zellen;
-    std::string Erklaerung;
 };
 
 // One row of the scorer list; SpielerId -1 is a team's unknown player.
@@ -97,8 +98,9 @@ public:
     // The working copy changed: the active tab is computed again (with the evaluation list
     // refilled when AAuswahlNeu), the other emptied. AScorers: the change can touch the scorers.
     void Geaendert(bool ARanglisteAktivS, bool ATorschuetzenAktivS, bool AAuswahlNeu, bool ATorschuetzen);
-    // Counts the refills, so that the window copies a list only when it changed.
-    int Stand() const { return FStand; }
+    // Count the refills of each tab, so that the window copies a list only when it changed.
+    int RangStand() const { return FRangStand; }
+    int TorStand() const { return FTorStand; }
 
     // --- Ranking tab ----------------------------------------------------------------------------
     void RanglisteZeigen();
@@ -112,6 +114,9 @@ public:
     std::array<std::string, RangSpaltenAnzahl> RangSpalten() const { return RangSpaltenTitelFuer(Auswahl()); }
     int RangAuswahl() const { return FRangAuswahl; }
     void RangzeileGewaehlt(int AZeile);
+    // Why the row stands where it stands, with the evaluation's notes below; built when asked
+    // for, as only the selected row's is read.
+    const std::string& Erklaerung(int AZeile) const;
     // The info box: the selected row's explanation, the legend for a row without one, the
     // evaluation's notes without a selected row.
     const std::string& RangMemo() const { return FRangMemo; }
@@ -146,7 +151,7 @@ public:
 private:
     void KategorieSetzen(int AKategorie);
     void AuswertungenFuellen();
-    void RanglisteBerechnen();
+    void RanglisteBerechnen(bool ABasisFrischS = false);
     void RanglisteLeeren();
     void TorschuetzenBerechnen();
     void TorschuetzenLeeren();
@@ -161,11 +166,16 @@ private:
     TAuswertungsTexte FTexte;
     int FKategorie = -1;
     bool FMeisterschaftS = false;
-    int FStand = 0;
+    int FRangStand = 0;
+    int FTorStand = 0;
 
     std::vector<TAuswertungsEintrag> FAuswertungen;
     int FAuswertungIndex = -1;
     std::vector<TRanglistenZeile> FRangzeilen;
+    // The computation the rows come from, for their explanations.
+    std::unique_ptr<const TAuswertungsbasis> FBasis;
+    TRanglistenErgebnis FTabelle;
+    mutable std::vector<std::optional<std::string>> FErklaerungen;
     int FRangAuswahl = -1;
     std::string FRangNotizen;
     std::string FRangMemo;

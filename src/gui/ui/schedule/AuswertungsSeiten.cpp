@@ -308,7 +308,9 @@ void TAuswertungsSeiten::SchalterEinrichten() {
 void TAuswertungsSeiten::Anzeigen() {
     // The two tabs exist only while the working copy holds matches.
     const bool SichtbarS = FZustand.RegisterSichtbarS(TRegister::Rangliste);
+    bool LayoutS = false;
     if (SichtbarS && FRegister->GetPageCount() == Rangseite) {
+        LayoutS = true;
         // The toolkit shows no tab for a hidden page.
         FRangseite->Show();
         FTorseite->Show();
@@ -326,12 +328,16 @@ void TAuswertungsSeiten::Anzeigen() {
     Setzen(FTorKategorie, Kategorie);
     const bool MeisterschaftS = FAuswertung.MeisterschaftSichtbarS();
     for (wxCheckBox* Kasten : {FRangMeisterschaft, FTorMeisterschaft}) {
+        LayoutS = LayoutS || Kasten->IsShown() != MeisterschaftS;
         Zeigen(Kasten, MeisterschaftS);
         Setzen(Kasten, FAuswertung.MeisterschaftS());
     }
-    if (FStand != FAuswertung.Stand()) {
-        FStand = FAuswertung.Stand();
+    if (FRangStand != FAuswertung.RangStand()) {
+        FRangStand = FAuswertung.RangStand();
         RanglisteFuellen();
+    }
+    if (FTorStand != FAuswertung.TorStand()) {
+        FTorStand = FAuswertung.TorStand();
         TorlisteFuellen();
     }
     Setzen(FRangMemo, FAuswertung.RangMemo());
@@ -340,8 +346,11 @@ void TAuswertungsSeiten::Anzeigen() {
     Freigeben(FRangAusgabe, FAuswertung.RangAusgabeAktivS());
     Freigeben(FTorAusgabe, FAuswertung.TorAusgabeAktivS());
     FLadenS = false;
-    FRangseite->Layout();
-    FTorseite->Layout();
+    // Only a shown or hidden box moves the controls below it.
+    if (LayoutS) {
+        FRangseite->Layout();
+        FTorseite->Layout();
+    }
 }
 
 void TAuswertungsSeiten::RanglisteFuellen() {

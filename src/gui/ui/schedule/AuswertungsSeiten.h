@@ -64,7 +64,8 @@ private:
     TAuswertungsregisterZustand& FAuswertung;
     std::function<void()> FNachAenderung;
     bool FLadenS = false;
-    int FStand = -1;
+    int FRangStand = -1;
+    int FTorStand = -1;
     bool FBreitenS = false;
     int FRangBreite = -1;
     int FTorBreite = -1;

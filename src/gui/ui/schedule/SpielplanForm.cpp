@@ -722,6 +722,12 @@ private:
     }
 
     void RegisterWaehlen(TRegister ARegister) {
+        // The first showing of a tab also has the toolkit make its controls.
+        if (ARegister == TRegister::Rangliste)
+            MessungBeginnen(FGezeigt[2] ? "Ranglistenneuberechnung" : "Ranglistenanzeige");
+        else if (ARegister == TRegister::Torschuetzen)
+            MessungBeginnen(FGezeigt[3] ? "Torschuetzenneuberechnung" : "Torschuetzenanzeige");
+        FGezeigt[static_cast<std::size_t>(ARegister)] = true;
         if (!FZustand.RegisterZeigen(ARegister))
             return;
         Auffrischen();
@@ -1057,6 +1063,7 @@ private:
     wxButton* FProtokolle = nullptr;
     int FMenueListe = -1;
     std::unique_ptr<TAuswertungsSeiten> FAuswertungsSeiten;
+    std::array<bool, RegisterAnzahl> FGezeigt{};
 };
 
 } // namespace

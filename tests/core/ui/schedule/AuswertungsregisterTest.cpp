@@ -194,13 +194,13 @@ TEST(AuswertungsregisterRangliste, ErsteAnzeigeUndGemerkteMannschaft) {
     EXPECT_EQ(Z.Auswahl(), Standard);
     ASSERT_EQ(Z.Rangzeilen().size(), 4u);
     EXPECT_EQ(Z.RangAuswahl(), 0);
-    EXPECT_EQ(Z.RangMemo(), Z.Rangzeilen()[0].Erklaerung);
+    EXPECT_EQ(Z.RangMemo(), Z.Erklaerung(0));
     EXPECT_TRUE(Z.RangAusgabeAktivS());
 
     const int32_t Dachse = W.Teams[2];
     Z.RangzeileGewaehlt(2);
     ASSERT_EQ(W.Gewaehlt(), Dachse);
-    EXPECT_EQ(Z.RangMemo(), Z.Rangzeilen()[2].Erklaerung);
+    EXPECT_EQ(Z.RangMemo(), Z.Erklaerung(2));
     Z.ErklaerungZeigen();
     ASSERT_FALSE(W.R.Protokoll().empty());
     EXPECT_EQ(W.R.Protokoll().back().Titel, "Erklärung: Herren Dachse");
@@ -297,7 +297,7 @@ TEST(AuswertungsregisterRangliste, ZeilenUndErklaerungenJederAuswertung) {
             const auto Zellen = AuswertungZellen(Basis, Tabelle, k);
             EXPECT_EQ(Zeile.MannschaftId, Tabelle.Zeilen[k].Id);
             EXPECT_EQ(std::vector<std::string>(Zeile.Zellen.begin(), Zeile.Zellen.end()), Zellen);
-            EXPECT_EQ(Zeile.Erklaerung, ZeilenErklaerung(Basis, Tabelle, k, Notizen));
+            EXPECT_EQ(Z.Erklaerung(static_cast<int>(k)), ZeilenErklaerung(Basis, Tabelle, k, Notizen));
             if (StatistikAuswertung(Auswahl)) {
                 EXPECT_EQ(Zeile.Zellen[11], "Statistik");
             }
@@ -312,7 +312,7 @@ TEST(AuswertungsregisterRangliste, ZeilenUndErklaerungenJederAuswertung) {
             EXPECT_EQ(W.R.Protokoll().back().Text, Notizen);
         } else {
             ASSERT_GE(Z.RangAuswahl(), 0);
-            EXPECT_EQ(Z.RangMemo(), Z.Rangzeilen()[static_cast<std::size_t>(Z.RangAuswahl())].Erklaerung);
+            EXPECT_EQ(Z.RangMemo(), Z.Erklaerung(Z.RangAuswahl()));
             EXPECT_EQ(Z.EntscheidungAktivS(), TTabellenentscheidungZustand::SchalterAktiv(Basis, Tabelle));
         }
         EXPECT_EQ(Z.RangSpalten(), RangSpaltenTitelFuer(Auswahl));
@@ -536,7 +536,7 @@ TEST(AuswertungsregisterEntscheidung, GespeichertInDerArbeitskopieUndDieReihenfo
     EXPECT_EQ(A.Rangzeilen()[1].MannschaftId, Erster);
     EXPECT_THAT(A.Rangzeilen()[0].Zellen[11], HasSubstr("FW"));
     EXPECT_EQ(A.RangAuswahl(), 0) << "the selected team stays selected in its new row";
-    EXPECT_EQ(A.RangMemo(), A.Rangzeilen()[0].Erklaerung);
+    EXPECT_EQ(A.RangMemo(), A.Erklaerung(0));
     EXPECT_TRUE(A.EntscheidungAktivS()) << "the stored decision can still be changed";
     W.R.SkriptErledigt();
 }

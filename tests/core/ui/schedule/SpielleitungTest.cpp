@@ -346,9 +346,10 @@ TEST(SpielleitungRegister, StartseiteUndWechsel) {
         {"automatic with matches", spsAutomatisch, true, TRegister::Spielplan},
         {"create page with matches", spsErstellen, true, TRegister::Einstellungen},
         {"schedule page", spsSpielplan, true, TRegister::Spielplan},
-        // The ranking and scorer tabs are not shown yet: their start pages open the settings.
+        // The ranking and scorer tabs exist only with matches; without, their pages open the settings.
         {"ranking page without matches", spsRangliste, false, TRegister::Einstellungen},
-        {"scorer page with matches", spsTorschuetzen, true, TRegister::Einstellungen},
+        {"ranking page with matches", spsRangliste, true, TRegister::Rangliste},
+        {"scorer page with matches", spsTorschuetzen, true, TRegister::Torschuetzen},
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
@@ -361,10 +362,20 @@ TEST(SpielleitungRegister, StartseiteUndWechsel) {
         EXPECT_EQ(Z.Register(), F.Erwartet);
         EXPECT_EQ(Z.AktiverSpieltag(), 1);
         EXPECT_EQ(Z.Kategorie(), 0);
-        EXPECT_FALSE(Z.RegisterSichtbarS(TRegister::Rangliste));
-        EXPECT_FALSE(Z.RegisterZeigen(TRegister::Torschuetzen));
-        EXPECT_EQ(Z.Register(), F.Erwartet);
+        EXPECT_EQ(Z.RegisterSichtbarS(TRegister::Rangliste), F.SpieleS);
+        EXPECT_EQ(Z.RegisterSichtbarS(TRegister::Torschuetzen), F.SpieleS);
         EXPECT_FALSE(Z.UngespeicherteAenderungenS());
+    }
+
+    // Ctrl+Tab stops at the last visible tab.
+    {
+        TFenster W;
+        W.Punkterunde();
+        ASSERT_TRUE(W.T.Erstellen(0));
+        auto& Z = W.Oeffnen(spsTorschuetzen);
+        EXPECT_FALSE(Z.RegisterWechseln(+1));
+        EXPECT_TRUE(Z.RegisterWechseln(-1));
+        EXPECT_EQ(Z.Register(), TRegister::Rangliste);
     }
 
     TFenster W;
