@@ -91,7 +91,7 @@ pruefen Down 'Hallen hinzufügen' 'Ctrl+L'
 pruefen Down 'Mannschaften hinzufügen' 'Ctrl+M'
 pruefen Down 'Spielplan' 'Ctrl+P'
 pruefen Down 'Rangliste' '(nicht verfügbar)' 'Ctrl+R'
-pruefen Return 'Rangliste gibt es in dieser Version noch nicht.'
+pruefen Return 'Rangliste braucht Spiele: zuerst den Spielplan erstellen.'
 pruefen alt+a 'Ansicht menu.' 'Schrifteinstellungen' '(nicht verfügbar)'
 pruefen Escape 'Hallen push button.'
 
@@ -183,6 +183,12 @@ pruefen Tab 'Status'
 pruefen Down 'Gespielt'
 pruefen alt+o 'Sonderfall'
 sagt alt+c >/dev/null
+# The ranking tab opens on its table, read row by row with the column names; the scorer tab
+# without scorers on its category.
+pruefen ctrl+3 'Rangliste (Strg+3) page tab.' 'Rangliste' 'table with 4 rows 12 columns'
+pruefen Down 'offen.' 'VR/!'
+pruefen Right 'Mannschaft column header'
+pruefen ctrl+4 'Torschützen (Strg+4) page tab.' 'Herren.'
 pruefen Escape 'Turniername: read only text.'
 
 echo "OK ($Fall)"
