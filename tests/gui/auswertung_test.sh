@@ -133,5 +133,19 @@ Kopiert=$(dialog 'Rundora.*')
 schliessen "$Kopiert" 'Rundora.*' Return
 zwischenablage_pruefen "$("$Cli" text "$Datei" --notice scorers --category men --both)"
 
+# The status of the scorer entries, in its text dialog.
+tasten "$Leitung" alt+u
+Status=$(dialog 'Status der Torschützen')
+schliessen "$Status" 'Status der Torschützen' Escape
 schliessen "$Leitung" "$Titel" alt+k
+
+# Ctrl+T opens the window on the scorer tab; the ranking tab's status from there.
+tasten "$Haupt" ctrl+t
+Leitung=$(dialog "$Titel")
+[ "$(fokus)" = 'Torschützen' ] || fehler "Strg+T fokussiert '$(fokus)'"
+tasten "$Leitung" ctrl+3 alt+u
+Status=$(dialog 'Status der Rangliste')
+schliessen "$Status" 'Status der Rangliste' Escape
+schliessen "$Leitung" "$Titel" Escape
 beenden_pruefen "$Haupt"
+echo "OK ($Fall)"

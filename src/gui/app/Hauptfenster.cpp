@@ -929,8 +929,11 @@ void THauptfenster::BefehlProgrammInfo() {
     SetActiveControl();
 }
 
+// Only a control of this window counts: right after a dialog closed, the toolkit may still
+// report the focus inside it.
 void THauptfenster::FokusMerken() {
-    MerkActiveControl = FindFocus();
+    wxWindow* Fokus = FindFocus();
+    MerkActiveControl = Fokus != nullptr && wxGetTopLevelParent(Fokus) == this ? Fokus : nullptr;
 }
 
 void THauptfenster::SetActiveControl() {

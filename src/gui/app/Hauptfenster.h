@@ -14,6 +14,7 @@
 
 #include <wx/frame.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <array>
 #include <map>
@@ -137,7 +138,8 @@ private:
     std::vector<wxMenuItem*> FHistoryMenuepunkte;
     std::vector<std::string> FSprachcodes;
     int FPopupTag = 0;
-    wxWindow* MerkActiveControl = nullptr;
+    // A weak reference: the control may be gone by the time the focus goes back to it.
+    wxWeakRef<wxWindow> MerkActiveControl;
     wxTimer FTimer1;
     TSplashScreenForm* FSplash = nullptr;
     wxLongLong FSplashStartTick = 0;

@@ -110,8 +110,17 @@ TAuswertungsSeiten::TAuswertungsSeiten(wxNotebook* ARegister, TSpielleitungZusta
     FTorseite->Hide();
 }
 
-// The pages are children of the notebook, which destroys them with itself, in it or not.
-TAuswertungsSeiten::~TAuswertungsSeiten() = default;
+// The pages' handlers use this object, so the pages go with it rather than later with the
+// notebook, whose destruction still sends them events.
+TAuswertungsSeiten::~TAuswertungsSeiten() {
+    FRangTracker.reset();
+    FTorTracker.reset();
+    for (wxPanel* Seite : {FTorseite, FRangseite}) {
+        if (const int Index = FRegister->FindPage(Seite); Index != wxNOT_FOUND)
+            FRegister->RemovePage(static_cast<std::size_t>(Index));
+        delete Seite;
+    }
+}
 
 void TAuswertungsSeiten::RangseiteErstellen() {
     const TAuswertungsTexte& X = FAuswertung.Texte();

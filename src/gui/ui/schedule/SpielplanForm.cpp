@@ -160,6 +160,10 @@ public:
             SpaltenbreitenLaden(Liste, "Spielplan", false);
     }
 
+    // The ranking and scorer pages go first, and the notebook says so with a page change that
+    // must find nothing to show any more.
+    ~TSpielplanForm() override { FSeitenWechselS = true; }
+
     void Starten(TSpielplanStartSeite AStartSeite) {
         FZustand.Oeffnen(AStartSeite);
         Auffrischen();
