@@ -7,6 +7,7 @@
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Messung.h"
 #include "gui/ui/Steuerelementmasse.h"
+#include "gui/ui/Steuerwerte.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -48,26 +49,6 @@ void Setzen(wxTextCtrl* AMemo, const std::string& AText) {
         AMemo->ChangeValue(Text);
         AMemo->SetInsertionPoint(0);
     }
-}
-
-void Setzen(wxRadioBox* AGruppe, int AWahl) {
-    if (AWahl >= 0 && AGruppe->GetSelection() != AWahl)
-        AGruppe->SetSelection(AWahl);
-}
-
-void Setzen(wxCheckBox* AKasten, bool AWertS) {
-    if (AKasten->GetValue() != AWertS)
-        AKasten->SetValue(AWertS);
-}
-
-void Zeigen(wxWindow* AFenster, bool ASichtbarS) {
-    if (AFenster->IsShown() != ASichtbarS)
-        AFenster->Show(ASichtbarS);
-}
-
-void Freigeben(wxWindow* AFenster, bool AAktivS) {
-    if (AFenster->IsEnabled() != AAktivS)
-        AFenster->Enable(AAktivS);
 }
 
 // The menu of an output button; the copy entries carry Ctrl+C and Ctrl+Shift+C.

@@ -16,6 +16,7 @@
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Messung.h"
 #include "gui/ui/Steuerelementmasse.h"
+#include "gui/ui/Steuerwerte.h"
 #include "gui/ui/schedule/AuswertungsSeiten.h"
 #include "results/SpielErgebnis.h"
 
@@ -43,33 +44,6 @@ namespace {
 
 TKurztaste Strg(std::string ATaste) {
     return TKurztaste{true, false, false, std::move(ATaste)};
-}
-
-// Changes a control's state only when it differs: setting a value that is already shown would
-// make some screen readers read the control again.
-void Zeigen(wxWindow* AFenster, bool ASichtbarS) {
-    if (AFenster->IsShown() != ASichtbarS)
-        AFenster->Show(ASichtbarS);
-}
-
-void Freigeben(wxWindow* AFenster, bool AAktivS) {
-    if (AFenster->IsEnabled() != AAktivS)
-        AFenster->Enable(AAktivS);
-}
-
-void Setzen(wxCheckBox* AKasten, bool AWertS) {
-    if (AKasten->GetValue() != AWertS)
-        AKasten->SetValue(AWertS);
-}
-
-void Setzen(wxRadioBox* AGruppe, int AWahl) {
-    if (AGruppe->GetSelection() != AWahl)
-        AGruppe->SetSelection(AWahl);
-}
-
-void Setzen(wxSpinCtrl* AFeld, int AWert) {
-    if (AFeld->GetValue() != AWert)
-        AFeld->SetValue(AWert);
 }
 
 // A label that focuses its control when clicked and names it for screen readers.
