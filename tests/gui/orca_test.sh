@@ -165,7 +165,8 @@ pruefen "End Return" 'Bestätigung'
 pruefen alt+n 'Spielplan.rdx geöffnet.'
 # The main window takes the keys again only once the question has gone.
 vergessen
-pruefen ctrl+p 'Spielplan (Strg+2) page tab.' 'Halle Nordhalle (Strg+F1)' 'table with 10 rows 8 columns' \
+pruefen ctrl+p 'Spielleitung: Nord-Cup' 'Spielplan (Strg+2) page tab.' 'Halle Nordhalle (Strg+F1)' \
+    'table with 10 rows 8 columns' \
     '1.' '08:00.' 'Offen.' 'Punkterunde.' 'Herren.'
 einmal "$Gesagt" 'Halle Nordhalle'
 pruefen Down '2.' '08:20.'

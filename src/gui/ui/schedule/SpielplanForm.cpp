@@ -142,6 +142,11 @@ public:
         FZustand.Oeffnen(AStartSeite);
         Auffrischen();
         AnfangsfokusSetzen(RegisterZiel());
+#ifdef __WXGTK__
+        // Orca reads the tab and the list the window opens on, but not the window's title, as
+        // the window takes its owner's place; the title is said once it is shown.
+        CallAfter([this] { FZustand.Rueckfragen().Ansagen(FZustand.Titel()); });
+#endif
     }
 
 protected:
