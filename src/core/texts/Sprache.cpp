@@ -225,9 +225,18 @@ std::filesystem::path ProgramFolder() {
     return *Ordner;
 }
 
+std::filesystem::path DataFolder() {
+    const std::filesystem::path Programm = ProgramFolder();
+    std::error_code Fehler;
+    if (std::filesystem::is_directory(Programm / "Sprachen", Fehler))
+        return Programm;
+    const std::filesystem::path Installiert = Programm.parent_path() / "share" / "rundora";
+    return std::filesystem::is_directory(Installiert / "Sprachen", Fehler) ? Installiert : Programm;
+}
+
 std::filesystem::path LanguageFilePath(std::string_view ACode) {
     const std::string Code = SichererCode(ACode);
-    return ProgramFolder() / "Sprachen" / std::filesystem::path(std::u8string(Code.begin(), Code.end())) /
+    return DataFolder() / "Sprachen" / std::filesystem::path(std::u8string(Code.begin(), Code.end())) /
            "Rundora.lng";
 }
 
@@ -285,7 +294,7 @@ void ListLanguages(std::vector<std::pair<std::string, std::string>>& AListe) {
     // The folders in name order, as Windows lists them; other file systems return them in no
     // particular order, and the language menu should not change between runs.
     std::vector<std::filesystem::path> Ordner;
-    std::filesystem::directory_iterator Eintraege(ProgramFolder() / "Sprachen", Fehler);
+    std::filesystem::directory_iterator Eintraege(DataFolder() / "Sprachen", Fehler);
     if (!Fehler) {
         for (const std::filesystem::directory_iterator Ende; Eintraege != Ende; Eintraege.increment(Fehler)) {
             if (Fehler)

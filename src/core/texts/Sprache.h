@@ -36,6 +36,11 @@ std::filesystem::path ExecutableFolder();
 void SetProgramFolder(const std::filesystem::path& AOrdner);
 std::filesystem::path ProgramFolder();
 
+// The folder of the program's data ("Sprachen" and the help sources): the program's folder when
+// the data lies beside it (a build folder, Windows), else "share/rundora" beside the folder of an
+// installed program ("/usr/bin" -> "/usr/share/rundora").
+std::filesystem::path DataFolder();
+
 // A code that does not look like one counts as "de" here and in `LoadLanguage`.
 std::filesystem::path LanguageFilePath(std::string_view ACode);
 // Always true; a file that cannot be read raises std::filesystem::filesystem_error.

@@ -69,6 +69,20 @@ protected:
     fs::path FVorher;
 };
 
+// A program installed as <prefix>/bin/rundora reads its languages from <prefix>/share/rundora;
+// a program with "Sprachen" beside it (build folder, Windows) reads those.
+TEST_F(SpracheTest, DatenBeimProgrammOderUnterShare) {
+    const fs::path Bin = FOrdner / "bin";
+    fs::create_directories(Bin);
+    SetProgramFolder(Bin);
+    EXPECT_EQ(DataFolder(), Bin);
+    DateiSchreiben(FOrdner / "share" / "rundora" / "Sprachen" / "en" / "Rundora.lng", GueltigeDatei("en", "English"));
+    EXPECT_EQ(DataFolder(), FOrdner / "share" / "rundora");
+    EXPECT_EQ(LanguageFilePath("en"), FOrdner / "share" / "rundora" / "Sprachen" / "en" / "Rundora.lng");
+    fs::create_directories(Bin / "Sprachen");
+    EXPECT_EQ(DataFolder(), Bin);
+}
+
 TEST_F(SpracheTest, ReadsSectionsKeysAndValuesAsWritten) {
     struct TFall {
         const char* Name;
