@@ -84,6 +84,7 @@ TProgrammEinstellungen EinstellungenLesen(const TIniDatei& AIni, std::string_vie
     E.EinleitungBeimStartS = AIni.LiesBool(Settings, "ShowIntroduction", true);
     E.AutoSicherungenS = AIni.LiesBool(Settings, "AutoBackupsEnabled", true);
     E.MaxSicherungen = MaxSicherungenNormalisieren(AIni.LiesGanzzahl(Settings, "AutoBackupsMax", 10));
+    E.UpdateAdresse = Trimmen(AIni.LiesText(Settings, "UpdateUrl", ""));
     return E;
 }
 

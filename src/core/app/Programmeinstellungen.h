@@ -48,6 +48,9 @@ struct TProgrammEinstellungen {
     bool AutoSicherungenS = true;
     // Backups kept per tournament file: 0 (no limit), 5, 10, 20 or 50.
     int32_t MaxSicherungen = 10;
+    // Address of the version file the update check asks; empty: no check. Only read: the
+    // program never writes it, so an address put into the file by hand stays.
+    std::string UpdateAdresse;
 
     int32_t Fensterzustand = FensterMaximiert;
     // The outer size of the restored window; only sizes above 100 pixels are kept.

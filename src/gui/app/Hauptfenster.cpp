@@ -1,6 +1,7 @@
 #include "gui/app/Hauptfenster.h"
 
 #include "accessibility/Sprachausgabe.h"
+#include "app/Aktualisierung.h"
 #include "app/Einstellungsdatei.h"
 #include "app/HallenDialoge.h"
 #include "app/Hauptansicht.h"
@@ -45,6 +46,8 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <fstream>
+#include <utility>
 
 namespace rundora {
 
@@ -157,7 +160,7 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
                {[this] { TurnierAnzeigen(); }, [this] { VerlaufAnzeigen(); },
                 [this] { EinstellungenSchreiben(); }},
                DatenPathErmitteln()),
-      FTimer1(this), FStartDatei(AStartDatei) {
+      FTimer1(this), FStartDatei(AStartDatei), FUpdateTimer(this) {
     // The language of the settings or the start; German when that cannot be loaded.
     if (!LoadLanguage(FEinstellungen.Sprache))
         LoadLanguage("de");
@@ -173,6 +176,14 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
     Bind(wxEVT_CLOSE_WINDOW, &THauptfenster::BeimSchliessen, this);
     Bind(
         wxEVT_TIMER, [this](wxTimerEvent&) { Zustandspruefung(); }, FTimer1.GetId());
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { UpdateTimerPruefen(); }, FUpdateTimer.GetId());
+    if (!FEinstellungen.UpdateAdresse.empty())
+        FUpdater = std::make_unique<TUpdater>(
+            TVersion::Programm(),
+            [Adresse = FEinstellungen.UpdateAdresse](const std::function<bool()>& AAbbrechenS) {
+                return HttpAbrufen(Adresse, THttpGrenzen{}, AAbbrechenS);
+            });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& AEvent) {
         if (!IsMaximized() && !IsIconized())
             FNormaleGroesse = GetSize();
@@ -194,6 +205,8 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
 THauptfenster::~THauptfenster() {
     IsClosing = true;
     FTimer1.Stop();
+    FUpdateTimer.Stop();
+    FUpdater.reset();
     SplashSchliessen();
     // The documents folder was created at start; an empty one is not left behind.
     std::error_code Fehler;
@@ -381,7 +394,6 @@ void THauptfenster::MenueErstellen() {
     MenuepunktSperren(miSchrift, NochNicht(SchriftDialogS));
     for (const int Id : {miHilfe, miKurztasten, miEinleitung})
         MenuepunktSperren(Id, NochNicht(HilfeS));
-    MenuepunktSperren(miUpdate, TSperrgrund::NochNichtEnthalten);
     HistoryMenueAufbauen();
     SprachmarkenSetzen();
 
@@ -430,6 +442,8 @@ void THauptfenster::MenueErstellen() {
             wxEVT_MENU, [](wxCommandEvent&) { wxLaunchDefaultBrowser(Homepage); }, miHomepage);
         Bind(
             wxEVT_MENU, [](wxCommandEvent&) { wxLaunchDefaultBrowser(Spendenseite); }, miSpenden);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { BefehlUpdate(); }, miUpdate);
         Bind(
             wxEVT_MENU,
             [](wxCommandEvent&) {
@@ -1010,7 +1024,80 @@ void THauptfenster::ErsteAnzeige() {
         else
             SplashSchliessen();
     }
-    // The introduction and the update check start here once they exist.
+    // The introduction comes before the update check, once it exists.
+    UpdatePruefungStarten();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Update check
+
+void THauptfenster::UpdatePruefungStarten() {
+    if (FUpdatePruefungGestartetS || IsClosing || !FUpdater)
+        return;
+    FUpdatePruefungGestartetS = true;
+    FUpdater->CheckForUpdates();
+    FUpdateTimer.Start(250);
+}
+
+void THauptfenster::UpdateTimerPruefen() {
+    if (IsClosing || !FUpdater || FUpdateHinweisErledigtS) {
+        FUpdateTimer.Stop();
+        return;
+    }
+    if (FUpdater->CheckingS())
+        return;
+    // A dialog (or the splash) in front: the offer waits until the main window is free again.
+    const bool AnderesFensterS =
+        std::any_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
+                    [this](wxWindow* AFenster) { return AFenster != this && AFenster->IsShown(); });
+    if (AnderesFensterS || !IsEnabled())
+        return;
+    FUpdateTimer.Stop();
+    FUpdateHinweisErledigtS = true;
+    UpdateAnbieten();
+}
+
+void THauptfenster::UpdateAnbieten() {
+    if (!UpdateAnbietenS(FUpdater->Status(), DateiVorhanden(ProgrammOrdnerDatei(AktualisatorDateiname))))
+        return;
+    FokusMerken();
+    const bool JaS =
+        FRueckfragen.JaNein(UpdateAngebotText(FUpdater->CurrentVersion(), FUpdater->NewVersion()));
+    SetActiveControl();
+    if (!JaS)
+        return;
+    // The updater starts only once the save question has let the window close.
+    FUpdaterBeimSchliessenS = true;
+    Close();
+}
+
+bool THauptfenster::BefehlUpdate() {
+    const std::filesystem::path Datei = std::filesystem::temp_directory_path() / UebergabeDateiname;
+    const std::string Text = UebergabeText(Utf8(GetTitle()), Utf8(wxStandardPaths::Get().GetExecutablePath()),
+                                           FEinstellungen.Schrift.Groesse, FEinstellungen.Schrift.Name);
+    // A read-only file left from an earlier run is replaced all the same.
+    std::error_code Fehler;
+    if (std::filesystem::exists(Datei, Fehler))
+        std::filesystem::permissions(Datei,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, Fehler);
+    // The updater reads the file in the system's own code page; a text that code page cannot
+    // hold goes as UTF-8 rather than not at all.
+    const wxCharBuffer Ansi = Wx(Text).mb_str(*wxConvCurrent);
+    const std::string Inhalt = Ansi.length() > 0 ? std::string(Ansi.data(), Ansi.length()) : Text;
+    std::ofstream Aus(Datei, std::ios::binary | std::ios::trunc);
+    Aus << Inhalt;
+    Aus.close();
+    if (!Aus) {
+        FRueckfragen.Fehler(UpdaterFehlerText(PfadNachUtf8(Datei)));
+        return false;
+    }
+    const wxString Programm = Wx(PfadNachUtf8(ProgrammOrdnerDatei(AktualisatorDateiname)));
+    const wchar_t* const Argumente[] = {Programm.wc_str(), L"Rundora.cfg", nullptr};
+    // The program keeps running; a failing start is not reported.
+    wxLogNull KeineMeldung;
+    wxExecute(Argumente, wxEXEC_ASYNC);
+    return true;
 }
 
 void THauptfenster::NachVorneBringen() {
@@ -1039,6 +1126,7 @@ void THauptfenster::BeimSchliessen(wxCloseEvent& AEvent) {
     if (AEvent.CanVeto()) {
         SplashSchliessen();
         if (!FDateien.SpeichernFrage()) {
+            FUpdaterBeimSchliessenS = false;
             AEvent.Veto();
             return;
         }
@@ -1046,6 +1134,11 @@ void THauptfenster::BeimSchliessen(wxCloseEvent& AEvent) {
     EinstellungenSchreiben();
     IsClosing = true;
     FTimer1.Stop();
+    FUpdateTimer.Stop();
+    // A check still waiting for the network ends now; the program does not wait for it.
+    FUpdater.reset();
+    if (std::exchange(FUpdaterBeimSchliessenS, false))
+        BefehlUpdate();
     // What the user copied stays available after the program ends.
     if (wxTheClipboard->Open()) {
         wxTheClipboard->Flush();

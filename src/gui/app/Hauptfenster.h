@@ -9,6 +9,7 @@
 #include "app/Programmeinstellungen.h"
 #include "app/Sicherungen.h"
 #include "data/Daten.h"
+#include "gui/app/Updater.h"
 #include "gui/ui/WxRueckfragen.h"
 #include "ui/schedule/Spielleitung.h"
 
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,6 +115,12 @@ private:
     void BefehlSpaltenbreitenZuruecksetzen();
     void BefehlSprache(const std::string& ACode);
     void BefehlProgrammInfo();
+    // The update check: started once after the first showing, its result polled by a timer.
+    void UpdatePruefungStarten();
+    void UpdateTimerPruefen();
+    void UpdateAnbieten();
+    // Hands over to the external updater; false when the hand-over file could not be written.
+    bool BefehlUpdate();
     void BeimSchliessen(wxCloseEvent& AEvent);
     void FokusMerken();
     void SetActiveControl();
@@ -150,6 +158,13 @@ private:
     wxSize FNormaleGroesse;
     std::string FStatustext;
     bool FMenueGebunden = false;
+    // No updater without an endpoint address in the settings.
+    std::unique_ptr<TUpdater> FUpdater;
+    wxTimer FUpdateTimer;
+    bool FUpdatePruefungGestartetS = false;
+    bool FUpdateHinweisErledigtS = false;
+    // The user accepted the update: the updater starts once closing is certain.
+    bool FUpdaterBeimSchliessenS = false;
     // Per command that was ever unavailable: its caption without the mark and why it is
     // unavailable now (empty when it can run).
     struct TSperre {

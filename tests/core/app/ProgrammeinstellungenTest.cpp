@@ -27,6 +27,16 @@ TEST(ProgrammeinstellungenTest, MissingFileGivesEveryDefault) {
     EXPECT_EQ(E.Schrift.Hintergrund, FarbeWeiss);
     EXPECT_TRUE(E.LetzterDateiPfad.empty());
     EXPECT_EQ(E.Dateiverlauf.Count(), 0);
+    EXPECT_TRUE(E.UpdateAdresse.empty());
+}
+
+TEST(ProgrammeinstellungenTest, UpdateAddressIsReadTrimmedAndSurvivesWriting) {
+    TIniDatei Ini = TIniDatei::AusText("[Settings]\nUpdateUrl=  http://127.0.0.1:8000/Rundora.ver \n");
+    TProgrammEinstellungen E = EinstellungenLesen(Ini, "");
+    EXPECT_EQ(E.UpdateAdresse, "http://127.0.0.1:8000/Rundora.ver");
+    E.UpdateAdresse.clear();
+    EinstellungenSchreiben(Ini, E, "de");
+    EXPECT_EQ(EinstellungenLesen(Ini, "").UpdateAdresse, "http://127.0.0.1:8000/Rundora.ver");
 }
 
 TEST(ProgrammeinstellungenTest, ReadingPutsOddValuesRight) {
