@@ -16,8 +16,8 @@ add_library(rundora_platform STATIC ${RUNDORA_PLATFORM_SOURCES})
 target_include_directories(rundora_platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(rundora_platform PUBLIC rundora_core PRIVATE rundora_warnings)
 if(WIN32)
-    # JAWS is reached over COM automation.
-    target_link_libraries(rundora_platform PUBLIC ole32 oleaut32)
+    # JAWS is reached over COM automation; the update check asks through WinHTTP.
+    target_link_libraries(rundora_platform PUBLIC ole32 oleaut32 winhttp)
 else()
     # libspeechd is opened at run time, so that the program starts without it.
     target_link_libraries(rundora_platform PUBLIC ${CMAKE_DL_LIBS})

@@ -1,14 +1,15 @@
-#ifndef _WIN32
-
 #include "gui/app/Updater.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -18,9 +19,17 @@ namespace {
 using namespace std::chrono_literals;
 
 // The local version endpoint (versionsserver.py), started once for these tests; it ends when
-// its standard input is closed.
+// its standard input is closed. The Windows build runs under Wine, where the test script starts
+// the endpoint on the host and names it in RUNDORA_VERSIONSSERVER.
 class UpdaterTest : public ::testing::Test {
 protected:
+#ifdef _WIN32
+    static void SetUpTestSuite() {
+        if (const char* Adresse = std::getenv("RUNDORA_VERSIONSSERVER"))
+            FBasis = Adresse;
+    }
+    static void TearDownTestSuite() {}
+#else
     static void SetUpTestSuite() {
         int Eingabe[2], Ausgabe[2];
         ASSERT_EQ(::pipe(Eingabe), 0);
@@ -53,6 +62,14 @@ protected:
         if (FServer > 0)
             ::waitpid(FServer, nullptr, 0);
     }
+    static inline pid_t FServer = -1;
+    static inline int FServerEingabe = -1;
+#endif
+
+    void SetUp() override {
+        if (FBasis.empty())
+            GTEST_SKIP() << "no version endpoint";
+    }
 
     static std::string Adresse(const char* APfad) { return FBasis + APfad; }
 
@@ -68,8 +85,6 @@ protected:
             std::this_thread::sleep_for(5ms);
     }
 
-    static inline pid_t FServer = -1;
-    static inline int FServerEingabe = -1;
     static inline std::string FBasis;
 };
 
@@ -162,5 +177,3 @@ TEST_F(UpdaterTest, TheCheckRunsOncePerUpdater) {
 
 } // namespace
 } // namespace rundora
-
-#endif
