@@ -1,5 +1,6 @@
 #include "gui/app/Hauptfenster.h"
 
+#include "accessibility/BackFontDlg.h"
 #include "accessibility/Sprachausgabe.h"
 #include "app/Einstellungsdatei.h"
 #include "app/HallenDialoge.h"
@@ -9,6 +10,7 @@
 #include "app/Turnierinformationen.h"
 #include "app/Versionstitel.h"
 #include "data/DatenFehler.h"
+#include "gui/accessibility/BackFontDlg.h"
 #include "gui/accessibility/Fokusansage.h"
 #include "gui/accessibility/TextPopup.h"
 #include "gui/accessibility/ZugaenglicherName.h"
@@ -16,6 +18,7 @@
 #include "gui/app/SplashScreen.h"
 #include "gui/app/StammdatenFenster.h"
 #include "gui/app/WxText.h"
+#include "gui/ui/DialogBasis.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Messung.h"
 #include "gui/ui/Steuerelementmasse.h"
@@ -52,7 +55,6 @@ namespace {
 
 // Commands whose windows come with later parts of the program: present, but not yet usable.
 constexpr bool HilfeS = false;
-constexpr bool SchriftDialogS = false;
 
 enum TMenueId {
     miSicherungWiederherstellen = wxID_HIGHEST + 1,
@@ -165,6 +167,11 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
     CreateStatusBar(1);
     MenueErstellen();
     SteuerelementeErstellen();
+    // The font the user chose in an earlier run; the untouched defaults keep the system's font.
+    if (SchriftGewaehltS(FEinstellungen.Schrift)) {
+        ProgrammSchriftUebernehmen(FEinstellungen.Schrift);
+        ProgrammSchriftAnwenden(this);
+    }
     CaptionZuweisen();
     FensterEinrichten();
     UpdateAlles();
@@ -378,7 +385,6 @@ void THauptfenster::MenueErstellen() {
     const auto NochNicht = [](bool AEnthaltenS) {
         return AEnthaltenS ? std::nullopt : std::optional(TSperrgrund::NochNichtEnthalten);
     };
-    MenuepunktSperren(miSchrift, NochNicht(SchriftDialogS));
     for (const int Id : {miHilfe, miKurztasten, miEinleitung})
         MenuepunktSperren(Id, NochNicht(HilfeS));
     MenuepunktSperren(miUpdate, TSperrgrund::NochNichtEnthalten);
@@ -426,6 +432,8 @@ void THauptfenster::MenueErstellen() {
             miSplashScreen);
         Bind(
             wxEVT_MENU, [this](wxCommandEvent&) { BefehlProgrammInfo(); }, miInfo);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { BefehlSchrift(); }, miSchrift);
         Bind(
             wxEVT_MENU, [](wxCommandEvent&) { wxLaunchDefaultBrowser(Homepage); }, miHomepage);
         Bind(
@@ -874,6 +882,18 @@ void THauptfenster::BefehlSicherungsEinstellungen() {
     }
     // The check mark shows the setting, whatever the click did to it.
     GetMenuBar()->Check(miSicherungen, FEinstellungen.AutoSicherungenS);
+    SetActiveControl();
+}
+
+void THauptfenster::BefehlSchrift() {
+    FokusMerken();
+    if (const auto Neu = SchriftEinstellungenWaehlen(this, FEinstellungen.Schrift, FRueckfragen)) {
+        FEinstellungen.Schrift = *Neu;
+        ProgrammSchriftUebernehmen(*Neu);
+        SchriftAufAlleFensterAnwenden();
+        SchalterEinrichten();
+        EinstellungenSchreiben();
+    }
     SetActiveControl();
 }
 
