@@ -258,7 +258,15 @@ private:
 std::optional<TSchriftEinstellungen> SchriftEinstellungenWaehlen(wxWindow* AOwner,
                                                                  const TSchriftEinstellungen& AAktuell,
                                                                  TRueckfragen& ARueckfragen) {
-    TBackFontDlgZustand Zustand(AAktuell, InstallierteSchriften());
+    // Until the user chose a font, the windows show the system's; the dialog starts from that
+    // one rather than from a default that may not even be installed.
+    TSchriftEinstellungen Aktuell = AAktuell;
+    if (const wxFont System = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+        !SchriftGewaehltS(AAktuell) && System.IsOk()) {
+        Aktuell.Name = Utf8(System.GetFaceName());
+        Aktuell.Groesse = System.GetPointSize();
+    }
+    TBackFontDlgZustand Zustand(Aktuell, InstallierteSchriften());
     TBackFontDlgForm Dialog(AOwner, Zustand, ARueckfragen);
     if (Dialog.ShowModal() != wxID_OK)
         return std::nullopt;
