@@ -45,9 +45,13 @@ gesagt_beginnt 'Schriftgröße (5 bis 35): '
 eingeben "$Dialog" 28
 schliessen "$Dialog" "$Titel" alt+k
 
-Ini=$(find "$HOME" -name Rundora.ini | head -n 1)
-[ -n "$Ini" ] || fehler "keine Einstellungsdatei geschrieben"
-grep -qx 'FontSize=28' "$Ini" || fehler "Schriftgröße nicht gespeichert: $(grep -i '^Font' "$Ini" | tr '\n' ' ')"
+# The settings file is written right after the dialog has closed.
+Ende=$(($(jetzt_ms) + 5000))
+until Ini=$(find "$HOME" -name Rundora.ini | head -n 1) && [ -n "$Ini" ] && grep -qx 'FontSize=28' "$Ini"; do
+    [ "$(jetzt_ms)" -lt $Ende ] ||
+        fehler "Schriftgröße nicht gespeichert: $([ -n "$Ini" ] && grep -i '^Font' "$Ini" | tr '\n' ' ')"
+    sleep 0.1
+done
 
 # The open main window takes the font at once: its field and buttons grow with it.
 read -r FeldNachher GroesseNachher _ < <(aussehen 'Turniername:')
