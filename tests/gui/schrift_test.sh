@@ -2,7 +2,7 @@
 # The font dialog run by keyboard only: "Ansicht > Schrifteinstellungen" opens it with the font
 # list announced, every control has a name of its own for screen readers, a larger size typed in
 # and confirmed enlarges the open main window at once and lands in the settings file, and the next
-# start comes up in that font.
+# start comes up in that font; yellow text on white is warned about and announced, yet taken.
 #   schrift_test.sh <rundora> <rundora-cli>
 # Runs inside a virtual X server (xvfb-run) and a D-Bus session.
 set -u
@@ -69,5 +69,23 @@ beenden_pruefen "$Haupt"
 starten
 read -r FeldWieder _ < <(aussehen 'Turniername:')
 [ "$FeldWieder" -eq "$FeldNachher" ] || fehler "nach dem Neustart ist das Feld $FeldWieder hoch statt $FeldNachher"
+
+# Yellow text on white is hard to read: OK warns, says so, and still takes the colours.
+tasten "$Haupt" alt+a s
+Dialog=$(dialog "$Titel")
+tab_bis "$Dialog" 'Schriftgröße (5-35):'
+tasten "$Dialog" Tab Tab Down Down
+sleep 0.3
+tasten "$Dialog" alt+k
+Box=$(fenster_abwarten "$BoxMuster" 10000) || fehler "keine Warnung bei Gelb auf Weiß"
+# Said at once, cutting off what was still being read ("!" in the log).
+gesagt_beginnt '!Schriftfarbe und Hintergrundfarbe unterscheiden sich zu wenig: Kontrast 1,0 zu 1'
+tasten "$Box" Return
+fenster_verschwindet "$Dialog" "^$Titel\$" 5000 || fehler "die Warnung hielt den Dialog offen"
+Ende=$(($(jetzt_ms) + 5000))
+until grep -qx 'FontColor=65535' "$Ini"; do
+    [ "$(jetzt_ms)" -lt $Ende ] || fehler "Gelb nicht gespeichert: $(grep '^FontColor' "$Ini")"
+    sleep 0.1
+done
 beenden_pruefen "$Haupt"
 echo "OK ($Fall)"
