@@ -1,5 +1,6 @@
 #include "gui/app/Hauptfenster.h"
 
+#include "accessibility/BackFontDlg.h"
 #include "accessibility/Sprachausgabe.h"
 #include "app/Aktualisierung.h"
 #include "app/Einstellungsdatei.h"
@@ -10,6 +11,7 @@
 #include "app/Turnierinformationen.h"
 #include "app/Versionstitel.h"
 #include "data/DatenFehler.h"
+#include "gui/accessibility/BackFontDlg.h"
 #include "gui/accessibility/Fokusansage.h"
 #include "gui/accessibility/TextPopup.h"
 #include "gui/accessibility/ZugaenglicherName.h"
@@ -17,6 +19,7 @@
 #include "gui/app/SplashScreen.h"
 #include "gui/app/StammdatenFenster.h"
 #include "gui/app/WxText.h"
+#include "gui/ui/DialogBasis.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Messung.h"
 #include "gui/ui/Steuerelementmasse.h"
@@ -55,7 +58,6 @@ namespace {
 
 // Commands whose windows come with later parts of the program: present, but not yet usable.
 constexpr bool HilfeS = false;
-constexpr bool SchriftDialogS = false;
 
 enum TMenueId {
     miSicherungWiederherstellen = wxID_HIGHEST + 1,
@@ -168,6 +170,11 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
     CreateStatusBar(1);
     MenueErstellen();
     SteuerelementeErstellen();
+    // The font the user chose in an earlier run; the untouched defaults keep the system's font.
+    if (SchriftGewaehltS(FEinstellungen.Schrift)) {
+        ProgrammSchriftUebernehmen(FEinstellungen.Schrift);
+        ProgrammSchriftAnwenden(this);
+    }
     CaptionZuweisen();
     FensterEinrichten();
     UpdateAlles();
@@ -391,7 +398,6 @@ void THauptfenster::MenueErstellen() {
     const auto NochNicht = [](bool AEnthaltenS) {
         return AEnthaltenS ? std::nullopt : std::optional(TSperrgrund::NochNichtEnthalten);
     };
-    MenuepunktSperren(miSchrift, NochNicht(SchriftDialogS));
     for (const int Id : {miHilfe, miKurztasten, miEinleitung})
         MenuepunktSperren(Id, NochNicht(HilfeS));
     HistoryMenueAufbauen();
@@ -438,6 +444,8 @@ void THauptfenster::MenueErstellen() {
             miSplashScreen);
         Bind(
             wxEVT_MENU, [this](wxCommandEvent&) { BefehlProgrammInfo(); }, miInfo);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { BefehlSchrift(); }, miSchrift);
         Bind(
             wxEVT_MENU, [](wxCommandEvent&) { wxLaunchDefaultBrowser(Homepage); }, miHomepage);
         Bind(
@@ -888,6 +896,18 @@ void THauptfenster::BefehlSicherungsEinstellungen() {
     }
     // The check mark shows the setting, whatever the click did to it.
     GetMenuBar()->Check(miSicherungen, FEinstellungen.AutoSicherungenS);
+    SetActiveControl();
+}
+
+void THauptfenster::BefehlSchrift() {
+    FokusMerken();
+    if (const auto Neu = SchriftEinstellungenWaehlen(this, FEinstellungen.Schrift, FRueckfragen)) {
+        FEinstellungen.Schrift = *Neu;
+        ProgrammSchriftUebernehmen(*Neu);
+        SchriftAufAlleFensterAnwenden();
+        SchalterEinrichten();
+        EinstellungenSchreiben();
+    }
     SetActiveControl();
 }
 

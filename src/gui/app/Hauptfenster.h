@@ -112,6 +112,7 @@ private:
     void BefehlOeffnen();
     void BefehlSicherungWiederherstellen();
     void BefehlSicherungsEinstellungen();
+    void BefehlSchrift();
     void BefehlSpaltenbreitenZuruecksetzen();
     void BefehlSprache(const std::string& ACode);
     void BefehlProgrammInfo();
