@@ -145,6 +145,15 @@ TEST_F(HilfeTest, EmptySourceGivesAnEmptyPageTitledByItsFileNameInTheIndex) {
     EXPECT_NE(Lesen(Seite("de", hiKurztasten)).find("<title></title>"), std::string::npos);
 }
 
+// The pages that come with the program: every language folder converts without an error.
+TEST_F(HilfeTest, ShippedSourcesGenerate) {
+    FSystem.emplace(
+        THilfeOrdner{fs::path(RUNDORA_SOURCE_DIR) / "help", FOrdner / "Ausgabe", FOrdner / "Arbeit", 1},
+        "V9.9.9 (Test)", "2026-03-14");
+    ASSERT_TRUE(FSystem->HtmlDateienErzeugen()) << FSystem->LetzterFehler();
+    EXPECT_TRUE(fs::exists(Seite("de", hiKurztasten)));
+}
+
 TEST(HilfeUeberschrift, FirstLevelOneHeadingTrimmed) {
     const std::vector<std::pair<std::string, std::string>> Faelle = {
         {"\n\n#   Tasten \nText", "Tasten"},   {"## Unterkapitel\n# Haupt", "Haupt"},
