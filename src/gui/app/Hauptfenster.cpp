@@ -1,6 +1,7 @@
 #include "gui/app/Hauptfenster.h"
 
 #include "accessibility/Sprachausgabe.h"
+#include "app/Einleitung.h"
 #include "app/Einstellungsdatei.h"
 #include "app/HallenDialoge.h"
 #include "app/Hauptansicht.h"
@@ -16,6 +17,8 @@
 #include "gui/app/SplashScreen.h"
 #include "gui/app/StammdatenFenster.h"
 #include "gui/app/WxText.h"
+#include "gui/texts/EinleitungDialog.h"
+#include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Messung.h"
 #include "gui/ui/Steuerelementmasse.h"
@@ -51,7 +54,6 @@ namespace rundora {
 namespace {
 
 // Commands whose windows come with later parts of the program: present, but not yet usable.
-constexpr bool HilfeS = false;
 constexpr bool SchriftDialogS = false;
 
 enum TMenueId {
@@ -162,6 +164,7 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
     if (!LoadLanguage(FEinstellungen.Sprache))
         LoadLanguage("de");
 
+    HilfeKontextSetzen(this, hiHauptfenster);
     CreateStatusBar(1);
     MenueErstellen();
     SteuerelementeErstellen();
@@ -379,8 +382,6 @@ void THauptfenster::MenueErstellen() {
         return AEnthaltenS ? std::nullopt : std::optional(TSperrgrund::NochNichtEnthalten);
     };
     MenuepunktSperren(miSchrift, NochNicht(SchriftDialogS));
-    for (const int Id : {miHilfe, miKurztasten, miEinleitung})
-        MenuepunktSperren(Id, NochNicht(HilfeS));
     MenuepunktSperren(miUpdate, TSperrgrund::NochNichtEnthalten);
     HistoryMenueAufbauen();
     SprachmarkenSetzen();
@@ -426,6 +427,12 @@ void THauptfenster::MenueErstellen() {
             miSplashScreen);
         Bind(
             wxEVT_MENU, [this](wxCommandEvent&) { BefehlProgrammInfo(); }, miInfo);
+        Bind(
+            wxEVT_MENU, [](wxCommandEvent&) { HilfeOeffnen(hiHilfe); }, miHilfe);
+        Bind(
+            wxEVT_MENU, [](wxCommandEvent&) { HilfeOeffnen(hiKurztasten); }, miKurztasten);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { EinleitungAnzeigen(); }, miEinleitung);
         Bind(
             wxEVT_MENU, [](wxCommandEvent&) { wxLaunchDefaultBrowser(Homepage); }, miHomepage);
         Bind(
@@ -1010,7 +1017,16 @@ void THauptfenster::ErsteAnzeige() {
         else
             SplashSchliessen();
     }
-    // The introduction and the update check start here once they exist.
+    if (EinleitungBeimStart(FEinstellungen)) {
+        MeldungsklangSpielen(TMeldungsklang::Information);
+        EinleitungAnzeigen();
+    }
+    // The update check starts here once it exists.
+}
+
+void THauptfenster::EinleitungAnzeigen() {
+    if (EinleitungZeigen(this, FEinstellungen))
+        EinstellungenSchreiben();
 }
 
 void THauptfenster::NachVorneBringen() {

@@ -113,6 +113,7 @@ private:
     void BefehlSpaltenbreitenZuruecksetzen();
     void BefehlSprache(const std::string& ACode);
     void BefehlProgrammInfo();
+    void EinleitungAnzeigen();
     void BeimSchliessen(wxCloseEvent& AEvent);
     void FokusMerken();
     void SetActiveControl();
