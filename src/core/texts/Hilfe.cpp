@@ -159,7 +159,7 @@ std::string MarkdownNachHtml(const std::string& AMarkdown) {
     return Html.get();
 #else
     (void)AMarkdown;
-    throw THilfeFehler("No Markdown converter was built into this program.");
+    return {};
 #endif
 }
 
@@ -230,7 +230,9 @@ std::string HeutigesDatum() {
     const std::time_t Jetzt = std::time(nullptr);
     std::tm Teile{};
 #ifdef _WIN32
-    localtime_s(&Teile, &Jetzt);
+    // The Windows C runtime keeps this result per thread.
+    if (const std::tm* Lokal = std::localtime(&Jetzt))
+        Teile = *Lokal;
 #else
     localtime_r(&Jetzt, &Teile);
 #endif
@@ -246,7 +248,8 @@ bool THilfeSystem::HtmlDateienErzeugen() {
     FLetzterFehler.clear();
     ResteEntfernen(FOrdner.Ausgabe);
     std::error_code Fehler;
-    if (!fs::is_directory(FOrdner.Quellen, Fehler))
+    // A build without a converter keeps whatever pages there are rather than fail every start.
+    if (!HilfeUmwandlungVorhanden() || !fs::is_directory(FOrdner.Quellen, Fehler))
         return true;
     std::vector<std::pair<std::string, fs::path>> Sprachen;
     for (fs::directory_iterator Eintrag(FOrdner.Quellen, Fehler), Ende; !Fehler && Eintrag != Ende;

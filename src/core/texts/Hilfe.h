@@ -97,7 +97,7 @@ private:
     std::string FLetzterFehler;
 };
 
-// False in a build without a Markdown converter: generation then always fails.
+// False in a build without a Markdown converter, which generates nothing.
 bool HilfeUmwandlungVorhanden();
 
 // Today's date as "yyyy-mm-dd" in local time.
