@@ -29,6 +29,10 @@ export XDG_RUNTIME_DIR="$Arbeit/laufzeit"
 export GSETTINGS_BACKEND=memory
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# The greeting at start would stand in front of the main window in every test; the help test
+# removes this file again.
+mkdir -p "$XDG_CONFIG_HOME/Rundora"
+printf '[Settings]\nShowIntroduction=0\n' >"$XDG_CONFIG_HOME/Rundora/Rundora.ini"
 
 fehler() {
     echo "FEHLER ($Fall): $*" >&2

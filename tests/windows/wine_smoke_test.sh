@@ -52,6 +52,11 @@ until [ -e "$Arbeit/nvda_bereit" ]; do
     sleep 0.2
 done
 
+# The greeting at start would stand in front of the main window; the prefix exists by now.
+Roaming="${WINEPREFIX:-$HOME/.wine}/drive_c/users/$(id -un)/AppData/Roaming/Rundora"
+mkdir -p "$Roaming"
+printf '[Settings]\r\nShowIntroduction=0\r\n' >"$Roaming/Rundora.ini"
+
 "$Wine" "$Programm" "$(windowspfad "$Arbeit/Stadtpokal.rdx")" &
 Pid=$!
 Haupt=$(fenster_abwarten 'Stadtpokal.rdx - Rundora' $Startzeit) ||

@@ -3,6 +3,7 @@
 #include "accessibility/BackFontDlg.h"
 #include "accessibility/Sprachausgabe.h"
 #include "app/Aktualisierung.h"
+#include "app/Einleitung.h"
 #include "app/Einstellungsdatei.h"
 #include "app/HallenDialoge.h"
 #include "app/Hauptansicht.h"
@@ -19,6 +20,8 @@
 #include "gui/app/SplashScreen.h"
 #include "gui/app/StammdatenFenster.h"
 #include "gui/app/WxText.h"
+#include "gui/texts/EinleitungDialog.h"
+#include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Messung.h"
@@ -57,7 +60,6 @@ namespace rundora {
 namespace {
 
 // Commands whose windows come with later parts of the program: present, but not yet usable.
-constexpr bool HilfeS = false;
 
 enum TMenueId {
     miSicherungWiederherstellen = wxID_HIGHEST + 1,
@@ -167,6 +169,7 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
     if (!LoadLanguage(FEinstellungen.Sprache))
         LoadLanguage("de");
 
+    HilfeKontextSetzen(this, hiHauptfenster);
     CreateStatusBar(1);
     MenueErstellen();
     SteuerelementeErstellen();
@@ -395,11 +398,6 @@ void THauptfenster::MenueErstellen() {
 
     Leiste->Check(miSicherungen, FEinstellungen.AutoSicherungenS);
     Leiste->Check(miSplashScreen, FEinstellungen.SplashScreenS);
-    const auto NochNicht = [](bool AEnthaltenS) {
-        return AEnthaltenS ? std::nullopt : std::optional(TSperrgrund::NochNichtEnthalten);
-    };
-    for (const int Id : {miHilfe, miKurztasten, miEinleitung})
-        MenuepunktSperren(Id, NochNicht(HilfeS));
     HistoryMenueAufbauen();
     SprachmarkenSetzen();
 
@@ -446,6 +444,12 @@ void THauptfenster::MenueErstellen() {
             wxEVT_MENU, [this](wxCommandEvent&) { BefehlProgrammInfo(); }, miInfo);
         Bind(
             wxEVT_MENU, [this](wxCommandEvent&) { BefehlSchrift(); }, miSchrift);
+        Bind(
+            wxEVT_MENU, [](wxCommandEvent&) { HilfeOeffnen(hiHilfe); }, miHilfe);
+        Bind(
+            wxEVT_MENU, [](wxCommandEvent&) { HilfeOeffnen(hiKurztasten); }, miKurztasten);
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { EinleitungAnzeigen(); }, miEinleitung);
         Bind(
             wxEVT_MENU, [](wxCommandEvent&) { wxLaunchDefaultBrowser(Homepage); }, miHomepage);
         Bind(
@@ -1044,7 +1048,10 @@ void THauptfenster::ErsteAnzeige() {
         else
             SplashSchliessen();
     }
-    // The introduction comes before the update check, once it exists.
+    if (EinleitungBeimStart(FEinstellungen)) {
+        MeldungsklangSpielen(TMeldungsklang::Information);
+        EinleitungAnzeigen();
+    }
     UpdatePruefungStarten();
 }
 
@@ -1118,6 +1125,11 @@ bool THauptfenster::BefehlUpdate() {
     wxLogNull KeineMeldung;
     wxExecute(Argumente, wxEXEC_ASYNC);
     return true;
+}
+
+void THauptfenster::EinleitungAnzeigen() {
+    if (EinleitungZeigen(this, FEinstellungen))
+        EinstellungenSchreiben();
 }
 
 void THauptfenster::NachVorneBringen() {

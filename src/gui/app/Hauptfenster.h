@@ -122,6 +122,7 @@ private:
     void UpdateAnbieten();
     // Hands over to the external updater; false when the hand-over file could not be written.
     bool BefehlUpdate();
+    void EinleitungAnzeigen();
     void BeimSchliessen(wxCloseEvent& AEvent);
     void FokusMerken();
     void SetActiveControl();

@@ -15,6 +15,7 @@
 #include "gui/app/Hauptfenster.h"
 #include "gui/app/SplashScreen.h"
 #include "gui/app/WxText.h"
+#include "gui/texts/HilfeSteuerung.h"
 #include "texts/Sprache.h"
 #include "ui/Einstellungsspeicher.h"
 
@@ -82,6 +83,7 @@ bool TRundoraApp::OnInit() {
     FSpaltenbreiten = std::make_unique<TEinstellungsdateiSpeicher>(IniDateiname());
     SetEinstellungsSpeicher(FSpaltenbreiten.get());
 
+    HilfeEinrichten();
     auto* Fenster = new THauptfenster(Sprachcode, StartDatei);
     SetTopWindow(Fenster);
     FEinzelinstanz->Lauschen([](const std::string& ADatei) {

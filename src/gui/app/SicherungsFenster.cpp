@@ -5,6 +5,7 @@
 #include "gui/accessibility/TextPopup.h"
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/WxText.h"
+#include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/ListViewBreiten.h"
@@ -38,6 +39,7 @@ class TSicherungsEinstellungenForm : public TDialogBasis {
 public:
     TSicherungsEinstellungenForm(wxWindow* AOwner, TSicherungsEinstellungenZustand& AZustand)
         : TDialogBasis(AOwner, AZustand.Titel()), FZustand(AZustand) {
+        HilfeKontextSetzen(this, hiSicherungseinstellungen);
         FInfo = InfoMemo(this, FZustand.InfoText(), 5);
         FAktiv = new wxCheckBox(this, wxID_ANY, wxString());
         FAktiv->SetValue(FZustand.AktivS());
@@ -110,6 +112,7 @@ class TSicherungsAuswahlForm : public TDialogBasis {
 public:
     TSicherungsAuswahlForm(wxWindow* AOwner, TSicherungWiederherstellenZustand& AZustand)
         : TDialogBasis(AOwner, AZustand.Titel()), FZustand(AZustand) {
+        HilfeKontextSetzen(this, hiSicherungWiederherstellen);
         FInfo = InfoMemo(this, FZustand.InfoText(), 8);
         FListView = new TBerichtsliste(this, FZustand.Titel());
         FListView->SpalteHinzufuegen(Translate(Sektion, "ColumnTime", "Sicherungszeitpunkt"), FromDIP(170));

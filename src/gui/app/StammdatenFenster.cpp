@@ -7,6 +7,7 @@
 #include "gui/accessibility/TextPopup.h"
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/WxText.h"
+#include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/ListViewBreiten.h"
@@ -105,6 +106,7 @@ public:
     TTurnierinformationenForm(wxWindow* AOwner, TTurnierinformationenZustand& AZustand)
         : TDialogBasis(AOwner, TurnierinformationenTexte().Titel, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
           FZustand(AZustand), FTexte(TurnierinformationenTexte()) {
+        HilfeKontextSetzen(this, hiTurnierinformationen);
         auto* Felder = new wxFlexGridSizer(2, wxSize(FromDIP(8), FromDIP(8)));
         Felder->AddGrowableCol(1, 1);
         constexpr int Laengen[3] = {MaxTurniernameZeichen, MaxZeitraumZeichen, MaxVeranstalterZeichen};
@@ -248,6 +250,7 @@ public:
     THalleForm(wxWindow* AOwner, THalleBearbeitenZustand& AZustand)
         : TDialogBasis(AOwner, AZustand.Titel(), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX), FZustand(AZustand),
           FTexte(HalleTexte()) {
+        HilfeKontextSetzen(this, hiHalleBearbeiten);
         FLabel = Beschriftung(this);
         FName = new wxTextCtrl(this, wxID_ANY, Wx(FZustand.Name()), wxDefaultPosition, wxDefaultSize,
                                wxTE_PROCESS_ENTER);
@@ -343,6 +346,7 @@ public:
     THallenForm(wxWindow* AOwner, THallenZustand& AZustand)
         : TDialogBasis(AOwner, HallenTexte().Titel, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
           FZustand(AZustand), FTexte(HallenTexte()) {
+        HilfeKontextSetzen(this, hiHallen);
         // Only the close button and the close box leave without taking anything over; Esc does not.
         SetEscapeId(wxID_NONE);
         FListe = new TBerichtsliste(this, FTexte.Liste);
@@ -449,6 +453,7 @@ public:
     TMannschaftForm(wxWindow* AOwner, TMannschaftBearbeitenZustand& AZustand)
         : TDialogBasis(AOwner, AZustand.Titel(), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX), FZustand(AZustand),
           FTexte(MannschaftTexte()) {
+        HilfeKontextSetzen(this, hiMannschaftBearbeiten);
         const std::vector<std::string> Vorschlaege[3] = {
             FZustand.NamenVorschlaege(), FZustand.VereinVorschlaege(), FZustand.NationVorschlaege()};
         const std::string Werte[3] = {FZustand.Name(), FZustand.Verein(), FZustand.Nation()};
@@ -577,6 +582,7 @@ public:
     TSpielerForm(wxWindow* AOwner, TSpielerBearbeitenZustand& AZustand)
         : TDialogBasis(AOwner, AZustand.Titel(), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX), FZustand(AZustand),
           FTexte(SpielerTexte()) {
+        HilfeKontextSetzen(this, hiSpielerBearbeiten);
         auto* Felder = new wxFlexGridSizer(2, wxSize(FromDIP(8), FromDIP(8)));
         Felder->AddGrowableCol(1, 1);
         Felder->AddGrowableRow(3, 1);
@@ -685,6 +691,7 @@ public:
     TMannschaftenForm(wxWindow* AOwner, TMannschaftenZustand& AZustand)
         : TDialogBasis(AOwner, MannschaftenTexte().Titel, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
           FZustand(AZustand), FTexte(MannschaftenTexte()) {
+        HilfeKontextSetzen(this, hiMannschaften);
         SetEscapeId(wxID_NONE);
         FFilter = new wxRadioBox(this, wxID_ANY, Wx(FTexte.Anzeigen), wxDefaultPosition, wxDefaultSize,
                                  WxListe(FTexte.Filter), 1, wxRA_SPECIFY_COLS);

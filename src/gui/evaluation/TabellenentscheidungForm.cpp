@@ -4,6 +4,7 @@
 #include "gui/accessibility/Fokusansage.h"
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/WxText.h"
+#include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "ui/Zugriffstasten.h"
@@ -25,6 +26,7 @@ public:
                               TSpielplan& ASpielplan)
         : TDialogBasis(AOwner, TabellenentscheidungTexte().Titel), FZustand(AZustand), FSpielplan(ASpielplan),
           FTexte(TabellenentscheidungTexte()) {
+        HilfeKontextSetzen(this, hiTabellenentscheidung);
         auto* LabelPaar = new wxStaticText(this, wxID_ANY, Wx(FTexte.Paar));
         FPaare = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                WxListe(FZustand.PaarTexte()), wxLB_SINGLE);

@@ -4,6 +4,7 @@
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/WxText.h"
 #include "gui/results/TorschuetzenForm.h"
+#include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/Messung.h"
 #include "gui/ui/Steuerelementmasse.h"
@@ -30,6 +31,7 @@ public:
     TSpielErgebnisForm(wxWindow* AOwner, TSpielErgebnisZustand& AZustand, TSpielUebernehmenEvent AVorher)
         : TDialogBasis(AOwner, AZustand.Texte().Caption), FZustand(AZustand), FVorher(std::move(AVorher)),
           FTexte(AZustand.Texte()) {
+        HilfeKontextSetzen(this, hiErgebnisEingeben);
         // Escape does nothing: "Schließen" is the one way out without storing.
         SetEscapeId(wxID_NONE);
         FInfo = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,

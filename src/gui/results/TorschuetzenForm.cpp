@@ -3,6 +3,7 @@
 #include "gui/accessibility/Fokusansage.h"
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/WxText.h"
+#include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/ListViewBreiten.h"
@@ -30,6 +31,7 @@ public:
     TTorschuetzenForm(wxWindow* AOwner, TSpielTorschuetzenZustand& AZustand)
         : TDialogBasis(AOwner, SpielTorschuetzenTexte().Caption), FZustand(AZustand),
           FTexte(SpielTorschuetzenTexte()) {
+        HilfeKontextSetzen(this, hiTorschuetzenEingeben);
         // Escape does nothing here: only "Schließen" leaves without taking the scorers.
         SetEscapeId(wxID_NONE);
         FInfo = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,

@@ -3,6 +3,7 @@
 #include "gui/accessibility/Fokusansage.h"
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/WxText.h"
+#include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/KwTimePicker.h"
 #include "gui/ui/Steuerelementmasse.h"
@@ -68,6 +69,7 @@ public:
     TSpielBearbeitenForm(wxWindow* AOwner, TSpielBearbeitenZustand& AZustand, TSpielUebernehmenEvent AVorher)
         : TDialogBasis(AOwner, AZustand.Caption()), FZustand(AZustand), FVorher(std::move(AVorher)),
           FTexte(SpielBearbeitenTexte()) {
+        HilfeKontextSetzen(this, hiSpielBearbeiten);
         auto* Felder = new wxFlexGridSizer(2, wxSize(FromDIP(8), FromDIP(6)));
         Felder->AddGrowableCol(1, 1);
         // Each label is made right before its field: Windows readers take it as the field's name.
@@ -276,6 +278,7 @@ public:
     TMinutenForm(wxWindow* AOwner, int32_t AVorschlag, TRueckfragen& ARueckfragen)
         : TDialogBasis(AOwner, MinutenTitelText(), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
           FRueckfragen(ARueckfragen) {
+        HilfeKontextSetzen(this, hiSpielBearbeiten);
         auto* Label = new wxStaticText(this, wxID_ANY, Wx(MinutenLabelText()));
         FFeld = new wxTextCtrl(this, wxID_ANY, wxString::Format("%d", AVorschlag), wxDefaultPosition,
                                wxDefaultSize);

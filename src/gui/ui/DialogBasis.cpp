@@ -1,6 +1,7 @@
 #include "gui/ui/DialogBasis.h"
 
 #include "gui/app/WxText.h"
+#include "gui/texts/HilfeSteuerung.h"
 #include "ui/DialogAnpassung.h"
 #include "ui/Zugriffstasten.h"
 
@@ -90,6 +91,8 @@ wxWindow* DialogBesitzer(wxWindow* AOwner) {
 TDialogBasis::TDialogBasis(wxWindow* AOwner, const std::string& ATitel, long AStil)
     : wxDialog(DialogBesitzer(AOwner), wxID_ANY, Wx(ATitel), wxDefaultPosition, wxDefaultSize, AStil) {
     Bind(wxEVT_CHAR_HOOK, &TDialogBasis::BeiTaste, this);
+    // F1 opens the start page until the dialog names its own.
+    HilfeKontextSetzen(this, hiHilfe);
     Bind(wxEVT_SHOW, [this](wxShowEvent& AEvent) {
         AEvent.Skip();
         if (AEvent.IsShown() && FAnfangsfokus != nullptr) {

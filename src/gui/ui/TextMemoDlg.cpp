@@ -3,6 +3,7 @@
 #include "gui/accessibility/TextPopup.h"
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/WxText.h"
+#include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "texts/Sprache.h"
 
@@ -98,6 +99,7 @@ void MemoLayout(wxDialog* ADialog, wxTextCtrl* AMemo, const std::vector<wxButton
 TTextMemoDialogForm::TTextMemoDialogForm(wxWindow* AOwner, const std::string& ATitel,
                                          const std::string& AText)
     : TDialogBasis(AOwner, ATitel) {
+    HilfeKontextSetzen(this, hiHinweiseFragen);
     FMemo = MemoErstellen(this, AText);
     // The text has no label of its own; readers name it after the dialog.
     ZugaenglichenNamenSetzen(FMemo, ATitel);
@@ -125,6 +127,7 @@ void TTextMemoDialogForm::FensterEinrichten() {
 TTextMemoQuestionForm::TTextMemoQuestionForm(wxWindow* AOwner, const std::string& AText,
                                              TTextMemoQuestionButtons AButtons)
     : TDialogBasis(AOwner, std::string()) {
+    HilfeKontextSetzen(this, hiHinweiseFragen);
     FButtonCount = AButtons == TTextMemoQuestionButtons::tmqbYesNoCancel ? 3 : 2;
     FMemo = MemoErstellen(this, AText);
     FButtonYes = new wxButton(this, wxID_YES, wxString());
@@ -173,6 +176,7 @@ void TTextMemoQuestionForm::FensterEinrichten() {
 
 TMemoButtonDialogForm::TMemoButtonDialogForm(wxWindow* AOwner, const TKnopfdialog& ADialog)
     : TDialogBasis(AOwner, ADialog.Titel), FDialog(ADialog) {
+    HilfeKontextSetzen(this, hiHinweiseFragen);
     FMemo = MemoErstellen(this, ADialog.Text);
     ZugaenglichenNamenSetzen(FMemo, ADialog.Titel);
     const int Anzahl = static_cast<int>(ADialog.Knoepfe.size());

@@ -10,6 +10,7 @@
 #include "gui/app/WxText.h"
 #include "gui/results/SpielErgebnisForm.h"
 #include "gui/schedule/SpielBearbeitenForm.h"
+#include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/KwTimePicker.h"
@@ -672,6 +673,8 @@ private:
         if (GetTitle() != Wx(FZustand.Titel()))
             SetTitle(Wx(FZustand.Titel()));
         const int Seite = static_cast<int>(FZustand.Register());
+        // F1 opens the page of the tab in front.
+        HilfeKontextSetzen(this, static_cast<THilfeId>(hiSpielplanEinstellungen + Seite));
         FSeitenWechselS = true;
         FAuswertungsSeiten->Anzeigen();
         if (FRegister->GetSelection() != Seite)
