@@ -92,7 +92,7 @@ pruefen Down 'Mannschaften hinzufügen' 'Ctrl+M'
 pruefen Down 'Spielplan' 'Ctrl+P'
 pruefen Down 'Rangliste' '(nicht verfügbar)' 'Ctrl+R'
 pruefen Return 'Rangliste braucht Spiele: zuerst den Spielplan erstellen.'
-pruefen alt+a 'Ansicht menu.' 'Schrifteinstellungen' '(nicht verfügbar)'
+pruefen alt+a 'Ansicht menu.' 'Schrifteinstellungen'
 pruefen Escape 'Hallen push button.'
 
 # The open and save dialogs say their titles when they open.
