@@ -5,6 +5,7 @@
 #include "gui/accessibility/TextPopup.h"
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/WxText.h"
+#include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/Steuerelementmasse.h"
@@ -89,6 +90,7 @@ public:
         Anordnen();
         Verbinden();
         AnfangsfokusSetzen(FSchriften);
+        HilfeKontextSetzen(this, hiSchrifteinstellungen);
         Einrichten();
         if (FZustand.SchriftIndex() >= 0)
             FSchriften->AuswahlSetzen(FZustand.SchriftIndex());
