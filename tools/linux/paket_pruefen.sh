@@ -1,8 +1,8 @@
 #!/bin/bash
 # Checks the Debian package in a clean Debian 12 as a user's machine would get it: installs it
 # with apt (which fetches the libraries it depends on), opens a tournament file with the program
-# under a virtual X server, reads it with rundora-cli, and removes the package again, leaving no
-# file of it behind. Needs root and the Debian mirror.
+# under a virtual X server (which makes its help pages in the user's folder), reads it with
+# rundora-cli, and removes the package again, leaving no file of it behind. Needs root and the Debian mirror.
 #   paket_pruefen.sh <rundora_*.deb> <tournament.rdx> [<chroot folder>]
 # Without a chroot folder a fresh one is made with debootstrap (--variant=minbase bookworm).
 set -eu
@@ -32,6 +32,9 @@ grep -q 'application/x-rundora' "$Wurzel/usr/share/mime/globs2" || { echo "FEHLE
 # The program must still run after a few seconds with the file open, and end when told to.
 im_chroot timeout -s TERM 8 xvfb-run -a /usr/bin/rundora /tmp/turnier.rdx && Status=0 || Status=$?
 [ "$Status" = 124 ] || { echo "FEHLER: das Programm endete mit Status $Status statt weiterzulaufen"; exit 1; }
+# At start it made the help pages from the installed sources, in the user's folder.
+[ -f "$Wurzel/root/.config/Rundora/Hilfe/de/Rundora-Hilfe.html" ] ||
+    { echo "FEHLER: keine Hilfeseiten im Ordner des Benutzers"; exit 1; }
 im_chroot env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q rundora >/dev/null
 Reste=$(im_chroot sh -c 'ls -d /usr/bin/rundora* /usr/share/rundora /usr/share/applications/rundora.desktop \
     /usr/share/mime/packages/rundora.xml 2>/dev/null' || true)
