@@ -78,6 +78,21 @@ std::optional<TAusgabeMenuEintrag> KopierEintrag(const std::vector<TAusgabeMenuE
     return std::nullopt;
 }
 
+// An output menu just below its button (AUnterhalb), else as the list's context menu; the chosen
+// entry, if any.
+std::optional<TAusgabeMenuEintrag> AusgabeWaehlen(const std::vector<TAusgabeMenuEintrag>& AEintraege,
+                                                  wxButton* AUnterhalb, TBerichtsliste* AListe) {
+    std::unique_ptr<wxMenu> Menue(AusgabeMenue(AEintraege));
+    const int Wahl = AUnterhalb != nullptr
+                         ? AUnterhalb->GetParent()->GetPopupMenuSelectionFromUser(
+                               *Menue, AUnterhalb->GetPosition() + wxPoint(0, AUnterhalb->GetSize().y))
+                         : AListe->GetPopupMenuSelectionFromUser(*Menue);
+    const int Index = Wahl - AusgabeIdBasis;
+    if (Index < 0 || Index >= static_cast<int>(AEintraege.size()))
+        return std::nullopt;
+    return AEintraege[static_cast<std::size_t>(Index)];
+}
+
 } // namespace
 
 TAuswertungsSeiten::TAuswertungsSeiten(wxNotebook* ARegister, TSpielleitungZustand& AZustand,
@@ -471,30 +486,16 @@ void TAuswertungsSeiten::RangAusgabeZeigen(bool AUnterSchalterS) {
     if (!FAuswertung.RangAusgabeAktivS())
         return;
     const std::vector<TAusgabeMenuEintrag> Eintraege = RanglistenAusgabeMenue();
-    std::unique_ptr<wxMenu> Menue(AusgabeMenue(Eintraege));
-    const int Wahl = AUnterSchalterS
-                         ? FRangseite->GetPopupMenuSelectionFromUser(
-                               *Menue, FRangAusgabe->GetPosition() + wxPoint(0, FRangAusgabe->GetSize().y))
-                         : FRangliste->GetPopupMenuSelectionFromUser(*Menue);
-    const int Index = Wahl - AusgabeIdBasis;
-    if (Index >= 0 && Index < static_cast<int>(Eintraege.size()))
-        FAuswertung.RangAusgabe(Eintraege[static_cast<std::size_t>(Index)], SichtbareSpalten(),
-                                ZwischenablageSetzen, DokumentUmgebungJetzt());
+    if (const auto Wahl = AusgabeWaehlen(Eintraege, AUnterSchalterS ? FRangAusgabe : nullptr, FRangliste))
+        FAuswertung.RangAusgabe(*Wahl, SichtbareSpalten(), ZwischenablageSetzen, DokumentUmgebungJetzt());
 }
 
 void TAuswertungsSeiten::TorAusgabeZeigen(bool AUnterSchalterS) {
     if (!FAuswertung.TorAusgabeAktivS())
         return;
     const std::vector<TAusgabeMenuEintrag> Eintraege = TorschuetzenAusgabeMenue();
-    std::unique_ptr<wxMenu> Menue(AusgabeMenue(Eintraege));
-    const int Wahl = AUnterSchalterS
-                         ? FTorseite->GetPopupMenuSelectionFromUser(
-                               *Menue, FTorAusgabe->GetPosition() + wxPoint(0, FTorAusgabe->GetSize().y))
-                         : FTorliste->GetPopupMenuSelectionFromUser(*Menue);
-    const int Index = Wahl - AusgabeIdBasis;
-    if (Index >= 0 && Index < static_cast<int>(Eintraege.size()))
-        FAuswertung.TorAusgabe(Eintraege[static_cast<std::size_t>(Index)], ZwischenablageSetzen,
-                               DokumentUmgebungJetzt());
+    if (const auto Wahl = AusgabeWaehlen(Eintraege, AUnterSchalterS ? FTorAusgabe : nullptr, FTorliste))
+        FAuswertung.TorAusgabe(*Wahl, ZwischenablageSetzen, DokumentUmgebungJetzt());
 }
 
 } // namespace rundora
