@@ -35,7 +35,7 @@ struct TRanglistenZeile {
 };
 
 // One row of the scorer list; SpielerId -1 is a team's unknown player.
-struct TTorschuetzenZeile {
+struct TTorlistenZeile {
     int32_t SpielerId = -1;
     std::array<std::string, TorSpaltenAnzahl> Zellen;
 };
@@ -131,7 +131,7 @@ public:
     // --- Scorer tab -----------------------------------------------------------------------------
     void TorschuetzenZeigen();
     void TorKategorieWaehlen(int AKategorie);
-    const std::vector<TTorschuetzenZeile>& Torzeilen() const { return FTorzeilen; }
+    const std::vector<TTorlistenZeile>& Torzeilen() const { return FTorzeilen; }
     int TorAuswahl() const { return FTorAuswahl; }
     void TorzeileGewaehlt(int AZeile);
     const std::string& TorMemo() const { return FTorMemo; }
@@ -183,7 +183,7 @@ private:
     int32_t FLetzteMannschaftId = -1;
     bool FErsteRangAnzeigeS = true;
 
-    std::vector<TTorschuetzenZeile> FTorzeilen;
+    std::vector<TTorlistenZeile> FTorzeilen;
     int FTorAuswahl = -1;
     std::string FTorMemo;
     int32_t FLetzteSpielerId = -1;

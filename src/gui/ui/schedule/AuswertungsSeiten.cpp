@@ -388,7 +388,7 @@ void TAuswertungsSeiten::RanglisteFuellen() {
 void TAuswertungsSeiten::TorlisteFuellen() {
     FTorliste->Freeze();
     FTorliste->Leeren();
-    for (const TTorschuetzenZeile& Zeile : FAuswertung.Torzeilen())
+    for (const TTorlistenZeile& Zeile : FAuswertung.Torzeilen())
         FTorliste->ZeileHinzufuegen(std::vector<std::string>(Zeile.Zellen.begin(), Zeile.Zellen.end()),
                                     Zeile.SpielerId + 1);
     FTorliste->Thaw();
