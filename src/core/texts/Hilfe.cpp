@@ -92,7 +92,7 @@ std::string DateiLesen(const fs::path& APfad) {
     return Text;
 }
 
-// UTF-8 with a byte-order mark and CR LF line ends, whatever line ends the text brought.
+// Written as UTF-8 with BOM and Windows line ends, so that every browser reads the page alike.
 void SeiteSchreiben(const fs::path& APfad, std::string_view AText) {
     std::string Ausgabe = "\xEF\xBB\xBF";
     Ausgabe.reserve(AText.size() + AText.size() / 20 + 3);
