@@ -1,10 +1,13 @@
 #!/bin/bash
 # The screen reader Orca for the desktop tests, sourced after gui_hilfen.sh inside a virtual X
 # server and a session bus of their own (xvfb-run -a dbus-run-session -- bash ...). It starts the
-# accessibility bus, a speech-dispatcher of the test's own whose only output module appends every
-# text it is asked to say to a file, the window manager openbox (Orca follows the active window
-# through it) and Orca with its default settings in the test's home. Both Orca and the program's
-# own announcements reach that speech-dispatcher, so the file holds all a user would hear.
+# accessibility bus, a speech-dispatcher of the test's own, the window manager openbox (Orca follows
+# the active window through it) and Orca with its default settings in the test's home. Both Orca
+# and the program's own announcements reach that speech-dispatcher; every text it takes into its
+# queue is copied from its log into a file, which so holds all a user would hear. (The log, not
+# an output module writing the file: the module that only writes text is so quick that
+# speech-dispatcher now and then hands it the next text before it counts as free again, and that
+# text is then refused and lost.)
 #
 #   orca_starten                 everything above; waits until Orca says it is on
 #   sagt <Taste>...              presses the keys in the active window and prints what was spoken
@@ -23,15 +26,16 @@ speechd_starten() {
 CommunicationMethod "unix_socket"
 SocketPath "$Sprachordner/sock"
 Timeout 0
-LogLevel 1
+LogLevel 5
 AudioOutputMethod "alsa"
 AddModule "datei" "sd_generic" "datei.conf"
 DefaultModule datei
 DefaultLanguage "de"
 KONF
-    # The module's command: the text arrives shell-quoted in $DATA.
+    # The module's command: the text arrives shell-quoted in $DATA; the texts are taken from the
+    # log.
     cat >"$Sprachordner/conf/modules/datei.conf" <<KONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $Sprachdatei"
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $Arbeit/modul.txt"
 GenericLanguage "de" "de" "utf-8"
 GenericLanguage "en" "en" "utf-8"
 AddVoice "de" "MALE1" "stimme"
@@ -44,12 +48,43 @@ KONF
         -L "$Sprachordner" 2>/dev/null &
     Hintergrund+=($!)
     export SPEECHD_ADDRESS="unix_socket:$Sprachordner/sock"
+    : >"$Sprachdatei"
+    python3 -u -c "$Texte_aus_dem_log" "$Sprachordner/speech-dispatcher.log" >>"$Sprachdatei" &
+    Hintergrund+=($!)
     local Ende=$(($(jetzt_ms) + 10000))
     until [ -S "$Sprachordner/sock" ]; do
         [ "$(jetzt_ms)" -lt $Ende ] || fehler "speech-dispatcher startet nicht"
         sleep 0.1
     done
 }
+
+# Follows speech-dispatcher's log ($1) as it grows and prints each queued text without its SSML
+# marks, one line of text a line.
+Texte_aus_dem_log='
+import html, os, re, sys, time
+Anfang, Ende = "Queueing message |", "| with priority"
+while not os.path.exists(sys.argv[1]):
+    time.sleep(0.05)
+Text, Rest = None, ""
+with open(sys.argv[1], encoding="utf-8", errors="replace") as Log:
+    while True:
+        Zeile = Log.readline()
+        if not Zeile.endswith("\n"):
+            Rest += Zeile
+            time.sleep(0.02)
+            continue
+        Zeile, Rest = Rest + Zeile, ""
+        if Text is None:
+            if Anfang not in Zeile:
+                continue
+            Text = Zeile.split(Anfang, 1)[1]
+        else:
+            Text += Zeile
+        if Ende in Text:
+            Text = Text.rsplit(Ende, 1)[0]
+            print(html.unescape(re.sub(r"<[^>]*>", "", Text)))
+            Text = None
+'
 
 Hintergrund=()
 orca_aufraeumen() {

@@ -114,13 +114,13 @@ pruefen Escape 'Hallen push button.'
 pruefen alt+u 'Turniername: read only text.'
 pruefen "Return" 'Turnierinformationen frame.' 'Turniername: text.' 'Süd-Cup 2026'
 einmal "$Gesagt" 'Turniername:'
-# Tab selects the next field's text, and Orca then reads the text alone (a bare GTK program
-# behaves the same); back with Shift+Tab it reads the label too.
-pruefen "Tab" 'März 2026'
-hoechstens_einmal "$Gesagt" 'Zeitraum:'
-sagt Tab >/dev/null
-pruefen "shift+Tab" 'Zeitraum: text.' 'März 2026'
+# Tab selects the next field's text once the field is announced: the label, the kind and the
+# whole value are read, and nothing of the field left behind.
+pruefen "Tab" 'Zeitraum: text.' 'März 2026'
 einmal "$Gesagt" 'Zeitraum:'
+fehlt "$Gesagt" 'unselected'
+pruefen "shift+Tab" 'Turniername: text.' 'Süd-Cup 2026'
+fehlt "$Gesagt" 'unselected'
 pruefen Escape 'Turniername: read only text.'
 
 pruefen ctrl+l 'Hallen frame.' 'table with 0 rows'
@@ -176,13 +176,15 @@ pruefen Right 'M1 column header'
 pruefen ctrl+1 'Einstellungen (Strg+1) page tab.' 'Herren.' 'selected radio button'
 einmal "$Gesagt" 'Wählt, ob die Einstellungen'
 # The result dialog of the selected match: its information first, then the status list and the
-# special case; "Schließen" returns to the list. (Tab into a goal field selects its text, and Orca
-# then reads the text alone, as in the master data dialogs.)
+# special case, the goal fields with their labels; "Schließen" returns to the list.
 pruefen ctrl+2 'Spielplan (Strg+2) page tab.'
 pruefen ctrl+e 'Ergebnis eingeben'
 pruefen Tab 'Status'
 pruefen Down 'Gespielt'
 pruefen alt+o 'Sonderfall'
+pruefen Tab 'Reguläre Tore Adler: text.' '0 selected'
+pruefen Tab 'Reguläre Tore Condore: text.' '0 selected'
+fehlt "$Gesagt" 'Adler' 'unselected'
 sagt alt+c >/dev/null
 # The ranking tab opens on its table, read row by row with the column names; the scorer tab
 # without scorers on its category.

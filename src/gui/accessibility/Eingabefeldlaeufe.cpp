@@ -46,6 +46,21 @@ struct TFunktionen {
     void (*ListeFreigeben)(void*) = nullptr;
     void (*ListeEinfuegen)(void*, TPangoAttribut*) = nullptr;
     TPangoAttribut* (*FallbackNeu)(int) = nullptr;
+    int (*BearbeitbarS)(void*) = nullptr;
+    void (*BereichWaehlen)(void*, int, int) = nullptr;
+    int (*PositionHolen)(void*) = nullptr;
+    int (*BereichHolen)(void*, int*, int*) = nullptr;
+    int (*HatFokusS)(void*) = nullptr;
+    void* (*Referenz)(void*) = nullptr;
+    void (*ReferenzLoesen)(void*) = nullptr;
+    unsigned int (*Leerlauf)(int, int (*)(void*), void*, void (*)(void*)) = nullptr;
+    unsigned short (*TextLaenge)(void*) = nullptr;
+    void* (*StandardEinstellungen)() = nullptr;
+    void (*EigenschaftHolen)(void*, const char*, ...) = nullptr;
+    void (*EigenschaftSetzen)(void*, const char*, ...) = nullptr;
+    void* (*AktuellesEreignis)() = nullptr;
+    int (*EreignisTyp)(const void*) = nullptr;
+    void (*EreignisFreigeben)(void*) = nullptr;
 
     template <typename T> static void Laden(T& AZiel, const char* AName) {
         AZiel = reinterpret_cast<T>(dlsym(RTLD_DEFAULT, AName));
@@ -68,12 +83,34 @@ struct TFunktionen {
         Laden(ListeFreigeben, "pango_attr_list_unref");
         Laden(ListeEinfuegen, "pango_attr_list_insert");
         Laden(FallbackNeu, "pango_attr_fallback_new");
+        Laden(BearbeitbarS, "gtk_editable_get_editable");
+        Laden(BereichWaehlen, "gtk_editable_select_region");
+        Laden(PositionHolen, "gtk_editable_get_position");
+        Laden(BereichHolen, "gtk_editable_get_selection_bounds");
+        Laden(HatFokusS, "gtk_widget_has_focus");
+        Laden(Referenz, "g_object_ref");
+        Laden(ReferenzLoesen, "g_object_unref");
+        Laden(Leerlauf, "g_idle_add_full");
+        Laden(TextLaenge, "gtk_entry_get_text_length");
+        Laden(StandardEinstellungen, "gtk_settings_get_default");
+        Laden(EigenschaftHolen, "g_object_get");
+        Laden(EigenschaftSetzen, "g_object_set");
+        Laden(AktuellesEreignis, "gtk_get_current_event");
+        Laden(EreignisTyp, "gdk_event_get_event_type");
+        Laden(EreignisFreigeben, "gdk_event_free");
     }
 
     bool VollstaendigS() const {
         return EntryTyp && KlasseHolen && SignalSuchen && HakenAnfuegen && ObjektVon && IstTyp &&
                DatenHolen && DatenSetzen && TextHolen && SichtbarS && AttributeHolen && AttributeSetzen &&
                ListeNeu && ListeFreigeben && ListeEinfuegen && FallbackNeu;
+    }
+
+    bool AuswahlVollstaendigS() const {
+        return EntryTyp && KlasseHolen && SignalSuchen && HakenAnfuegen && ObjektVon && IstTyp &&
+               BearbeitbarS && BereichWaehlen && PositionHolen && BereichHolen && HatFokusS && Referenz &&
+               ReferenzLoesen && Leerlauf && TextLaenge && StandardEinstellungen && EigenschaftHolen &&
+               EigenschaftSetzen && AktuellesEreignis && EreignisTyp && EreignisFreigeben;
     }
 };
 
@@ -110,7 +147,136 @@ int NachAenderung(void*, unsigned int AAnzahl, const TGWert* AWerte, void*) {
     return 1;
 }
 
+// GDK's event types of a mouse button or a touch, which place the caret where they land.
+bool ZeigerEreignisS(int ATyp) {
+    constexpr int ButtonPress = 4, ZweifachPress = 5, DreifachPress = 6, TouchBegin = 37;
+    return ATyp == ButtonPress || ATyp == ZweifachPress || ATyp == DreifachPress || ATyp == TouchBegin;
+}
+
+bool VonZeigerS() {
+    const TFunktionen& F = Funktionen();
+    void* Ereignis = F.AktuellesEreignis();
+    if (Ereignis == nullptr) {
+        return false;
+    }
+    const bool ZeigerS = ZeigerEreignisS(F.EreignisTyp(Ereignis));
+    F.EreignisFreigeben(Ereignis);
+    return ZeigerS;
+}
+
+// Whether entries select their text when the keyboard brings the focus (the user's GTK setting,
+// read once; GTK's own selecting is switched off and done by NachFokus instead).
+bool AuswahlBeimFokusS = true;
+
+// Where an entry's caret and selection stood when it was asked for the focus.
+struct TVorFokus {
+    void* Feld;
+    int Position;
+    int Anfang;
+    int Ende;
+    bool ErledigtS = false;
+};
+
+// The selecting still to be done, if any.
+TVorFokus* Ausstehend = nullptr;
+
+TVorFokus StandVon(void* AFeld) {
+    const TFunktionen& F = Funktionen();
+    TVorFokus Stand{AFeld, F.PositionHolen(AFeld), 0, 0, false};
+    if (!F.BereichHolen(AFeld, &Stand.Anfang, &Stand.Ende)) {
+        Stand.Anfang = Stand.Ende = Stand.Position;
+    }
+    return Stand;
+}
+
+// Once the focus has arrived and been reported: the whole text is selected, unless the program
+// has placed the caret or a selection itself meanwhile. The caret stays at whichever end of the
+// text it is on, so that no caret move is reported.
+int NachFokus(void* AStand) {
+    const TFunktionen& F = Funktionen();
+    auto& Vorher = *static_cast<TVorFokus*>(AStand);
+    if (Vorher.ErledigtS) {
+        return 0;
+    }
+    Vorher.ErledigtS = true;
+    const TVorFokus Jetzt = StandVon(Vorher.Feld);
+    const int Laenge = F.TextLaenge(Vorher.Feld);
+    if (Laenge > 0 && F.HatFokusS(Vorher.Feld) && Jetzt.Position == Vorher.Position &&
+        Jetzt.Anfang == Vorher.Anfang && Jetzt.Ende == Vorher.Ende) {
+        if (Jetzt.Position == 0) {
+            F.BereichWaehlen(Vorher.Feld, Laenge, 0);
+        } else {
+            F.BereichWaehlen(Vorher.Feld, 0, -1);
+        }
+    }
+    return 0;
+}
+
+void StandFreigeben(void* AStand) {
+    auto* Stand = static_cast<TVorFokus*>(AStand);
+    if (Ausstehend == Stand) {
+        Ausstehend = nullptr;
+    }
+    Funktionen().ReferenzLoesen(Stand->Feld);
+    delete Stand;
+}
+
+// GTK selects an entry's text as soon as the keyboard brings the focus, before it reports the
+// focus to screen readers (it does so when idle). Orca then hears of a caret move in a field it
+// does not know as focused yet, takes that for the focus change and reads only "<text>
+// selected", without the label; and the field left behind loses its selection while Orca still
+// counts it as focused ("Text unselected"). So the selecting is put off until after the focus
+// has been reported.
+int VorFokus(void*, unsigned int AAnzahl, const TGWert* AWerte, void*) {
+    const TFunktionen& F = Funktionen();
+    void* Feld = AAnzahl > 0 ? F.ObjektVon(&AWerte[0]) : nullptr;
+    if (!AuswahlBeimFokusS || Feld == nullptr || !F.IstTyp(Feld, F.EntryTyp()) || !F.BearbeitbarS(Feld) ||
+        F.HatFokusS(Feld) || VonZeigerS()) {
+        return 1;
+    }
+    // Lower than GTK's idle work, which reports the focus.
+    constexpr int NachLeerlauf = 300;
+    F.Referenz(Feld);
+    Ausstehend = new TVorFokus(StandVon(Feld));
+    F.Leerlauf(NachLeerlauf, &NachFokus, Ausstehend, &StandFreigeben);
+    return 1;
+}
+
+// A key pressed in the field before the selecting was done (keys typed in quick succession):
+// the text is selected first, so the key replaces it as it would on a field selected at once.
+int VorTaste(void*, unsigned int AAnzahl, const TGWert* AWerte, void*) {
+    void* Feld = AAnzahl > 0 ? Funktionen().ObjektVon(&AWerte[0]) : nullptr;
+    if (Ausstehend != nullptr && Ausstehend->Feld == Feld) {
+        NachFokus(Ausstehend);
+    }
+    return 1;
+}
+
 } // namespace
+
+void EingabefeldAuswahlNachFokus() {
+    static bool InstalliertS = false;
+    const TFunktionen& F = Funktionen();
+    if (InstalliertS || !F.AuswahlVollstaendigS()) {
+        return;
+    }
+    F.KlasseHolen(F.EntryTyp());
+    const unsigned int Signal = F.SignalSuchen("grab-focus", F.EntryTyp());
+    void* Einstellungen = F.StandardEinstellungen();
+    if (Signal == 0 || Einstellungen == nullptr) {
+        return;
+    }
+    int WaehltS = 1;
+    F.EigenschaftHolen(Einstellungen, "gtk-entry-select-on-focus", &WaehltS, nullptr);
+    AuswahlBeimFokusS = WaehltS != 0;
+    F.EigenschaftSetzen(Einstellungen, "gtk-entry-select-on-focus", 0, nullptr);
+    F.HakenAnfuegen(Signal, 0, &VorFokus, nullptr, nullptr);
+    const unsigned int Taste = F.SignalSuchen("key-press-event", F.EntryTyp());
+    if (Taste != 0) {
+        F.HakenAnfuegen(Taste, 0, &VorTaste, nullptr, nullptr);
+    }
+    InstalliertS = true;
+}
 
 void EingabefeldLaeufeKorrigieren() {
     static bool InstalliertS = false;
@@ -130,6 +296,7 @@ void EingabefeldLaeufeKorrigieren() {
 #else
 
 void EingabefeldLaeufeKorrigieren() {}
+void EingabefeldAuswahlNachFokus() {}
 
 #endif
 

@@ -12,4 +12,10 @@ namespace rundora {
 // Does nothing on other toolkits.
 void EingabefeldLaeufeKorrigieren();
 
+// GTK selects an entry's text when the keyboard moves the focus into it, before it tells screen
+// readers of the focus, and Orca then reads the selected text alone, cut off from the field's
+// label. Installs, once at program start, a step that selects the text only after the focus has
+// been reported, so the reader reads the field as a whole. Does nothing on other toolkits.
+void EingabefeldAuswahlNachFokus();
+
 } // namespace rundora

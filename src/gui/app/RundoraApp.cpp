@@ -78,6 +78,7 @@ bool TRundoraApp::OnInit() {
         StartLanguageCode(Parameter, EinstellungLesen(StartEinstellungsdatei(), "Settings", "Language", ""));
 
     EingabefeldLaeufeKorrigieren();
+    EingabefeldAuswahlNachFokus();
     // The screen reader is reached only on the first announcement: starting stays quick.
     SprachausgabeEinrichten(PlattformTreiber());
     FSpaltenbreiten = std::make_unique<TEinstellungsdateiSpeicher>(IniDateiname());
