@@ -130,6 +130,13 @@ pruefen Escape 'Hallen frame.'
 pruefen alt+k 'Turniername: read only text.'
 
 pruefen ctrl+m 'Mannschaften frame.'
+# The team dialog with clubs: its fields are combo boxes one can type into, each read with its
+# label once.
+pruefen "alt+m" 'Mannschaft hinzufügen frame.' 'Name editable combo box.'
+einmal "$Gesagt" 'Name'
+pruefen Tab 'Verein editable combo box.'
+einmal "$Gesagt" 'Verein'
+pruefen Escape 'Mannschaften frame.'
 # Without clubs a team needs only its name.
 pruefen alt+v 'Verein verwenden' 'not checked'
 pruefen "alt+m" 'Mannschaft hinzufügen frame.'

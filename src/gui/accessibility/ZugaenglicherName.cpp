@@ -94,12 +94,20 @@ void InnereKnoepfeBenennen(void* AWidget, void* AName) {
     }
 }
 
+// A combo box one can type into takes the focus in a text field inside it; readers announce the
+// field together with the combo box around it. The name belongs to the field alone (GTK links the
+// label to the field too): given to the combo box as well, Orca reads it twice ("Verein editable
+// combo box", then the same for the field).
+bool EingabeKombiS(const wxWindow* AFenster) {
+    return wxDynamicCast(AFenster, wxComboBox) != nullptr;
+}
+
 void AtkNameSetzen(wxWindow* AFenster, const std::string& AName) {
     const TAtk& A = Atk();
     if (A.GetAccessible == nullptr || A.SetName == nullptr) {
         return;
     }
-    GtkWidget* Widgets[] = {FokusWidget(AFenster), AFenster->GetHandle()};
+    GtkWidget* Widgets[] = {FokusWidget(AFenster), EingabeKombiS(AFenster) ? nullptr : AFenster->GetHandle()};
     for (GtkWidget* Widget : Widgets) {
         if (Widget == nullptr) {
             continue;
