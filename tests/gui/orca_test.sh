@@ -108,6 +108,17 @@ Gesagt=$(sagt Tab)
 fehlt "$Gesagt" 'selected' 'Rundora hilft'
 pruefen Escape 'Hallen push button.'
 
+# The introduction from the help menu: its title and text when it opens, then its check box.
+pruefen "alt+h e" 'Willkommen beim Rundora' 'Mit dem Rundora kannst du ein Tonkugelturnier'
+pruefen Tab 'Einführung beim Start anzeigen' 'check box'
+pruefen Escape 'Hallen push button.'
+
+# The font dialog from the view menu: its title, the font list, the size field with its range.
+pruefen "alt+a Return" 'Schrifteinstellungen' 'Schriftart'
+pruefen Tab 'Schriftgröße (5-35):'
+einmal "$Gesagt" 'Schriftgröße'
+pruefen Escape 'Hallen push button.'
+
 # The master data dialogs: title and first field, each label said once (the program's own
 # focus announcements would double Orca's reading). First the tournament's details, from field 1
 # (its access key, then Enter): the edit fields hold the values in full.
