@@ -212,4 +212,23 @@ pruefen Right 'Mannschaft column header'
 pruefen ctrl+4 'Torschützen (Strg+4) page tab.' 'Herren.'
 pruefen Escape 'Turniername: read only text.'
 
+# The table decision on a championship played to its end, whose group fourths are level without
+# having met: F9 on the last row opens the dialog on its pair, Alt+E leads to the options.
+Meisterschaft="$Arbeit/Meisterschaft.rdx"
+python3 "$(dirname "$0")/sued_cup.py" "$Arbeit/meisterschaft.json" meisterschaft &&
+    "$Cli" build "$Arbeit/meisterschaft.json" -o "$Meisterschaft" >/dev/null &&
+    "$Cli" create "$Meisterschaft" --seed 1 >/dev/null &&
+    python3 "$(dirname "$0")/meisterschaft_spielen.py" "$Cli" "$Meisterschaft" || fehler "Meisterschaft nicht gespielt"
+pruefen ctrl+o 'Rundoradatei öffnen'
+tippen "$(xdotool getactivewindow)" "$Meisterschaft"
+sleep 0.5
+pruefen "End Return" 'Meisterschaft.rdx geöffnet.'
+vergessen
+pruefen ctrl+r 'Rangliste (Strg+3) page tab.' 'table with'
+pruefen End 'VR/!'
+pruefen F9 'Tabellenentscheidung' 'Paar:'
+einmal "$Gesagt" 'Paar:'
+pruefen alt+e 'radio button'
+pruefen Escape 'Rangliste'
+
 echo "OK ($Fall)"
