@@ -11,11 +11,21 @@ Endzeit=10000   # for the program to end after Alt+F4
 
 Arbeit=$(mktemp -d)
 Pid=
+# The program notes here every access key that one of its windows hands out twice (see
+# ZugriffstastenPruefung.h); a test fails when there is any.
+export RUNDORA_ZUGRIFFSTASTEN_PROTOKOLL="$Arbeit/zugriffstasten.txt"
 aufraeumen() {
+    local Status=$?
     if [ -n "$Pid" ] && kill -0 "$Pid" 2>/dev/null; then
         kill "$Pid" 2>/dev/null
     fi
+    if [ -s "$RUNDORA_ZUGRIFFSTASTEN_PROTOKOLL" ]; then
+        echo "FEHLER ($Fall): Zugriffstasten mehrfach vergeben:" >&2
+        cat "$RUNDORA_ZUGRIFFSTASTEN_PROTOKOLL" >&2
+        Status=1
+    fi
     rm -rf "$Arbeit"
+    exit $Status
 }
 trap aufraeumen EXIT
 

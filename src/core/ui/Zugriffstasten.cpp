@@ -2,6 +2,9 @@
 
 #include "texts/Textwerkzeuge.h"
 
+#include <cctype>
+#include <map>
+
 namespace rundora {
 
 std::optional<std::string> Zugriffstaste(std::string_view ACaption) {
@@ -40,6 +43,47 @@ int SchalterFuerZeichen(const std::vector<std::string>& ACaptions, char32_t AZei
         }
     }
     return Gefunden;
+}
+
+namespace {
+
+// How a key is written in a message: a Latin letter in upper case, as on the keyboard.
+std::string TastenName(const std::string& ATaste) {
+    if (ATaste.size() == 1) {
+        return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(ATaste[0]))));
+    }
+    return ATaste;
+}
+
+} // namespace
+
+std::vector<std::string> DoppelteZugriffstasten(const std::vector<std::string>& ACaptions) {
+    std::vector<std::string> Reihenfolge;
+    std::map<std::string, std::vector<const std::string*>> NachTaste;
+    for (const std::string& Caption : ACaptions) {
+        const std::optional<std::string> Taste = Zugriffstaste(Caption);
+        if (!Taste) {
+            continue;
+        }
+        auto& Liste = NachTaste[*Taste];
+        if (Liste.empty()) {
+            Reihenfolge.push_back(*Taste);
+        }
+        Liste.push_back(&Caption);
+    }
+    std::vector<std::string> Doppelte;
+    for (const std::string& Taste : Reihenfolge) {
+        const auto& Liste = NachTaste[Taste];
+        if (Liste.size() < 2) {
+            continue;
+        }
+        std::string Zeile = "Alt+" + TastenName(Taste) + ":";
+        for (std::size_t I = 0; I < Liste.size(); ++I) {
+            Zeile += (I == 0 ? " \"" : ", \"") + *Liste[I] + "\"";
+        }
+        Doppelte.push_back(Zeile);
+    }
+    return Doppelte;
 }
 
 } // namespace rundora

@@ -11,6 +11,7 @@
 #include "data/DateiZugriff.h"
 #include "gui/accessibility/Eingabefeldlaeufe.h"
 #include "gui/accessibility/Plattformtreiber.h"
+#include "gui/accessibility/ZugriffstastenPruefung.h"
 #include "gui/app/Einzelinstanz.h"
 #include "gui/app/Hauptfenster.h"
 #include "gui/app/SplashScreen.h"
@@ -85,6 +86,7 @@ bool TRundoraApp::OnInit() {
     SetEinstellungsSpeicher(FSpaltenbreiten.get());
 
     HilfeEinrichten();
+    FZugriffstastenPruefung = ZugriffstastenPruefungStarten();
     auto* Fenster = new THauptfenster(Sprachcode, StartDatei);
     SetTopWindow(Fenster);
     FEinzelinstanz->Lauschen([](const std::string& ADatei) {
@@ -132,6 +134,7 @@ bool TRundoraApp::OnExceptionInMainLoop() {
 }
 
 int TRundoraApp::OnExit() {
+    FZugriffstastenPruefung.reset();
     SprachausgabeBeenden();
     SetEinstellungsSpeicher(nullptr);
     FEinzelinstanz.reset();

@@ -4,6 +4,7 @@
 #include "gui/ui/WxRueckfragen.h"
 
 #include <wx/app.h>
+#include <wx/timer.h>
 
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ private:
     mutable TWxRueckfragen FRueckfragen;
     std::unique_ptr<TEinzelinstanz> FEinzelinstanz;
     std::unique_ptr<TEinstellungsdateiSpeicher> FSpaltenbreiten;
+    std::unique_ptr<wxTimer> FZugriffstastenPruefung;
 };
 
 // The command-line parameters after the program name, as UTF-8, exactly as the user gave them.

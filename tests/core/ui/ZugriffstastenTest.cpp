@@ -35,5 +35,15 @@ TEST(Zugriffstasten, ExactlyOneButtonMustMatch) {
     EXPECT_EQ(SchalterFuerZeichen({"&Übernehmen", "&Nein"}, U'Ü'), 0);
 }
 
+TEST(Zugriffstasten, KeysHandedOutTwiceInAWindow) {
+    EXPECT_TRUE(
+        DoppelteZugriffstasten({"&Name:", "&Verein:", "O&K", "&Abbrechen", "Ohne", "A && B"}).empty());
+    EXPECT_EQ(DoppelteZugriffstasten(
+                  {"Use na&tion", "&Close", "Add &team", "Use &club", "&cancel", "&Übernehmen", "&überall"}),
+              (std::vector<std::string>{R"(Alt+T: "Use na&tion", "Add &team")",
+                                        R"(Alt+C: "&Close", "Use &club", "&cancel")",
+                                        R"(Alt+ü: "&Übernehmen", "&überall")"}));
+}
+
 } // namespace
 } // namespace rundora
