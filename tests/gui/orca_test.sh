@@ -93,6 +93,10 @@ pruefen Down 'Spielplan' 'Ctrl+P'
 pruefen Down 'Rangliste' '(nicht verfügbar)' 'Ctrl+R'
 pruefen Return 'Rangliste braucht Spiele: zuerst den Spielplan erstellen.'
 pruefen alt+a 'Ansicht menu.' 'Schrifteinstellungen'
+pruefen Right 'Einstellungen menu.' 'Automatische Datensicherungen' 'check'
+pruefen Down 'Spaltenbreiten zurücksetzen'
+pruefen Right 'Hilfe menu.' 'Hilfe' 'Ctrl+F1'
+pruefen Down 'Kurztasten'
 pruefen Escape 'Hallen push button.'
 
 # The open and save dialogs say their titles when they open.
