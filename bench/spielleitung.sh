@@ -38,6 +38,8 @@ declare -A Grenze=([Oeffnen]=${3:-300} [Tageswechsel]=${4:-50} [Erstellen]=${5:-
 Hilfen="$(dirname "$0")/../tests/gui"
 source "$Hilfen/gui_hilfen.sh"
 source "$Hilfen/dialog_hilfen.sh"
+# The access key watch of the tests would take its share of the idle time being measured.
+export RUNDORA_ZUGRIFFSTASTEN_PROTOKOLL=
 
 Vorlage="$Arbeit/gross.rdx"
 python3 - "$Arbeit/gross.json" <<'TURNIER'

@@ -19,7 +19,7 @@ aufraeumen() {
     if [ -n "$Pid" ] && kill -0 "$Pid" 2>/dev/null; then
         kill "$Pid" 2>/dev/null
     fi
-    if [ -s "$RUNDORA_ZUGRIFFSTASTEN_PROTOKOLL" ]; then
+    if [ -s "${RUNDORA_ZUGRIFFSTASTEN_PROTOKOLL:-}" ]; then
         echo "FEHLER ($Fall): Zugriffstasten mehrfach vergeben:" >&2
         cat "$RUNDORA_ZUGRIFFSTASTEN_PROTOKOLL" >&2
         Status=1
