@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <memory>
 #endif
 
 namespace rundora {
@@ -212,13 +213,13 @@ int NachFokus(void* AStand) {
     return 0;
 }
 
+// GLib hands the state back once the idle step has run or was removed.
 void StandFreigeben(void* AStand) {
-    auto* Stand = static_cast<TVorFokus*>(AStand);
-    if (Ausstehend == Stand) {
+    const std::unique_ptr<TVorFokus> Stand(static_cast<TVorFokus*>(AStand));
+    if (Ausstehend == Stand.get()) {
         Ausstehend = nullptr;
     }
     Funktionen().ReferenzLoesen(Stand->Feld);
-    delete Stand;
 }
 
 // GTK selects an entry's text as soon as the keyboard brings the focus, before it reports the
@@ -237,8 +238,9 @@ int VorFokus(void*, unsigned int AAnzahl, const TGWert* AWerte, void*) {
     // Lower than GTK's idle work, which reports the focus.
     constexpr int NachLeerlauf = 300;
     F.Referenz(Feld);
-    Ausstehend = new TVorFokus(StandVon(Feld));
-    F.Leerlauf(NachLeerlauf, &NachFokus, Ausstehend, &StandFreigeben);
+    auto Stand = std::make_unique<TVorFokus>(StandVon(Feld));
+    Ausstehend = Stand.get();
+    F.Leerlauf(NachLeerlauf, &NachFokus, Stand.release(), &StandFreigeben);
     return 1;
 }
 
