@@ -33,40 +33,37 @@ Pid=$!
 Haupt=$(fenster_abwarten 'Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
 sleep 0.5
 
-# Opens the dialog with the keys ($3...) in window $1, waits for its title ($2) and lets the
-# program look at it.
+# Opens the dialog with the keys ($3...) in window $1, waits for its title ($2), lets the
+# program look at it and prints the dialog's id.
 oeffnen() {
     local Fenster=$1 Titel=$2
     shift 2
     tasten "$Fenster" "$@"
-    dialog "$Titel" >/dev/null
+    dialog "$Titel"
     sleep 0.5
 }
 
 # Master data: the tournament's details, halls, teams, a team, a player.
-oeffnen "$Haupt" 'Tournament information' alt+n Return
-Dialog=$(fenster_abwarten '^Tournament information$' 1000)
+Dialog=$(oeffnen "$Haupt" 'Tournament information' alt+n Return)
 schliessen "$Dialog" 'Tournament information' Escape
 
-oeffnen "$Haupt" 'Halls' ctrl+l
-Hallen=$(fenster_abwarten '^Halls$' 1000)
-oeffnen "$Hallen" 'Edit hall 1' Return
-schliessen "$(fenster_abwarten '^Edit hall 1$' 1000)" 'Edit hall 1' Escape
+Hallen=$(oeffnen "$Haupt" 'Halls' ctrl+l)
+Dialog=$(oeffnen "$Hallen" 'Edit hall 1' Return)
+schliessen "$Dialog" 'Edit hall 1' Escape
 schliessen "$Hallen" 'Halls' alt+c
 
-oeffnen "$Haupt" 'Teams' ctrl+m
-Teams=$(fenster_abwarten '^Teams$' 1000)
-oeffnen "$Teams" 'Edit team' Return
-schliessen "$(fenster_abwarten '^Edit team$' 1000)" 'Edit team' Escape
-oeffnen "$Teams" 'Add player' alt+p
-schliessen "$(fenster_abwarten '^Add player$' 1000)" 'Add player' Escape
+Teams=$(oeffnen "$Haupt" 'Teams' ctrl+m)
+Dialog=$(oeffnen "$Teams" 'Edit team' Return)
+schliessen "$Dialog" 'Edit team' Escape
+Dialog=$(oeffnen "$Teams" 'Add player' alt+p)
+schliessen "$Dialog" 'Add player' Escape
 schliessen "$Teams" 'Teams' alt+c
 
 # The font dialog and the introduction.
-oeffnen "$Haupt" 'Font Settings' alt+v f
-schliessen "$(fenster_abwarten '^Font Settings$' 1000)" 'Font Settings' Escape
-oeffnen "$Haupt" 'Welcome to Rundora' alt+h i
-schliessen "$(fenster_abwarten '^Welcome to Rundora$' 1000)" 'Welcome to Rundora' Escape
+Dialog=$(oeffnen "$Haupt" 'Font Settings' alt+v f)
+schliessen "$Dialog" 'Font Settings' Escape
+Dialog=$(oeffnen "$Haupt" 'Welcome to Rundora' alt+h i)
+schliessen "$Dialog" 'Welcome to Rundora' Escape
 
 # The schedule window, each of its tabs; the result, scorer and table decision dialogs.
 tasten "$Haupt" ctrl+p
@@ -76,15 +73,14 @@ for Tab in ctrl+1 ctrl+3 ctrl+4 ctrl+2; do
     tasten "$Leitung" "$Tab"
     sleep 0.7
 done
-oeffnen "$Leitung" 'Enter result' ctrl+e
-Ergebnis=$(fenster_abwarten '^Enter result$' 1000)
-oeffnen "$Ergebnis" 'Enter goal scorers' alt+o
-schliessen "$(fenster_abwarten '^Enter goal scorers$' 1000)" 'Enter goal scorers' alt+c
+Ergebnis=$(oeffnen "$Leitung" 'Enter result' ctrl+e)
+Dialog=$(oeffnen "$Ergebnis" 'Enter goal scorers' alt+o)
+schliessen "$Dialog" 'Enter goal scorers' alt+c
 schliessen "$Ergebnis" 'Enter result' alt+l
 tasten "$Leitung" ctrl+3
 sleep 0.5
-oeffnen "$Leitung" 'Table decision' End F9
-schliessen "$(fenster_abwarten '^Table decision$' 1000)" 'Table decision' Escape
+Dialog=$(oeffnen "$Leitung" 'Table decision' End F9)
+schliessen "$Dialog" 'Table decision' Escape
 
 kill -0 "$Pid" 2>/dev/null || fehler "das Programm ist nicht mehr da"
 echo "OK ($Fall)"

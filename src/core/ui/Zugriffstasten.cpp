@@ -62,7 +62,8 @@ std::vector<std::string> DoppelteZugriffstasten(const std::vector<std::string>& 
     std::map<std::string, std::vector<const std::string*>> NachTaste;
     for (const std::string& Caption : ACaptions) {
         const std::optional<std::string> Taste = Zugriffstaste(Caption);
-        if (!Taste) {
+        // A "&" before a space is text shown as it is ("A & B"), not an access key.
+        if (!Taste || *Taste == " ") {
             continue;
         }
         auto& Liste = NachTaste[*Taste];

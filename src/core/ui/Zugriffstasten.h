@@ -20,7 +20,8 @@ int SchalterFuerZeichen(const std::vector<std::string>& ACaptions, char32_t AZei
 
 // Access keys used by more than one of the captions shown together in a window, in the order of
 // their first use; each as the key and the captions that share it, e.g.
-// "Alt+T: \"Use na&tion\", \"Add &team\"". Empty when every key is unique.
+// "Alt+T: \"Use na&tion\", \"Add &team\"". Empty when every key is unique. A "&" before a space
+// is taken for text, not for a key.
 std::vector<std::string> DoppelteZugriffstasten(const std::vector<std::string>& ACaptions);
 
 } // namespace rundora

@@ -254,6 +254,19 @@ int VorTaste(void*, unsigned int AAnzahl, const TGWert* AWerte, void*) {
     return 1;
 }
 
+// Hooks AHaken onto every emission of the entry signal ASignal; false when it does not exist.
+// The signal exists once the entry class is set up; the class reference keeps it for good.
+bool AnEntrySignal(const char* ASignal, int (*AHaken)(void*, unsigned int, const TGWert*, void*)) {
+    const TFunktionen& F = Funktionen();
+    F.KlasseHolen(F.EntryTyp());
+    const unsigned int Signal = F.SignalSuchen(ASignal, F.EntryTyp());
+    if (Signal == 0) {
+        return false;
+    }
+    F.HakenAnfuegen(Signal, 0, AHaken, nullptr, nullptr);
+    return true;
+}
+
 } // namespace
 
 void EingabefeldAuswahlNachFokus() {
@@ -262,36 +275,22 @@ void EingabefeldAuswahlNachFokus() {
     if (InstalliertS || !F.AuswahlVollstaendigS()) {
         return;
     }
-    F.KlasseHolen(F.EntryTyp());
-    const unsigned int Signal = F.SignalSuchen("grab-focus", F.EntryTyp());
     void* Einstellungen = F.StandardEinstellungen();
-    if (Signal == 0 || Einstellungen == nullptr) {
+    if (Einstellungen == nullptr || !AnEntrySignal("grab-focus", &VorFokus)) {
         return;
     }
     int WaehltS = 1;
     F.EigenschaftHolen(Einstellungen, "gtk-entry-select-on-focus", &WaehltS, nullptr);
     AuswahlBeimFokusS = WaehltS != 0;
     F.EigenschaftSetzen(Einstellungen, "gtk-entry-select-on-focus", 0, nullptr);
-    F.HakenAnfuegen(Signal, 0, &VorFokus, nullptr, nullptr);
-    const unsigned int Taste = F.SignalSuchen("key-press-event", F.EntryTyp());
-    if (Taste != 0) {
-        F.HakenAnfuegen(Taste, 0, &VorTaste, nullptr, nullptr);
-    }
+    AnEntrySignal("key-press-event", &VorTaste);
     InstalliertS = true;
 }
 
 void EingabefeldLaeufeKorrigieren() {
     static bool InstalliertS = false;
-    const TFunktionen& F = Funktionen();
-    if (InstalliertS || !F.VollstaendigS()) {
-        return;
-    }
-    // The signal exists once the entry class is set up; the reference keeps it for good.
-    F.KlasseHolen(F.EntryTyp());
-    const unsigned int Signal = F.SignalSuchen("changed", F.EntryTyp());
-    if (Signal != 0) {
-        F.HakenAnfuegen(Signal, 0, &NachAenderung, nullptr, nullptr);
-        InstalliertS = true;
+    if (!InstalliertS && Funktionen().VollstaendigS()) {
+        InstalliertS = AnEntrySignal("changed", &NachAenderung);
     }
 }
 

@@ -76,10 +76,6 @@ private:
         std::vector<std::string> Captions;
         CaptionsSammeln(&AFenster, Captions);
         for (const std::string& Doppelt : DoppelteZugriffstasten(Captions)) {
-            // A "&" followed by a space is text shown as it is, not an access key.
-            if (Doppelt.rfind("Alt+ :", 0) == 0) {
-                continue;
-            }
             const std::string Zeile = Utf8Text(AFenster.GetTitle()) + ": " + Doppelt;
             if (FGemeldet.insert(Zeile).second) {
                 std::ofstream(FDatei, std::ios::app) << Zeile << '\n';

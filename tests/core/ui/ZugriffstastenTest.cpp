@@ -38,6 +38,7 @@ TEST(Zugriffstasten, ExactlyOneButtonMustMatch) {
 TEST(Zugriffstasten, KeysHandedOutTwiceInAWindow) {
     EXPECT_TRUE(
         DoppelteZugriffstasten({"&Name:", "&Verein:", "O&K", "&Abbrechen", "Ohne", "A && B"}).empty());
+    EXPECT_TRUE(DoppelteZugriffstasten({"Müller & Söhne", "Rot & Weiß"}).empty()) << "text, not keys";
     EXPECT_EQ(DoppelteZugriffstasten(
                   {"Use na&tion", "&Close", "Add &team", "Use &club", "&cancel", "&Übernehmen", "&überall"}),
               (std::vector<std::string>{R"(Alt+T: "Use na&tion", "Add &team")",
