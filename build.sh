@@ -25,7 +25,7 @@ PAKETE=(
 # What building the tests and benchmarks needs: GoogleTest and Google Benchmark; the virtual X
 # server, keyboard and clipboard tools and the AT-SPI stack that the desktop tests drive.
 PAKETE_BAU=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    ccache libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool xclip dbus-daemon at-spi2-core python3-pyatspi
 )
 # Only for the test suite: the Windows cross build and Wine to run its tests (wxWidgets for
@@ -120,7 +120,14 @@ pakete_hinweis() {
 konfigurieren() {
     local ordner=$1
     shift
-    cmake -S . -B "$ordner" -DRUNDORA_WERROR=ON "$@"
+    # ccache keeps compiled objects between builds; paths relative to the checkout make a fresh
+    # clone (as CI makes) reuse what an earlier build of the same sources compiled.
+    local zwischenspeicher=()
+    if command -v ccache >/dev/null 2>&1; then
+        export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+        zwischenspeicher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S . -B "$ordner" -DRUNDORA_WERROR=ON "${zwischenspeicher[@]}" "$@"
 }
 
 bauen() {
