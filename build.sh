@@ -26,7 +26,7 @@ PAKETE=(
 # server, keyboard and clipboard tools and the AT-SPI stack that the desktop tests drive.
 PAKETE_BAU=(
     ccache libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool xclip dbus-daemon at-spi2-core python3-pyatspi
+    xvfb xauth xdotool xclip dbus-daemon at-spi2-core python3-pyatspi python3-xlib
 )
 # Only for the test suite: the Windows cross build and Wine to run its tests (wxWidgets for
 # Windows is built from Debian's source packages, hence dpkg-dev and MinGW's zlib); a headless
@@ -157,8 +157,10 @@ test)
     unset LANGUAGE
     bauen build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNDORA_GUI=ON -DRUNDORA_TESTS=ON -DRUNDORA_BENCH=ON
     ctest --test-dir build --output-on-failure -j"$JOBS"
-    # The engine once more with the sanitizers: damaged files must fail cleanly, not by luck.
-    bauen build-san -DCMAKE_BUILD_TYPE=Debug -DRUNDORA_SANITIZE=ON -DRUNDORA_GUI=OFF -DRUNDORA_BENCH=OFF
+    # Everything once more with the sanitizers, the desktop program and its tests included:
+    # damaged files must fail cleanly, not by luck, and no window may rely on undefined
+    # behaviour.
+    bauen build-san -DCMAKE_BUILD_TYPE=Debug -DRUNDORA_SANITIZE=ON -DRUNDORA_GUI=ON -DRUNDORA_BENCH=OFF
     ctest --test-dir build-san --output-on-failure -j"$JOBS"
     # And as Windows programs, run under Wine in a prefix of their own: most users are on
     # Windows, and its file names, line ends and code pages must behave the same there. The

@@ -1,11 +1,16 @@
 #!/bin/bash
 # How fast the schedule window answers on the largest schedule the rules can place: 18 men's and
 # 18 women's teams, five home-and-away passes, four halls, nine days, five-minute matches (1,530
-# matches, made with rundora-cli create). Measured inside the program (RUNDORA_MESSPROTOKOLL)
-# from the command to the first moment it is idle again, with the accessibility bus running as
-# under a screen reader:
+# matches, made with rundora-cli create).
+#
+# Two clocks. As heard (the figures that count): from the key press, sent through XTest, to the
+# first event that a screen reader listening on the accessibility bus receives (bench/gehoert.py).
+# Every command of the schedule window, the result dialog and the scorer dialog must be heard
+# within 100 ms, opening the window within 200 ms (median of the measured runs). Inside the
+# program (RUNDORA_MESSPROTOKOLL), from the handler's start to the next idle moment, which helps
+# to find where time goes:
 #   Oeffnen       Ctrl+P in the main window until the window waits for the user
-#   Tageswechsel  F8 until the next day's lists are shown
+#   Tageswechsel  F8 or F5 until the other day's lists are shown
 #   Erstellen     "Spielplan erstellen" on the settings tab until the lists are refilled
 #   Ergebnisdialog  Ctrl+E on a match until its result dialog waits for the user
 #   Ergebnis      OK in the result dialog until the result is stored and the lists, placeholders
@@ -18,12 +23,13 @@
 #                        Ctrl+3 and Ctrl+4 after a second result entered on the schedule tab:
 #                        the tabs computed again for the changed working copy and refilled
 # Every match of the schedule is played (with its scorers), so the evaluations have all to count.
-# One warm-up run, then three measured ones; the fastest of each kind must stay below its limit
-# (other programs on a shared machine only ever add time), the median is printed beside it.
+# One warm-up run, then three measured ones. Inside, the fastest of each kind must stay below its
+# limit (other programs on a shared machine only ever add time), the median is printed beside it.
 #   spielleitung.sh <rundora> <rundora-cli> [<Grenze Oeffnen> <Grenze Tageswechsel> <Grenze Erstellen>
 #                   <Grenze Ergebnisdialog> <Grenze Ergebnis> <Grenze Ranglistenanzeige>
 #                   <Grenze Auswertungswechsel> <Grenze Torschuetzenanzeige>
 #                   <Grenze Ranglistenneuberechnung> <Grenze Torschuetzenneuberechnung>]
+# RUNDORA_GEHOERT_GRENZE and RUNDORA_GEHOERT_OEFFNEN change the limits as heard (100 and 200 ms).
 # Runs inside a virtual X server and a D-Bus session:
 #   xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bench/spielleitung.sh build/bin/rundora build/bin/rundora-cli
 set -u
@@ -90,6 +96,8 @@ json.dump(turnier, sys.stdout)
 Titel='Spielleitung: Groß-Cup'
 FokusMuster='^Spielleitung'
 export RUNDORA_MESSPROTOKOLL="$Arbeit/messungen.txt"
+GrenzeGehoert=${RUNDORA_GEHOERT_GRENZE:-100}
+GrenzeOeffnenGehoert=${RUNDORA_GEHOERT_OEFFNEN:-200}
 
 # Waits until the protocol holds $1 lines named $2.
 gemessen() {
@@ -101,6 +109,38 @@ gemessen() {
     done
 }
 
+# The listener that hears what a screen reader hears.
+Befehle="$Arbeit/gehoert.fifo"
+Gehoert="$Arbeit/gehoert.txt"
+mkfifo "$Befehle"
+/usr/bin/python3 "$(dirname "$0")/gehoert.py" "$Befehle" >"$Gehoert" 2>"$Arbeit/gehoert.err" &
+beim_ende "kill $! 2>/dev/null"
+# The raw figures stay in the test's output folder.
+beim_ende 'mkdir -p "${RUNDORA_TESTAUSGABE:-${TMPDIR:-/tmp}/rundora-tests}" && cp "$Gehoert" "${RUNDORA_TESTAUSGABE:-${TMPDIR:-/tmp}/rundora-tests}/$Fall.gehoert.txt"'
+Ende=$(($(jetzt_ms) + 10000))
+until grep -qx bereit "$Gehoert"; do
+    [ "$(jetzt_ms)" -lt $Ende ] || fehler "der Zuhörer startet nicht: $(cat "$Arbeit/gehoert.err")"
+    sleep 0.05
+done
+
+# Presses the key $3 in window $2 and notes, as kind $1, how long a screen reader waited for it:
+# until the focus moved, when $4 is "fokus" (a window or dialog that opens or closes, another
+# list or tab), else until the first event at all (another day's lists, a search).
+gehoert() {
+    local Art=$1 Fenster=$2 Taste=$3 Bis=${4:-erstes} Vorher Ende
+    xdotool windowfocus --sync "$Fenster" || fehler "Fenster $Fenster nimmt den Fokus nicht"
+    Vorher=$(wc -l <"$Gehoert")
+    echo "taste $Art $Taste" >"$Befehle"
+    Ende=$(($(jetzt_ms) + 10000))
+    until [ "$(wc -l <"$Gehoert")" -gt "$Vorher" ]; do
+        [ "$(jetzt_ms)" -lt $Ende ] || fehler "keine Antwort des Zuhörers auf $Taste ($Art)"
+        sleep 0.05
+    done
+    if [ "$Lauf" -gt 0 ]; then
+        tail -n 1 "$Gehoert" | sed "s/\$/ $Bis/" >>"$Arbeit/gehoert_alle.txt"
+    fi
+}
+
 for Lauf in 0 1 2 3; do
     rm -f "$RUNDORA_MESSPROTOKOLL"
     Datei="$Arbeit/lauf$Lauf.rdx"
@@ -109,23 +149,38 @@ for Lauf in 0 1 2 3; do
     Pid=$!
     Haupt=$(fenster_abwarten "lauf$Lauf.rdx - Rundora" $Startzeit) || fehler "kein Hauptfenster"
     sleep 0.5
-    tasten "$Haupt" ctrl+p
+    gehoert Oeffnen "$Haupt" ctrl+p fokus
     gemessen 1 Oeffnen
     Leitung=$(dialog "$Titel")
     for Tag in 2 3 4 5 6 7 8 9; do
-        tasten "$Leitung" F8
+        gehoert F8 "$Leitung" F8
         gemessen $((Tag - 1)) Tageswechsel
     done
-    # A result of the last day's first match: 2:1.
-    tasten "$Leitung" ctrl+F1
-    tasten "$Leitung" ctrl+e
+    gehoert F5 "$Leitung" F5
+    gemessen 9 Tageswechsel
+    tasten "$Leitung" F8
+    gemessen 10 Tageswechsel
+    for Halle in 2 3 4 1; do
+        gehoert "Strg+F$Halle" "$Leitung" "ctrl+F$Halle" fokus
+    done
+    # A result of the last day's first match, 2:1, with the scorer dialog opened and confirmed.
+    gehoert Strg+E "$Leitung" ctrl+e fokus
     gemessen 1 Ergebnisdialog
     Ergebnis=$(dialog 'Ergebnis eingeben')
-    tasten "$Ergebnis" alt+s Down alt+o Tab 2 Tab 1 alt+k
+    tasten "$Ergebnis" alt+1
+    eingeben "$Ergebnis" 2
+    tasten "$Ergebnis" alt+2
+    eingeben "$Ergebnis" 1
+    sleep 0.3
+    gehoert Torschuetzendialog "$Ergebnis" alt+t fokus
+    Torschuetzen=$(dialog 'Torschützen eingeben')
+    gehoert Torschuetzen_OK_Alt+K "$Torschuetzen" alt+k fokus
+    fenster_verschwindet "$Torschuetzen" '^Torschützen eingeben$' 5000 || fehler "der Torschützendialog bleibt offen"
+    gehoert Ergebnis_OK_Alt+K "$Ergebnis" alt+k fokus
     gemessen 1 Ergebnis
     # The two evaluation tabs after that result, and every other evaluation of the men (the
     # first one is on display).
-    tasten "$Leitung" ctrl+3
+    gehoert Strg+3 "$Leitung" ctrl+3 fokus
     gemessen 1 Ranglistenanzeige
     tasten "$Leitung" alt+a Home
     sleep 0.3
@@ -133,19 +188,47 @@ for Lauf in 0 1 2 3; do
         tasten "$Leitung" Down
         gemessen "$Schritt" Auswertungswechsel
     done
-    tasten "$Leitung" ctrl+4
+    gehoert Strg+4 "$Leitung" ctrl+4 fokus
     gemessen 1 Torschuetzenanzeige
-    # A second result, 0:3, on the schedule tab; both tabs are computed again when shown.
+    gehoert Strg+1 "$Leitung" ctrl+1 fokus
+    gehoert Strg+2 "$Leitung" ctrl+2 fokus
+    # A second result, 0:3, stored with Enter in the goal field; both tabs are computed again
+    # when shown.
     tasten "$Leitung" ctrl+F1 Down
-    tasten "$Leitung" ctrl+e
+    sleep 0.3
+    gehoert Strg+E "$Leitung" ctrl+e fokus
     gemessen 2 Ergebnisdialog
     Ergebnis=$(dialog 'Ergebnis eingeben')
-    tasten "$Ergebnis" alt+s Down alt+o Tab 0 Tab 3 alt+k
+    tasten "$Ergebnis" alt+1
+    eingeben "$Ergebnis" 0
+    tasten "$Ergebnis" alt+2
+    eingeben "$Ergebnis" 3
+    sleep 0.3
+    gehoert Ergebnis_OK_Enter "$Ergebnis" Return fokus
     gemessen 2 Ergebnis
-    tasten "$Leitung" ctrl+3
+    gehoert Strg+3 "$Leitung" ctrl+3 fokus
     gemessen 1 Ranglistenneuberechnung
-    tasten "$Leitung" ctrl+4
+    gehoert Strg+4 "$Leitung" ctrl+4 fokus
     gemessen 1 Torschuetzenneuberechnung
+    # The hall list's other commands: each opens its dialog or question, which is closed again.
+    tasten "$Leitung" ctrl+2
+    tasten "$Leitung" ctrl+F1
+    sleep 0.3
+    gehoert F9 "$Leitung" F9
+    sleep 0.3
+    if Box=$(fenster_abwarten "$BoxMuster" 1000); then
+        schliessen "$Box" "$(xdotool getwindowname "$Box")" Return
+    fi
+    tasten "$Leitung" ctrl+F1
+    gehoert Strg+H "$Leitung" ctrl+h fokus
+    Neu=$(dialog 'Spiel hinzufügen')
+    schliessen "$Neu" 'Spiel hinzufügen' Escape
+    gehoert Strg+B "$Leitung" ctrl+b fokus
+    Bearbeiten=$(dialog 'Spiel bearbeiten')
+    schliessen "$Bearbeiten" 'Spiel bearbeiten' Escape
+    gehoert Entf "$Leitung" Delete fokus
+    Frage=$(dialog 'Bestätigung')
+    schliessen "$Frage" 'Bestätigung' alt+n
     # The schedule is deleted first, so that creating asks nothing that would count.
     tasten "$Leitung" ctrl+1
     tab_bis "$Leitung" 'Spielplan löschen'
@@ -164,15 +247,33 @@ for Lauf in 0 1 2 3; do
     fi
 done
 
+# Prints fastest, median and slowest of the numbers on standard input.
+verteilung() {
+    sort -g | awk '{ w[NR] = $1 } END { if (NR) printf "%s %s %s %d", w[1], w[int((NR + 1) / 2)], w[NR], NR }'
+}
+
 FehlerS=0
+echo "Wie gehört: von der Taste bis zum Ereignis, das ein Screenreader empfängt (ms; Median zählt)"
+for Art in $(cut -d' ' -f1 "$Arbeit/gehoert_alle.txt" | awk '!s[$0]++'); do
+    Hier=$GrenzeGehoert
+    [ "$Art" != Oeffnen ] || Hier=$GrenzeOeffnenGehoert
+    Bis=$(awk -v a="$Art" '$1 == a { print $6; exit }' "$Arbeit/gehoert_alle.txt")
+    Spalte=2
+    [ "$Bis" != fokus ] || Spalte=3
+    # A step that was never heard counts as too slow.
+    read -r Schnellster Median Langsamster Anzahl < <(awk -v a="$Art" -v s=$Spalte \
+        '$1 == a { print ($s < 0 ? 99999 : $s) }' "$Arbeit/gehoert_alle.txt" | verteilung)
+    read -r ESchnellster EMedian _ _ < <(awk -v a="$Art" '$1 == a && $2 >= 0 { print $2 }' "$Arbeit/gehoert_alle.txt" | verteilung)
+    Typ=$(awk -v a="$Art" '$1 == a { print $5 }' "$Arbeit/gehoert_alle.txt" | sort | uniq -c | sort -rn | head -n 1 | awk '{ print $2 }')
+    printf '%-26s bis %-6s schnellster %7.1f, Median %7.1f, langsamster %7.1f (%d Messungen, Grenze %d; erstes Ereignis %s/%s: %s)\n' \
+        "$Art" "$Bis" "$Schnellster" "$Median" "$Langsamster" "$Anzahl" "$Hier" "${ESchnellster:--}" "${EMedian:--}" "$Typ"
+    awk -v w="$Median" -v g="$Hier" 'BEGIN { exit !(w <= g) }' || FehlerS=1
+done
+echo "Im Programm: vom Befehl bis zum nächsten Leerlauf (ms)"
 for Art in Oeffnen Tageswechsel Erstellen Ergebnisdialog Ergebnis Ranglistenanzeige Auswertungswechsel \
     Torschuetzenanzeige Ranglistenneuberechnung Torschuetzenneuberechnung; do
-    Werte=$(grep "^$Art " "$Arbeit/alle.txt" | cut -d' ' -f2 | sort -g)
-    Anzahl=$(wc -l <<<"$Werte")
-    Schnellster=$(head -n 1 <<<"$Werte")
-    Median=$(sed -n "$(((Anzahl + 1) / 2))p" <<<"$Werte")
-    Langsamster=$(tail -n 1 <<<"$Werte")
-    printf '%-24s schnellster %7.1f ms, Median %7.1f ms, langsamster %7.1f ms (%d Messungen, Grenze %d ms)\n' \
+    read -r Schnellster Median Langsamster Anzahl < <(grep "^$Art " "$Arbeit/alle.txt" | cut -d' ' -f2 | verteilung)
+    printf '%-26s schnellster %7.1f, Median %7.1f, langsamster %7.1f (%d Messungen, Grenze %d)\n' \
         "$Art" "$Schnellster" "$Median" "$Langsamster" "$Anzahl" "${Grenze[$Art]}"
     awk -v w="$Schnellster" -v g="${Grenze[$Art]}" 'BEGIN { exit !(w < g) }' || FehlerS=1
 done

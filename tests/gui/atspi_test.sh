@@ -14,7 +14,7 @@ source "$(dirname "$0")/gui_hilfen.sh"
 # The accessibility bus, as a desktop session starts it; GTK finds it through the session bus.
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 Bus=$!
-trap 'kill $Bus 2>/dev/null; aufraeumen' EXIT
+beim_ende 'kill $Bus 2>/dev/null'
 sleep 0.5
 
 Datei="$Arbeit/Zugang.rdx"

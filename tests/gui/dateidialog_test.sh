@@ -15,7 +15,7 @@ Liste="$(dirname "$0")/atspi_liste.py"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 Bus=$!
-trap 'kill $Bus 2>/dev/null; aufraeumen' EXIT
+beim_ende 'kill $Bus 2>/dev/null'
 sleep 0.5
 
 # The open dialog starts in the program's documents folder ("Rundora" in the home folder here,

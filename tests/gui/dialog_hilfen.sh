@@ -8,7 +8,7 @@ GuiHilfen=$(dirname "${BASH_SOURCE[0]}")
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 Bus=$!
-trap 'kill $Bus 2>/dev/null; aufraeumen' EXIT
+beim_ende 'kill $Bus 2>/dev/null'
 sleep 0.5
 
 namen_pruefen() {

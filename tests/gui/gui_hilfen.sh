@@ -14,20 +14,39 @@ Pid=
 # The program notes here every access key that one of its windows hands out twice (see
 # ZugriffstastenPruefung.h); a test fails when there is any.
 export RUNDORA_ZUGRIFFSTASTEN_PROTOKOLL="$Arbeit/zugriffstasten.txt"
+# What the other helpers and the test itself want done when the test ends (stopping the
+# accessibility bus, Orca, ...), registered with beim_ende. They run before the program is
+# stopped and its folder removed; the test's own exit status is kept whatever they return.
+BeimEnde=()
+beim_ende() {
+    BeimEnde+=("$1")
+}
+# $1: the exit status the test had when it ended. Also set as $Endstatus for the registered
+# commands, which may want to print more on a failure.
 aufraeumen() {
-    local Status=$?
+    Endstatus=$1
+    local Status=$1 Schritt
+    for Schritt in "${BeimEnde[@]}"; do
+        eval "$Schritt" || true
+    done
     if [ -n "$Pid" ] && kill -0 "$Pid" 2>/dev/null; then
         kill "$Pid" 2>/dev/null
     fi
     if [ -s "${RUNDORA_ZUGRIFFSTASTEN_PROTOKOLL:-}" ]; then
         echo "FEHLER ($Fall): Zugriffstasten mehrfach vergeben:" >&2
         cat "$RUNDORA_ZUGRIFFSTASTEN_PROTOKOLL" >&2
+        [ "$Status" -ne 0 ] || Status=1
+    fi
+    if [ -e "$Arbeit/fehlgeschlagen" ] && [ "$Status" -eq 0 ]; then
+        echo "FEHLER ($Fall): ein Schritt ist fehlgeschlagen (siehe oben)" >&2
         Status=1
     fi
     rm -rf "$Arbeit"
-    exit $Status
+    exit "$Status"
 }
-trap aufraeumen EXIT
+# The status is taken in the trap itself: inside a function, $? would already be that of a
+# command run before it.
+trap 'aufraeumen $?' EXIT
 
 # GTK, D-Bus and the program itself write into the home and XDG folders, and the running copy
 # is found through the runtime folder: all of them are the test's own, so neither a real copy of
@@ -46,10 +65,15 @@ printf '[Settings]\nShowIntroduction=0\n' >"$XDG_CONFIG_HOME/Rundora/Rundora.ini
 
 fehler() {
     echo "FEHLER ($Fall): $*" >&2
+    # Called inside $(...), the exit below only ends that subshell: the mark makes the test fail
+    # all the same when it ends.
+    : >"$Arbeit/fehlgeschlagen"
     # What the screen showed, for whoever looks into the failure.
-    if command -v import >/dev/null; then
-        import -window root "$PWD/rundora_gui_$Fall.png" 2>/dev/null &&
-            echo "Bildschirm: $PWD/rundora_gui_$Fall.png" >&2
+    # RUNDORA_TESTAUSGABE is the test's output folder (ctest sets one in the build folder).
+    local Ausgabe=${RUNDORA_TESTAUSGABE:-${TMPDIR:-/tmp}/rundora-tests}
+    if command -v import >/dev/null && mkdir -p "$Ausgabe"; then
+        import -window root "$Ausgabe/$Fall.png" 2>/dev/null &&
+            echo "Bildschirm: $Ausgabe/$Fall.png" >&2
     fi
     exit 1
 }

@@ -17,6 +17,7 @@
 #   enthaelt <Gesagt> <Text>...  fails unless every text is part of what was spoken
 #   fehlt <Gesagt> <Text>...     fails if one of the texts was spoken
 
+OrcaHilfen=$(dirname "${BASH_SOURCE[0]}")
 Sprachdatei="$Arbeit/gesagt.txt"
 Sprachordner="$Arbeit/speechd"
 
@@ -87,14 +88,13 @@ with open(sys.argv[1], encoding="utf-8", errors="replace") as Log:
 '
 
 Hintergrund=()
-orca_aufraeumen() {
+hintergrund_beenden() {
     local P
     for P in "${Hintergrund[@]}"; do
         kill "$P" 2>/dev/null
     done
-    aufraeumen
 }
-trap orca_aufraeumen EXIT
+beim_ende hintergrund_beenden
 
 orca_starten() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
@@ -103,7 +103,9 @@ orca_starten() {
     openbox --sm-disable >/dev/null 2>&1 &
     Hintergrund+=($!)
     # RUNDORA_ORCA_PROTOKOLL names a file for Orca's own debug output, when a failure needs it.
-    orca --replace ${RUNDORA_ORCA_PROTOKOLL:+--debug-file "$RUNDORA_ORCA_PROTOKOLL"} >"$Arbeit/orca.log" 2>&1 &
+    # Never "orca --replace": that would end every Orca of the user, the one they listen to too.
+    /usr/bin/python3 "$OrcaHilfen/orca_eigenes.py" ${RUNDORA_ORCA_PROTOKOLL:+--debug-file "$RUNDORA_ORCA_PROTOKOLL"} \
+        >"$Arbeit/orca.log" 2>&1 &
     Hintergrund+=($!)
     gesagt_abwarten 'Screen reader on.' 30000 || fehler "Orca meldet sich nicht: $(tail -5 "$Arbeit/orca.log")"
 }

@@ -19,9 +19,11 @@ source "$(dirname "$0")/orca_hilfen.sh"
 
 # What was said, key by key, for whoever looks into a failure.
 # RUNDORA_ORCA_VERLAUF names a file that keeps it after a run that passed.
-trap 'Status=$?; [ $Status = 0 ] || { echo "Gesagt:"; cat "$Arbeit/verlauf.txt"; } >&2 2>/dev/null
-      [ -z "${RUNDORA_ORCA_VERLAUF:-}" ] || cp "$Arbeit/verlauf.txt" "$RUNDORA_ORCA_VERLAUF"
-      orca_aufraeumen' EXIT
+verlauf_sichern() {
+    [ "$Endstatus" = 0 ] || { echo "Gesagt:"; cat "$Arbeit/verlauf.txt"; } >&2 2>/dev/null
+    [ -z "${RUNDORA_ORCA_VERLAUF:-}" ] || cp "$Arbeit/verlauf.txt" "$RUNDORA_ORCA_VERLAUF"
+}
+beim_ende verlauf_sichern
 
 # Fails unless the line $2 occurs exactly once in what was spoken ($1).
 einmal() {

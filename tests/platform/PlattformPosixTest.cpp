@@ -1,5 +1,6 @@
 #ifndef _WIN32
 
+#include "gui/accessibility/ScreenReaderDriverSpeechd.h"
 #include "gui/app/Einzelinstanz.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rundora {
 namespace {
@@ -42,6 +44,46 @@ private:
     std::string FName;
     std::optional<std::string> FAlt;
 };
+
+// A screen reader counts only in the session it reads: another login of the same user (another
+// display, another session bus) has its own.
+TEST(PlattformPosix, ScreenReaderOfTheSameSessionOnly) {
+    struct TFall {
+        const char* Name;
+        std::vector<std::string> Eigene, Andere;
+        bool GleichS;
+    };
+    const std::vector<std::string> Hier = {"DISPLAY=:0",
+                                           "DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus"};
+    const TFall Faelle[] = {
+        {"the same session",
+         Hier,
+         {"HOME=/home/a", "DISPLAY=:0", "DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus"},
+         true},
+        {"another display",
+         Hier,
+         {"DISPLAY=:1", "DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus"},
+         false},
+        {"another session bus",
+         Hier,
+         {"DISPLAY=:0", "DBUS_SESSION_BUS_ADDRESS=unix:abstract=/tmp/dbus-x"},
+         false},
+        {"a reader that names no display",
+         Hier,
+         {"DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus"},
+         true},
+        {"a program that names nothing", {}, {"DISPLAY=:5"}, true},
+        {"only Wayland, the same",
+         {"WAYLAND_DISPLAY=wayland-0"},
+         {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"},
+         true},
+        {"only Wayland, another", {"WAYLAND_DISPLAY=wayland-0"}, {"WAYLAND_DISPLAY=wayland-1"}, false},
+    };
+    for (const TFall& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Name);
+        EXPECT_EQ(GleicheSitzung(Fall.Eigene, Fall.Andere), Fall.GleichS);
+    }
+}
 
 TEST(PlattformPosix, SingleInstanceLivesInTheUsersRuntimeFolder) {
     const auto Ordner =

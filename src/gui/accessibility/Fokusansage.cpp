@@ -23,15 +23,16 @@ namespace {
 enum class TAnsageArt { Keine, Textfeld, Auswahl, Optionsgruppe };
 
 TAnsageArt AnsageArt(const wxWindow* AControl) {
-    if (wxDynamicCast(AControl, wxTextCtrl) != nullptr) {
+    if (dynamic_cast<const wxTextCtrl*>(AControl) != nullptr) {
         return TAnsageArt::Textfeld;
     }
-    if (wxDynamicCast(AControl, wxComboBox) != nullptr || wxDynamicCast(AControl, wxChoice) != nullptr ||
-        wxDynamicCast(AControl, wxListCtrl) != nullptr ||
+    if (dynamic_cast<const wxComboBox*>(AControl) != nullptr ||
+        dynamic_cast<const wxChoice*>(AControl) != nullptr ||
+        dynamic_cast<const wxListCtrl*>(AControl) != nullptr ||
         dynamic_cast<const TBerichtsliste*>(AControl) != nullptr) {
         return TAnsageArt::Auswahl;
     }
-    if (wxDynamicCast(AControl, wxRadioBox) != nullptr) {
+    if (dynamic_cast<const wxRadioBox*>(AControl) != nullptr) {
         return TAnsageArt::Optionsgruppe;
     }
     return TAnsageArt::Keine;
@@ -50,7 +51,7 @@ std::string VorigeBeschriftung(const wxWindow* AControl) {
         }
         Vorher = Kind;
     }
-    if (const auto* Beschriftung = wxDynamicCast(Vorher, wxStaticText); Beschriftung != nullptr) {
+    if (const auto* Beschriftung = dynamic_cast<const wxStaticText*>(Vorher); Beschriftung != nullptr) {
         return Utf8(Beschriftung->GetLabel());
     }
     return std::string();

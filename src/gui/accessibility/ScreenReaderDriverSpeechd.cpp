@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <utility>
 
 namespace rundora {
@@ -52,25 +54,98 @@ bool IstOrca(const std::filesystem::path& AProzess) {
     return false;
 }
 
-} // namespace
+std::map<std::string, std::string> Sitzungsmerkmale(const std::vector<std::string>& AUmgebung) {
+    std::map<std::string, std::string> Merkmale;
+    for (const std::string& Eintrag : AUmgebung) {
+        const std::size_t Gleich = Eintrag.find('=');
+        if (Gleich == std::string::npos) {
+            continue;
+        }
+        const std::string Name = Eintrag.substr(0, Gleich);
+        if (Name == "DBUS_SESSION_BUS_ADDRESS" || Name == "DISPLAY" || Name == "WAYLAND_DISPLAY") {
+            Merkmale[Name] = Eintrag.substr(Gleich + 1);
+        }
+    }
+    return Merkmale;
+}
 
-bool ScreenReaderLaeuft() {
+std::vector<std::string> Umgebung(const std::filesystem::path& AProzess) {
+    std::ifstream Datei(AProzess / "environ", std::ios::binary);
+    std::vector<std::string> Eintraege;
+    std::string Eintrag;
+    while (std::getline(Datei, Eintrag, '\0')) {
+        Eintraege.push_back(Eintrag);
+    }
+    return Eintraege;
+}
+
+std::vector<std::string> EigeneUmgebung() {
+    std::vector<std::string> Eintraege;
+    for (const char* Name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* Wert = std::getenv(Name); Wert != nullptr) {
+            Eintraege.push_back(std::string(Name) + "=" + Wert);
+        }
+    }
+    return Eintraege;
+}
+
+bool GehoertDemBenutzer(const std::filesystem::path& AProzess, uid_t ABenutzer) {
+    struct stat Info {};
+    return stat(AProzess.c_str(), &Info) == 0 && Info.st_uid == ABenutzer;
+}
+
+// A screen reader of this user in this session, or none.
+std::optional<std::filesystem::path> ScreenReaderSuchen() {
     const uid_t Benutzer = getuid();
+    const std::vector<std::string> Eigene = EigeneUmgebung();
     std::error_code Fehler;
     for (const auto& Eintrag : std::filesystem::directory_iterator("/proc", Fehler)) {
         const std::string Name = Eintrag.path().filename().string();
         if (Name.empty() || Name.find_first_not_of("0123456789") != std::string::npos) {
             continue;
         }
-        struct stat Info {};
-        if (stat(Eintrag.path().c_str(), &Info) != 0 || Info.st_uid != Benutzer) {
-            continue;
-        }
-        if (IstOrca(Eintrag.path())) {
-            return true;
+        if (GehoertDemBenutzer(Eintrag.path(), Benutzer) && IstOrca(Eintrag.path()) &&
+            GleicheSitzung(Eigene, Umgebung(Eintrag.path()))) {
+            return Eintrag.path();
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+// How long "no screen reader" stands before /proc is searched again.
+constexpr std::chrono::seconds Suchpause{2};
+
+} // namespace
+
+bool GleicheSitzung(const std::vector<std::string>& AEigene, const std::vector<std::string>& AAndere) {
+    const std::map<std::string, std::string> Eigene = Sitzungsmerkmale(AEigene);
+    const std::map<std::string, std::string> Andere = Sitzungsmerkmale(AAndere);
+    for (const auto& [Name, Wert] : Eigene) {
+        if (const auto Dort = Andere.find(Name); Dort != Andere.end() && Dort->second != Wert) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScreenReaderLaeuft() {
+    // Asked at every announcement: the reader found last is only checked to be still there, and
+    // all processes are searched at most every two seconds.
+    static std::optional<std::filesystem::path> Gefunden;
+    static std::chrono::steady_clock::time_point NaechsteSuche{};
+    if (Gefunden && IstOrca(*Gefunden) && GehoertDemBenutzer(*Gefunden, getuid())) {
+        return true;
+    }
+    Gefunden.reset();
+    const auto Jetzt = std::chrono::steady_clock::now();
+    if (Jetzt < NaechsteSuche) {
+        return false;
+    }
+    Gefunden = ScreenReaderSuchen();
+    if (!Gefunden) {
+        NaechsteSuche = Jetzt + Suchpause;
+    }
+    return Gefunden.has_value();
 }
 
 TScreenReaderDriverSpeechd::TScreenReaderDriverSpeechd(std::function<bool()> ALeserLaeuft,

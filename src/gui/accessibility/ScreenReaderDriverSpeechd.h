@@ -12,11 +12,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rundora {
 
-// True while a screen reader of this user runs (a process named "orca").
+// True while a screen reader of this user runs in this session (a process named "orca").
 bool ScreenReaderLaeuft();
+
+// Whether a process with the environment AAndere ("NAME=value" entries) belongs to the desktop
+// session of the environment AEigene: the session bus, X display and Wayland display that both
+// name are the same. A reader in another login of the same user must not be taken for ours.
+bool GleicheSitzung(const std::vector<std::string>& AEigene, const std::vector<std::string>& AAndere);
 
 class TScreenReaderDriverSpeechd : public TScreenReaderDriver {
 public:

@@ -47,10 +47,10 @@ struct TZiel {
 };
 
 TZiel ZielVon(wxWindow* AFenster) {
-    if (auto* Text = wxDynamicCast(AFenster, wxTextCtrl); Text != nullptr) {
+    if (auto* Text = dynamic_cast<wxTextCtrl*>(AFenster); Text != nullptr) {
         return {Text, Text, !Text->IsEditable()};
     }
-    if (auto* Box = wxDynamicCast(AFenster, wxComboBox); Box != nullptr) {
+    if (auto* Box = dynamic_cast<wxComboBox*>(AFenster); Box != nullptr) {
         return {Box, Box, false};
     }
     return {};
@@ -181,10 +181,10 @@ void FormularDurchlaufen(wxWindow* AFenster) {
         if (Kind->IsTopLevel()) {
             continue;
         }
-        if (auto* Text = wxDynamicCast(Kind, wxTextCtrl); Text != nullptr) {
+        if (auto* Text = dynamic_cast<wxTextCtrl*>(Kind); Text != nullptr) {
             TextPopupAnhaengen(Text,
                                Text->IsEditable() ? TTextPopupArt::Bearbeitbar : TTextPopupArt::NurLesen);
-        } else if (auto* Box = wxDynamicCast(Kind, wxComboBox); Box != nullptr) {
+        } else if (auto* Box = dynamic_cast<wxComboBox*>(Kind); Box != nullptr) {
             if (!Box->HasFlag(wxCB_READONLY)) {
                 TextPopupAnhaengen(Box);
             }

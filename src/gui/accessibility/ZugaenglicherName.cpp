@@ -99,7 +99,7 @@ void InnereKnoepfeBenennen(void* AWidget, void* AName) {
 // label to the field too): given to the combo box as well, Orca reads it twice ("Verein editable
 // combo box", then the same for the field).
 bool EingabeKombiS(const wxWindow* AFenster) {
-    return wxDynamicCast(AFenster, wxComboBox) != nullptr;
+    return dynamic_cast<const wxComboBox*>(AFenster) != nullptr;
 }
 
 void AtkNameSetzen(wxWindow* AFenster, const std::string& AName) {
@@ -116,8 +116,8 @@ void AtkNameSetzen(wxWindow* AFenster, const std::string& AName) {
             A.SetName(Objekt, AName.c_str());
         }
     }
-    const bool AuswahlS =
-        wxDynamicCast(AFenster, wxChoice) != nullptr || wxDynamicCast(AFenster, wxComboBox) != nullptr;
+    const bool AuswahlS = dynamic_cast<const wxChoice*>(AFenster) != nullptr ||
+                          dynamic_cast<const wxComboBox*>(AFenster) != nullptr;
     if (AuswahlS && A.Forall != nullptr && A.ContainerTyp != nullptr && A.ToggleButtonTyp != nullptr &&
         A.IstTyp != nullptr && AFenster->GetHandle() != nullptr) {
         TInnenName Name{AName.c_str(), 0};
@@ -139,7 +139,7 @@ void AtkBeschriftungVerknuepfen(wxStaticText* ABeschriftung, wxWindow* AFenster)
 
 bool NimmtFokus(const wxWindow* AFenster) {
     return AFenster->IsShown() && AFenster->AcceptsFocusFromKeyboard() &&
-           wxDynamicCast(AFenster, wxStaticText) == nullptr;
+           dynamic_cast<const wxStaticText*>(AFenster) == nullptr;
 }
 
 void BeschriftungenDurchlaufen(wxWindow* AFenster) {
@@ -148,7 +148,7 @@ void BeschriftungenDurchlaufen(wxWindow* AFenster) {
         if (Kind->IsTopLevel()) {
             continue;
         }
-        if (auto* Text = wxDynamicCast(Kind, wxStaticText); Text != nullptr) {
+        if (auto* Text = dynamic_cast<wxStaticText*>(Kind); Text != nullptr) {
             Beschriftung = Text;
             continue;
         }

@@ -29,11 +29,12 @@ std::string Utf8Text(const wxString& AText) {
 // The captions that carry access keys: labels, buttons, check boxes, radio buttons and the
 // frames of groups, as far as they are shown.
 bool MitZugriffstasteS(const wxWindow* AFenster) {
-    return wxDynamicCast(AFenster, wxStaticText) != nullptr || wxDynamicCast(AFenster, wxButton) != nullptr ||
-           wxDynamicCast(AFenster, wxCheckBox) != nullptr ||
-           wxDynamicCast(AFenster, wxRadioButton) != nullptr ||
-           wxDynamicCast(AFenster, wxStaticBox) != nullptr ||
-           wxDynamicCast(AFenster, wxToggleButton) != nullptr;
+    return dynamic_cast<const wxStaticText*>(AFenster) != nullptr ||
+           dynamic_cast<const wxButton*>(AFenster) != nullptr ||
+           dynamic_cast<const wxCheckBox*>(AFenster) != nullptr ||
+           dynamic_cast<const wxRadioButton*>(AFenster) != nullptr ||
+           dynamic_cast<const wxStaticBox*>(AFenster) != nullptr ||
+           dynamic_cast<const wxToggleButton*>(AFenster) != nullptr;
 }
 
 void CaptionsSammeln(const wxWindow* AFenster, std::vector<std::string>& ACaptions) {
@@ -41,7 +42,7 @@ void CaptionsSammeln(const wxWindow* AFenster, std::vector<std::string>& ACaptio
         if (Kind->IsTopLevel() || !Kind->IsShownOnScreen()) {
             continue;
         }
-        if (const auto* Gruppe = wxDynamicCast(Kind, wxRadioBox); Gruppe != nullptr) {
+        if (const auto* Gruppe = dynamic_cast<const wxRadioBox*>(Kind); Gruppe != nullptr) {
             ACaptions.push_back(Utf8Text(Gruppe->GetLabel()));
             for (unsigned int I = 0; I < Gruppe->GetCount(); ++I) {
                 if (Gruppe->IsItemShown(I)) {
@@ -61,7 +62,7 @@ public:
 
     void Notify() override {
         for (const wxWindow* Fenster : wxTopLevelWindows) {
-            if (const auto* Oben = wxDynamicCast(Fenster, wxTopLevelWindow);
+            if (const auto* Oben = dynamic_cast<const wxTopLevelWindow*>(Fenster);
                 Oben != nullptr && Oben->IsShown()) {
                 Pruefen(*Oben);
             }

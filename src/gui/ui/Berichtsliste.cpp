@@ -218,27 +218,31 @@ TBerichtsliste::TBerichtsliste(wxWindow* AParent, const std::string& AName)
 
 void TBerichtsliste::BeiLeerlauf(wxIdleEvent& AEvent) {
     AEvent.Skip();
-    // GTK tells nobody when a column border was dragged. The list watches the mouse instead:
-    // a button held down over the list, then released with widths that differ from the known
-    // ones, is a finished drag.
-    const wxMouseState Maus = wxGetMouseState();
-    if (Maus.LeftIsDown()) {
-        if (GetScreenRect().Contains(Maus.GetPosition())) {
-            FZiehenS = true;
-        }
-        return;
-    }
-    if (!FZiehenS) {
-        return;
-    }
-    FZiehenS = false;
+    // GTK tells nobody when a column border was dragged. The list compares its widths with the
+    // known ones, which costs no trip to the X server; only when they differ is the mouse asked:
+    // a button held down over the list is a drag, and the drag is finished once it is released.
     std::vector<int> Breiten;
     for (int Spalte = 0; Spalte < Spaltenzahl(); ++Spalte) {
         Breiten.push_back(SpaltenBreite(Spalte));
     }
+    if (!FZiehenS && Breiten == FGemerkteBreiten) {
+        return;
+    }
+    const wxMouseState Maus = wxGetMouseState();
+    if (Maus.LeftIsDown()) {
+        if (FZiehenS || GetScreenRect().Contains(Maus.GetPosition())) {
+            FZiehenS = true;
+        } else {
+            // Widths the program set while the mouse was busy elsewhere.
+            FGemerkteBreiten = Breiten;
+        }
+        return;
+    }
+    const bool GezogenS = FZiehenS;
+    FZiehenS = false;
     if (Breiten != FGemerkteBreiten) {
         FGemerkteBreiten = Breiten;
-        if (FBeiSpaltenbreite) {
+        if (GezogenS && FBeiSpaltenbreite) {
             FBeiSpaltenbreite();
         }
     }

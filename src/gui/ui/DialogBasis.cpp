@@ -7,7 +7,9 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/display.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -129,7 +131,7 @@ void TDialogBasis::FensterEinrichten() {
 }
 
 bool TDialogBasis::SchalterDruecken(int AId) {
-    auto* Schalter = wxDynamicCast(FindWindow(AId), wxButton);
+    auto* Schalter = dynamic_cast<wxButton*>(FindWindow(AId));
     if (Schalter == nullptr || !Schalter->IsEnabled() || !Schalter->IsShown()) {
         return false;
     }
@@ -141,19 +143,45 @@ bool TDialogBasis::SchalterDruecken(int AId) {
 
 namespace {
 
+// The buttons a key can reach: shown on screen (not on a hidden tab page) and enabled.
 void SchalterSammeln(wxWindow* AFenster, std::vector<wxButton*>& ASchalter) {
     for (wxWindow* Kind : AFenster->GetChildren()) {
-        if (Kind->IsTopLevel()) {
+        if (Kind->IsTopLevel() || !Kind->IsShown()) {
             continue;
         }
-        if (auto* Schalter = wxDynamicCast(Kind, wxButton); Schalter != nullptr) {
-            if (Schalter->IsShown() && Schalter->IsEnabled()) {
+        if (auto* Schalter = dynamic_cast<wxButton*>(Kind); Schalter != nullptr) {
+            if (Schalter->IsShownOnScreen() && Schalter->IsEnabled()) {
                 ASchalter.push_back(Schalter);
             }
         }
         SchalterSammeln(Kind, ASchalter);
     }
 }
+
+// The button whose access key is the character, if exactly one shown button has it.
+wxButton* SchalterMitZugriffstaste(wxWindow* AFenster, wxChar AZeichen) {
+    std::vector<wxButton*> Schalter;
+    SchalterSammeln(AFenster, Schalter);
+    std::vector<std::string> Captions;
+    for (const wxButton* S : Schalter) {
+        Captions.push_back(Utf8(S->GetLabel()));
+    }
+    const int Treffer = SchalterFuerZeichen(Captions, static_cast<char32_t>(AZeichen));
+    return Treffer < 0 ? nullptr : Schalter[static_cast<std::size_t>(Treffer)];
+}
+
+#ifdef __WXGTK__
+// Whether Enter in this control means the dialog's default button, as GTK would decide it.
+bool EnterGiltStandardschalter(wxWindow* AFokus) {
+    if (auto* Text = dynamic_cast<wxTextCtrl*>(AFokus); Text != nullptr) {
+        return !Text->IsMultiLine() && !Text->HasFlag(wxTE_PROCESS_ENTER);
+    }
+    if (auto* Box = dynamic_cast<wxComboBox*>(AFokus); Box != nullptr) {
+        return !Box->HasFlag(wxTE_PROCESS_ENTER);
+    }
+    return dynamic_cast<const wxSpinCtrl*>(AFokus) != nullptr;
+}
+#endif
 
 } // namespace
 
@@ -168,18 +196,11 @@ void TDialogBasis::ZugriffstastenImLesefeld(wxTextCtrl* AFeld) {
             AEvent.Skip();
             return;
         }
-        std::vector<wxButton*> Schalter;
-        SchalterSammeln(this, Schalter);
-        std::vector<std::string> Captions;
-        for (const wxButton* S : Schalter) {
-            Captions.push_back(Utf8(S->GetLabel()));
-        }
-        const int Treffer = SchalterFuerZeichen(Captions, static_cast<char32_t>(Zeichen));
-        if (Treffer < 0) {
-            AEvent.Skip();
+        if (wxButton* Schalter = SchalterMitZugriffstaste(this, Zeichen); Schalter != nullptr) {
+            SchalterDruecken(Schalter->GetId());
             return;
         }
-        SchalterDruecken(Schalter[static_cast<std::size_t>(Treffer)]->GetId());
+        AEvent.Skip();
     };
     AFeld->Bind(wxEVT_KEY_DOWN, Pruefen);
     AFeld->Bind(wxEVT_CHAR, Pruefen);
@@ -187,17 +208,34 @@ void TDialogBasis::ZugriffstastenImLesefeld(wxTextCtrl* AFeld) {
 
 void TDialogBasis::BeiTaste(wxKeyEvent& AEvent) {
     const int Taste = AEvent.GetKeyCode();
+    wxWindow* Fokus = FindFocus();
     if ((Taste == WXK_RETURN || Taste == WXK_NUMPAD_ENTER) && AEvent.GetModifiers() == wxMOD_NONE) {
         // A read-only text keeps Enter for itself although it can do nothing with it; Enter
         // there means the default button, as everywhere else in the dialog.
-        auto* Text = wxDynamicCast(FindFocus(), wxTextCtrl);
-        if (Text != nullptr && !Text->IsEditable()) {
-            if (wxWindow* Standard = GetDefaultItem();
-                Standard != nullptr && SchalterDruecken(Standard->GetId())) {
-                return;
-            }
+        auto* Text = dynamic_cast<wxTextCtrl*>(Fokus);
+        bool StandardS = Text != nullptr && !Text->IsEditable();
+#ifdef __WXGTK__
+        // GTK would press the default button itself, but only a quarter of a second later (see
+        // below); the button is pressed here at once.
+        StandardS = StandardS || EnterGiltStandardschalter(Fokus);
+#endif
+        if (wxWindow* Standard = GetDefaultItem();
+            StandardS && Standard != nullptr && SchalterDruecken(Standard->GetId())) {
+            return;
         }
     }
+#ifdef __WXGTK__
+    // A button reached by its access key acts only when GTK sees the key come up on the button
+    // itself; the key goes up in the focused field instead, so GTK waits a quarter of a second
+    // before it gives up and presses the button. Pressed here, the button acts at once.
+    if (AEvent.GetModifiers() == wxMOD_ALT && AEvent.GetUnicodeKey() != WXK_NONE) {
+        if (wxButton* Schalter = SchalterMitZugriffstaste(this, AEvent.GetUnicodeKey());
+            Schalter != nullptr) {
+            SchalterDruecken(Schalter->GetId());
+            return;
+        }
+    }
+#endif
     AEvent.Skip();
 }
 
@@ -257,7 +295,7 @@ void ProgrammSchriftAnwenden(wxWindow* AFenster) {
         AFenster->SetFont(Schrift->Schrift);
     }
     // Buttons keep the system's colours: only their text takes the user's font.
-    if (wxDynamicCast(AFenster, wxButton) == nullptr) {
+    if (dynamic_cast<const wxButton*>(AFenster) == nullptr) {
         if (Schrift->Hintergrund.IsOk()) {
             AFenster->SetBackgroundColour(Schrift->Hintergrund);
         }

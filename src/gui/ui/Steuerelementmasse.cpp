@@ -40,15 +40,15 @@ int KontrollHoehe(const wxWindow* AFenster, TSteuerelementArt AArt) {
 
 int KontrollHoehe(const wxWindow* AFenster) {
     TSteuerelementArt Art = TSteuerelementArt::Sonstiges;
-    if (wxDynamicCast(AFenster, wxTextCtrl) != nullptr) {
+    if (dynamic_cast<const wxTextCtrl*>(AFenster) != nullptr) {
         Art = TSteuerelementArt::Eingabe;
-    } else if (wxDynamicCast(AFenster, wxButton) != nullptr) {
+    } else if (dynamic_cast<const wxButton*>(AFenster) != nullptr) {
         Art = TSteuerelementArt::Schalter;
-    } else if (wxDynamicCast(AFenster, wxStatusBar) != nullptr) {
+    } else if (dynamic_cast<const wxStatusBar*>(AFenster) != nullptr) {
         Art = TSteuerelementArt::Statusleiste;
-    } else if (wxDynamicCast(AFenster, wxRadioBox) != nullptr) {
+    } else if (dynamic_cast<const wxRadioBox*>(AFenster) != nullptr) {
         Art = TSteuerelementArt::Optionsgruppe;
-    } else if (wxDynamicCast(AFenster, wxCheckBox) != nullptr) {
+    } else if (dynamic_cast<const wxCheckBox*>(AFenster) != nullptr) {
         Art = TSteuerelementArt::Ankreuzfeld;
     }
     return KontrollHoehe(AFenster, Art);
