@@ -11,7 +11,8 @@ Reads commands, one a line, from the fifo and answers each on standard output:
                            step counts), then waits until it has been quiet again; answers
                            "<name> <first> <focus> <settled> <type of the first event>"
                            in milliseconds after the key went down (focus: the first focus
-                           change, -1 when none came; settled: the last event before the quiet)
+                           change or window activation, -1 when none came; settled: the last
+                           event before the quiet)
     ende                   stops
 Prints "bereit" once it listens.
 """
@@ -43,7 +44,9 @@ EREIGNISSE = (
     "window:deactivate",
     "window:create",
 )
-FOKUS = ("object:state-changed:focused", "object:active-descendant-changed")
+# What tells a screen reader that the focus moved: a window became active (it reads the title
+# first), a control or a list row took the focus.
+FOKUS = ("window:activate", "object:state-changed:focused", "object:active-descendant-changed")
 RUHE = 0.4  # seconds without an event after which a command counts as done
 STILLE_VORHER = 0.2  # seconds without an event before a key is pressed
 HOECHSTENS = 5.0  # seconds a command may take at most

@@ -10,6 +10,7 @@
 #include "app/Programmeinstellungen.h"
 #include "data/DateiZugriff.h"
 #include "gui/accessibility/Eingabefeldlaeufe.h"
+#include "gui/ui/Themensymbole.h"
 #include "gui/accessibility/Plattformtreiber.h"
 #include "gui/accessibility/ZugriffstastenPruefung.h"
 #include "gui/app/Einzelinstanz.h"
@@ -80,6 +81,7 @@ bool TRundoraApp::OnInit() {
 
     EingabefeldLaeufeKorrigieren();
     EingabefeldAuswahlNachFokus();
+    ThemensymboleVorberechnetNutzen();
     // The screen reader is reached only on the first announcement: starting stays quick.
     SprachausgabeEinrichten(PlattformTreiber());
     FSpaltenbreiten = std::make_unique<TEinstellungsdateiSpeicher>(IniDateiname());
