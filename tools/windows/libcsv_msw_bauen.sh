@@ -49,7 +49,7 @@ hauptteil() {
     (cd "$BAU" && apt-get source --download-only --only-source libcsv >&2)
     dpkg-source --no-check -x "$(ls "$BAU"/libcsv_*.dsc)" "$BAU/libcsv" >&2
     mkdir -p "$BAU/ziel/lib" "$BAU/ziel/include"
-    $ZIEL-gcc-posix -O2 -Wall -c "$BAU/libcsv/libcsv.c" -I"$BAU/libcsv" -o "$BAU/libcsv.o" >&2
+    $ZIEL-gcc-posix -O2 -c "$BAU/libcsv/libcsv.c" -I"$BAU/libcsv" -o "$BAU/libcsv.o" >&2
     $ZIEL-ar rcs "$BAU/ziel/lib/libcsv.a" "$BAU/libcsv.o"
     cp "$BAU/libcsv/csv.h" "$BAU/ziel/include/"
 

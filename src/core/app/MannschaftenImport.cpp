@@ -693,9 +693,18 @@ std::string VorschauArtText(TVorschauArt AArt) {
     return Translate(Abschnitt, "KindError", "Fehler, wird nicht übernommen");
 }
 
+std::string LeereZelle() {
+    // A cell without text would be a nameless control to a screen reader.
+    return "–";
+}
+
 std::vector<std::string> VorschauZellen(const TVorschauZeile& AZeile) {
-    return {std::to_string(AZeile.Zeile), VorschauArtText(AZeile.Art), AZeile.Mannschaft, AZeile.Spieler,
-            AZeile.Hinweis};
+    std::vector<std::string> Zellen = {std::to_string(AZeile.Zeile), VorschauArtText(AZeile.Art),
+                                       AZeile.Mannschaft, AZeile.Spieler, AZeile.Hinweis};
+    for (std::string& Zelle : Zellen)
+        if (Zelle.empty())
+            Zelle = LeereZelle();
+    return Zellen;
 }
 
 std::string MannschaftenCsv(const TMannschaften& AMannschaften) {

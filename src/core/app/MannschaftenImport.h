@@ -118,7 +118,9 @@ std::string ImportZusammenfassung(const TImportVorschau& AVorschau);
 // of a row's kind.
 std::vector<std::string> VorschauSpalten();
 std::string VorschauArtText(TVorschauArt AArt);
+// The cells of a preview row; an empty one shows LeereZelle().
 std::vector<std::string> VorschauZellen(const TVorschauZeile& AZeile);
+std::string LeereZelle();
 
 // The team list with players as CSV: UTF-8 with byte-order mark, semicolons, CR LF, a header in
 // the program's language; one row per player with the team repeated, one row for a team without

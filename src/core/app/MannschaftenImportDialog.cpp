@@ -45,7 +45,8 @@ std::vector<std::string> TSpaltenzuordnungZustand::Zeile(int ASpalte) const {
     const auto Index = static_cast<std::size_t>(ASpalte);
     const auto& Erste = FTabelle.Zeilen.empty() ? std::vector<std::string>{} : FTabelle.Zeilen.front();
     return {Format(Translate(Abschnitt, "AssignColumnName", "Spalte %d"), {int64_t(ASpalte + 1)}),
-            Index < Erste.size() ? Erste[Index] : std::string(), ImportFeldName(FZuordnung.Felder[Index])};
+            Index < Erste.size() && !Erste[Index].empty() ? Erste[Index] : LeereZelle(),
+            ImportFeldName(FZuordnung.Felder[Index])};
 }
 
 std::vector<std::vector<std::string>> TSpaltenzuordnungZustand::Zeilen() const {
