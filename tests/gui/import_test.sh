@@ -3,7 +3,8 @@
 # import of a semicolon file as a German spreadsheet on Windows writes it (Windows-1252, quoted
 # cells with semicolons, quotes and line breaks) with 36 teams and their players and two rows
 # that cannot be taken; the preview read through AT-SPI, OK, OK, Ctrl+S. The saved file must hold
-# exactly the teams and players of the good rows.
+# exactly the teams and players of the good rows, and of a row copied from a spreadsheet whose
+# columns are assigned by keyboard.
 #   import_test.sh <rundora> <rundora-cli>
 # Runs inside a virtual X server (xvfb-run) and a D-Bus session.
 set -u
@@ -44,6 +45,7 @@ for damen in (False, True):
                 zeilen.append(f"{name};{verein};{'ja' if damen else 'nein'};{i % 2 + 1};Zweiter;{name};{k};")
         soll.append([name, damen, i % 2 + 1, verein.strip('"'), spieler])
 open(sys.argv[1], "w", encoding="cp1252", newline="").write("\r\n".join(zeilen) + "\r\n")
+soll[18][4].append(["Nora", "Neu", "9", ""])  # from the clipboard, below
 json.dump(sorted(soll), open(sys.argv[2], "w", encoding="utf-8"))
 LISTE
 
@@ -84,6 +86,32 @@ done
 [ "$(head -n 1 "$Arbeit/vorschau.txt")" = 40 ] || fehler "die Vorschau beginnt nicht mit den Zeilen mit Fehlern"
 schliessen "$Vorschau" 'Import-Vorschau' alt+k
 gesagt 'Übernommen: 36 Mannschaften, 198 Spieler übernehmen, 2 Zeilen mit Fehlern.'
+
+# A row copied from a spreadsheet, without header: its columns are assigned by keyboard, one
+# after the other in the list, each with the choice beside it (Home, then Down to the field).
+printf 'Adler\tw\tNora\tNeu\t9\r\n' | xclip -selection clipboard
+tasten "$Teams" ctrl+i
+Quelle=$(dialog 'Mannschaften importieren')
+schliessen "$Quelle" 'Mannschaften importieren' alt+z
+Zuordnung=$(dialog 'Spalten zuordnen')
+namen_pruefen 'Spalten zuordnen'
+# Mannschaft, Damen, Vorname, Nachname, Nummer stand at 1, 4, 7, 8 and 9 of the choice.
+Spalte=0
+for Schritte in 1 4 7 8 9; do
+    [ $Spalte -gt 0 ] && tasten "$Zuordnung" shift+Tab Down
+    tasten "$Zuordnung" alt+l Home
+    for _ in $(seq "$Schritte"); do tasten "$Zuordnung" Down; done
+    Spalte=$((Spalte + 1))
+done
+timeout 60 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen '^Spalten zuordnen$' 'Spalten' \
+    >"$Arbeit/zuordnung.txt" || fehler "die Zuordnung ließ sich nicht lesen"
+[ "$(sed -n '3p;6p;9p;12p;15p' "$Arbeit/zuordnung.txt" | tr '\n' '|')" = 'Mannschaft|Damen|Vorname|Nachname|Nummer|' ] ||
+    fehler "die Spalten sind nicht zugeordnet: $(tr '\n' '|' <"$Arbeit/zuordnung.txt")"
+schliessen "$Zuordnung" 'Spalten zuordnen' alt+v
+Vorschau=$(dialog 'Import-Vorschau')
+gesagt '1 Mannschaft, 1 Spieler übernehmen, 0 Zeilen mit Fehlern'
+schliessen "$Vorschau" 'Import-Vorschau' Return
+gesagt 'Übernommen: 1 Mannschaft, 1 Spieler übernehmen, 0 Zeilen mit Fehlern.'
 schliessen "$Teams" 'Mannschaften' alt+k
 
 tasten "$Haupt" ctrl+s

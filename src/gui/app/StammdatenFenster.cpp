@@ -727,7 +727,9 @@ public:
         });
         FFeld->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
             FZustand.SetFeldIndex(FFeld->GetSelection());
-            FListe->ZeileSetzen(FZustand.Auswahl(), FZustand.Zeile(FZustand.Auswahl()));
+            // Rows filled anew, not one cell changed: screen readers keep the names of cells
+            // they have seen.
+            ZeilenFuellen(FListe, FZustand.Zeilen(), FZustand.Auswahl());
         });
         FUeberschrift->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
             FZustand.SetUeberschriftS(FUeberschrift->GetValue());
