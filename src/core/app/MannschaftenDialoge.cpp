@@ -745,8 +745,10 @@ bool TMannschaftenZustand::ExportBefehl(const std::string& AOrdner) {
             {PfadNachUtf8(Pfad)}));
         return false;
     }
-    FRueckfragen.Ansagen(Format(Translate("TeamImport", "Exported", "%d Mannschaften exportiert."),
-                                {int64_t(FMannschaften.Count())}));
+    FRueckfragen.Ansagen(FMannschaften.Count() == 1
+                             ? Translate("TeamImport", "Exported1", "1 Mannschaft exportiert.")
+                             : Format(Translate("TeamImport", "ExportedN", "%d Mannschaften exportiert."),
+                                      {int64_t(FMannschaften.Count())}));
     return true;
 }
 
