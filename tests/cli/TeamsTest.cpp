@@ -92,6 +92,46 @@ TEST_F(Teams, ARowThatCannotBeTakenRefusesTheWholeImport) {
     EXPECT_TRUE(BytesGleich(DateiLesen(Pfad("turnier.rdx")), Vorher));
 }
 
+TEST_F(Teams, TheScheduleProtectionDecidesAsInTheDialog) {
+    // Two teams and one match between them; with goals it counts as started.
+    const auto Bauen = [&](bool AGespieltS) {
+        TJson Spiel = {{"Id", 0}, {"SpielNr", 1}, {"IdM1", 0}, {"IdM2", 1}};
+        if (AGespieltS) {
+            Spiel["SpielStatus"] = "ssGespielt";
+            Spiel["Tore"] = {2, 1};
+        }
+        const TJson Turnier = {{"Mannschaften", Anmeldungen}, {"Spielplan", {{"Spiele", {Spiel}}}}};
+        DateiSchreiben(Pfad("turnier.json"), Turnier.dump());
+        ASSERT_EQ(Starten({"build", "turnier.json", "-o", "turnier.rdx"}).Status, 0);
+    };
+    DateiSchreiben(Pfad("neu.csv"), "Mannschaft;Verein\r\nCondor;FC\r\n");
+    DateiSchreiben(Pfad("spieler.csv"),
+                   "Mannschaft;Damen;Vorname;Nachname;Nummer\r\nbiber;ja;Dora;Dorn;4\r\n");
+
+    Bauen(true);
+    const auto Vorher = DateiLesen(Pfad("turnier.rdx"));
+    const auto Gesperrt = Starten({"import-teams", "turnier.rdx", "neu.csv", "--delete-schedule"});
+    EXPECT_EQ(Gesperrt.Status, 1);
+    EXPECT_THAT(Gesperrt.Fehler, HasSubstr("Der Import kann nicht übernommen werden"));
+    EXPECT_TRUE(BytesGleich(DateiLesen(Pfad("turnier.rdx")), Vorher));
+    // A player may still join once results exist.
+    const auto Spieler = Starten({"import-teams", "turnier.rdx", "spieler.csv"});
+    EXPECT_EQ(Spieler.Status, 0) << Spieler.Fehler;
+    EXPECT_EQ(Mannschaften("turnier.rdx")["Mannschaften"][1]["Spieler"][0]["Vorname"], "Dora");
+
+    // Without results the schedule goes only when asked to.
+    Bauen(false);
+    const auto Frage = Starten({"import-teams", "turnier.rdx", "neu.csv"});
+    EXPECT_EQ(Frage.Status, 1);
+    EXPECT_THAT(Frage.Fehler, HasSubstr("--delete-schedule"));
+    const auto Geloescht = Starten({"import-teams", "turnier.rdx", "neu.csv", "--delete-schedule"});
+    ASSERT_EQ(Geloescht.Status, 0) << Geloescht.Fehler;
+    const auto Show = Starten({"show", "turnier.rdx"});
+    const TJson Turnier = TJson::parse(Show.Ausgabe);
+    EXPECT_EQ(Turnier["Mannschaften"]["Mannschaften"].size(), 3u);
+    EXPECT_TRUE(Turnier["Spielplan"]["Spiele"].empty());
+}
+
 TEST_F(Teams, UnreadableListsAreBadInput) {
     TurnierBauen(Anmeldungen, "turnier.rdx");
     const auto Vorher = DateiLesen(Pfad("turnier.rdx"));
