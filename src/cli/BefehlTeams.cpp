@@ -8,6 +8,7 @@
 #include "app/StammdatenSchutz.h"
 #include "cli/Argumente.h"
 #include "cli/CliFehler.h"
+#include "cli/Konsole.h"
 #include "cli/KonsolenRueckfragen.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
@@ -29,6 +30,7 @@ std::string CsvLesenBegrenzt(const std::string& ADatei) {
     std::string Inhalt(MaxCsvBytes + 1, '\0');
     std::size_t Gelesen = 0;
     if (ADatei == "-") {
+        StandardeingabeBinaer();
         std::cin.read(Inhalt.data(), static_cast<std::streamsize>(Inhalt.size()));
         Gelesen = static_cast<std::size_t>(std::cin.gcount());
     } else {
@@ -101,6 +103,9 @@ int BefehlExportTeams(const TBefehlsAufruf& AAufruf) {
         ArgumenteZerlegen(AAufruf.Argumente, {.Aufruf = ExportTeamsAufruf(), .StrichIstPositionS = false});
     TDaten Daten;
     TurnierDateiLaden(Argumente.Positionen[0], Daten);
+    // The CSV's line ends and the CR LF inside cells go out unchanged.
+    if (&AAufruf.Ausgabe == &std::cout)
+        StandardausgabeBinaer();
     AAufruf.Ausgabe << MannschaftenCsv(Daten.Mannschaften);
     return AusgabeAbschliessen(AAufruf.Ausgabe);
 }

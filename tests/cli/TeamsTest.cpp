@@ -56,6 +56,8 @@ TEST_F(Teams, ExportThenImportGivesTheSameTeamsAndKeepsABackup) {
     const auto Export = Starten({"export-teams", "quelle.rdx"});
     ASSERT_EQ(Export.Status, 0) << Export.Fehler;
     EXPECT_TRUE(Export.Ausgabe.starts_with("\xEF\xBB\xBFMannschaft;Verein;Nation;Damen;"));
+    // Byte for byte, also the line break inside a cell.
+    EXPECT_THAT(Export.Ausgabe, HasSubstr(";Anna;Alt;7;\"Zeile 1\r\nZeile 2\"\r\n"));
     DateiSchreiben(Pfad("teams.csv"), Export.Ausgabe);
 
     TurnierBauen({{"VereinS", true}, {"Mannschaften", TJson::array()}}, "ziel.rdx");
