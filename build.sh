@@ -19,7 +19,7 @@ cd "$(dirname "$0")"
 # What the desktop program needs to build and to run (speech-dispatcher speaks for it).
 PAKETE=(
     cmake g++ make pkg-config
-    libwxgtk3.2-dev libcmark-dev nlohmann-json3-dev libspeechd-dev libcurl4-openssl-dev
+    libwxgtk3.2-dev libcmark-dev libcsv-dev nlohmann-json3-dev libspeechd-dev libcurl4-openssl-dev
     speech-dispatcher
 )
 # What building the tests and benchmarks needs: GoogleTest and Google Benchmark; the virtual X
@@ -164,14 +164,15 @@ test)
     ctest --test-dir build-san --output-on-failure -j"$JOBS"
     # And as Windows programs, run under Wine in a prefix of their own: most users are on
     # Windows, and its file names, line ends and code pages must behave the same there. The
-    # desktop program links wxWidgets and cmark for Windows, built once per machine and kept in
-    # the cache.
+    # desktop program links wxWidgets, cmark and libcsv for Windows, built once per machine and
+    # kept in the cache.
     quellpakete_freischalten
     wx_msw=$(JOBS=$JOBS tools/windows/wx_msw_bauen.sh)
     cmark_msw=$(JOBS=$JOBS tools/windows/cmark_msw_bauen.sh)
+    libcsv_msw=$(tools/windows/libcsv_msw_bauen.sh)
     bauen build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
         -DRUNDORA_GUI=ON -DwxWidgets_CONFIG_EXECUTABLE="$wx_msw/bin/wx-config" -DRUNDORA_BENCH=OFF \
-        -DRUNDORA_CMARK_ORDNER="$cmark_msw"
+        -DRUNDORA_CMARK_ORDNER="$cmark_msw" -DRUNDORA_LIBCSV_ORDNER="$libcsv_msw"
     weinpraefix=$(mktemp -d)
     trap 'rm -rf "$weinpraefix"' EXIT
     WINEPREFIX=$weinpraefix WINEDEBUG=-all ctest --test-dir build-win --output-on-failure

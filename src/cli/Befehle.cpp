@@ -6,6 +6,7 @@
 #include "cli/BefehlExport.h"
 #include "cli/BefehlRanking.h"
 #include "cli/BefehlStatus.h"
+#include "cli/BefehlTeams.h"
 #include "cli/BefehlText.h"
 #include "cli/CliFehler.h"
 #include "cli/TurnierJson.h"
@@ -65,6 +66,8 @@ const std::vector<TBefehl>& Befehle() {
         {"create", CreateAufruf, CreateBeschreibung, BefehlCreate},
         {"export", ExportAufruf, ExportBeschreibung, BefehlExport},
         {"text", TextAufruf, TextBeschreibung, BefehlText},
+        {"export-teams", ExportTeamsAufruf, ExportTeamsBeschreibung, BefehlExportTeams},
+        {"import-teams", ImportTeamsAufruf, ImportTeamsBeschreibung, BefehlImportTeams},
     };
     return Liste;
 }

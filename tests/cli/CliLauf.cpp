@@ -72,7 +72,10 @@ void CliTest::TearDown() {
 
 TLauf CliTest::Starten(const std::vector<std::string>& AArgumente,
                        const std::optional<std::filesystem::path>& AEingabe) const {
-    std::string Befehl = "cd " + Quoten(FOrdner.string()) + " && " + Quoten(RUNDORA_CLI);
+    // Settings and backups live in the scratch folder too, never in the user's own.
+    std::string Befehl = "cd " + Quoten(FOrdner.string()) +
+                         " && XDG_CONFIG_HOME=" + Quoten((FOrdner / ".config").string()) + " " +
+                         Quoten(RUNDORA_CLI);
     for (const auto& Argument : AArgumente) {
         Befehl += " " + Quoten(Argument);
     }

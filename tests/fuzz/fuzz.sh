@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes every input the program reads from outside: the tournament file (with its round trip),
-# the JSON input of "rundora-cli build", language files and the settings file.
+# the JSON input of "rundora-cli build", language files, the settings file and the team lists
+# the teams dialog and "rundora-cli import-teams" import.
 #
 #   tests/fuzz/fuzz.sh [SECONDS]   build the targets, then run each for SECONDS (default 60)
 #
@@ -13,7 +14,7 @@ cd "$(dirname "$0")/../.."
 
 sekunden=${1:-60}
 ordner=${RUNDORA_FUZZ_ORDNER:-build-fuzz}
-ziele=(turnierdatei turnierjson sprachdatei einstellungsdatei)
+ziele=(turnierdatei turnierjson sprachdatei einstellungsdatei mannschaftsimport)
 
 CC=clang CXX=clang++ cmake -S . -B "$ordner" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNDORA_WERROR=ON \
     -DRUNDORA_SANITIZE=ON -DRUNDORA_FUZZ=ON -DRUNDORA_GUI=OFF -DRUNDORA_BENCH=OFF \

@@ -3,10 +3,12 @@
 #include "data/FreieId.h"
 #include "data/Namen.h"
 #include "texts/Format.h"
+#include "texts/Pfadtext.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace rundora {
 
@@ -151,6 +153,8 @@ TMannschaftenTexte MannschaftenTexte() {
                         Translate("Teams", "PlayerColumn1", "Nr./Kürzel")};
     T.MannschaftHinzufuegen = Translate("Teams", "ButtonAddTeam", "&Mannschaft hinzufügen");
     T.SpielerHinzufuegen = Translate("Teams", "ButtonAddPlayer", "&Spieler hinzufügen");
+    T.Importieren = Translate("Teams", "ButtonImport", "&Importieren...");
+    T.Exportieren = Translate("Teams", "ButtonExport", "&Exportieren...");
     T.Ok = Translate("Teams", "ButtonOk", "O&K");
     T.Schliessen = Translate("Teams", "ButtonClose", "S&chließen");
     T.MenueHinzufuegen = Translate("Teams", "MenuAdd", "&Hinzufügen...");
@@ -368,8 +372,9 @@ TSpielerRec TSpielerBearbeitenZustand::Daten() const {
 
 // --- the teams list ---
 
-TMannschaftenZustand::TMannschaftenZustand(const TMannschaften& AMannschaften, TRueckfragen& ARueckfragen)
-    : FMannschaften(AMannschaften), FRueckfragen(ARueckfragen) {
+TMannschaftenZustand::TMannschaftenZustand(const TMannschaften& AMannschaften, TRueckfragen& ARueckfragen,
+                                           const TSpielplan* ASpielplan)
+    : FMannschaften(AMannschaften), FRueckfragen(ARueckfragen), FSpielplan(ASpielplan) {
     for (int i = 0; i < FMannschaften.Count(); ++i) {
         const TMannschaftRec M = FMannschaften.Get(i);
         FVergebeneMannschaftIds.insert(M.Id);
@@ -625,6 +630,125 @@ bool TMannschaftenZustand::Pruefen() {
         MannschaftZeigen(Fehlend.front());
         return false;
     }
+    return true;
+}
+
+std::optional<std::string> TMannschaftenZustand::ImportTextHolen(const TImportQuelle& AQuelle) {
+    TKnopfdialog Frage;
+    Frage.Titel = Translate("TeamImport", "SourceCaption", "Mannschaften importieren");
+    Frage.Text = Translate("TeamImport", "SourceText",
+                           "Woher kommen die Mannschaften?\r\n\r\nEine CSV-Datei hat eine Zeile je Spieler "
+                           "(oder je Mannschaft ohne Spieler) mit Spalten wie Mannschaft, Verein, Damen, "
+                           "Vorname, Nachname und Nummer. Aus einer Tabelle kopierte Zeilen kommen über die "
+                           "Zwischenablage.\r\n");
+    Frage.Knoepfe = {Translate("TeamImport", "SourceFile", "Aus &Datei..."),
+                     Translate("TeamImport", "SourceClipboard", "Aus der &Zwischenablage"), AbbrechenText()};
+    Frage.Standard = 0;
+    Frage.Abbrechen = 2;
+    const int Antwort = FRueckfragen.Knopfdialog(Frage);
+    if (Antwort == 1) {
+        std::optional<std::string> Text = AQuelle.Zwischenablage ? AQuelle.Zwischenablage() : std::nullopt;
+        if (!Text)
+            FRueckfragen.Information(
+                Translate("TeamImport", "ClipboardEmpty", "Die Zwischenablage enthält keinen Text."));
+        return Text;
+    }
+    if (Antwort != 0)
+        return std::nullopt;
+    const std::optional<std::string> Datei = FRueckfragen.DateiZumOeffnenWaehlen(
+        {Translate("TeamImport", "OpenTitle", "Mannschaftsliste importieren"),
+         AQuelle.Ordner,
+         {},
+         Translate("TeamImport", "OpenFilter",
+                   "Tabellen (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Alle Dateien (*.*)|*.*")});
+    if (!Datei)
+        return std::nullopt;
+    std::ifstream Strom(Utf8NachPfad(*Datei), std::ios::binary);
+    std::string Inhalt(MaxCsvBytes + 1, '\0');
+    Strom.read(Inhalt.data(), static_cast<std::streamsize>(Inhalt.size()));
+    if (Strom.bad() || (!Strom && !Strom.eof())) {
+        FRueckfragen.Fehler(
+            Format(Translate("TeamImport", "FileReadError", "Die Datei \"%s\" kann nicht gelesen werden."),
+                   {*Datei}));
+        return std::nullopt;
+    }
+    Inhalt.resize(static_cast<std::size_t>(Strom.gcount()));
+    return Inhalt;
+}
+
+bool TMannschaftenZustand::ImportBefehl(const TImportQuelle& AQuelle, const TZuordnungDialog& AZuordnung,
+                                        const TVorschauDialog& AVorschau) {
+    const std::optional<std::string> Text = ImportTextHolen(AQuelle);
+    if (!Text)
+        return false;
+    const TCsvErgebnis Csv = CsvLesen(*Text);
+    if (!Csv.Tabelle) {
+        FRueckfragen.Fehler(Csv.Fehler);
+        return false;
+    }
+    return ImportDurchfuehren(*Csv.Tabelle, AZuordnung, AVorschau);
+}
+
+bool TMannschaftenZustand::ImportDurchfuehren(const TCsvTabelle& ATabelle, const TZuordnungDialog& AZuordnung,
+                                              const TVorschauDialog& AVorschau) {
+    const std::optional<TSpaltenzuordnung> Erkannt = UeberschriftErkennen(ATabelle);
+    TSpaltenzuordnung Zuordnung = Erkannt.value_or(TSpaltenzuordnung{});
+    // Without a known header the user assigns the columns first.
+    bool ZuordnenS = !Erkannt || !ZuordnungPruefen(ATabelle, Zuordnung).empty();
+    for (;;) {
+        if (ZuordnenS) {
+            TSpaltenzuordnungZustand Schritt(ATabelle, Zuordnung, FRueckfragen);
+            if (!AZuordnung(Schritt))
+                return false;
+            Zuordnung = Schritt.Zuordnung();
+        }
+        const TImportVorschau Vorschau = ImportVorbereiten(ATabelle, Zuordnung, FMannschaften, FSpielplan,
+                                                           {FVergebeneMannschaftIds, FVergebeneSpielerIds});
+        const TImportVorschauZustand Anzeige(Vorschau);
+        FRueckfragen.Ansagen(ImportZusammenfassung(Vorschau));
+        const TVorschauAntwort Antwort = AVorschau(Anzeige);
+        if (Antwort == TVorschauAntwort::Zuordnen) {
+            ZuordnenS = true;
+            continue;
+        }
+        if (Antwort != TVorschauAntwort::Ok || !Vorschau.UebernahmeMoeglichS())
+            return false;
+        FMannschaften = Vorschau.Ergebnis;
+        FVergebeneMannschaftIds.insert(Vorschau.NeueMannschaftIds.begin(), Vorschau.NeueMannschaftIds.end());
+        FVergebeneSpielerIds.insert(Vorschau.NeueSpielerIds.begin(), Vorschau.NeueSpielerIds.end());
+        FFilter = TKategorieFilter::Alle;
+        AnzeigeAufbauen();
+        SetAuswahl(0);
+        FRueckfragen.Ansagen(
+            Format(Translate("TeamImport", "Taken", "Übernommen: %s."), {ImportZusammenfassung(Vorschau)}));
+        return true;
+    }
+}
+
+bool TMannschaftenZustand::ExportBefehl(const std::string& AOrdner) {
+    const std::optional<std::string> Datei = FRueckfragen.DateiZumSpeichernWaehlen(
+        {Translate("TeamImport", "SaveTitle", "Mannschaftsliste exportieren"), AOrdner,
+         Translate("TeamImport", "SaveName", "Mannschaften.csv"),
+         Translate("TeamImport", "SaveFilter", "CSV-Dateien (*.csv)|*.csv")});
+    if (!Datei)
+        return false;
+    std::filesystem::path Pfad = Utf8NachPfad(*Datei);
+    if (Pfad.extension().empty())
+        Pfad += ".csv";
+    const std::string Inhalt = MannschaftenCsv(FMannschaften);
+    std::ofstream Strom(Pfad, std::ios::binary | std::ios::trunc);
+    Strom.write(Inhalt.data(), static_cast<std::streamsize>(Inhalt.size()));
+    Strom.close();
+    if (!Strom) {
+        FRueckfragen.Fehler(Format(
+            Translate("GeneralMessages", "SaveError", "Die Datei \"%s\" konnte nicht gespeichert werden!"),
+            {PfadNachUtf8(Pfad)}));
+        return false;
+    }
+    FRueckfragen.Ansagen(FMannschaften.Count() == 1
+                             ? Translate("TeamImport", "Exported1", "1 Mannschaft exportiert.")
+                             : Format(Translate("TeamImport", "ExportedN", "%d Mannschaften exportiert."),
+                                      {int64_t(FMannschaften.Count())}));
     return true;
 }
 

@@ -5,6 +5,7 @@
 // the tournament sees it only when the caller takes the copy over after OK
 // (MannschaftenUebernehmen).
 
+#include "app/MannschaftenImportDialog.h"
 #include "data/Mannschaften.h"
 #include "texts/Rueckfragen.h"
 
@@ -40,6 +41,7 @@ struct TMannschaftenTexte {
     std::string MannschaftenListe, SpielerListe;
     std::vector<std::string> SpielerSpalten; // "Spieler", "Nr./Kürzel"
     std::string MannschaftHinzufuegen, SpielerHinzufuegen, Ok, Schliessen;
+    std::string Importieren, Exportieren; // "&Importieren...", "&Exportieren..."
     std::string MenueHinzufuegen, MenueBearbeiten, MenueEntfernen;
 };
 TMannschaftenTexte MannschaftenTexte();
@@ -151,7 +153,10 @@ using TSpielerDialog = std::function<bool(TSpielerBearbeitenZustand&)>;
 
 class TMannschaftenZustand {
 public:
-    TMannschaftenZustand(const TMannschaften& AMannschaften, TRueckfragen& ARueckfragen);
+    // ASpielplan: the schedule the teams belong to, for the import's structure protection; it
+    // must outlive the dialog.
+    TMannschaftenZustand(const TMannschaften& AMannschaften, TRueckfragen& ARueckfragen,
+                         const TSpielplan* ASpielplan = nullptr);
 
     const TMannschaften& Mannschaften() const { return FMannschaften; }
 
@@ -195,6 +200,14 @@ public:
     bool SpielerBearbeiten(const TSpielerDialog& ADialog);
     bool SpielerEntfernen();
 
+    // "&Importieren...": from a CSV file or the clipboard (the user chooses), the columns
+    // assigned where the first row names none, the preview; its OK takes the teams into the
+    // working copy. True when the working copy changed; the first imported team is focused.
+    bool ImportBefehl(const TImportQuelle& AQuelle, const TZuordnungDialog& AZuordnung,
+                      const TVorschauDialog& AVorschau);
+    // "&Exportieren...": the working copy as CSV into a file the user chooses.
+    bool ExportBefehl(const std::string& AOrdner);
+
     // OK: the limits, then the missing nations and clubs. False (the message has been shown and
     // the first team concerned selected) keeps the dialog open.
     bool Pruefen();
@@ -211,8 +224,14 @@ private:
     // One of the two switches (nation or club), with the notice when teams lack the field.
     void SchalterSetzen(bool ANationS, bool AAnS);
 
+    std::optional<std::string> ImportTextHolen(const TImportQuelle& AQuelle);
+    // The import's steps after reading: false when cancelled or refused.
+    bool ImportDurchfuehren(const TCsvTabelle& ATabelle, const TZuordnungDialog& AZuordnung,
+                            const TVorschauDialog& AVorschau);
+
     TMannschaften FMannschaften;
     TRueckfragen& FRueckfragen;
+    const TSpielplan* FSpielplan;
     TKategorieFilter FFilter = TKategorieFilter::Alle;
     std::vector<int> FGezeigt;
     int FAuswahl = -1;

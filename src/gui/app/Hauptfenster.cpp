@@ -816,7 +816,7 @@ void THauptfenster::BefehlHallen() {
 }
 
 void THauptfenster::BefehlMannschaften() {
-    TMannschaftenZustand Zustand(FDaten.Mannschaften, FRueckfragen);
+    TMannschaftenZustand Zustand(FDaten.Mannschaften, FRueckfragen, &FDaten.Spielplan);
     if (MannschaftenBearbeiten(this, Zustand) &&
         MannschaftenUebernehmen(FDaten.Mannschaften, Zustand.Mannschaften(), FDaten.Spielplan,
                                 FRueckfragen)) {

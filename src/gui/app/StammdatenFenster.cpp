@@ -16,7 +16,10 @@
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/clipbrd.h>
 #include <wx/combobox.h>
+#include <wx/dataobj.h>
 #include <wx/display.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -684,6 +687,190 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
+// Import: column assignment and preview
+
+class TSpaltenzuordnungForm : public TDialogBasis {
+public:
+    TSpaltenzuordnungForm(wxWindow* AOwner, TSpaltenzuordnungZustand& AZustand)
+        : TDialogBasis(AOwner, ImportTexte().ZuordnungTitel,
+                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
+          FZustand(AZustand), FTexte(ImportTexte()) {
+        HilfeKontextSetzen(this, hiMannschaften);
+        FListe = new TBerichtsliste(this, FTexte.Spaltenliste);
+        for (const std::string& Titel : FTexte.Spaltenkoepfe)
+            FListe->SpalteHinzufuegen(Titel, FromDIP(170), TSpaltenAusrichtung::Links);
+        FFeldLabel = Beschriftung(this);
+        FFeld = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, WxListe(FZustand.Feldnamen()));
+        FUeberschrift = new wxCheckBox(this, wxID_ANY, wxString());
+        FWeiter = new wxButton(this, wxID_OK, wxString());
+        FAbbrechen = new wxButton(this, wxID_CANCEL, wxString());
+        FWeiter->SetDefault();
+
+        auto* Feldzeile = new wxBoxSizer(wxHORIZONTAL);
+        Feldzeile->Add(FFeldLabel, wxSizerFlags().Centre().Border(wxRIGHT));
+        Feldzeile->Add(FFeld, wxSizerFlags(1));
+        auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
+        Schalter->Add(FWeiter, wxSizerFlags().Border(wxRIGHT));
+        Schalter->Add(FAbbrechen);
+        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+        Rahmen->Add(FListe, wxSizerFlags(1).Expand().Border());
+        Rahmen->Add(Feldzeile, wxSizerFlags().Expand().Border());
+        Rahmen->Add(FUeberschrift, wxSizerFlags().Border());
+        Rahmen->Add(Schalter, wxSizerFlags().Right().Border());
+        SetSizer(Rahmen);
+
+        FListe->BeiAuswahl([this] {
+            if (FListe->Auswahl() >= 0) {
+                FZustand.SetAuswahl(FListe->Auswahl());
+                FFeld->SetSelection(FZustand.FeldIndex());
+            }
+        });
+        FFeld->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+            FZustand.SetFeldIndex(FFeld->GetSelection());
+            // Rows filled anew, not one cell changed: screen readers keep the names of cells
+            // they have seen.
+            ZeilenFuellen(FListe, FZustand.Zeilen(), FZustand.Auswahl());
+        });
+        FUeberschrift->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            FZustand.SetUeberschriftS(FUeberschrift->GetValue());
+        });
+        FWeiter->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            if (FZustand.Pruefen())
+                EndModal(wxID_OK);
+            else
+                FListe->SetFocus();
+        });
+        ZeilenFuellen(FListe, FZustand.Zeilen(), FZustand.Auswahl());
+        FFeld->SetSelection(FZustand.FeldIndex());
+        FUeberschrift->SetValue(FZustand.UeberschriftS());
+        AttachControlEnter(this);
+        AnfangsfokusSetzen(FListe);
+        Einrichten();
+        BeschriftungenZuordnen(this);
+    }
+
+protected:
+    void CaptionZuweisen() override {
+        BeschriftungBinden(FFeldLabel, FFeld, FTexte.Feldwahl);
+        FUeberschrift->SetLabel(Wx(FTexte.Ueberschrift));
+        FWeiter->SetLabel(Wx(FTexte.Weiter));
+        FAbbrechen->SetLabel(Wx(FTexte.Abbrechen));
+    }
+    void SchalterEinrichten() override {
+        SchalterAngleichen({FWeiter, FAbbrechen});
+        FListe->SetMinSize(wxSize(TextBreite(FListe, std::string(60, 'n')), FromDIP(220)));
+        GetSizer()->SetSizeHints(this);
+    }
+
+private:
+    TSpaltenzuordnungZustand& FZustand;
+    TImportTexte FTexte;
+    TBerichtsliste* FListe = nullptr;
+    wxStaticText* FFeldLabel = nullptr;
+    wxChoice* FFeld = nullptr;
+    wxCheckBox* FUeberschrift = nullptr;
+    wxButton* FWeiter = nullptr;
+    wxButton* FAbbrechen = nullptr;
+};
+
+class TImportVorschauForm : public TDialogBasis {
+public:
+    TImportVorschauForm(wxWindow* AOwner, const TImportVorschauZustand& AZustand)
+        : TDialogBasis(AOwner, ImportTexte().VorschauTitel,
+                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
+          FZustand(AZustand), FTexte(ImportTexte()) {
+        HilfeKontextSetzen(this, hiMannschaften);
+        FZusammenfassung = new wxTextCtrl(this, wxID_ANY, Wx(FZustand.Zusammenfassung()), wxDefaultPosition,
+                                          wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY | wxTE_NOHIDESEL);
+        FListe = new TBerichtsliste(this, FTexte.Vorschauliste);
+        const std::vector<std::string> Spalten = VorschauSpalten();
+        for (std::size_t i = 0; i < Spalten.size(); ++i)
+            FListe->SpalteHinzufuegen(Spalten[i],
+                                      FromDIP(i == 0   ? 60
+                                              : i == 4 ? 360
+                                                       : 170),
+                                      TSpaltenAusrichtung::Links);
+        FOk = new wxButton(this, wxID_OK, wxString());
+        FZuordnen = new wxButton(this, wxID_ANY, wxString());
+        FAbbrechen = new wxButton(this, wxID_CANCEL, wxString());
+        FOk->SetDefault();
+        FOk->Enable(FZustand.OkMoeglichS());
+
+        auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
+        Schalter->Add(FZuordnen);
+        Schalter->AddStretchSpacer();
+        Schalter->Add(FOk, wxSizerFlags().Border(wxRIGHT));
+        Schalter->Add(FAbbrechen);
+        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+        Rahmen->Add(FZusammenfassung, wxSizerFlags().Expand().Border());
+        Rahmen->Add(FListe, wxSizerFlags(1).Expand().Border());
+        Rahmen->Add(Schalter, wxSizerFlags().Expand().Border());
+        SetSizer(Rahmen);
+
+        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            if (FZustand.OkMoeglichS())
+                EndModal(wxID_OK);
+        });
+        FZuordnen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            FAntwort = TVorschauAntwort::Zuordnen;
+            EndModal(wxID_CANCEL);
+        });
+        ZeilenFuellen(FListe, FZustand.Zeilen(), 0);
+        TextPopupAnhaengen(FZusammenfassung, TTextPopupArt::NurLesen);
+        AttachControlEnter(this);
+        // The summary first: it says what OK would do, and why it may not.
+        AnfangsfokusSetzen(FZusammenfassung);
+        Einrichten();
+        BeschriftungenZuordnen(this);
+    }
+
+    TVorschauAntwort Zeigen() {
+        const int Ergebnis = ShowModal();
+        if (FAntwort == TVorschauAntwort::Zuordnen)
+            return FAntwort;
+        return Ergebnis == wxID_OK ? TVorschauAntwort::Ok : TVorschauAntwort::Abbrechen;
+    }
+
+protected:
+    void CaptionZuweisen() override {
+        ZugaenglichenNamenSetzen(FZusammenfassung, FTexte.Zusammenfassung);
+        FOk->SetLabel(Wx(FTexte.Ok));
+        FZuordnen->SetLabel(Wx(FTexte.Zuordnen));
+        FAbbrechen->SetLabel(Wx(FTexte.Abbrechen));
+    }
+    void SchalterEinrichten() override {
+        SchalterAngleichen({FOk, FZuordnen, FAbbrechen});
+        FZusammenfassung->SetMinSize(
+            wxSize(TextBreite(FZusammenfassung, std::string(60, 'n')), MemoHoehe(FZusammenfassung, 3)));
+        FListe->SetMinSize(wxSize(-1, FromDIP(260)));
+        GetSizer()->SetSizeHints(this);
+    }
+
+private:
+    const TImportVorschauZustand& FZustand;
+    TImportTexte FTexte;
+    wxTextCtrl* FZusammenfassung = nullptr;
+    TBerichtsliste* FListe = nullptr;
+    wxButton* FOk = nullptr;
+    wxButton* FZuordnen = nullptr;
+    wxButton* FAbbrechen = nullptr;
+    TVorschauAntwort FAntwort = TVorschauAntwort::Abbrechen;
+};
+
+std::optional<std::string> ZwischenablageText() {
+    std::optional<std::string> Text;
+    if (!wxTheClipboard->Open())
+        return Text;
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
+        wxTextDataObject Daten;
+        if (wxTheClipboard->GetData(Daten))
+            Text = Utf8(Daten.GetText());
+    }
+    wxTheClipboard->Close();
+    return Text;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Teams list
 
 class TMannschaftenForm : public TDialogBasis {
@@ -709,6 +896,8 @@ public:
             FSpieler->SpalteHinzufuegen(Titel, FromDIP(130), TSpaltenAusrichtung::Mitte);
         FMannschaftHinzufuegen = new wxButton(this, wxID_ANY, wxString());
         FSpielerHinzufuegen = new wxButton(this, wxID_ANY, wxString());
+        FImportieren = new wxButton(this, wxID_ANY, wxString());
+        FExportieren = new wxButton(this, wxID_ANY, wxString());
         FOk = new wxButton(this, wxID_OK, wxString());
         FSchliessen = new wxButton(this, wxID_CANCEL, wxString());
         FOk->SetDefault();
@@ -725,7 +914,9 @@ public:
         Listen->Add(FSpieler, wxSizerFlags(38).Expand());
         auto* Unten = new wxBoxSizer(wxHORIZONTAL);
         Unten->Add(FMannschaftHinzufuegen, wxSizerFlags().Border(wxRIGHT));
-        Unten->Add(FSpielerHinzufuegen);
+        Unten->Add(FSpielerHinzufuegen, wxSizerFlags().Border(wxRIGHT));
+        Unten->Add(FImportieren, wxSizerFlags().Border(wxRIGHT));
+        Unten->Add(FExportieren);
         Unten->AddStretchSpacer();
         Unten->Add(FOk, wxSizerFlags().Border(wxRIGHT));
         Unten->Add(FSchliessen);
@@ -752,6 +943,8 @@ public:
                                      [this](wxCommandEvent&) { Ausfuehren(FMannschaften, lbHinzufuegen); });
         FSpielerHinzufuegen->Bind(wxEVT_BUTTON,
                                   [this](wxCommandEvent&) { Ausfuehren(FSpieler, lbHinzufuegen); });
+        FImportieren->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Importieren(); });
+        FExportieren->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.ExportBefehl({}); });
         FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             const bool OkS = FZustand.Pruefen();
             Auffrischen();
@@ -779,6 +972,15 @@ public:
                                                        : FZustand.MannschaftBearbeitenMoeglichS()));
             });
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& AEvent) {
+            const int Taste = AEvent.GetKeyCode();
+            if (AEvent.GetModifiers() == wxMOD_CONTROL && (Taste == 'I' || Taste == 'i')) {
+                Importieren();
+                return;
+            }
+            if (AEvent.GetModifiers() == wxMOD_CONTROL && (Taste == 'E' || Taste == 'e')) {
+                FZustand.ExportBefehl({});
+                return;
+            }
             const TListenBefehl Befehl = ListenBefehlVonTaste(AEvent);
             for (TBerichtsliste* Liste : {FMannschaften, FSpieler})
                 if (Befehl != lbKeiner && FokusInnerhalb(Liste)) {
@@ -811,11 +1013,14 @@ protected:
         ZugaenglichenNamenSetzen(FInfo, FTexte.InformationName);
         FMannschaftHinzufuegen->SetLabel(Wx(FTexte.MannschaftHinzufuegen));
         FSpielerHinzufuegen->SetLabel(Wx(FTexte.SpielerHinzufuegen));
+        FImportieren->SetLabel(Wx(FTexte.Importieren));
+        FExportieren->SetLabel(Wx(FTexte.Exportieren));
         FOk->SetLabel(Wx(FTexte.Ok));
         FSchliessen->SetLabel(Wx(FTexte.Schliessen));
     }
     void SchalterEinrichten() override {
-        SchalterAngleichen({FMannschaftHinzufuegen, FSpielerHinzufuegen, FOk, FSchliessen});
+        SchalterAngleichen(
+            {FMannschaftHinzufuegen, FSpielerHinzufuegen, FImportieren, FExportieren, FOk, FSchliessen});
         FInfo->SetMinSize(wxSize(TextBreite(FInfo, std::string(40, 'n')), MemoHoehe(FInfo, 5)));
         GetSizer()->SetSizeHints(this);
     }
@@ -892,6 +1097,20 @@ private:
         FSpielerHinzufuegen->Enable(FZustand.SpielerHinzufuegenMoeglichS());
     }
 
+    void Importieren() {
+        const TZuordnungDialog Zuordnung = [this](TSpaltenzuordnungZustand& AZustand) {
+            TSpaltenzuordnungForm Form(this, AZustand);
+            return Form.ShowModal() == wxID_OK;
+        };
+        const TVorschauDialog Vorschau = [this](const TImportVorschauZustand& AZustand) {
+            TImportVorschauForm Form(this, AZustand);
+            return Form.Zeigen();
+        };
+        if (FZustand.ImportBefehl({{}, ZwischenablageText}, Zuordnung, Vorschau))
+            Auffrischen();
+        FMannschaften->SetFocus();
+    }
+
     void Ausfuehren(TBerichtsliste* AListe, TListenBefehl ABefehl) {
         const TMannschaftDialog Mannschaft = [this](TMannschaftBearbeitenZustand& AZustand) {
             TMannschaftForm Form(this, AZustand);
@@ -941,6 +1160,8 @@ private:
     TBerichtsliste* FSpieler = nullptr;
     wxButton* FMannschaftHinzufuegen = nullptr;
     wxButton* FSpielerHinzufuegen = nullptr;
+    wxButton* FImportieren = nullptr;
+    wxButton* FExportieren = nullptr;
     wxButton* FOk = nullptr;
     wxButton* FSchliessen = nullptr;
     std::unique_ptr<TListViewBreitenTracker> FTracker;

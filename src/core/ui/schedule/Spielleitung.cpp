@@ -390,7 +390,7 @@ void TSpielleitungZustand::HallenBearbeiten(const THallenDialogOeffnen& ADialog)
 
 void TSpielleitungZustand::MannschaftenBearbeiten(const TMannschaftenDialogOeffnen& ADialog) {
     FBearbeitung.EinstellungenSpeichern(Tab());
-    TMannschaftenZustand Dialog(FTurnier.Mannschaften, FRueckfragen);
+    TMannschaftenZustand Dialog(FTurnier.Mannschaften, FRueckfragen, &FBearbeitung.Arbeitskopie());
     if (ADialog(Dialog))
         Stammdatenuebernahme([&] {
             return MannschaftenUebernehmen(FTurnier.Mannschaften, Dialog.Mannschaften(),
