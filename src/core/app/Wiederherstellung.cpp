@@ -39,8 +39,11 @@ std::string Pruefsumme(std::string_view AInhalt) {
         H ^= static_cast<unsigned char>(Z);
         H *= 1099511628211ull;
     }
-    char Text[17];
-    std::snprintf(Text, sizeof Text, "%016llX", static_cast<unsigned long long>(H));
+    // Written digit by digit: the C library of the Windows build knows no "%llX" everywhere.
+    static constexpr char Ziffern[] = "0123456789ABCDEF";
+    std::string Text(16, '0');
+    for (int i = 15; i >= 0; --i, H >>= 4)
+        Text[static_cast<std::size_t>(i)] = Ziffern[H & 0xF];
     return Text;
 }
 
