@@ -5,10 +5,13 @@
 #include "app/Programmeinstellungen.h"
 #include "data/DateiZugriff.h"
 #include "data/Daten.h"
+#include "data/DatenDatei.h"
+#include "data/DatenFehler.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
 
+#include <chrono>
 #include <system_error>
 
 namespace rundora {
@@ -77,6 +80,20 @@ std::string SpeicherGrund(const TDaten& ADaten) {
     return Abgelehnt.empty() ? ADaten.SystemFehlerText() : Abgelehnt;
 }
 
+// When the file was last written, in the user's time; nothing when that cannot be read.
+std::optional<TZeitpunkt> DateiZeit(std::string_view APfad) {
+    std::error_code Fehler;
+    const auto Zeit = fs::last_write_time(Utf8NachPfad(APfad), Fehler);
+    if (Fehler)
+        return std::nullopt;
+    return AusSystemzeit(std::chrono::file_clock::to_sys(Zeit));
+}
+
+bool DateiVorhanden(std::string_view APfad) {
+    std::error_code Fehler;
+    return !APfad.empty() && fs::is_regular_file(Utf8NachPfad(APfad), Fehler);
+}
+
 std::string MitGrund(std::string AText, const std::string& AGrund) {
     if (!IstLeer(AGrund))
         AText += "\r\n\r\n" + AGrund;
@@ -132,6 +149,8 @@ bool TDateiverwaltung::SpeichernFrage() {
     case TJaNeinAbbrechen::Ja:
         return SpeichernBefehl();
     case TJaNeinAbbrechen::Nein:
+        // The user does not want the changes: their snapshot goes with them.
+        WiederherstellungEntfernen();
         return true;
     case TJaNeinAbbrechen::Abbrechen:
         break;
@@ -153,10 +172,17 @@ bool TDateiverwaltung::DateiOeffnen(std::string_view APfad) {
 
     // Into a scratch object first: a damaged file must not leave half a tournament behind.
     TDaten Neu;
-    if (!Neu.LoadFromFile(Utf8NachPfad(Pfad))) {
+    const bool GeladenS = Neu.LoadFromFile(Utf8NachPfad(Pfad));
+    // Changes a crash kept from this file come first; restored, they are what the user sees.
+    if (const auto Stand = FWiederherstellung ? FWiederherstellung->FuerDatei(Pfad) : std::nullopt;
+        Stand && WiederherstellungAnbieten(*Stand, GeladenS ? &Neu : nullptr) == TAngebot::Wiederhergestellt)
+        return true;
+    if (!GeladenS) {
         OeffnenFehlgeschlagen(Pfad, Neu.LadeFehlerText());
         return false;
     }
+    WiederherstellungEntfernen();
+    FWiederhergestelltS = false;
     FWiederherstellungsOriginalDatei.clear();
     LetztenOrdnerMerken(Pfad);
     HistoryHinzufuegen(Pfad);
@@ -252,6 +278,9 @@ bool TDateiverwaltung::DateiSchreiben(const std::string& AZiel) {
     }
     FDaten.SpeichernS = false;
     FWiederherstellungsOriginalDatei.clear();
+    // Saved cleanly: nothing is left to recover.
+    WiederherstellungEntfernen();
+    FWiederhergestelltS = false;
     LetztenOrdnerMerken(AZiel);
     HistoryHinzufuegen(AZiel);
     // Only now, with the new file in place, may old copies go; failures only leave copies behind.
@@ -271,6 +300,8 @@ bool TDateiverwaltung::SchliessenOk() {
         return false;
     if (!FFilename.empty())
         FEinstellungen.LetzterDateiPfad = DateinameBekanntS() ? Ordner(FFilename) : FFilename;
+    WiederherstellungEntfernen();
+    FWiederhergestelltS = false;
     FDaten.Clear();
     FWiederherstellungsOriginalDatei.clear();
     SetFilename("");
@@ -293,6 +324,7 @@ bool TDateiverwaltung::SicherungLaden(const fs::path& ASicherung, std::string_vi
     FDaten.Assign(Neu);
     // Unsaved on purpose: the working state lives only in memory until the user saves it.
     FDaten.SpeichernS = true;
+    FWiederhergestelltS = false;
     FWiederherstellungsOriginalDatei = Trimmen(AOriginal);
     if (!FWiederherstellungsOriginalDatei.empty())
         LetztenOrdnerMerken(FWiederherstellungsOriginalDatei);
@@ -307,6 +339,146 @@ bool TDateiverwaltung::SicherungLaden(const fs::path& ASicherung, std::string_vi
                                                          : FWiederherstellungsOriginalDatei}),
         TMeldungsklang::Information);
     return true;
+}
+
+// --- Recovery snapshot -------------------------------------------------------------------------
+
+void TDateiverwaltung::WiederherstellungEntfernen() {
+    if (FWiederherstellung)
+        FWiederherstellung->Entfernen();
+}
+
+void TDateiverwaltung::AenderungSichern(const TDaten& ASichtbar, bool AGeaendertS) {
+    if (!FWiederherstellung)
+        return;
+    if (!AGeaendertS) {
+        WiederherstellungEntfernen();
+        return;
+    }
+    std::string Fehler;
+    if (FWiederherstellung->Schreiben(ASichtbar, DateinameBekanntS() ? FFilename : std::string(), Fehler)) {
+        FSicherungsfehlerGemeldetS = false;
+        return;
+    }
+    // A full disk fails at every change; the user hears it once, and again only after writing
+    // worked in between.
+    if (std::exchange(FSicherungsfehlerGemeldetS, true))
+        return;
+    FRueckfragen.Ansagen(Translate("Recovery", "AnnounceWriteFailed", "Wiederherstellung nicht möglich."));
+    FRueckfragen.Warnung(WiederherstellungSchreibfehlerText(Fehler));
+}
+
+void TDateiverwaltung::AenderungSichern() {
+    AenderungSichern(FDaten, FDaten.SpeichernS);
+}
+
+bool TDateiverwaltung::StartWiederherstellung() {
+    if (!FWiederherstellung)
+        return false;
+    for (const TWiederherstellungsStand& Stand : FWiederherstellung->Auflisten()) {
+        // The file it belongs to is opened, and opening offers it.
+        if (!Stand.BeschaedigtS && DateiVorhanden(Stand.Original)) {
+            if (DateiOeffnen(Stand.Original))
+                return true;
+            continue;
+        }
+        if (WiederherstellungAnbieten(Stand, nullptr) == TAngebot::Wiederhergestellt)
+            return true;
+    }
+    return false;
+}
+
+TDateiverwaltung::TAngebot TDateiverwaltung::WiederherstellungAnbieten(const TWiederherstellungsStand& AStand,
+                                                                       const TDaten* AGespeichert) {
+    TWiederherstellungsStand Stand = AStand;
+    TDaten Neu;
+    if (!Stand.BeschaedigtS) {
+        try {
+            DateiInhaltLesen(Stand.Inhalt, Neu);
+        } catch (const std::exception& E) {
+            Stand.BeschaedigtS = true;
+            Stand.Fehler = E.what();
+        }
+    }
+    if (Stand.BeschaedigtS) {
+        Beiseitelegen(Stand);
+        return TAngebot::Verworfen;
+    }
+    const std::optional<TZeitpunkt> Dateizeit =
+        DateiVorhanden(Stand.Original) ? DateiZeit(Stand.Original) : std::nullopt;
+    TKnopfdialog Frage{
+        WiederherstellungTitel(),
+        WiederherstellungAngebotText(Stand, Neu.Name, FehlendeErgebnisse(Neu, AGespeichert), Dateizeit),
+        {WiederherstellenKnopf(), VerwerfenKnopf()},
+        0,
+        1,
+        TMeldungsklang::Frage};
+    if (FRueckfragen.Knopfdialog(Frage) != 0) {
+        Beiseitelegen(Stand);
+        return TAngebot::Verworfen;
+    }
+    // The tournament shown so far gives way; its own snapshot goes with it.
+    WiederherstellungEntfernen();
+    FDaten.Assign(Neu);
+    FDaten.SpeichernS = true;
+    FWiederhergestelltS = true;
+    FWiederherstellung->Uebernehmen(Stand);
+    if (DateiVorhanden(Stand.Original)) {
+        // Bound to its file again: Ctrl+S saves there, with the file's backup first.
+        FWiederherstellungsOriginalDatei.clear();
+        LetztenOrdnerMerken(Stand.Original);
+        HistoryHinzufuegen(Stand.Original);
+        SetFilename(Stand.Original);
+    } else {
+        FWiederherstellungsOriginalDatei = Stand.Original;
+        if (!Stand.Original.empty())
+            LetztenOrdnerMerken(Stand.Original);
+        SetFilename("");
+    }
+    Melden(FAnzeige.EinstellungenSchreiben);
+    FRueckfragen.Ansagen(
+        Translate("Recovery", "AnnounceRestored", "Änderungen wiederhergestellt, noch nicht gespeichert."));
+    return TAngebot::Wiederhergestellt;
+}
+
+void TDateiverwaltung::Beiseitelegen(const TWiederherstellungsStand& AStand) {
+    std::error_code Fehler;
+    if (!AStand.BeschaedigtS) {
+        std::string Grund;
+        if (FSicherungen.StandAufnehmen(AStand.Inhalt, AStand.Original, Grund)) {
+            fs::remove(AStand.Datei, Fehler);
+            FRueckfragen.Ansagen(
+                Translate("Recovery", "AnnounceDiscarded", "Änderungen bei den Sicherungen aufbewahrt."));
+            return;
+        }
+        // Kept where it is, so that it is offered again rather than lost.
+        FRueckfragen.Fehler(Format(Translate("Recovery", "SetAsideFailed",
+                                             "Die gefundenen Änderungen konnten nicht zu den Sicherungen "
+                                             "gelegt werden.\r\nGrund: %s\r\n\r\nSie bleiben unter \"%s\" "
+                                             "erhalten und werden wieder angeboten."),
+                                   {Grund, PfadNachUtf8(AStand.Datei)}));
+        return;
+    }
+    // A damaged snapshot is moved as it is, under a name no list of backups takes for a
+    // tournament file: whoever looks into it later finds every byte.
+    std::string Beiseite;
+    if (OrdnerAnlegen(FSicherungen.Ordner(), TDateiRechte::Privat, Fehler)) {
+        const std::string Basis =
+            PfadNachUtf8(AStand.Datei.stem()) + "_beschaedigt_" + ZeitstempelText(LokaleZeitJetzt());
+        fs::path Ziel = FSicherungen.Ordner() / Utf8NachPfad(Basis + ".rdw");
+        for (int Nummer = 1; fs::exists(Ziel, Fehler); ++Nummer)
+            Ziel = FSicherungen.Ordner() / Utf8NachPfad(Basis + "_" + std::to_string(Nummer) + ".rdw");
+        fs::rename(AStand.Datei, Ziel, Fehler);
+        if (Fehler) {
+            fs::copy_file(AStand.Datei, Ziel, Fehler);
+            if (!Fehler)
+                fs::remove(AStand.Datei, Fehler);
+        }
+        if (!Fehler)
+            Beiseite = PfadNachUtf8(Ziel);
+    }
+    FRueckfragen.Ansagen(Translate("Recovery", "AnnounceDamaged", "Wiederherstellung beschädigt."));
+    FRueckfragen.Fehler(WiederherstellungBeschaedigtText(AStand, Beiseite));
 }
 
 } // namespace rundora

@@ -5,6 +5,7 @@
 // list and the last folder. Questions and messages go through TRueckfragen.
 
 #include "app/Sicherungen.h"
+#include "app/Wiederherstellung.h"
 #include "texts/Rueckfragen.h"
 
 #include <functional>
@@ -70,7 +71,31 @@ public:
     // After every successful open and save.
     void HistoryHinzufuegen(std::string_view APfad);
 
+    // --- Recovery snapshot --------------------------------------------------------------------
+    // Without it nothing is written or offered (the command line and most tests).
+    void WiederherstellungSetzen(TWiederherstellung& AWiederherstellung) {
+        FWiederherstellung = &AWiederherstellung;
+    }
+    // After a change the user confirmed: ASichtbar is the tournament as the user sees it (the
+    // schedule window's working copy included). Without unsaved changes (AGeaendertS false) the
+    // snapshot goes. A snapshot that cannot be written is told once, not at every change.
+    void AenderungSichern(const TDaten& ASichtbar, bool AGeaendertS);
+    void AenderungSichern();
+    // At start without a file: offers what a run that ended without saving left behind. True
+    // when a tournament was restored or opened.
+    bool StartWiederherstellung();
+    // The open tournament was restored from a snapshot and is not saved yet.
+    bool WiederhergestelltS() const { return FWiederhergestelltS; }
+    // The snapshot of this run goes (the program ends after the save question).
+    void WiederherstellungEntfernen();
+
 private:
+    enum class TAngebot { Wiederhergestellt, Verworfen, Abgebrochen };
+    // Asks about AStand; AGespeichert is the file's state as saved (nullptr: none to compare).
+    TAngebot WiederherstellungAnbieten(const TWiederherstellungsStand& AStand, const TDaten* AGespeichert);
+    // A snapshot the user did not want (or that cannot be read) goes into the backups folder.
+    void Beiseitelegen(const TWiederherstellungsStand& AStand);
+
     // Backs up and writes the tournament to AZiel; only a successful write binds it to AZiel.
     bool DateiSchreiben(const std::string& AZiel);
     // Says that opening failed, then shows the error with AGrund below it.
@@ -86,6 +111,9 @@ private:
     std::string FDatenPath;
     std::string FFilename;
     std::string FWiederherstellungsOriginalDatei;
+    TWiederherstellung* FWiederherstellung = nullptr;
+    bool FWiederhergestelltS = false;
+    bool FSicherungsfehlerGemeldetS = false;
 };
 
 } // namespace rundora

@@ -138,10 +138,11 @@ bool TIniDatei::Laden(const std::filesystem::path& ADatei) {
 
 bool TIniDatei::Speichern(const std::filesystem::path& ADatei) const {
     try {
+        // Settings and the backups' index belong to the user alone.
         std::error_code Fehler;
         if (ADatei.has_parent_path())
-            std::filesystem::create_directories(ADatei.parent_path(), Fehler);
-        return DateiSicherErsetzen(ADatei, Text());
+            OrdnerAnlegen(ADatei.parent_path(), TDateiRechte::Privat, Fehler);
+        return DateiSicherErsetzen(ADatei, Text(), TDateiRechte::Privat);
     } catch (const std::exception&) {
         return false;
     }

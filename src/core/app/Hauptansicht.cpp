@@ -22,7 +22,11 @@ std::string KurztastenText(const TKurztaste& K) {
     return Text + K.Taste;
 }
 
-std::string Statustext(const TDaten& D, const TStatusKurztasten& K) {
+std::string Statustext(const TDaten& D, const TStatusKurztasten& K, bool AWiederhergestelltS) {
+    if (D.SpeichernS && AWiederhergestelltS)
+        return Format(Translate("Main", "StatusRestored",
+                                "Wiederhergestellte Änderungen noch nicht gespeichert – %s speichert."),
+                      {K.Speichern});
     if (D.SpeichernS)
         return Format(Translate("Main", "StatusUnsaved", "Änderungen noch nicht gespeichert – %s speichert."),
                       {K.Speichern});
@@ -140,8 +144,13 @@ std::string AngezeigterName(std::string_view AFilename) {
     return PfadNachUtf8(Name);
 }
 
-std::string Fenstertitel(std::string_view AFilename) {
-    return Format("%s - %s", {AngezeigterName(AFilename), Versionstitel()});
+std::string Fenstertitel(std::string_view AFilename, bool AWiederhergestelltS) {
+    const std::string Name =
+        AWiederhergestelltS
+            ? Format(Translate("Main", "TitleRestored", "%s (wiederhergestellt, nicht gespeichert)"),
+                     {AngezeigterName(AFilename)})
+            : AngezeigterName(AFilename);
+    return Format("%s - %s", {Name, Versionstitel()});
 }
 
 std::string StartDateiParameter(const std::vector<std::string>& AParameter) {

@@ -36,8 +36,10 @@ struct TStatusKurztasten {
     std::string Spielplan;
 };
 
-// The next step for the user, or the reminder of unsaved changes, which always comes first.
-std::string Statustext(const TDaten& ADaten, const TStatusKurztasten& AKurztasten);
+// The next step for the user, or the reminder of unsaved changes, which always comes first (and
+// says so when they were restored after a crash).
+std::string Statustext(const TDaten& ADaten, const TStatusKurztasten& AKurztasten,
+                       bool AWiederhergestelltS = false);
 
 // Field contents: "2 Herren, 1 Damen, 0 gemeinsam", "4 Herren, 3 Damen", "Kein"/"Vorhanden".
 std::string HallenText(const TDaten& ADaten);
@@ -68,8 +70,9 @@ std::string SperrText(TSperrgrund AGrund, std::string_view ACaption);
 std::string FilenameNormalisieren(std::string_view AWert);
 // "Turnier.rdx", or "KeinName" without a file name.
 std::string AngezeigterName(std::string_view AFilename);
-// "Turnier.rdx - Rundora V1.0.0 (Beta 2)".
-std::string Fenstertitel(std::string_view AFilename);
+// "Turnier.rdx - Rundora V1.0.0 (Beta 2)"; "Turnier.rdx (wiederhergestellt, nicht gespeichert)
+// - ..." while changes restored after a crash are not saved yet.
+std::string Fenstertitel(std::string_view AFilename, bool AWiederhergestelltS = false);
 
 // The tournament file named on the command line: the first parameter, trimmed, that is not a
 // language switch ("/L:en", "-l:", at least three characters); empty without one.

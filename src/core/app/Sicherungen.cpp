@@ -210,30 +210,56 @@ bool TSicherungen::SicherungErstellen(const fs::path& APfad, std::string& AFehle
     std::error_code Fehler;
     if (!fs::exists(APfad, Fehler))
         return true;
-
     const fs::path Original = Erweitert(APfad);
-    const std::string OriginalText = PfadNachUtf8(Original);
+    return Aufnehmen(PfadNachUtf8(Original), AFehler, [&](const fs::path& AZiel, std::string& AKopierFehler) {
+        return DateiKopieren(Original, AZiel, AKopierFehler, TDateiRechte::Privat);
+    });
+}
+
+bool TSicherungen::StandAufnehmen(std::string_view AInhalt, std::string_view AOriginal,
+                                  std::string& AFehler) {
+    FLetzteSicherung.clear();
+    const std::string Original =
+        AOriginal.empty() ? std::string() : PfadNachUtf8(Erweitert(Utf8NachPfad(AOriginal)));
+    return Aufnehmen(Original, AFehler, [&](const fs::path& AZiel, std::string& ASchreibFehler) {
+        // Never over an existing file: the name was free a moment ago, and a copy made meanwhile
+        // must stay.
+        if (fs::exists(AZiel)) {
+            ASchreibFehler = std::make_error_code(std::errc::file_exists).message();
+            return false;
+        }
+        return DateiSicherErsetzen(AZiel, AInhalt, ASchreibFehler, TDateiRechte::Privat);
+    });
+}
+
+bool TSicherungen::Aufnehmen(const std::string& AOriginal, std::string& AFehler,
+                             const std::function<bool(const fs::path&, std::string&)>& ASchreiben) {
+    std::error_code Fehler;
     fs::path Ziel;
     bool KopiertS = false;
     try {
-        fs::create_directories(FOrdner);
+        std::error_code OrdnerFehler;
+        if (!OrdnerAnlegen(FOrdner, TDateiRechte::Privat, OrdnerFehler))
+            throw fs::filesystem_error(OrdnerFehler.message(), FOrdner, OrdnerFehler);
         const TZeitpunkt Jetzt = FUhr();
         char Hash[16];
-        std::snprintf(Hash, sizeof Hash, "%08X", static_cast<unsigned>(PfadHash(OriginalText)));
-        const std::string Basis = SichererName(Original) + "_" + ZeitstempelText(Jetzt) + "_" + Hash;
+        std::snprintf(Hash, sizeof Hash, "%08X", static_cast<unsigned>(PfadHash(AOriginal)));
+        const std::string Basis =
+            SichererName(Utf8NachPfad(AOriginal)) + "_" + ZeitstempelText(Jetzt) + "_" + Hash;
         Ziel = FOrdner / Utf8NachPfad(Basis + ".rdx");
         for (int Nummer = 1; fs::exists(Ziel); ++Nummer)
             Ziel = FOrdner / Utf8NachPfad(Basis + "_" + std::to_string(Nummer) + ".rdx");
         // Never over an existing file: two saves in the same millisecond keep both copies.
         std::string KopierFehler;
-        if (!DateiKopieren(Original, Ziel, KopierFehler))
+        if (!ASchreiben(Ziel, KopierFehler))
             throw std::runtime_error(KopierFehler);
         KopiertS = true;
 
         TIniDatei Index;
         Index.Laden(IndexDatei());
         const std::string Sektion = IndexSektion(Ziel);
-        Index.SchreibeText(Sektion, "OriginalDatei", OriginalText);
+        if (!AOriginal.empty())
+            Index.SchreibeText(Sektion, "OriginalDatei", AOriginal);
         Index.SchreibeText(Sektion, "ZeitpunktExakt", ZeitstempelText(Jetzt));
         Index.SchreibeText(Sektion, "Zeitpunkt", ZeitpunktText(Jetzt));
         if (!Index.Speichern(IndexDatei()))

@@ -63,7 +63,12 @@ public:
     // needs no backup (true). On failure AFehler says why, and no copy made here is left behind.
     // Old copies are pruned separately, once the new file is safely written.
     bool SicherungErstellen(const std::filesystem::path& APfad, std::string& AFehler);
-    // The copy made by the last successful SicherungErstellen; empty when it made none.
+    // Keeps AInhalt, the bytes of a tournament file that exists nowhere else (a recovery snapshot
+    // the user set aside), as a backup of AOriginal (empty: of a tournament never saved). It is
+    // listed and restored like every other backup.
+    bool StandAufnehmen(std::string_view AInhalt, std::string_view AOriginal, std::string& AFehler);
+    // The copy made by the last successful SicherungErstellen or StandAufnehmen; empty when it
+    // made none.
     const std::filesystem::path& LetzteSicherung() const { return FLetzteSicherung; }
 
     // Every backup in the folder, newest first; one without an index entry is listed too, with
@@ -79,6 +84,10 @@ public:
     void AlleSicherungenBegrenzen(int AMax);
 
 private:
+    // Names a new backup of AOriginal, has ASchreiben make it there and records it in the index.
+    bool Aufnehmen(const std::string& AOriginal, std::string& AFehler,
+                   const std::function<bool(const std::filesystem::path&, std::string&)>& ASchreiben);
+
     std::filesystem::path FOrdner;
     TUhr FUhr;
     std::filesystem::path FLetzteSicherung;

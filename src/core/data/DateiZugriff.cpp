@@ -21,9 +21,9 @@ bool DateiSchrittScheitert(TDateiSchritt ASchritt) {
     return Naht() && Naht()(ASchritt);
 }
 
-bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AInhalt) {
+bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AInhalt, TDateiRechte ARechte) {
     std::string FehlerText;
-    return DateiSicherErsetzen(AZiel, AInhalt, FehlerText);
+    return DateiSicherErsetzen(AZiel, AInhalt, FehlerText, ARechte);
 }
 
 } // namespace rundora

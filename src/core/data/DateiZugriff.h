@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace rundora {
 
@@ -25,17 +26,32 @@ using TDatei = std::unique_ptr<std::FILE, TDateiSchliesser>;
 // platform can say so). On failure the result is empty and AFehlerText holds the system's text.
 TDatei DateiZumLesenOeffnen(const std::filesystem::path& APfad, std::string& AFehlerText);
 
+// Who may read what the program writes. A tournament file or a document is the user's to share:
+// a new one gets what the user's umask allows, an existing one keeps its mode. What lives in the
+// user's own folder (settings, backups, recovery snapshots, generated help) is private: files
+// 0600, folders 0700, also when an older file was more open. Windows keeps the user's profile
+// private by itself; there both are the same.
+enum class TDateiRechte { Umask, Privat };
+
 // Writes AInhalt completely to AZiel: first into a new file in the same folder, flushed to the
 // disk, which then replaces AZiel in one step. On failure AZiel is untouched, the temporary file
 // is gone, and the result is false; AFehlerText then holds the system's text.
-bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AInhalt);
 bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AInhalt,
-                         std::string& AFehlerText);
+                         TDateiRechte ARechte = TDateiRechte::Umask);
+bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AInhalt,
+                         std::string& AFehlerText, TDateiRechte ARechte = TDateiRechte::Umask);
 
 // Copies AQuelle to AZiel, which must not exist yet, in the same steps: AZiel appears only
 // complete and flushed to the disk, never over an existing file. On failure AZiel does not exist.
+// With Umask the copy takes the mode of AQuelle.
 bool DateiKopieren(const std::filesystem::path& AQuelle, const std::filesystem::path& AZiel,
-                   std::string& AFehlerText);
+                   std::string& AFehlerText, TDateiRechte ARechte = TDateiRechte::Umask);
+
+// Creates AOrdner with every missing folder above it; with Privat the folders made here are the
+// user's alone (0700). Folders that exist stay as they are. False (and AFehler set) on failure.
+bool OrdnerAnlegen(const std::filesystem::path& AOrdner, TDateiRechte ARechte, std::error_code& AFehler);
+// Makes a file that was written by other means the user's alone (0600); nothing on Windows.
+void DateiPrivatMachen(const std::filesystem::path& ADatei);
 
 // The steps of the two writes above, in order.
 enum class TDateiSchritt { dsAnlegen, dsSchreiben, dsLeeren, dsUmbenennen, dsOrdnerSichern };

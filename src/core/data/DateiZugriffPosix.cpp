@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,17 +59,32 @@ bool Gescheitert(TDateiSchritt ASchritt) {
     return true;
 }
 
+constexpr mode_t PrivaterModus = 0600;
+
+// The mode a new file gets: private, the mode to keep (of the file it replaces or copies), or
+// nothing, and then the umask decides.
+std::optional<mode_t> Modus(TDateiRechte ARechte, std::optional<mode_t> ABisher) {
+    if (ARechte == TDateiRechte::Privat)
+        return PrivaterModus;
+    return ABisher;
+}
+
 // A new file with the given content and permissions, flushed to the disk. On failure it is gone.
-bool NeueDateiSchreiben(const std::filesystem::path& APfad, std::string_view AInhalt, mode_t AModus,
-                        std::string& AFehlerText) {
+bool NeueDateiSchreiben(const std::filesystem::path& APfad, std::string_view AInhalt,
+                        std::optional<mode_t> AModus, std::string& AFehlerText) {
+    // Created with the mode it ends with where that is narrower than the umask's, so that not
+    // even the moment before fchmod lets anyone else in.
+    const mode_t Anlegen = AModus ? (*AModus & 0666) : 0666;
     const int Datei = Gescheitert(TDateiSchritt::dsAnlegen)
                           ? -1
-                          : ::open(APfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                          : ::open(APfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Anlegen);
     if (Datei < 0) {
         AFehlerText = std::strerror(errno);
         return false;
     }
-    ::fchmod(Datei, AModus);
+    // An explicit mode beats the umask (it is the one the file had, or the private one).
+    if (AModus)
+        ::fchmod(Datei, *AModus);
     bool OkS = !Gescheitert(TDateiSchritt::dsSchreiben) && AllesSchreiben(Datei, AInhalt);
     OkS = OkS && !Gescheitert(TDateiSchritt::dsLeeren) && ::fsync(Datei) == 0;
     int Grund = errno;
@@ -102,7 +118,7 @@ bool OrdnerSichern(const std::filesystem::path& APfad) {
 } // namespace
 
 bool DateiSicherErsetzen(const std::filesystem::path& AZielAngabe, std::string_view AInhalt,
-                         std::string& AFehlerText) {
+                         std::string& AFehlerText, TDateiRechte ARechte) {
     // A link stays a link: the file it points to is the one replaced.
     std::error_code Fehler;
     std::filesystem::path AZiel = AZielAngabe;
@@ -115,7 +131,9 @@ bool DateiSicherErsetzen(const std::filesystem::path& AZielAngabe, std::string_v
     struct stat Alt {};
     const bool AltVorhandenS = ::stat(AZiel.c_str(), &Alt) == 0;
     const std::filesystem::path Temporaer = TemporaererName(AZiel);
-    if (!NeueDateiSchreiben(Temporaer, AInhalt, AltVorhandenS ? Alt.st_mode & 07777 : 0666, AFehlerText))
+    const std::optional<mode_t> Bisher =
+        AltVorhandenS ? std::optional<mode_t>(Alt.st_mode & 07777) : std::nullopt;
+    if (!NeueDateiSchreiben(Temporaer, AInhalt, Modus(ARechte, Bisher), AFehlerText))
         return false;
 
     // Until the rename is on the disk, the old file stays reachable under a second name, so that
@@ -144,7 +162,7 @@ bool DateiSicherErsetzen(const std::filesystem::path& AZielAngabe, std::string_v
 }
 
 bool DateiKopieren(const std::filesystem::path& AQuelle, const std::filesystem::path& AZiel,
-                   std::string& AFehlerText) {
+                   std::string& AFehlerText, TDateiRechte ARechte) {
     std::string Inhalt;
     struct stat Quelle {};
     errno = 0;
@@ -161,7 +179,7 @@ bool DateiKopieren(const std::filesystem::path& AQuelle, const std::filesystem::
         }
     }
     const std::filesystem::path Temporaer = TemporaererName(AZiel);
-    if (!NeueDateiSchreiben(Temporaer, Inhalt, Quelle.st_mode & 07777, AFehlerText))
+    if (!NeueDateiSchreiben(Temporaer, Inhalt, Modus(ARechte, Quelle.st_mode & 07777), AFehlerText))
         return false;
     // A link under the final name fails when that name exists: an existing file is never
     // replaced. File systems without links get a rename after a look that nothing is there.
@@ -186,6 +204,29 @@ bool DateiKopieren(const std::filesystem::path& AQuelle, const std::filesystem::
         return false;
     }
     return true;
+}
+
+bool OrdnerAnlegen(const std::filesystem::path& AOrdner, TDateiRechte ARechte, std::error_code& AFehler) {
+    AFehler.clear();
+    if (AOrdner.empty())
+        return true;
+    if (std::filesystem::is_directory(AOrdner, AFehler))
+        return true;
+    // The folders above first; each one made here gets the mode asked for.
+    const std::filesystem::path Oben = AOrdner.parent_path();
+    if (!Oben.empty() && Oben != AOrdner && !OrdnerAnlegen(Oben, ARechte, AFehler))
+        return false;
+    const mode_t Modus = ARechte == TDateiRechte::Privat ? 0700 : 0777;
+    if (::mkdir(AOrdner.c_str(), Modus) != 0 && errno != EEXIST) {
+        AFehler = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    AFehler.clear();
+    return std::filesystem::is_directory(AOrdner, AFehler);
+}
+
+void DateiPrivatMachen(const std::filesystem::path& ADatei) {
+    ::chmod(ADatei.c_str(), PrivaterModus);
 }
 
 void NachDateizugriffWarten() {}

@@ -83,8 +83,10 @@ bool NeueDateiSchreiben(const std::filesystem::path& APfad, std::string_view AIn
 
 // The rename is written through to the disk by MoveFileExW itself; there is no separate step for
 // the folder.
+// The user's profile, where the private files live, is the user's alone on Windows; the
+// permissions asked for need nothing here.
 bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AInhalt,
-                         std::string& AFehlerText) {
+                         std::string& AFehlerText, TDateiRechte) {
     const std::filesystem::path Temporaer = TemporaererName(AZiel);
     if (!NeueDateiSchreiben(Temporaer, AInhalt, AFehlerText))
         return false;
@@ -98,7 +100,7 @@ bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AI
 }
 
 bool DateiKopieren(const std::filesystem::path& AQuelle, const std::filesystem::path& AZiel,
-                   std::string& AFehlerText) {
+                   std::string& AFehlerText, TDateiRechte) {
     std::string Inhalt;
     {
         std::ifstream Datei(AQuelle, std::ios::binary);
@@ -124,6 +126,16 @@ bool DateiKopieren(const std::filesystem::path& AQuelle, const std::filesystem::
     }
     return true;
 }
+
+bool OrdnerAnlegen(const std::filesystem::path& AOrdner, TDateiRechte, std::error_code& AFehler) {
+    AFehler.clear();
+    if (AOrdner.empty())
+        return true;
+    std::filesystem::create_directories(AOrdner, AFehler);
+    return !AFehler;
+}
+
+void DateiPrivatMachen(const std::filesystem::path&) {}
 
 void NachDateizugriffWarten() {
     Sleep(10);

@@ -663,6 +663,13 @@ bool TSpielplanBearbeitung::UngespeicherteAenderungenS(const TEinstellungsTab& A
     return !(Normalform(Kopie) == Normalform(FTurnier.Spielplan));
 }
 
+TSpielplan TSpielplanBearbeitung::SichtbarerSpielplan(const TEinstellungsTab& ATab) const {
+    TSpielplan Kopie;
+    Kopie.Assign(FSpielplan);
+    TabSchreiben(Kopie, FEinstellungenNr, ATab);
+    return Kopie;
+}
+
 bool TSpielplanBearbeitung::SpeichernSchalterAktivS(const TEinstellungsTab& ATab) const {
     return FTurnier.SpeichernS || UngespeicherteAenderungenS(ATab);
 }

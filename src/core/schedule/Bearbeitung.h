@@ -138,6 +138,8 @@ public:
     // operation marked it changed.
     bool UngespeicherteAenderungenS(const TEinstellungsTab& ATab) const;
     bool SpeichernSchalterAktivS(const TEinstellungsTab& ATab) const;
+    // The schedule as the window shows it: the working copy with the tab stored, applied or not.
+    TSpielplan SichtbarerSpielplan(const TEinstellungsTab& ATab) const;
     // Apply, OK and "Speichern": the tab is stored and the copy carried back when anything differs.
     void AenderungenUebernehmen(const TEinstellungsTab& ATab);
     // Closing: true when the window may close (after applying if the user wants that).

@@ -92,6 +92,31 @@ std::string DateiLesen(const fs::path& APfad) {
     return Text;
 }
 
+// The help pages live in the user's own folder (and while they are made, in the temporary one):
+// the user's alone, like everything else there. On Windows the profile is private already, and
+// these permissions only keep the files writable.
+void PrivatMachen(const fs::path& ADatei) {
+    std::error_code Fehler;
+    fs::permissions(ADatei, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
+                    Fehler);
+}
+
+void PrivatenOrdnerAnlegen(const fs::path& AOrdner, std::error_code& AFehler) {
+    std::vector<fs::path> Neu;
+    for (fs::path P = AOrdner; !P.empty() && !fs::exists(P, AFehler); P = P.parent_path()) {
+        Neu.push_back(P);
+        if (P == P.parent_path())
+            break;
+    }
+    fs::create_directories(AOrdner, AFehler);
+    if (AFehler)
+        return;
+    // Only the folders made here: a temporary folder shared by everyone stays as it is.
+    std::error_code Egal;
+    for (const fs::path& P : Neu)
+        fs::permissions(P, fs::perms::owner_all, fs::perm_options::replace, Egal);
+}
+
 // Written as UTF-8 with BOM and Windows line ends, so that every browser reads the page alike.
 void SeiteSchreiben(const fs::path& APfad, std::string_view AText) {
     std::string Ausgabe = "\xEF\xBB\xBF";
@@ -113,6 +138,7 @@ void SeiteSchreiben(const fs::path& APfad, std::string_view AText) {
     Datei.close();
     if (!Datei)
         throw THilfeFehler(fs::filesystem_error("", APfad, std::make_error_code(std::errc::io_error)).what());
+    PrivatMachen(APfad);
 }
 
 void Kopieren(const fs::path& AVon, const fs::path& ANach) {
@@ -120,6 +146,7 @@ void Kopieren(const fs::path& AVon, const fs::path& ANach) {
     fs::copy_file(AVon, ANach, fs::copy_options::overwrite_existing, Fehler);
     if (Fehler)
         throw THilfeFehler(fs::filesystem_error("", AVon, ANach, Fehler).what());
+    PrivatMachen(ANach);
 }
 
 // A folder that will not go at once (a virus scanner, a browser reading a page) gets two more
@@ -169,7 +196,7 @@ public:
     explicit TArbeitsordner(fs::path AOrdner) : FOrdner(std::move(AOrdner)) {
         OrdnerLoeschen(FOrdner);
         std::error_code Fehler;
-        fs::create_directories(FOrdner, Fehler);
+        PrivatenOrdnerAnlegen(FOrdner, Fehler);
         if (Fehler)
             throw THilfeFehler(fs::filesystem_error("", FOrdner, Fehler).what());
     }
@@ -274,7 +301,7 @@ void THilfeSystem::SpracheErzeugen(const std::string& ACode, const fs::path& AQu
 
     const fs::path Ziel = FOrdner.Ausgabe / Utf8NachPfad(ACode);
     std::error_code Fehler;
-    fs::create_directories(Ziel, Fehler);
+    PrivatenOrdnerAnlegen(Ziel, Fehler);
     if (Fehler)
         throw THilfeFehler(fs::filesystem_error("", Ziel, Fehler).what());
     for (int Id = hiHilfe; Id <= HilfeSeitenAnzahl; ++Id) {

@@ -52,6 +52,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <utility>
 
@@ -158,13 +159,15 @@ bool DateiVorhanden(const std::filesystem::path& APfad) {
 
 THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::string& AStartDatei)
     : wxFrame(nullptr, wxID_ANY, wxString()), FEinstellungen(EinstellungenAusDatei(AStartSprachcode)),
-      FSicherungen(TSicherungen::StandardOrdner()),
+      FSicherungen(TSicherungen::StandardOrdner()), FWiederherstellung(TWiederherstellung::StandardOrdner()),
       FRueckfragen([this] { return static_cast<wxWindow*>(this); }, [this] { SplashSchliessen(); }),
       FDateien(FDaten, FEinstellungen, FSicherungen, FRueckfragen,
                {[this] { TurnierAnzeigen(); }, [this] { VerlaufAnzeigen(); },
                 [this] { EinstellungenSchreiben(); }},
                DatenPathErmitteln()),
       FTimer1(this), FStartDatei(AStartDatei), FUpdateTimer(this) {
+    FWiederherstellung.ResteEntfernen();
+    FDateien.WiederherstellungSetzen(FWiederherstellung);
     // The language of the settings or the start; German when that cannot be loaded.
     if (!LoadLanguage(FEinstellungen.Sprache))
         LoadLanguage("de");
@@ -587,7 +590,7 @@ void THauptfenster::CaptionZuweisen() {
     if (FMenueDatei)
         MenueErstellen();
     ZugaenglichenNamenSetzen(FLogoPanel, Translate("Main", "LogoName", "Turnierlogo"));
-    SetTitle(Wx(Fenstertitel(FDateien.Filename())));
+    SetTitle(Wx(Fenstertitel(FDateien.Filename(), FDateien.WiederhergestelltS())));
     FStatustext.clear();
     UpdateStatustext();
     SchalterEinrichten();
@@ -723,7 +726,7 @@ void THauptfenster::GesperrtenBefehlMelden(wxCommandEvent& AEvent) {
 void THauptfenster::UpdateStatustext() {
     const TStatusKurztasten K{KurztastenText(KtSpeichern), KurztastenText(KtNeu), KurztastenText(KtHallen),
                               KurztastenText(KtMannschaften), KurztastenText(KtSpielplan)};
-    StatuszeileSetzen(Statustext(FDaten, K));
+    StatuszeileSetzen(Statustext(FDaten, K, FDateien.WiederhergestelltS()));
 }
 
 void THauptfenster::StatuszeileSetzen(const std::string& AText) {
@@ -802,6 +805,7 @@ void THauptfenster::Aendern(bool ANeuS) {
     if (!TurnierinformationenBearbeiten(this, Zustand))
         return;
     Zustand.Uebernehmen(FDaten);
+    FDateien.AenderungSichern();
     SetKopfdaten();
     UpdateAlles();
 }
@@ -811,6 +815,7 @@ void THauptfenster::BefehlHallen() {
     if (HallenBearbeiten(this, Zustand) &&
         HallenUebernehmen(FDaten.Hallen, Zustand.Hallen(), FDaten.Spielplan, FRueckfragen)) {
         FDaten.SpeichernS = true;
+        FDateien.AenderungSichern();
         UpdateAlles();
     }
 }
@@ -821,6 +826,7 @@ void THauptfenster::BefehlMannschaften() {
         MannschaftenUebernehmen(FDaten.Mannschaften, Zustand.Mannschaften(), FDaten.Spielplan,
                                 FRueckfragen)) {
         FDaten.SpeichernS = true;
+        FDateien.AenderungSichern();
         UpdateAlles();
     }
 }
@@ -832,8 +838,18 @@ void THauptfenster::SpielplanFensterZeigen(TSpielplanStartSeite AStartSeite) {
     const wxString HilfeText = Hilfe != nullptr ? Hilfe->GetItemLabel() : wxString();
     if (Hilfe != nullptr)
         Hilfe->SetItemLabel(HilfeText.BeforeFirst('\t'));
-    rundora::SpielplanFensterZeigen(this, FDaten, FRueckfragen, AStartSeite,
-                                    [this] { Speichern(!FDateien.DateinameBekanntS()); });
+    rundora::SpielplanFensterZeigen(
+        this, FDaten, FRueckfragen, AStartSeite, [this] { Speichern(!FDateien.DateinameBekanntS()); },
+        [this](const TDaten& ASichtbar, bool AUngespeichertS) {
+            // The snapshot's own share of a stored result, for the speed script.
+            const auto Beginn = std::chrono::steady_clock::now();
+            FDateien.AenderungSichern(ASichtbar, AUngespeichertS);
+            MessungEintragen(
+                "Wiederherstellung",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Beginn).count());
+        });
+    // What the window left behind: its changes applied, or none (then the snapshot goes).
+    FDateien.AenderungSichern();
     if (Hilfe != nullptr)
         Hilfe->SetItemLabel(HilfeText);
     UpdateAlles();
@@ -885,6 +901,7 @@ void THauptfenster::BefehlSicherungWiederherstellen() {
     }
     TSicherungWiederherstellenZustand Zustand(Liste);
     if (SicherungAuswaehlen(this, Zustand) && Zustand.Oeffnen(FDateien)) {
+        FDateien.AenderungSichern();
         SetKopfdaten();
         return;
     }
@@ -987,7 +1004,7 @@ void THauptfenster::SetActiveControl() {
 // What the file commands ask and show
 
 void THauptfenster::TurnierAnzeigen() {
-    SetTitle(Wx(Fenstertitel(FDateien.Filename())));
+    SetTitle(Wx(Fenstertitel(FDateien.Filename(), FDateien.WiederhergestelltS())));
     // The application's title follows the caption (task switchers show it).
     if (wxTheApp)
         wxTheApp->SetAppDisplayName(GetTitle());
@@ -1028,7 +1045,9 @@ void THauptfenster::ErsteAnzeige() {
     if (FStartAktionErledigtS)
         return;
     FStartAktionErledigtS = true;
-    if (!FStartDatei.empty() && DateiOeffnen(FStartDatei))
+    // A file named at start is opened, and offers what a crash kept of it; without one, whatever
+    // an earlier run left unsaved is offered.
+    if (!FStartDatei.empty() ? DateiOeffnen(FStartDatei) : FDateien.StartWiederherstellung())
         SetKopfdaten();
     // The splash stays its minimum time; a timer, so the window stays responsive meanwhile.
     if (FSplash) {
@@ -1162,6 +1181,9 @@ void THauptfenster::BeimSchliessen(wxCloseEvent& AEvent) {
             AEvent.Veto();
             return;
         }
+        // Saved, not wanted, or nothing changed. A close that cannot be refused (the system
+        // shutting down) asked nothing and keeps the snapshot.
+        FDateien.WiederherstellungEntfernen();
     }
     EinstellungenSchreiben();
     IsClosing = true;

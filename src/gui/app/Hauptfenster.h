@@ -8,6 +8,7 @@
 #include "app/Hauptansicht.h"
 #include "app/Programmeinstellungen.h"
 #include "app/Sicherungen.h"
+#include "app/Wiederherstellung.h"
 #include "data/Daten.h"
 #include "gui/app/Updater.h"
 #include "gui/ui/WxRueckfragen.h"
@@ -135,6 +136,7 @@ private:
     TDaten FDaten;
     TProgrammEinstellungen FEinstellungen;
     TSicherungen FSicherungen;
+    TWiederherstellung FWiederherstellung;
     TWxRueckfragen FRueckfragen;
     TDateiverwaltung FDateien;
 

@@ -27,7 +27,9 @@
 #include <clocale>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace rundora {
 
@@ -62,6 +64,16 @@ bool TRundoraApp::OnInit() {
     std::setlocale(LC_NUMERIC, "C");
     if (const char* Messdatei = std::getenv("RUNDORA_STARTZEIT_DATEI"); Messdatei && *Messdatei)
         Bind(wxEVT_IDLE, &TRundoraApp::ErstenLeerlaufMelden, this);
+    // For the desktop tests only: while the file named by RUNDORA_TESTPAUSE exists, every write
+    // through the file access waits with its new file complete but not yet in place, so that a
+    // test can kill the program in the middle of a write.
+    if (const char* Pause = std::getenv("RUNDORA_TESTPAUSE"); Pause && *Pause)
+        DateiFehlerNahtSetzen([Marke = std::filesystem::path(Pause)](TDateiSchritt ASchritt) {
+            std::error_code Fehler;
+            while (ASchritt == TDateiSchritt::dsUmbenennen && std::filesystem::exists(Marke, Fehler))
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return false;
+        });
 
     const std::vector<std::string> Parameter = Programmparameter();
     const std::string StartDatei = Absolut(StartDateiParameter(Parameter));

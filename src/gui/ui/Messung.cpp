@@ -41,6 +41,11 @@ void BeiLeerlauf(wxIdleEvent& AEvent) {
 
 } // namespace
 
+void MessungEintragen(const char* AName, double AMillisekunden) {
+    if (const char* Datei = Protokoll())
+        std::ofstream(Datei, std::ios::app) << AName << ' ' << AMillisekunden << '\n';
+}
+
 void MessungBeginnen(const char* AName) {
     if (Protokoll() == nullptr || wxTheApp == nullptr)
         return;

@@ -8,5 +8,7 @@
 namespace rundora {
 
 void MessungBeginnen(const char* AName);
+// A step timed by its caller, written at once as "<name> <milliseconds>".
+void MessungEintragen(const char* AName, double AMillisekunden);
 
 } // namespace rundora

@@ -60,6 +60,11 @@ TEST(HauptansichtTest, StatusLineNamesTheNextStep) {
     EXPECT_EQ(Statustext(TurnierMit(1, 2, 3), OhneFenster),
               "Spielplan vorhanden – Ergebnisse und Auswertungen: rundora-cli.");
     EXPECT_EQ(Statustext(TurnierMit(0, 2, 0), OhneFenster), "Nächster Schritt: Hallen hinzufügen – Strg+L.");
+    // Changes restored after a crash say so until they are saved.
+    EXPECT_EQ(Statustext(Ungespeichert, K, true),
+              "Wiederhergestellte Änderungen noch nicht gespeichert – Strg+S speichert.");
+    EXPECT_EQ(Statustext(TurnierMit(1, 2, 3), K, true),
+              "Spielplan vorhanden – Strg+P öffnet Ergebnisse und Auswertungen.");
 }
 
 TEST(HauptansichtTest, FieldsAndEnabling) {
@@ -108,6 +113,10 @@ TEST(HauptansichtTest, CaptionNamesTheFileOrKeinName) {
     EXPECT_EQ(Fenstertitel(""), "KeinName - Rundora V1.0.0 (Beta 2)");
     EXPECT_EQ(Fenstertitel("/home/anna/Süd Cup.rdx"), "Süd Cup.rdx - Rundora V1.0.0 (Beta 2)");
     EXPECT_EQ(Fenstertitel("/home/anna/"), "KeinName - Rundora V1.0.0 (Beta 2)");
+    EXPECT_EQ(Fenstertitel("/home/anna/Süd Cup.rdx", true),
+              "Süd Cup.rdx (wiederhergestellt, nicht gespeichert) - Rundora V1.0.0 (Beta 2)");
+    EXPECT_EQ(Fenstertitel("", true),
+              "KeinName (wiederhergestellt, nicht gespeichert) - Rundora V1.0.0 (Beta 2)");
     EXPECT_EQ(FilenameNormalisieren("/home/anna/"), "/home/anna/");
     EXPECT_EQ(FilenameNormalisieren("/home/anna/a.rdx"), "/home/anna/a.rdx");
     EXPECT_EQ(FilenameNormalisieren(""), "");

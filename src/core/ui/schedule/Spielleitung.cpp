@@ -244,7 +244,8 @@ std::string TSpielleitungZustand::RegisterCaption(TRegister ARegister) const {
 bool TSpielleitungZustand::RegisterZeigen(TRegister ARegister) {
     if (!RegisterSichtbarS(ARegister))
         return false;
-    if (FRegister == TRegister::Einstellungen)
+    const bool EinstellungenGespeichertS = FRegister == TRegister::Einstellungen;
+    if (EinstellungenGespeichertS)
         FBearbeitung.EinstellungenSpeichern(Tab());
     FRegister = ARegister;
     if (ARegister == TRegister::Einstellungen) {
@@ -258,6 +259,8 @@ bool TSpielleitungZustand::RegisterZeigen(TRegister ARegister) {
     } else {
         FAuswertung.TorschuetzenZeigen();
     }
+    if (EinstellungenGespeichertS)
+        Bestaetigt();
     return true;
 }
 
@@ -318,6 +321,7 @@ TEinstellungsZustand TSpielleitungZustand::EinstellungsZustand() const {
 void TSpielleitungZustand::KategorieWaehlen(int32_t ANr) {
     FBearbeitung.KategorieWechseln(Tab(), ANr);
     WerteLaden();
+    Bestaetigt();
 }
 
 bool TSpielleitungZustand::StrukturAendern(const TEinstellungen& AEinstellungen) {
@@ -334,12 +338,15 @@ bool TSpielleitungZustand::StrukturAendern(const TEinstellungen& AEinstellungen)
     }
     FWerte.Tab = Neu;
     Gespeichert();
+    Bestaetigt();
     return true;
 }
 
 bool TSpielleitungZustand::PunkteSiegAendern(bool ADreiPunkteS) {
     const bool OkS = FBearbeitung.PunkteSiegAendern(ADreiPunkteS, FRueckfragen);
     FWerte.Tab.DreiPunkteS = Spielplan().PunkteSieg == 3;
+    if (OkS)
+        Bestaetigt();
     return OkS;
 }
 
@@ -347,6 +354,8 @@ bool TSpielleitungZustand::FinalspieleAendern(bool AZusammenS) {
     const bool OkS =
         FBearbeitung.FinalspieleAendern(AZusammenS && EinstellungsZustand().FinalspieleAktivS, FRueckfragen);
     Gespeichert();
+    if (OkS)
+        Bestaetigt();
     return OkS;
 }
 
@@ -359,6 +368,8 @@ bool TSpielleitungZustand::TageOderEndeAendern(int32_t ATage, TDateTime AEnde) {
     const TEinstellungsTab Gespeichert = FBearbeitung.EinstellungsTabLaden();
     FWerte.Tab.Turniertage = Spielplan().TurniertageAnzahl;
     FWerte.Tab.Einstellungen.Ende = Gespeichert.Einstellungen.Ende;
+    if (OkS)
+        Bestaetigt();
     return OkS;
 }
 
@@ -376,6 +387,7 @@ void TSpielleitungZustand::Stammdatenwechsel() {
     Gespeichert();
     ListenFuellen(-1, -1, -1);
     AuswertungenAktualisieren(true, true);
+    Bestaetigt();
 }
 
 void TSpielleitungZustand::HallenBearbeiten(const THallenDialogOeffnen& ADialog) {
@@ -445,6 +457,7 @@ bool TSpielleitungZustand::SpielplanErstellen(const THallenDialogOeffnen& AHalle
     AuswertungenAktualisieren(true, true);
     FRueckfragen.Ansagen(
         Format(T("cSpPlanErstelltText", "Spielplan erstellt: %d Spiele."), {int64_t{Spielplan().Count()}}));
+    Bestaetigt();
     return true;
 }
 
@@ -456,6 +469,7 @@ void TSpielleitungZustand::SpielplandatenLeeren() {
     RegisterZeigen(TRegister::Einstellungen);
     AuswertungenAktualisieren(true, true);
     FRueckfragen.Ansagen(E.Ansage);
+    Bestaetigt();
 }
 
 void TSpielleitungZustand::SpielplanLoeschen() {
@@ -466,6 +480,7 @@ void TSpielleitungZustand::SpielplanLoeschen() {
     RegisterZeigen(TRegister::Einstellungen);
     AuswertungenAktualisieren(true, true);
     FRueckfragen.Ansagen(E.Ansage);
+    Bestaetigt();
 }
 
 void TSpielleitungZustand::EinstellungenStatusZeigen() {
@@ -657,6 +672,7 @@ void TSpielleitungZustand::ProtokollAusfuehren(TProtokollAktion AAktion, int ALi
         return;
     FBearbeitung.GeaendertVermerken();
     ListenFuellen(FLetzteSpielId, FLetzteHalleId, -1);
+    Bestaetigt();
 }
 
 bool TSpielleitungZustand::ErgebnisMoeglichS(int AListe) const {
@@ -678,6 +694,9 @@ void TSpielleitungZustand::Bearbeitet(const TBearbeitungsErgebnis& AErgebnis, in
     AuswertungenAktualisieren(true, true);
     if (AErgebnis.SpielId && FFokusListe)
         ZeileGewaehlt(*FFokusListe, FListen[*FFokusListe].Auswahl);
+    // On the disk before anything else is said or asked: a crash during the next question
+    // must not take the change along.
+    Bestaetigt();
     if (!AErgebnis.Ansage.empty())
         FRueckfragen.Ansagen(AErgebnis.Ansage);
     if (!AErgebnis.Information.empty())
@@ -688,6 +707,7 @@ void TSpielleitungZustand::Bearbeitet(const TBearbeitungsErgebnis& AErgebnis, in
         FBearbeitung.GeaendertVermerken();
         ListenFuellen(FLetzteSpielId, FLetzteHalleId, -1);
         AuswertungenAktualisieren(true, false);
+        Bestaetigt();
     }
 }
 
@@ -769,6 +789,7 @@ void TSpielleitungZustand::PlatzhalterAktualisieren() {
     FBearbeitung.GeaendertVermerken();
     ListenFuellen(FLetzteSpielId, FLetzteHalleId, -1);
     AuswertungenAktualisieren(true, false);
+    Bestaetigt();
 }
 
 void TSpielleitungZustand::NaechstesTorschuetzenProblem(int AListe) {
@@ -794,6 +815,20 @@ void TSpielleitungZustand::NaechstesTorschuetzenProblem(int AListe) {
 
 void TSpielleitungZustand::Uebernehmen() {
     FBearbeitung.AenderungenUebernehmen(Tab());
+    Bestaetigt();
+}
+
+TDaten TSpielleitungZustand::Sichtbar() const {
+    TDaten Daten;
+    Daten.Assign(FTurnier);
+    Daten.Spielplan.Assign(FBearbeitung.SichtbarerSpielplan(Tab()));
+    return Daten;
+}
+
+void TSpielleitungZustand::Bestaetigt() {
+    if (FAenderungBestaetigt)
+        FAenderungBestaetigt(Sichtbar(),
+                             FTurnier.SpeichernS || FBearbeitung.UngespeicherteAenderungenS(Tab()));
 }
 
 bool TSpielleitungZustand::SchliessenErlaubt() {
@@ -814,8 +849,10 @@ void TSpielleitungZustand::AuswertungenAktualisieren(bool AAuswahlNeu, bool ATor
 // --- Ranking and scorer tabs -----------------------------------------------------------------
 
 void TSpielleitungZustand::Entscheiden(const TAuswertungsregisterZustand::TEntscheidungsDialog& ADialog) {
-    if (FRegister == TRegister::Rangliste && FAuswertung.Entscheiden(ADialog))
+    if (FRegister == TRegister::Rangliste && FAuswertung.Entscheiden(ADialog)) {
         FBearbeitung.GeaendertVermerken();
+        Bestaetigt();
+    }
 }
 
 } // namespace rundora

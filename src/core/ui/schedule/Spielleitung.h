@@ -253,6 +253,16 @@ public:
     bool SchliessenErlaubt();
     bool UngespeicherteAenderungenS() const { return FBearbeitung.UngespeicherteAenderungenS(Tab()); }
 
+    // --- Recovery -----------------------------------------------------------------------------
+    // Told after every change the user confirmed (a result, a match edited, moved, added or
+    // deleted, placeholders, a table decision, master data, the settings stored, applying), with
+    // the tournament as the window shows it and whether anything is unsaved; the main window
+    // keeps the recovery snapshot from it.
+    using TAenderungBestaetigt = std::function<void(const TDaten& ASichtbar, bool AUngespeichertS)>;
+    void BeiAenderung(TAenderungBestaetigt AMelden) { FAenderungBestaetigt = std::move(AMelden); }
+    // The tournament with the working copy (and the settings tab) in it.
+    TDaten Sichtbar() const;
+
     // The remembered selection of the schedule tab (-1: none).
     int32_t LetzteSpielId() const { return FLetzteSpielId; }
     int32_t LetzteHalleId() const { return FLetzteHalleId; }
@@ -275,6 +285,7 @@ private:
     void Bearbeitet(const TBearbeitungsErgebnis& AErgebnis, int32_t AHalleId = -1, int AIndex = -1);
     std::optional<int> SpielIndex(int AListe) const;
     TSpielUebernehmenEvent FolgerundenHaken();
+    void Bestaetigt();
     // The working copy changed: the ranking and scorer tabs follow.
     void AuswertungenAktualisieren(bool AAuswahlNeu, bool ATorschuetzen);
 
@@ -293,6 +304,7 @@ private:
     int32_t FLetzteSpielId = -1;
     int32_t FLetzteHalleId = -1;
     std::function<void()> FUnterlagenOeffnen;
+    TAenderungBestaetigt FAenderungBestaetigt;
     std::array<std::string, RegisterAnzahl> FRegisterKurztasten;
     std::array<std::string, HallenlistenAnzahl> FHallenKurztasten;
 };

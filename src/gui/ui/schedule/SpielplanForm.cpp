@@ -687,7 +687,9 @@ private:
         UpdateSpeichernSchalter();
     }
 
-    void UpdateSpeichernSchalter() { Freigeben(FSpeichern, FZustand.SpeichernAktivS()); }
+    void UpdateSpeichernSchalter() {
+        Freigeben(FSpeichern, FZustand.SpeichernAktivS());
+    }
 
     // The control a tab starts with: the category group, or the hall list last used.
     wxWindow* RegisterZiel() {
@@ -1055,9 +1057,11 @@ private:
 } // namespace
 
 void SpielplanFensterZeigen(wxWindow* AOwner, TDaten& ATurnier, TRueckfragen& ARueckfragen,
-                            TSpielplanStartSeite AStartSeite, std::function<void()> AOnSofortSpeichern) {
+                            TSpielplanStartSeite AStartSeite, std::function<void()> AOnSofortSpeichern,
+                            TSpielleitungZustand::TAenderungBestaetigt ABeiAenderung) {
     TStandardZufall Zufall = TStandardZufall::AusUhr();
     TSpielleitungZustand Zustand(ATurnier, ARueckfragen, Zufall);
+    Zustand.BeiAenderung(std::move(ABeiAenderung));
     TSpielplanForm Form(AOwner, Zustand, std::move(AOnSofortSpeichern));
     Form.Starten(AStartSeite);
     Form.ShowModal();

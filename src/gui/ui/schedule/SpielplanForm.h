@@ -16,8 +16,10 @@ class TDaten;
 class TRueckfragen;
 
 // Shows the window modally over AOwner. AOnSofortSpeichern is the main window's save command,
-// called by the window's save button after applying.
+// called by the window's save button after applying; ABeiAenderung hears of every confirmed
+// change (for the recovery snapshot).
 void SpielplanFensterZeigen(wxWindow* AOwner, TDaten& ATurnier, TRueckfragen& ARueckfragen,
-                            TSpielplanStartSeite AStartSeite, std::function<void()> AOnSofortSpeichern);
+                            TSpielplanStartSeite AStartSeite, std::function<void()> AOnSofortSpeichern,
+                            TSpielleitungZustand::TAenderungBestaetigt ABeiAenderung = {});
 
 } // namespace rundora

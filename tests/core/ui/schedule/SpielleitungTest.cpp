@@ -882,5 +882,93 @@ TEST(SpielleitungBearbeiten, TorschuetzenproblemWirdGewaehltUndAngesagt) {
     W.R.SkriptErledigt();
 }
 
+// --- recovery ---------------------------------------------------------------------------------
+
+// Every change the user confirms is reported at once with the tournament as the window shows it;
+// looking around, and what the user cancelled, is not.
+TEST(SpielleitungWiederherstellung, JedeBestaetigteAenderungWirdMitDemSichtbarenStandGemeldet) {
+    struct TFall {
+        const char* Was;
+        std::function<void(TBearbeitungsFenster&, TSpielleitungZustand&)> Tun;
+        int Meldungen;
+    };
+    const auto Ergebnis = [](int32_t ATore) {
+        return [ATore](TSpielplan& AKopie, int AIndex, const TSpielUebernehmenEvent& AVorher) {
+            TSpielRec Neu = AKopie.Get(AIndex);
+            const TSpielRec Alt = Neu;
+            Neu.SpielStatus = TSpielStatus::ssGespielt;
+            Neu.Tore = {ATore, 1};
+            if (!AVorher(Alt, false, Neu))
+                return false;
+            AKopie.Put(AIndex, Neu);
+            return true;
+        };
+    };
+    const std::vector<TFall> Faelle = {
+        {"result stored", [&](auto&, auto& Z) { Z.ErgebnisEingeben(0, Ergebnis(4)); }, 1},
+        {"result dialog cancelled",
+         [](auto&, auto& Z) { Z.ErgebnisEingeben(0, [](TSpielplan&, int, const auto&) { return false; }); },
+         0},
+        {"match deleted",
+         [](auto& W, auto& Z) {
+             W.R.Antworten(true);
+             Z.SpielLoeschen(0);
+         },
+         1},
+        {"deletion refused",
+         [](auto& W, auto& Z) {
+             W.R.Antworten(false);
+             Z.SpielLoeschen(0);
+         },
+         0},
+        {"pause inserted", [](auto&, auto& Z) { Z.PauseEinfuegen(0); }, 1},
+        {"moved later",
+         [](auto&, auto& Z) { Z.AbHierVerschieben(0, 1, [](int32_t) { return std::optional<int32_t>(5); }); },
+         1},
+        {"points per win stored",
+         [](auto& W, auto& Z) {
+             W.R.KnopfDruecken(Bestaetigt);
+             Z.PunkteSiegAendern(true);
+         },
+         1},
+        {"settings stored by leaving the tab",
+         [](auto&, auto& Z) {
+             Z.RegisterZeigen(TRegister::Einstellungen);
+             Z.RegisterZeigen(TRegister::Spielplan);
+         },
+         1},
+        {"applied", [](auto&, auto& Z) { Z.Uebernehmen(); }, 1},
+        {"looking around",
+         [](auto&, auto& Z) {
+             Z.ZeileGewaehlt(0, 3);
+             Z.Pruefen();
+             Z.RegisterZeigen(TRegister::Rangliste);
+         },
+         0},
+    };
+    for (const TFall& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Was);
+        TBearbeitungsFenster W;
+        auto& Z = W.Erstellt();
+        Z.ZeileGewaehlt(0, 0);
+        std::vector<std::pair<TDaten, bool>> Gemeldet;
+        Z.BeiAenderung([&](const TDaten& ASichtbar, bool AUngespeichertS) {
+            TDaten Kopie;
+            Kopie.Assign(ASichtbar);
+            Gemeldet.emplace_back(std::move(Kopie), AUngespeichertS);
+        });
+        Fall.Tun(W, Z);
+        W.R.Leeren();
+        ASSERT_EQ(static_cast<int>(Gemeldet.size()), Fall.Meldungen);
+        if (Gemeldet.empty())
+            continue;
+        // What was reported is what the window shows, and it is unsaved.
+        EXPECT_TRUE(Gemeldet.back().second);
+        EXPECT_TRUE(Gemeldet.back().first.Spielplan == Z.Sichtbar().Spielplan);
+        EXPECT_EQ(Gemeldet.back().first.Spielplan.Count(), Z.Spielplan().Count());
+        EXPECT_EQ(Gemeldet.back().first.Name, W.T.Daten().Name);
+    }
+}
+
 } // namespace
 } // namespace rundora

@@ -1,0 +1,130 @@
+#!/bin/bash
+# Nothing confirmed is lost when the program dies: results are entered in the schedule window by
+# keyboard and the program is killed with SIGKILL, once after the third result and once in the
+# middle of writing the recovery snapshot of the fourth (the file access holds the write while
+# the file named by RUNDORA_TESTPAUSE exists). Each time the next start offers the changes, Enter
+# restores them, and at the end Ctrl+S saves them to the original file, whose backup is made
+# first; rundora-cli show then holds every result confirmed before the kills.
+#   wiederherstellung_test.sh <rundora> <rundora-cli>
+# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+set -u
+
+Fall=wiederherstellung
+Programm=$1
+Cli=$2
+
+source "$(dirname "$0")/gui_hilfen.sh"
+source "$(dirname "$0")/dialog_hilfen.sh"
+
+export RUNDORA_SPRACHPROTOKOLL="$Arbeit/ansagen.txt"
+export RUNDORA_TESTPAUSE="$Arbeit/pause"
+Datei="$Arbeit/Süd-Cup.rdx"
+Titel='Spielleitung: Süd-Cup 2026'
+Angebot='Nicht gespeicherte Änderungen gefunden'
+Ordner="$XDG_CONFIG_HOME/Rundora/Wiederherstellung"
+
+python3 "$(dirname "$0")/sued_cup.py" "$Arbeit/turnier.json" meisterschaft || fehler "Turnier nicht geschrieben"
+"$Cli" build "$Arbeit/turnier.json" -o "$Datei" >/dev/null || fehler "Turnier nicht gebaut"
+"$Cli" create "$Datei" --seed 1 >/dev/null || fehler "Spielplan nicht erstellt"
+cp "$Datei" "$Arbeit/vorher.rdx"
+
+# The first rows of hall 1 get the results: row $1 (from 0), $2:$3.
+ergebnis() {
+    tasten "$Leitung" ctrl+F1 Home
+    local Schritt
+    for Schritt in $(seq "$1"); do
+        tasten "$Leitung" Down
+    done
+    tasten "$Leitung" ctrl+e
+    local Ergebnis
+    Ergebnis=$(dialog 'Ergebnis eingeben')
+    tasten "$Ergebnis" alt+s Down alt+o Tab
+    eingeben "$Ergebnis" "$2"
+    tasten "$Ergebnis" Tab
+    eingeben "$Ergebnis" "$3"
+    tasten "$Ergebnis" alt+k
+}
+
+starten() {
+    "$Programm" "$Datei" &
+    Pid=$!
+}
+
+# SIGKILL, as a crash or an empty battery ends the program.
+toeten() {
+    kill -KILL "$Pid"
+    wait "$Pid" 2>/dev/null
+    Pid=
+}
+
+# Waits until $1 results have been confirmed ("Ergebnis gespeichert." said after the snapshot).
+bestaetigt() {
+    local Ende=$(($(jetzt_ms) + 10000))
+    until [ "$(grep -c '^Ergebnis gespeichert.$' "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null)" = "$1" ]; do
+        [ "$(jetzt_ms)" -lt $Ende ] || fehler "Ergebnis $1 nicht bestätigt"
+        sleep 0.05
+    done
+}
+
+# The offer at start, read by a screen reader like every dialog; Enter restores.
+wiederherstellen() {
+    local Box
+    Box=$(fenster_abwarten "^$Angebot\$" $Startzeit) || fehler "kein Angebot, die Änderungen wiederherzustellen"
+    sleep 0.3
+    namen_pruefen "$Angebot"
+    tasten "$Box" Return
+    fenster_verschwindet "$Box" "^$Angebot\$" 5000 || fehler "das Angebot schließt nach Enter nicht"
+    gesagt 'Änderungen wiederhergestellt, noch nicht gespeichert.'
+    Haupt=$(fenster_abwarten 'Süd-Cup.rdx \(wiederhergestellt, nicht gespeichert\) - Rundora' 10000) ||
+        fehler "der Titel sagt nicht, dass die Änderungen wiederhergestellt und ungespeichert sind"
+}
+
+# 1. Three results, then killed.
+starten
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+tasten "$Haupt" ctrl+p
+Leitung=$(dialog "$Titel")
+for Zeile in 0 1 2; do
+    ergebnis $Zeile $((Zeile + 1)) 0
+    bestaetigt $((Zeile + 1))
+done
+toeten
+cmp -s "$Datei" "$Arbeit/vorher.rdx" || fehler "die Turnierdatei wurde ohne Speichern verändert"
+
+# 2. Started again: the offer; restored; a fourth result killed in the middle of its snapshot.
+: >"$RUNDORA_SPRACHPROTOKOLL"
+starten
+wiederherstellen
+tasten "$Haupt" ctrl+p
+Leitung=$(dialog "$Titel")
+touch "$RUNDORA_TESTPAUSE"
+ergebnis 3 4 0
+Ende=$(($(jetzt_ms) + 10000))
+until compgen -G "$Ordner/*.rdw.~*" >/dev/null; do
+    [ "$(jetzt_ms)" -lt $Ende ] || fehler "der Schnappschuss des vierten Ergebnisses wird nicht geschrieben"
+    sleep 0.05
+done
+toeten
+rm -f "$RUNDORA_TESTPAUSE"
+
+# 3. Started again: the three confirmed results are offered, restored and saved with Ctrl+S.
+: >"$RUNDORA_SPRACHPROTOKOLL"
+starten
+wiederherstellen
+compgen -G "$Ordner/*.rdw.~*" >/dev/null && fehler "der Rest des abgebrochenen Schreibens liegt noch da"
+tasten "$Haupt" ctrl+s
+gesagt 'Süd-Cup.rdx gespeichert.'
+titel_abwarten "$Haupt" 'Süd-Cup.rdx - Rundora*' 5000 || fehler "der Titel nennt den gespeicherten Stand nicht"
+beenden_pruefen "$Haupt"
+compgen -G "$Ordner/*.rdw" >/dev/null && fehler "nach dem Speichern liegt noch ein Schnappschuss da"
+compgen -G "$XDG_CONFIG_HOME/Rundora/Sicherungen/Süd-Cup_*.rdx" >/dev/null ||
+    fehler "vor dem Speichern wurde die Datei nicht gesichert"
+
+"$Cli" show "$Datei" | python3 -c '
+import json, sys
+spiele = json.load(sys.stdin)["Spielplan"]["Spiele"]
+halle = sorted((s for s in spiele if s["IdHalle"] == 0), key=lambda s: (s["Zeit"], s["Id"]))
+gespielt = [(s["Tore"][0], s["Tore"][1]) for s in halle if s["SpielStatus"] == "ssGespielt"]
+sys.exit(0 if gespielt == [(1, 0), (2, 0), (3, 0)] else "gespeichert: %s" % gespielt)
+' || fehler "die Datei hält nicht die drei bestätigten Ergebnisse"
+echo "OK ($Fall)"
