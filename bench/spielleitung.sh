@@ -15,6 +15,7 @@
 #   Ergebnisdialog  Ctrl+E on a match until its result dialog waits for the user
 #   Ergebnis      OK in the result dialog until the result is stored and the lists, placeholders
 #                 and scorer states are refreshed
+#   Wiederherstellung  the recovery snapshot written for that result (its own share of Ergebnis)
 #   Ranglistenanzeige    Ctrl+3 right after that result, the tab's first showing: the ranking
 #                        computed and filled, the tab's controls made by the toolkit
 #   Auswertungswechsel   another evaluation chosen on the ranking tab, its table refilled
@@ -28,7 +29,8 @@
 #   spielleitung.sh <rundora> <rundora-cli> [<Grenze Oeffnen> <Grenze Tageswechsel> <Grenze Erstellen>
 #                   <Grenze Ergebnisdialog> <Grenze Ergebnis> <Grenze Ranglistenanzeige>
 #                   <Grenze Auswertungswechsel> <Grenze Torschuetzenanzeige>
-#                   <Grenze Ranglistenneuberechnung> <Grenze Torschuetzenneuberechnung>]
+#                   <Grenze Ranglistenneuberechnung> <Grenze Torschuetzenneuberechnung>
+#                   <Grenze Wiederherstellung>]
 # RUNDORA_GEHOERT_GRENZE and RUNDORA_GEHOERT_OEFFNEN change the limits as heard (100 and 200 ms).
 # Runs inside a virtual X server and a D-Bus session:
 #   xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bench/spielleitung.sh build/bin/rundora build/bin/rundora-cli
@@ -39,7 +41,8 @@ Programm=$1
 Cli=$2
 declare -A Grenze=([Oeffnen]=${3:-300} [Tageswechsel]=${4:-50} [Erstellen]=${5:-200} [Ergebnisdialog]=${6:-50}
     [Ergebnis]=${7:-50} [Ranglistenanzeige]=${8:-100} [Auswertungswechsel]=${9:-30}
-    [Torschuetzenanzeige]=${10:-100} [Ranglistenneuberechnung]=${11:-30} [Torschuetzenneuberechnung]=${12:-30})
+    [Torschuetzenanzeige]=${10:-100} [Ranglistenneuberechnung]=${11:-30} [Torschuetzenneuberechnung]=${12:-30}
+    [Wiederherstellung]=${13:-20})
 
 Hilfen="$(dirname "$0")/../tests/gui"
 source "$Hilfen/gui_hilfen.sh"
@@ -178,6 +181,7 @@ for Lauf in 0 1 2 3; do
     fenster_verschwindet "$Torschuetzen" '^Torschützen eingeben$' 5000 || fehler "der Torschützendialog bleibt offen"
     gehoert Ergebnis_OK_Alt+K "$Ergebnis" alt+k fokus
     gemessen 1 Ergebnis
+    gemessen 1 Wiederherstellung
     # The two evaluation tabs after that result, and every other evaluation of the men (the
     # first one is on display).
     gehoert Strg+3 "$Leitung" ctrl+3 fokus
@@ -271,8 +275,12 @@ for Art in $(cut -d' ' -f1 "$Arbeit/gehoert_alle.txt" | awk '!s[$0]++'); do
 done
 echo "Im Programm: vom Befehl bis zum nächsten Leerlauf (ms)"
 for Art in Oeffnen Tageswechsel Erstellen Ergebnisdialog Ergebnis Ranglistenanzeige Auswertungswechsel \
-    Torschuetzenanzeige Ranglistenneuberechnung Torschuetzenneuberechnung; do
-    read -r Schnellster Median Langsamster Anzahl < <(grep "^$Art " "$Arbeit/alle.txt" | cut -d' ' -f2 | verteilung)
+    Torschuetzenanzeige Ranglistenneuberechnung Torschuetzenneuberechnung Wiederherstellung; do
+    # Only the snapshots written for a stored result count, the line right before each
+    # "Ergebnis" (creating or deleting the schedule writes one too).
+    read -r Schnellster Median Langsamster Anzahl < <(awk -v a="$Art" '
+        a == "Wiederherstellung" { if ($1 == "Ergebnis" && w != "") print w; w = ($1 == a) ? $2 : ""; next }
+        $1 == a { print $2 }' "$Arbeit/alle.txt" | verteilung)
     printf '%-26s schnellster %7.1f, Median %7.1f, langsamster %7.1f (%d Messungen, Grenze %d)\n' \
         "$Art" "$Schnellster" "$Median" "$Langsamster" "$Anzahl" "${Grenze[$Art]}"
     awk -v w="$Schnellster" -v g="${Grenze[$Art]}" 'BEGIN { exit !(w < g) }' || FehlerS=1
