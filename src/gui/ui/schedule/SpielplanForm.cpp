@@ -815,9 +815,11 @@ private:
         };
         switch (ABefehl) {
         case bfHinzufuegen:
+            MessungBeginnen("Spieldialog");
             FZustand.SpielHinzufuegen(Liste, Dialog);
             break;
         case bfBearbeiten:
+            MessungBeginnen("Spieldialog");
             FZustand.SpielBearbeiten(Liste, Dialog);
             break;
         case bfErgebnis:
