@@ -124,7 +124,7 @@ TSchritt Rechtsklick() {
 
 wxDialog* OffenerDialog() {
     for (wxWindow* Fenster : wxTopLevelWindows) {
-        if (auto* Dialog = wxDynamicCast(Fenster, wxDialog); Dialog != nullptr && Dialog->IsShown()) {
+        if (auto* Dialog = dynamic_cast<wxDialog*>(Fenster); Dialog != nullptr && Dialog->IsShown()) {
             return Dialog;
         }
     }
