@@ -117,8 +117,11 @@ TEST_F(WiederherstellungTest, LivesFromTheFirstConfirmedChangeUntilACleanSaveOrA
     ASSERT_FALSE(Stand.BeschaedigtS) << Stand.Fehler;
     EXPECT_EQ(Stand.Original, fs::absolute(FDatei).lexically_normal().string());
     EXPECT_EQ(Stand.Zeitpunkt, Mittag);
+#ifndef _WIN32
+    // On Windows the user's profile is private as a whole; there are no mode bits to check.
     EXPECT_EQ(fs::status(Dateien(Ordner)[0]).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+#endif
 
     EXPECT_TRUE(Lauf.Dateien.Speichern(false));
     EXPECT_TRUE(Dateien(Ordner).empty()) << "a clean save leaves nothing to recover";
