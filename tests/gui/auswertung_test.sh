@@ -51,7 +51,7 @@ gesagt 'Süd-Cup.rdx geöffnet.'
 # Ctrl+R: the final standings with the first row focused, as rundora-cli computes them.
 tasten "$Haupt" ctrl+r
 Leitung=$(dialog "$Titel")
-[ "$(fokus)" = 'Rangliste' ] || fehler "Strg+R fokussiert '$(fokus)'"
+fokus_ist 'Rangliste' || fehler "Strg+R fokussiert '$(fokus)'"
 namen_pruefen "$Titel"
 cli_zellen ranking "$Datei" --category men --evaluation 300 >"$Arbeit/endstand_cli.txt"
 zellen >"$Arbeit/endstand.txt"
@@ -123,7 +123,7 @@ diff "$Arbeit/vorrunde_cli.txt" "$Arbeit/vorrunde.txt" >&2 || fehler "die Vorrun
 
 # The scorer tab: rundora-cli's scorer list with its shared places.
 tasten "$Leitung" ctrl+4
-[ "$(fokus)" = 'Torschützen' ] || fehler "Strg+4 fokussiert '$(fokus)'"
+fokus_ist 'Torschützen' || fehler "Strg+4 fokussiert '$(fokus)'"
 namen_pruefen "$Titel"
 cli_zellen scorers "$Datei" --category men >"$Arbeit/torschuetzen_cli.txt"
 zellen Torschützen >"$Arbeit/torschuetzen.txt"
@@ -142,7 +142,7 @@ schliessen "$Leitung" "$Titel" alt+k
 # Ctrl+T opens the window on the scorer tab; the ranking tab's status from there.
 tasten "$Haupt" ctrl+t
 Leitung=$(dialog "$Titel")
-[ "$(fokus)" = 'Torschützen' ] || fehler "Strg+T fokussiert '$(fokus)'"
+fokus_ist 'Torschützen' || fehler "Strg+T fokussiert '$(fokus)'"
 tasten "$Leitung" ctrl+3 alt+u
 Status=$(dialog 'Status der Rangliste')
 schliessen "$Status" 'Status der Rangliste' Escape

@@ -69,6 +69,16 @@ fokus() {
     timeout 20 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" fokussiert "$FokusMuster" 2>/dev/null
 }
 
+# Waits up to 3 s until the control named $1 has the focus: a key's effect on the focus reaches
+# the accessibility bus a moment after the key.
+fokus_ist() {
+    local Ende=$(($(jetzt_ms) + 3000))
+    until [ "$(fokus)" = "$1" ]; do
+        [ "$(jetzt_ms)" -lt $Ende ] || return 1
+        sleep 0.1
+    done
+}
+
 # Tab in window $1 until the control named $2 has the focus.
 tab_bis() {
     local Schritt

@@ -34,7 +34,7 @@ gesagt 'Nächster Schritt: Spielplan erstellen – Strg+P.'
 tasten "$Haupt" ctrl+p
 Leitung=$(dialog "$Titel")
 namen_pruefen "$Titel"
-[ "$(fokus)" = 'Herren' ] || fehler "Fokus beim Öffnen: '$(fokus)'"
+fokus_ist 'Herren' || fehler "Fokus beim Öffnen: '$(fokus)'"
 
 # Championship with groups and an intermediate round (semifinals and final are preset), two
 # days that end at 12:00.
@@ -51,7 +51,7 @@ gesagt 'Spielplan erstellt: 25 Spiele.'
 
 # Once more: the schedule exists, so the window asks before it replaces it.
 tasten "$Leitung" ctrl+1
-[ "$(fokus)" = 'Herren' ] || fehler "Strg+1 führt nicht zur Kategorie (Fokus: '$(fokus)')"
+fokus_ist 'Herren' || fehler "Strg+1 führt nicht zur Kategorie (Fokus: '$(fokus)')"
 tab_bis "$Leitung" 'Spielplan erstellen'
 tasten "$Leitung" Return
 Neu=$(dialog 'Spielplan neu erstellen')
@@ -60,7 +60,7 @@ schliessen "$Neu" 'Spielplan neu erstellen' alt+n
     fehler "der zweite Spielplan wurde nicht angesagt"
 
 # The schedule tab: the first hall's first match has the focus; the days and halls by keys.
-[ "$(fokus)" = 'Halle Nordhalle' ] || fehler "Fokus nach dem Erstellen: '$(fokus)'"
+fokus_ist 'Halle Nordhalle' || fehler "Fokus nach dem Erstellen: '$(fokus)'"
 namen_pruefen "$Titel"
 tasten "$Leitung" F8
 gesagt 'Tag 2'
@@ -68,7 +68,7 @@ tasten "$Leitung" F8 F5
 gesagt 'Tag 1'
 tasten "$Leitung" ctrl+F2
 gesagt 'Halle Südhalle (Strg+F2)'
-[ "$(fokus)" = 'Halle Südhalle' ] || fehler "Strg+F2 fokussiert '$(fokus)'"
+fokus_ist 'Halle Südhalle' || fehler "Strg+F2 fokussiert '$(fokus)'"
 tasten "$Leitung" ctrl+F1
 gesagt 'Halle Nordhalle (Strg+F1)'
 
@@ -104,7 +104,7 @@ grep -q 'Keine Fehler gefunden' "$Arbeit/check.txt" || fehler "Prüfbericht: $(c
 # Deleting the schedule and closing with "Nein" keeps tournament and file as they were.
 tasten "$Haupt" ctrl+p
 Leitung=$(dialog "$Titel")
-[ "$(fokus)" = 'Halle Nordhalle' ] || fehler "mit Spielen öffnet das Fenster nicht den Spielplan"
+fokus_ist 'Halle Nordhalle' || fehler "mit Spielen öffnet das Fenster nicht den Spielplan"
 tasten "$Leitung" ctrl+1
 tab_bis "$Leitung" 'Spielplan löschen'
 tasten "$Leitung" Return
