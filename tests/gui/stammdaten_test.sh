@@ -51,9 +51,9 @@ gesagt 'Halle "Nordhalle" hinzugefügt.'
 tasten "$Hallen" alt+h
 Halle=$(dialog 'Halle 2 hinzufügen')
 eingeben "$Halle" 'Südhalle'
-# Tab to the use group, Tab to the finals group, down to "Herren und Damen", Space chooses it
-# (GTK's arrows move the focus within a group without choosing).
-tasten "$Halle" Tab Tab Down Down Down space
+# Tab to the use group, Tab to the finals group, down to "Herren und Damen": the arrows choose,
+# as on Windows (the file below must hold that choice).
+tasten "$Halle" Tab Tab Down Down Down
 schliessen "$Halle" 'Halle 2 hinzufügen' alt+k
 schliessen "$Hallen" 'Hallen' alt+k
 
@@ -61,6 +61,16 @@ schliessen "$Hallen" 'Hallen' alt+k
 tasten "$Haupt" ctrl+m
 Teams=$(dialog 'Mannschaften')
 namen_pruefen 'Mannschaften'
+# A new tournament uses clubs: OK without them is refused aloud, and the focus goes to the field.
+tasten "$Teams" alt+m
+Team=$(dialog 'Mannschaft hinzufügen')
+tasten "$Team" alt+k
+gesagt 'Name fehlt: bitte ausfüllen.'
+eingeben "$Team" 'Probe'
+tasten "$Team" Return
+gesagt 'Verein fehlt: bitte ausfüllen.'
+FokusMuster='^Mannschaft hinzufügen' fokus_ist 'Verein' || fehler "OK ohne Verein führt nicht zum Verein (Fokus: '$(fokus)')"
+schliessen "$Team" 'Mannschaft hinzufügen' Escape
 tasten "$Teams" alt+v
 Nummer=1
 for Eintrag in 'Adler:1' 'Bären:1' 'Condore:1' 'Delfine:1' 'Eulen:2' 'Füchse:2' 'Geier:2' 'Haie:2'; do

@@ -1,5 +1,6 @@
 #include "app/HallenDialoge.h"
 
+#include "app/Pflichtfelder.h"
 #include "data/FreieId.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
@@ -79,6 +80,11 @@ void THalleBearbeitenZustand::SetFinale(int AIndex) {
 
 bool THalleBearbeitenZustand::OkMoeglichS() const {
     return !IstLeer(FName);
+}
+
+void THalleBearbeitenZustand::PflichtfeldMelden() const {
+    if (!OkMoeglichS())
+        FRueckfragen.Ansagen(PflichtfeldFehltText(HalleTexte().Name));
 }
 
 bool THalleBearbeitenZustand::Pruefen() const {

@@ -51,6 +51,8 @@ public:
     void SetFinale(int AIndex);
 
     bool OkMoeglichS() const;
+    // OK refused: says that the name is blank.
+    void PflichtfeldMelden() const;
     // OK: false (the dialog stays open, the name field is focused and selected) when another hall
     // has the same name ignoring case; the message has been shown.
     bool Pruefen() const;

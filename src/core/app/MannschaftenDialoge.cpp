@@ -1,5 +1,6 @@
 #include "app/MannschaftenDialoge.h"
 
+#include "app/Pflichtfelder.h"
 #include "data/FreieId.h"
 #include "data/Namen.h"
 #include "texts/Format.h"
@@ -266,8 +267,27 @@ std::vector<std::string> TMannschaftBearbeitenZustand::NationVorschlaege() const
 }
 
 bool TMannschaftBearbeitenZustand::OkMoeglichS() const {
-    return !IstLeer(FMannschaft.Name) && (!FVereinS || !IstLeer(FMannschaft.Verein)) &&
-           (!FNationS || !IstLeer(FMannschaft.Nation));
+    return !ErstesLeeresPflichtfeld().has_value();
+}
+
+std::optional<TMannschaftBearbeitenZustand::TFeld>
+TMannschaftBearbeitenZustand::ErstesLeeresPflichtfeld() const {
+    if (IstLeer(FMannschaft.Name))
+        return fName;
+    if (FVereinS && IstLeer(FMannschaft.Verein))
+        return fVerein;
+    if (FNationS && IstLeer(FMannschaft.Nation))
+        return fNation;
+    return std::nullopt;
+}
+
+void TMannschaftBearbeitenZustand::PflichtfeldMelden() const {
+    const auto Feld = ErstesLeeresPflichtfeld();
+    if (!Feld)
+        return;
+    const TMannschaftTexte X = MannschaftTexte();
+    const std::string* const Labels[] = {&X.Name, &X.Verein, &X.Nation};
+    FRueckfragen.Ansagen(PflichtfeldFehltText(*Labels[*Feld]));
 }
 
 bool TMannschaftBearbeitenZustand::Pruefen() const {
@@ -341,6 +361,15 @@ std::optional<TSpielerBearbeitenZustand::TFeld> TSpielerBearbeitenZustand::Erste
         if (IstLeer(Feld(Pflicht)))
             return Pflicht;
     return std::nullopt;
+}
+
+void TSpielerBearbeitenZustand::PflichtfeldMelden() const {
+    const auto Feld = ErstesLeeresPflichtfeld();
+    if (!Feld)
+        return;
+    const TSpielerTexte X = SpielerTexte();
+    const std::string* const Labels[] = {&X.Vorname, &X.Nachname, &X.Nummer};
+    FRueckfragen.Ansagen(PflichtfeldFehltText(*Labels[*Feld]));
 }
 
 bool TSpielerBearbeitenZustand::Pruefen() const {

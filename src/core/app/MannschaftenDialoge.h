@@ -104,6 +104,11 @@ public:
 
     // The trimmed name, and club and nation where used, are not blank.
     bool OkMoeglichS() const;
+    enum TFeld { fName = 0, fVerein = 1, fNation = 2 };
+    // The first of name, club and nation (where used) that is blank.
+    std::optional<TFeld> ErstesLeeresPflichtfeld() const;
+    // OK refused: says which required field is blank.
+    void PflichtfeldMelden() const;
     // OK: false (the message has been shown, the women's check box gets the focus) when the
     // team would break a limit of the list.
     bool Pruefen() const;
@@ -135,6 +140,8 @@ public:
     bool OkMoeglichS() const;
     // Enter while OK is disabled: the first blank one of the three.
     std::optional<TFeld> ErstesLeeresPflichtfeld() const;
+    // OK refused: says which required field is blank.
+    void PflichtfeldMelden() const;
     // OK: false (the message has been shown; the number field is focused and selected) for a
     // blank number or one another player of the team has, ignoring case.
     bool Pruefen() const;

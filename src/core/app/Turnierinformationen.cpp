@@ -1,5 +1,6 @@
 #include "app/Turnierinformationen.h"
 
+#include "app/Pflichtfelder.h"
 #include "data/DatenFehler.h"
 #include "data/TurnierLogo.h"
 #include "texts/Pfadtext.h"
@@ -63,6 +64,13 @@ TTurnierinformationenZustand::ErstesLeeresPflichtfeld() const {
         if (IstLeer(FFelder[Feld]))
             return Feld;
     return std::nullopt;
+}
+
+void TTurnierinformationenZustand::PflichtfeldMelden() const {
+    if (const auto Feld = ErstesLeeresPflichtfeld()) {
+        const TTurnierinformationenTexte X = TurnierinformationenTexte();
+        FRueckfragen.Ansagen(PflichtfeldFehltText(*Feld == fName ? X.Name : X.Zeitraum));
+    }
 }
 
 bool TTurnierinformationenZustand::LogoVorhandenS() const {

@@ -45,6 +45,8 @@ public:
     bool OkMoeglichS() const;
     // Enter while OK is disabled: the first blank one of name and period.
     std::optional<TFeld> ErstesLeeresPflichtfeld() const;
+    // OK refused: says which required field is blank.
+    void PflichtfeldMelden() const;
 
     const std::string& LogoDateiname() const { return FLogoDateiname; }
     const std::string& LogoFormat() const { return FLogoFormat; }

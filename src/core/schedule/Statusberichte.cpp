@@ -202,6 +202,12 @@ TStatusbericht SpielplanStatusbericht(const TSpielplan& ASpielplan, const TManns
     Z.Leer();
     if (Gesamt == 0) {
         Z(S("cSpStatusSpielplanLeerText", "Bewertung: Es ist noch kein Spielplan vorhanden."));
+    } else if (Ungueltig == 0 && UnbekannteHalle == 0 && Abgeschlossen < Gesamt) {
+        // Open matches are what a running tournament has: no fault, only work to do.
+        Z(Format(S("cSpStatusSpielplanLaeuftText",
+                   "Bewertung: Der Spielplan ist in Ordnung; offene Spiele: %d. Ergebnisse werden in den "
+                   "Hallenlisten mit Strg+E eingegeben."),
+                 {Gesamt - Abgeschlossen}));
     } else if (Abgeschlossen < Gesamt || MitPlatzhalter > 0 || Ungueltig > 0 || UnbekannteHalle > 0) {
         Z(S("cSpStatusSpielplanOffenText", "Bewertung: Der Spielplan benötigt noch Aufmerksamkeit."));
     } else {

@@ -1,6 +1,8 @@
 #include "ui/TimePickerZustand.h"
 
 #include "data/Turniertage.h"
+#include "texts/Format.h"
+#include "texts/Sprache.h"
 
 #include <algorithm>
 #include <charconv>
@@ -203,6 +205,11 @@ bool TTimePickerZustand::Zeichen(char32_t AZeichen) {
         Auswaehlen(TeilAnfang(), 2);
         return false;
     }
+    // ":" or "." after the hours goes on to the minutes, as on a clock ("9:30", "09.30").
+    if ((AZeichen == U':' || AZeichen == U'.') && FMarkiereNr == 1) {
+        SetMarkiereNr(2);
+        return false;
+    }
     if (AZeichen < U'0' || AZeichen > U'9') {
         return false;
     }
@@ -227,6 +234,12 @@ bool TTimePickerZustand::Zeichen(char32_t AZeichen) {
     const bool PiepenS = FMarkiereNr == 2 && !GesetztS;
     SetMarkiereNr(FMarkiereNr + 1);
     return PiepenS;
+}
+
+std::string TTimePickerZustand::TeilAnsage() const {
+    const std::string Wert = FText.substr(static_cast<std::size_t>(TeilAnfang()), 2);
+    return FMarkiereNr == 1 ? Format(Translate("TimePicker", "Hours", "Stunden %s"), {Wert})
+                            : Format(Translate("TimePicker", "Minutes", "Minuten %s"), {Wert});
 }
 
 void TTimePickerZustand::Betreten() {

@@ -46,6 +46,10 @@ public:
     // Steps the marked part by ADelta with wrap-around (23 -> 0, 0 -> 59 for minutes).
     void Schritt(int ADelta);
 
+    // What a screen reader user hears after a key that marks or steps a part: its name and
+    // value ("Stunden 09"); empty for keys that change nothing.
+    std::string TeilAnsage() const;
+
     // Focus and mouse.
     void Betreten();
     void Verlassen() { CheckEingabe(); }

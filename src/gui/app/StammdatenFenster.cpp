@@ -156,10 +156,7 @@ public:
             LogoZeigen();
             FLogoLaden->SetFocus();
         });
-        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            if (FZustand.OkMoeglichS())
-                EndModal(wxID_OK);
-        });
+        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EnterImFeld(); });
 
         LogoGroesseSetzen(AOwner);
         LogoZeigen();
@@ -192,11 +189,9 @@ protected:
 private:
     using TFeld = TTurnierinformationenZustand::TFeld;
 
-    void Freigeben() {
-        FOk->Enable(FZustand.OkMoeglichS());
-        FLogoEntfernen->Enable(FZustand.LogoVorhandenS());
-    }
+    void Freigeben() { FLogoEntfernen->Enable(FZustand.LogoVorhandenS()); }
 
+    // OK and Enter: a blank required field refuses, names the field and takes the focus there.
     void EnterImFeld() {
         if (FZustand.OkMoeglichS()) {
             EndModal(wxID_OK);
@@ -205,6 +200,7 @@ private:
         wxBell();
         if (const auto Feld = FZustand.ErstesLeeresPflichtfeld())
             FFelder[*Feld]->SetFocus();
+        FZustand.PflichtfeldMelden();
     }
 
     void LogoGroesseSetzen(wxWindow* AOwner) {
@@ -283,17 +279,13 @@ public:
         Rahmen->Add(Schalter, wxSizerFlags().Right().Border());
         SetSizer(Rahmen);
 
-        FName->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-            FZustand.SetName(Utf8(FName->GetValue()));
-            FOk->Enable(FZustand.OkMoeglichS());
-        });
+        FName->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { FZustand.SetName(Utf8(FName->GetValue())); });
         FName->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OkDruecken(); });
         FVerwendung->Bind(wxEVT_RADIOBOX,
                           [this](wxCommandEvent&) { FZustand.SetVerwendung(FVerwendung->GetSelection()); });
         FFinale->Bind(wxEVT_RADIOBOX,
                       [this](wxCommandEvent&) { FZustand.SetFinale(FFinale->GetSelection()); });
         FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OkDruecken(); });
-        FOk->Enable(FZustand.OkMoeglichS());
         TextPopupFormularAnhaengen(this);
         AttachControlEnter(this);
         AnfangsfokusSetzen(FName);
@@ -321,6 +313,7 @@ private:
         if (!FZustand.OkMoeglichS()) {
             wxBell();
             FName->SetFocus();
+            FZustand.PflichtfeldMelden();
             return;
         }
         if (!FZustand.Pruefen()) {
@@ -473,12 +466,7 @@ public:
             Felder->Add(Spalte, wxSizerFlags(1).Border(I == 0 ? 0 : wxLEFT));
             FBoxen[I]->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Uebertragen(); });
             FBoxen[I]->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { Uebertragen(); });
-            FBoxen[I]->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
-                if (FZustand.OkMoeglichS())
-                    OkDruecken();
-                else
-                    wxBell();
-            });
+            FBoxen[I]->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OkDruecken(); });
         }
         FDamen = new wxCheckBox(this, wxID_ANY, wxString());
         FGast = new wxCheckBox(this, wxID_ANY, wxString());
@@ -516,7 +504,6 @@ public:
         FBoxen[1]->Enable(FZustand.VereinAktivS());
         FLabels[2]->Enable(FZustand.NationAktivS());
         FBoxen[2]->Enable(FZustand.NationAktivS());
-        FOk->Enable(FZustand.OkMoeglichS());
         for (wxComboBox* Box : FBoxen)
             TextPopupAnhaengen(Box);
         AttachControlEnter(this);
@@ -552,13 +539,17 @@ private:
             FZustand.SetVerein(Utf8(FBoxen[1]->GetValue()));
         if (FZustand.NationAktivS())
             FZustand.SetNation(Utf8(FBoxen[2]->GetValue()));
-        FOk->Enable(FZustand.OkMoeglichS());
     }
 
+    // OK and Enter: a blank required field refuses, names the field and takes the focus there.
     void OkDruecken() {
         Uebertragen();
-        if (!FZustand.OkMoeglichS())
+        if (const auto Feld = FZustand.ErstesLeeresPflichtfeld()) {
+            wxBell();
+            FBoxen[*Feld]->SetFocus();
+            FZustand.PflichtfeldMelden();
             return;
+        }
         if (!FZustand.Pruefen()) {
             FDamen->SetFocus();
             return;
@@ -617,7 +608,6 @@ public:
         SetSizer(Rahmen);
 
         FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OkDruecken(); });
-        FOk->Enable(FZustand.OkMoeglichS());
         TextPopupFormularAnhaengen(this);
         AttachControlEnter(this);
         AnfangsfokusSetzen(FFelder[0]);
@@ -654,22 +644,18 @@ private:
             Feld->SetInsertionPointEnd();
         }
         FZustand.SetFeld(static_cast<TFeld>(AFeld), Utf8(Feld->GetValue()));
-        FOk->Enable(FZustand.OkMoeglichS());
     }
 
-    void EnterImFeld() {
-        if (FZustand.OkMoeglichS()) {
-            OkDruecken();
+    void EnterImFeld() { OkDruecken(); }
+
+    // OK and Enter: a blank required field refuses, names the field and takes the focus there.
+    void OkDruecken() {
+        if (const auto Feld = FZustand.ErstesLeeresPflichtfeld()) {
+            wxBell();
+            FFelder[*Feld]->SetFocus();
+            FZustand.PflichtfeldMelden();
             return;
         }
-        wxBell();
-        if (const auto Feld = FZustand.ErstesLeeresPflichtfeld())
-            FFelder[*Feld]->SetFocus();
-    }
-
-    void OkDruecken() {
-        if (!FZustand.OkMoeglichS())
-            return;
         if (!FZustand.Pruefen()) {
             FFelder[fNummer]->SetFocus();
             FFelder[fNummer]->SelectAll();

@@ -2,6 +2,7 @@
 
 #include "gui/app/WxText.h"
 #include "gui/texts/HilfeSteuerung.h"
+#include "gui/ui/Radiogruppen.h"
 #include "ui/DialogAnpassung.h"
 #include "ui/Zugriffstasten.h"
 
@@ -93,6 +94,7 @@ wxWindow* DialogBesitzer(wxWindow* AOwner) {
 TDialogBasis::TDialogBasis(wxWindow* AOwner, const std::string& ATitel, long AStil)
     : wxDialog(DialogBesitzer(AOwner), wxID_ANY, Wx(ATitel), wxDefaultPosition, wxDefaultSize, AStil) {
     Bind(wxEVT_CHAR_HOOK, &TDialogBasis::BeiTaste, this);
+    RadiogruppenWaehlenBeimFokus(this);
     // F1 opens the start page until the dialog names its own.
     HilfeKontextSetzen(this, hiHilfe);
     Bind(wxEVT_SHOW, [this](wxShowEvent& AEvent) {
@@ -235,6 +237,9 @@ void TDialogBasis::BeiTaste(wxKeyEvent& AEvent) {
             return;
         }
     }
+    // A radio button's access key chooses it before it takes the focus.
+    if (RadioknopfMitZugriffstaste(this, AEvent))
+        return;
 #endif
     AEvent.Skip();
 }

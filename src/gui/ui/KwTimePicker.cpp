@@ -1,5 +1,6 @@
 #include "gui/ui/KwTimePicker.h"
 
+#include "accessibility/Sprachausgabe.h"
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/WxText.h"
 #include "texts/Sprache.h"
@@ -142,6 +143,9 @@ void TTimePicker::BeiTasteRunter(wxKeyEvent& AEvent) {
     }
     FZustand.Taste(*Taste);
     Anzeigen();
+    // The field's text changes without the screen reader noticing: say the part and its value.
+    if (*Taste != TTimePickerTaste::Entf)
+        SpeakText(FZustand.TeilAnsage(), true);
 }
 
 void TTimePicker::BeiZeichen(wxKeyEvent& AEvent) {
@@ -159,10 +163,13 @@ void TTimePicker::BeiZeichen(wxKeyEvent& AEvent) {
     if (Zeichen == WXK_NONE) {
         return;
     }
+    const int Vorher = FZustand.MarkiereNr();
     if (FZustand.Zeichen(static_cast<char32_t>(Zeichen))) {
         wxBell();
     }
     Anzeigen();
+    if (FZustand.MarkiereNr() != Vorher)
+        SpeakText(FZustand.TeilAnsage(), false);
 }
 
 void TTimePicker::BeiPfeil(wxSpinEvent& AEvent, int ADelta) {

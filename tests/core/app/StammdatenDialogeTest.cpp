@@ -32,6 +32,9 @@ TEST(StammdatenTurnierinformationen, PflichtfelderUndUebernahme) {
     Z.SetFeld(TTurnierinformationenZustand::fName, "  Hallencup ");
     Z.SetFeld(TTurnierinformationenZustand::fZeitraum, "   ");
     EXPECT_EQ(Z.ErstesLeeresPflichtfeld(), TTurnierinformationenZustand::fZeitraum);
+    Z.PflichtfeldMelden();
+    EXPECT_THAT(R.Ansagen(), ElementsAre("Zeitraum fehlt: bitte ausfüllen."));
+    R.Leeren();
     Z.SetFeld(TTurnierinformationenZustand::fZeitraum, "1. Mai");
     EXPECT_TRUE(Z.OkMoeglichS()); // the organiser is optional
 
@@ -448,10 +451,15 @@ TEST(StammdatenMannschaften, VorschlaegeUndAnzeigenamen) {
     EXPECT_THAT(Z.VereinVorschlaege(), ElementsAre("tv Nord"));
     EXPECT_EQ(Z.GruppenIndex(), 0);
     EXPECT_FALSE(Z.OkMoeglichS());
+    Z.PflichtfeldMelden();
     Z.SetName("Neu");
-    EXPECT_FALSE(Z.OkMoeglichS()); // the club is used
+    EXPECT_EQ(Z.ErstesLeeresPflichtfeld(), TMannschaftBearbeitenZustand::fVerein); // the club is used
+    Z.PflichtfeldMelden();
     Z.SetVerein("V");
     EXPECT_TRUE(Z.OkMoeglichS());
+    Z.PflichtfeldMelden();
+    // A refused OK names the blank field; with nothing missing nothing is said.
+    EXPECT_THAT(R.Ansagen(), ElementsAre("Name fehlt: bitte ausfüllen.", "Verein fehlt: bitte ausfüllen."));
     EXPECT_EQ(Z.Daten().Gruppe, 1);
 
     struct TFall {

@@ -119,8 +119,10 @@ TEST(Statusberichte, ScheduleAssessment) {
          "ist, "
          "zeigt der Status in der Rangliste.",
          "1 Spiel."},
-        {"an open match", [](TStatusTurnier& T) { T.B.Offen(T.M[0], T.M[1]); },
-         "Bewertung: Der Spielplan benötigt noch Aufmerksamkeit.", "1 Spiel."},
+        {"an open match is work to do, not a fault", [](TStatusTurnier& T) { T.B.Offen(T.M[0], T.M[1]); },
+         "Bewertung: Der Spielplan ist in Ordnung; offene Spiele: 1. Ergebnisse werden in den Hallenlisten "
+         "mit Strg+E eingegeben.",
+         "1 Spiel."},
         {"a result against no team",
          [](TStatusTurnier& T) {
              const int i = T.B.Spiel(T.M[0], T.M[1], 1, 0);

@@ -96,6 +96,9 @@ TEST(TimePicker, TypingAndLeavingParts) {
         {"letters do nothing", 8 * 60 + 15, "ab!v", "08:15 ", 8 * 60 + 15},
         {"delete is swallowed", 8 * 60 + 15, "Xv", "08:15 ", 8 * 60 + 15},
         {"Home validates the minutes, leaving the hours", 8 * 60 + 15, "E3H1v", "01:03 ", 63},
+        {"a colon after one hour digit goes on to the minutes", 0, "9:30v", "09:30 ", 9 * 60 + 30},
+        {"a colon after both hour digits is no extra step", 0, "09:00v", "09:00 ", 9 * 60},
+        {"a full stop works as the colon", 0, "7.45v", "07:45 ", 7 * 60 + 45},
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Name);
@@ -127,6 +130,23 @@ TEST(TimePicker, StepsWrapAround) {
         Zustand.SetZeit(Uhrzeit(Fall.Stunden, Fall.Minuten));
         Ausfuehren(Zustand, Fall.Skript);
         EXPECT_EQ(Zustand.Text(), Fall.Text);
+    }
+}
+
+TEST(TimePicker, SaysThePartAndItsValueAfterAKey) {
+    const struct {
+        std::string Skript;
+        std::string Ansage;
+    } Faelle[] = {
+        {"", "Stunden 08"},   {"+", "Stunden 09"},   {"R", "Minuten 15"},
+        {"E-", "Minuten 14"}, {"ERL", "Stunden 08"},
+    };
+    for (const auto& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Skript);
+        TTimePickerZustand Zustand;
+        Zustand.SetZeit(Uhrzeit(8, 15));
+        Ausfuehren(Zustand, Fall.Skript);
+        EXPECT_EQ(Zustand.TeilAnsage(), Fall.Ansage);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/schedule/Spielleitung.h"
 
+#include "app/Hauptansicht.h"
 #include "app/StammdatenSchutz.h"
 #include "data/Turniertage.h"
 #include "documents/HtmlGrundlagen.h"
@@ -549,6 +550,15 @@ TSpielplanZeile TSpielleitungZustand::Zeile(const TSpielRec& ASpiel, const TAusw
     return Z;
 }
 
+// "Halle %s" with "Nordhalle"; a name that starts with the pattern's word already ("Halle Nord")
+// stands alone, so that the list is not called "Halle Halle Nord".
+std::string HallenName(const std::string& AMuster, const std::string& AName) {
+    const std::string Vorsatz = AMuster.substr(0, AMuster.find("%s"));
+    const bool DoppeltS = !Trimmen(Vorsatz).empty() && AName.size() >= Vorsatz.size() &&
+                          GleichOhneFall(AName.substr(0, Vorsatz.size()), Vorsatz);
+    return DoppeltS ? AName : Format(AMuster, {AName});
+}
+
 void TSpielleitungZustand::ListenFuellen(int32_t ASpielId, int32_t AHalleId, int AIndex) {
     const TAuswertungsbasis Basis(FTurnier.Mannschaften, Spielplan());
     const TSpieleListe Spiele = Spielplan().GetListe();
@@ -556,13 +566,18 @@ void TSpielleitungZustand::ListenFuellen(int32_t ASpielId, int32_t AHalleId, int
     ++FListenStand;
     for (int i = 0; i < HallenlistenAnzahl; ++i) {
         THallenliste& Liste = FListen[i];
+        // A list the change does not aim at keeps its row, found again by its match.
+        const int32_t VorigesSpiel =
+            Liste.Auswahl >= 0 && Liste.Auswahl < static_cast<int>(Liste.Zeilen.size())
+                ? Liste.Zeilen[static_cast<std::size_t>(Liste.Auswahl)].SpielId
+                : -1;
         Liste = THallenliste{};
         Liste.VorhandenS = i < FTurnier.Hallen.Count();
         Liste.SichtbarS = ListeNutzbarS(i);
         if (!Liste.VorhandenS)
             continue;
         const THalleRec Halle = FTurnier.Hallen.Get(i);
-        Liste.Name = Format(FTexte.HallenLabel[static_cast<std::size_t>(i)], {Halle.Name});
+        Liste.Name = HallenName(FTexte.HallenLabel[static_cast<std::size_t>(i)], Halle.Name);
         Liste.Beschriftung = MitKurztaste(Liste.Name, FHallenKurztasten[static_cast<std::size_t>(i)]);
         std::vector<const TSpielRec*> Auswahl;
         for (const TSpielRec& Spiel : Spiele)
@@ -577,11 +592,7 @@ void TSpielleitungZustand::ListenFuellen(int32_t ASpielId, int32_t AHalleId, int
             continue;
         const int Anzahl = static_cast<int>(Liste.Zeilen.size());
         if (ASpielId >= 0) {
-            const auto Treffer =
-                std::find_if(Liste.Zeilen.begin(), Liste.Zeilen.end(),
-                             [&](const TSpielplanZeile& Z) { return Z.SpielId == ASpielId; });
-            if (Treffer != Liste.Zeilen.end())
-                Liste.Auswahl = static_cast<int>(Treffer - Liste.Zeilen.begin());
+            Liste.Auswahl = ZeileDesSpiels(Liste, ASpielId);
         } else if (AHalleId >= 0) {
             if (AHalleId == Halle.Id)
                 Liste.Auswahl = std::clamp(AIndex, 0, Anzahl - 1);
@@ -589,9 +600,20 @@ void TSpielleitungZustand::ListenFuellen(int32_t ASpielId, int32_t AHalleId, int
             Liste.Auswahl = 0;
             continue;
         }
-        if (Liste.Auswahl >= 0)
+        if (Liste.Auswahl >= 0) {
             FFokusListe = i;
+            continue;
+        }
+        Liste.Auswahl = ZeileDesSpiels(Liste, VorigesSpiel);
     }
+}
+
+int TSpielleitungZustand::ZeileDesSpiels(const THallenliste& AListe, int32_t ASpielId) {
+    if (ASpielId < 0)
+        return -1;
+    const auto Treffer = std::find_if(AListe.Zeilen.begin(), AListe.Zeilen.end(),
+                                      [&](const TSpielplanZeile& Z) { return Z.SpielId == ASpielId; });
+    return Treffer != AListe.Zeilen.end() ? static_cast<int>(Treffer - AListe.Zeilen.begin()) : -1;
 }
 
 void TSpielleitungZustand::ZeileGewaehlt(int AListe, int AZeile) {
@@ -599,11 +621,16 @@ void TSpielleitungZustand::ZeileGewaehlt(int AListe, int AZeile) {
     Liste.Auswahl = AZeile >= 0 && AZeile < static_cast<int>(Liste.Zeilen.size()) ? AZeile : -1;
     if (Liste.Auswahl < 0 || !Liste.VorhandenS)
         return;
+    FFokusListe = Listennummer(AListe);
     FLetzteSpielId = Liste.Zeilen[static_cast<std::size_t>(Liste.Auswahl)].SpielId;
     FLetzteHalleId = FTurnier.Hallen.Get(Listennummer(AListe)).Id;
 }
 
 std::optional<std::pair<int, int>> TSpielleitungZustand::FokusWiederherstellen() {
+    if (FFokusListe && FListen[*FFokusListe].SichtbarS && FListen[*FFokusListe].Auswahl >= 0) {
+        ZeileGewaehlt(*FFokusListe, FListen[*FFokusListe].Auswahl);
+        return std::pair{*FFokusListe, FListen[*FFokusListe].Auswahl};
+    }
     for (int i = 0; i < HallenlistenAnzahl; ++i) {
         if (FListen[i].SichtbarS && FListen[i].Auswahl >= 0) {
             ZeileGewaehlt(i, FListen[i].Auswahl);
@@ -627,8 +654,9 @@ std::optional<int> TSpielleitungZustand::HallenlisteFokussieren(int AListe) {
     THallenliste& Liste = FListen[AListe];
     if (!Liste.SichtbarS)
         return std::nullopt;
-    if (!Liste.Zeilen.empty() && Liste.Auswahl < 0)
-        ZeileGewaehlt(AListe, 0);
+    // The list's row (its first, when it has none) is where the user works now.
+    if (!Liste.Zeilen.empty())
+        ZeileGewaehlt(AListe, std::max(Liste.Auswahl, 0));
     FRueckfragen.Ansagen(Liste.Beschriftung);
     return AListe;
 }
@@ -823,6 +851,10 @@ TDaten TSpielleitungZustand::Sichtbar() const {
     Daten.Assign(FTurnier);
     Daten.Spielplan.Assign(FBearbeitung.SichtbarerSpielplan(Tab()));
     return Daten;
+}
+
+void TSpielleitungZustand::NichtsZuSpeichernAnsagen() {
+    FRueckfragen.Ansagen(SperrText(TSperrgrund::NichtsZuSpeichern, FTexte.Speichern));
 }
 
 void TSpielleitungZustand::Bestaetigt() {

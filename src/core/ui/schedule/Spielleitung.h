@@ -109,6 +109,10 @@ void EinstellungenNormalisieren(TEinstellungen& AEinstellungen);
 // "Spielleitung", or "Spielleitung: <name>" when the tournament has a name.
 std::string SpielleitungTitel(const std::string& ATurniername);
 
+// The name of a hall list: the pattern ("Halle %s") filled with the hall's name, unless the name
+// begins with the pattern's words already.
+std::string HallenName(const std::string& AMuster, const std::string& AName);
+
 class TSpielleitungZustand {
 public:
     // The halls and teams dialogs of the master data, opened by the buttons and the creation's
@@ -183,6 +187,10 @@ public:
     // The hall check boxes: shown with more than one hall; box i usable when hall i exists.
     bool HallenSchalterSichtbarS() const { return FTurnier.Hallen.Count() > 1; }
     bool HallenSchalterAktivS(int AListe) const { return AListe < FTurnier.Hallen.Count(); }
+    // The boxes of halls the tournament does not have are not shown at all.
+    bool HallenSchalterSichtbarS(int AListe) const {
+        return HallenSchalterSichtbarS() && HallenSchalterAktivS(AListe);
+    }
     std::string HallenSchalterCaption(int AListe) const;
     bool HalleAn(int AListe) const { return FHallenAn[Listennummer(AListe)]; }
     void HalleSchalten(int AListe, bool AAnS);
@@ -248,6 +256,8 @@ public:
     void Entscheiden(const TAuswertungsregisterZustand::TEntscheidungsDialog& ADialog);
 
     // --- Apply, save, close -------------------------------------------------------------------
+    // Ctrl+S with everything saved says so instead of doing nothing.
+    void NichtsZuSpeichernAnsagen();
     bool SpeichernAktivS() const { return FBearbeitung.SpeichernSchalterAktivS(Tab()); }
     void Uebernehmen();
     bool SchliessenErlaubt();
@@ -279,6 +289,7 @@ private:
     // Refills the hall lists for the day shown and selects by match, by hall and position, or
     // the first match of each list when neither is given.
     void ListenFuellen(int32_t ASpielId, int32_t AHalleId, int AIndex);
+    static int ZeileDesSpiels(const THallenliste& AListe, int32_t ASpielId);
     TSpielplanZeile Zeile(const TSpielRec& ASpiel, const class TAuswertungsbasis& ABasis) const;
     // After an edit: the day of the match, the lists refilled with it selected (or the row at
     // AIndex of the hall AHalleId), the announcement, the offer to fill placeholders.

@@ -274,6 +274,8 @@ void TAuswertungsSeiten::Beschriften() {
     ZugaenglichenNamenSetzen(FTorKategorie, X.Kategorie + " - " + X.Torschuetzen);
     for (wxCheckBox* Kasten : {FRangMeisterschaft, FTorMeisterschaft}) {
         Kasten->SetLabel(Wx(X.Meisterschaft));
+        // Made without a label, the box would otherwise be named after the group before it.
+        ZugaenglichenNamenSetzen(Kasten, X.Meisterschaft);
         Kasten->SetToolTip(Wx(X.MeisterschaftHint));
     }
     FLabelAuswertung->SetLabel(Wx(X.Auswertung));

@@ -30,6 +30,7 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
+#include <wx/recguard.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
@@ -519,7 +520,11 @@ private:
             Spalte->Add(FHallenLabel[i], wxSizerFlags().Expand().Border(wxTOP | wxLEFT | wxRIGHT));
             Spalte->Add(FListen[i], wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT));
             FHallenLabel[i]->Bind(wxEVT_LEFT_UP, [this, i](wxMouseEvent&) { HalleFokussieren(i); });
-            FListen[i]->BeiAuswahl([this, i] { FZustand.ZeileGewaehlt(i, FListen[i]->Auswahl()); });
+            FListen[i]->BeiAuswahl([this, i] {
+                // Windows reports the rows a refill selects; only the user's choice counts.
+                if (!FListeFuellenS)
+                    FZustand.ZeileGewaehlt(i, FListen[i]->Auswahl());
+            });
             FListen[i]->BeiKontextmenue([this, i] { KontextmenueZeigen(i); });
             // A double click enters the result; Enter does nothing in the lists.
             FListen[i]->BeiAktivierung([this](int) { Befehl(bfErgebnis); });
@@ -586,7 +591,7 @@ private:
         Zeigen(FLabelSpieltag, FZustand.SpieltagAuswahlSichtbarS());
         const auto& Listen = FZustand.Hallenlisten();
         for (int i = 0; i < HallenlistenAnzahl; ++i) {
-            Zeigen(FHallenAn[i], FZustand.HallenSchalterSichtbarS());
+            Zeigen(FHallenAn[i], FZustand.HallenSchalterSichtbarS(i));
             Freigeben(FHallenAn[i], FZustand.HallenSchalterAktivS(i));
             Setzen(FHallenAn[i], FZustand.HalleAn(i));
             const THallenliste& Liste = Listen[static_cast<std::size_t>(i)];
@@ -614,6 +619,7 @@ private:
 
     void ListeFuellen(int AListe, const THallenliste& AInhalt) {
         TBerichtsliste* Liste = FListen[AListe];
+        const wxRecursionGuard Fuellen(FListeFuellenS);
         Liste->Freeze();
         Liste->Leeren();
         for (const TSpielplanZeile& Zeile : AInhalt.Zeilen)
@@ -728,13 +734,20 @@ private:
         UpdateSpeichernSchalter();
     }
 
+    // Ctrl+S saves where the user is: the focus stays, unless it is on the button that the
+    // saving disables.
     void Speichern() {
-        if (!FSpeichern->IsEnabled())
+        if (!FSpeichern->IsEnabled()) {
+            FZustand.NichtsZuSpeichernAnsagen();
             return;
-        Uebernehmen();
+        }
+        const bool VomSchalterS = FindFocus() == FSpeichern;
+        FZustand.Uebernehmen();
         if (FOnSofortSpeichern)
             FOnSofortSpeichern();
         UpdateSpeichernSchalter();
+        if (VomSchalterS)
+            RegisterBetreten(true);
     }
 
     // --- Editing from the hall lists ------------------------------------------------------------
@@ -997,6 +1010,7 @@ private:
     std::function<void()> FOnSofortSpeichern;
     bool FLadenS = false;
     bool FSeitenWechselS = false;
+    wxRecursionGuardFlag FListeFuellenS = 0;
     int FListenStand = -1;
 
     wxNotebook* FRegister = nullptr;

@@ -659,7 +659,7 @@ TEST(SpielleitungSpielplan, HallenlisteFokussierenWechseltDasRegisterUndSagtDieH
 
     EXPECT_EQ(Z.HallenlisteFokussieren(1), 1);
     EXPECT_EQ(Z.Register(), TRegister::Spielplan);
-    // The remembered match is selected again in its list; the other list gets its first row.
+    // The remembered match is selected again in its list; the other list keeps its row.
     EXPECT_EQ(Z.Hallenlisten()[0].Auswahl, 1);
     EXPECT_EQ(Z.Hallenlisten()[1].Auswahl, 0);
     EXPECT_EQ(Z.LetzteSpielId(), 2);
@@ -672,6 +672,30 @@ TEST(SpielleitungSpielplan, HallenlisteFokussierenWechseltDasRegisterUndSagtDieH
     Z.HalleSchalten(0, false);
     EXPECT_EQ(Z.HallenlisteFokussieren(0), std::nullopt);
     EXPECT_EQ(W.R.Ansagen().size(), 1u);
+}
+
+// A result stored in one hall leaves the other hall's row where the user left it, and the focus
+// returns to the hall the result came from.
+TEST(SpielleitungSpielplan, EinErgebnisLaesstDieAndereHalleAufIhrerZeile) {
+    TZweiTage W;
+    auto& Z = W.Oeffnen();
+    ASSERT_TRUE(Z.SpieltagWechseln(2, false));
+    Z.ZeileGewaehlt(1, 2);
+    Z.ZeileGewaehlt(0, 0);
+    Z.ErgebnisEingeben(0, [](TSpielplan& AKopie, int AIndex, const TSpielUebernehmenEvent& AVorher) {
+        TSpielRec Neu = AKopie.Get(AIndex);
+        const TSpielRec Alt = Neu;
+        Neu.SpielStatus = TSpielStatus::ssGespielt;
+        Neu.Tore = {3, 1};
+        if (!AVorher(Alt, false, Neu))
+            return false;
+        AKopie.Put(AIndex, Neu);
+        return true;
+    });
+    ASSERT_EQ(Z.Hallenlisten()[0].Zeilen[0].Zellen[4].substr(0, 3), "3:1");
+    EXPECT_EQ(Z.Hallenlisten()[1].Auswahl, 2);
+    EXPECT_EQ(Z.FokusListe(), 0);
+    EXPECT_EQ(Z.FokusWiederherstellen(), (std::pair{0, 0}));
 }
 
 TEST(SpielleitungSpielplan, EineHalleUndEinTag) {
