@@ -112,6 +112,20 @@ namen_pruefen 'Ergebnis eingeben'
 speichern
 gesagt 'Ergebnis gespeichert.'
 
+# Ctrl+S saves where the user is: the focus stays in the hall list, and Ctrl+E works at once;
+# with nothing left to save, it says so.
+read -r _ Halle _ < <(grep "^1 " "$Arbeit/plaetze.txt")
+Liste=$([ "$Halle" = 1 ] && echo 'Halle Nordhalle' || echo 'Halle Südhalle')
+fokus_ist "$Liste" || fehler "nach dem Ergebnis nicht in der Hallenliste (Fokus: '$(fokus)')"
+tasten "$Leitung" ctrl+s
+gesagt 'Süd-Cup.rdx gespeichert.'
+fokus_ist "$Liste" || fehler "Strg+S nimmt den Fokus aus der Hallenliste (Fokus: '$(fokus)')"
+tasten "$Leitung" ctrl+e
+Ergebnis=$(dialog 'Ergebnis eingeben')
+schliessen "$Ergebnis" 'Ergebnis eingeben' alt+c
+tasten "$Leitung" ctrl+s
+gesagt 'Speichern nicht nötig: alle Änderungen sind gespeichert.'
+
 # The other group and intermediate-round matches: side 1 wins by a margin that keeps every
 # table free of ties.
 for Nr in $(seq 2 21); do

@@ -199,9 +199,12 @@ pruefen Right 'M1 column header'
 # The settings tab: its category group with the hint once.
 pruefen ctrl+1 'Einstellungen (Strg+1) page tab.' 'Herren.' 'selected radio button'
 einmal "$Gesagt" 'Wählt, ob die Einstellungen'
-# An access key chooses its radio button before the focus gets there, so it is read as chosen.
+# An access key chooses its radio button before the focus gets there, so it is read as chosen,
+# also from another group.
+sagt Tab >/dev/null
 pruefen alt+d 'Damen' 'selected radio button'
 fehlt "$Gesagt" 'not selected'
+sagt Tab >/dev/null
 pruefen alt+h 'Herren' 'selected radio button'
 fehlt "$Gesagt" 'not selected'
 # The result dialog of the selected match: its information first, then the status list and the

@@ -33,6 +33,13 @@ tasten "$Info" Tab
 eingeben "$Info" 'TV Köln'
 schliessen "$Info" 'Turnierinformationen' Return
 gesagt 'Turnierinformationen übernommen.'
+# Enter on a detail of the main window opens the dialog on that detail's field.
+FokusMuster='^KeinName - Rundora' tab_bis "$Haupt" 'Zeitraum:'
+tasten "$Haupt" Return
+Info=$(dialog 'Turnierinformationen')
+FokusMuster='^Turnierinformationen$' fokus_ist 'Zeitraum:' ||
+    fehler "Enter auf dem Zeitraum öffnet nicht beim Zeitraum (Fokus: '$(FokusMuster='^Turnierinformationen$' fokus)')"
+schliessen "$Info" 'Turnierinformationen' Escape
 
 # Two halls; the second holds the finals of both categories.
 tasten "$Haupt" ctrl+l

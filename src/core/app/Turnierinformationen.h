@@ -41,6 +41,13 @@ public:
     const std::string& Feld(TFeld AFeld) const { return FFelder[AFeld]; }
     void SetFeld(TFeld AFeld, const std::string& AText);
 
+    // The field the dialog starts on: the one the user came from (0 name, 1 period, 2 organiser;
+    // anything else means the name).
+    void SetStartfeld(int AFeld) {
+        FStartfeld = AFeld >= fName && AFeld <= fVeranstalter ? TFeld(AFeld) : fName;
+    }
+    TFeld Startfeld() const { return FStartfeld; }
+
     // Name and period must hold more than blanks; the organiser is optional.
     bool OkMoeglichS() const;
     // Enter while OK is disabled: the first blank one of name and period.
@@ -70,6 +77,7 @@ public:
 
 private:
     TRueckfragen& FRueckfragen;
+    TFeld FStartfeld = fName;
     std::string FFelder[3];
     std::string FLogoDateiname;
     std::string FLogoFormat;

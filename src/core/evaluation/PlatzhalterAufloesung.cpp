@@ -307,6 +307,27 @@ TAufloesungsBericht PlatzhalterAufloesen(TSpielplan& ASpielplan, const TMannscha
     return Bericht;
 }
 
+namespace {
+
+// The matches that now have two teams, one line each ("Spiel 13: Adler – Eulen"), so that the
+// director hears who plays whom without opening the schedule.
+std::string NeuePaarungenText(const TSpielplan& ASpielplan, const TMannschaften& AMannschaften,
+                              const std::vector<int>& ASpiele) {
+    const auto Name = [&](int32_t AId) {
+        TMannschaftRec M;
+        return AMannschaften.FindMannschaft(AId, M) ? M.Name : std::to_string(AId);
+    };
+    std::string Text;
+    for (const int i : ASpiele) {
+        const TSpielRec S = ASpielplan.Get(i);
+        Text += "\r\n" + Format(Translate("Schedule", "cSpPlatzhalterNeuePaarungText", "Spiel %d: %s – %s"),
+                                {int64_t{S.SpielNr}, Name(S.IdM1), Name(S.IdM2)});
+    }
+    return Text.empty() ? Text : "\r\n" + Text;
+}
+
+} // namespace
+
 TAufloesungsBericht PlatzhalterAufloesenMitMeldung(TSpielplan& ASpielplan, const TMannschaften& AMannschaften,
                                                    TRueckfragen& ARueckfragen,
                                                    const std::function<void()>& AUnterlagenErstellen) {
@@ -326,13 +347,16 @@ TAufloesungsBericht PlatzhalterAufloesenMitMeldung(TSpielplan& ASpielplan, const
         ARueckfragen.Information(Kurz);
         return Bericht;
     }
-    const auto Text = Format(
-        Translate(
-            "Schedule", "cSpPlatzhalterAktualisiertMitUnterlagenText",
-            "Platzhalter aktualisiert.\r\nGeänderte Einträge: %d\r\nNeu aufgelöste Spiele: %d\r\n\r\nFür "
-            "diese "
-            "Spiele können jetzt Tischprotokolle und aktualisierte Mannschaftsspielpläne erstellt werden."),
-        {int64_t{Bericht.Geaendert}, int64_t{Bericht.NeuAufgeloest}});
+    const auto Text =
+        Format(
+            Translate(
+                "Schedule", "cSpPlatzhalterAktualisiertMitUnterlagenText",
+                "Platzhalter aktualisiert.\r\nGeänderte Einträge: %d\r\nNeu aufgelöste Spiele: %d\r\n\r\nFür "
+                "diese "
+                "Spiele können jetzt Tischprotokolle und aktualisierte Mannschaftsspielpläne erstellt "
+                "werden."),
+            {int64_t{Bericht.Geaendert}, int64_t{Bericht.NeuAufgeloest}}) +
+        NeuePaarungenText(ASpielplan, AMannschaften, Bericht.NeueSpiele);
     if (Bestaetigen(ARueckfragen,
                     Translate("Schedule", "cSpPlatzhalterUnterlagenTitelText", "Neue Turnierunterlagen"),
                     Text, Translate("ScheduleDialogs", "CreateDocuments", "&Unterlagen erstellen"),

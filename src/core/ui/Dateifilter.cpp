@@ -1,5 +1,7 @@
 #include "ui/Dateifilter.h"
 
+#include "texts/Textwerkzeuge.h"
+
 #include <vector>
 
 namespace rundora {
@@ -65,6 +67,19 @@ std::string MitFilterEndung(std::string_view ADateiname, std::string_view AFilte
     if (HatEndungS || !Muster.starts_with("*.") || Muster.find_first_of("*?[", 2) != std::string_view::npos)
         return Ergebnis;
     return Ergebnis + std::string(Muster.substr(1));
+}
+
+std::string OhneDoppelteEndung(std::string_view ADateiname) {
+    const std::size_t Name = ADateiname.find_last_of("/\\");
+    const std::size_t Anfang = Name == std::string_view::npos ? 0 : Name + 1;
+    const std::size_t Punkt = ADateiname.rfind('.');
+    if (Punkt == std::string_view::npos || Punkt <= Anfang || Punkt + 1 == ADateiname.size())
+        return std::string(ADateiname);
+    const std::string_view Endung = ADateiname.substr(Punkt);
+    const std::string_view Davor = ADateiname.substr(0, Punkt);
+    const bool DoppeltS = Davor.size() >= Anfang + Endung.size() &&
+                          AsciiGleichOhneFall(Davor.substr(Davor.size() - Endung.size()), Endung);
+    return std::string(DoppeltS ? Davor : ADateiname);
 }
 
 } // namespace rundora

@@ -17,4 +17,9 @@ std::string FilterOhneGrossKlein(std::string_view AFilter);
 // "*.RDX" give "Cup.RDX"); unchanged when the pattern names no fixed extension.
 std::string MitFilterEndung(std::string_view ADateiname, std::string_view AFilter);
 
+// A chosen file name whose extension stands twice ("Plan.html.html": the file dialog selects
+// only the proposed name's stem, and a full name typed over it keeps the old extension) with
+// the extension once; every other name unchanged.
+std::string OhneDoppelteEndung(std::string_view ADateiname);
+
 } // namespace rundora

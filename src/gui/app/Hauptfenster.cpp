@@ -661,8 +661,14 @@ void THauptfenster::SetKopfdaten() {
     FFelder[fZeitraum]->ChangeValue(Wx(FDaten.Zeit));
     FFelder[fVeranstalter]->ChangeValue(Wx(FDaten.Veranstalter));
     LogoAnzeigen();
-    FFelder[fTurniername]->SetFocus();
     FFelder[fTurniername]->SetInsertionPoint(0);
+    // A save from the schedule window leaves the keyboard there.
+    const bool AnderesFensterS =
+        std::any_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), [this](wxWindow* AFenster) {
+            return AFenster != this && AFenster != FSplash && AFenster->IsShown();
+        });
+    if (!AnderesFensterS)
+        FFelder[fTurniername]->SetFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -769,7 +775,7 @@ void THauptfenster::FeldAktion(int AFeld) {
         return;
     FokusMerken();
     if (AFeld <= 3)
-        Aendern(false);
+        Aendern(false, AFeld - 1); // the tags count the details from 1
     else if (AFeld == 4)
         BefehlHallen();
     else if (AFeld == 5)
@@ -799,9 +805,10 @@ void THauptfenster::FeldMenueZeigen(int AFeld) {
     PopupMenu(&Menue);
 }
 
-void THauptfenster::Aendern(bool ANeuS) {
+void THauptfenster::Aendern(bool ANeuS, int AFeld) {
     TTurnierinformationenZustand Zustand(FRueckfragen);
     Zustand.Init(FDaten, ANeuS);
+    Zustand.SetStartfeld(AFeld);
     if (!TurnierinformationenBearbeiten(this, Zustand))
         return;
     Zustand.Uebernehmen(FDaten);
@@ -839,7 +846,10 @@ void THauptfenster::SpielplanFensterZeigen(TSpielplanStartSeite AStartSeite) {
     if (Hilfe != nullptr)
         Hilfe->SetItemLabel(HilfeText.BeforeFirst('\t'));
     rundora::SpielplanFensterZeigen(
-        this, FDaten, FRueckfragen, AStartSeite, [this] { Speichern(!FDateien.DateinameBekanntS()); },
+        // Saved from the schedule window: the focus stays there (the main window's own save
+        // would move the keyboard to one of its fields, behind the schedule window).
+        this, FDaten, FRueckfragen, AStartSeite,
+        [this] { FDateien.Speichern(!FDateien.DateinameBekanntS()); },
         [this](const TDaten& ASichtbar, bool AUngespeichertS) {
             // The snapshot's own share of a stored result, for the speed script.
             const auto Beginn = std::chrono::steady_clock::now();

@@ -103,7 +103,8 @@ private:
     void FeldAktion(int AFeld);
     bool FeldAktionMoeglich(int AFeld) const;
     void FeldMenueZeigen(int AFeld);
-    void Aendern(bool ANeuS);
+    // AFeld: the detail whose field the dialog starts on (0 name, 1 period, 2 organiser).
+    void Aendern(bool ANeuS, int AFeld = 0);
     void BefehlHallen();
     void BefehlMannschaften();
     void SpielplanFensterZeigen(TSpielplanStartSeite AStartSeite);

@@ -163,7 +163,7 @@ public:
         Freigeben();
         TextPopupFormularAnhaengen(this);
         AttachControlEnter(this);
-        AnfangsfokusSetzen(FFelder[0]);
+        AnfangsfokusSetzen(FFelder[FZustand.Startfeld()]);
         Einrichten();
         BeschriftungenZuordnen(this);
     }

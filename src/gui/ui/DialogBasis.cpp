@@ -237,9 +237,6 @@ void TDialogBasis::BeiTaste(wxKeyEvent& AEvent) {
             return;
         }
     }
-    // A radio button's access key chooses it before it takes the focus.
-    if (RadioknopfMitZugriffstaste(this, AEvent))
-        return;
 #endif
     AEvent.Skip();
 }

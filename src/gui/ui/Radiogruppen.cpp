@@ -1,14 +1,5 @@
 #include "gui/ui/Radiogruppen.h"
 
-#include "gui/app/WxText.h"
-#include "ui/Zugriffstasten.h"
-
-#include <wx/radiobox.h>
-#include <wx/radiobut.h>
-
-#include <string>
-#include <vector>
-
 #ifdef __WXGTK__
 #include <dlfcn.h>
 #endif
@@ -16,58 +7,6 @@
 namespace rundora {
 
 namespace {
-
-// One radio button: a wxRadioButton, or an item of a wxRadioBox.
-struct TRadioknopf {
-    wxRadioButton* Knopf = nullptr;
-    wxRadioBox* Gruppe = nullptr;
-    unsigned int Eintrag = 0;
-};
-
-void RadioknoepfeSammeln(wxWindow* AFenster, std::vector<TRadioknopf>& AKnoepfe,
-                         std::vector<std::string>& ACaptions) {
-    for (wxWindow* Kind : AFenster->GetChildren()) {
-        if (Kind->IsTopLevel() || !Kind->IsShownOnScreen() || !Kind->IsEnabled())
-            continue;
-        if (auto* Knopf = dynamic_cast<wxRadioButton*>(Kind); Knopf != nullptr) {
-            AKnoepfe.push_back({Knopf, nullptr, 0});
-            ACaptions.push_back(Utf8(Knopf->GetLabel()));
-        } else if (auto* Gruppe = dynamic_cast<wxRadioBox*>(Kind); Gruppe != nullptr) {
-            for (unsigned int i = 0; i < Gruppe->GetCount(); ++i) {
-                if (!Gruppe->IsItemShown(i) || !Gruppe->IsItemEnabled(i))
-                    continue;
-                AKnoepfe.push_back({nullptr, Gruppe, i});
-                ACaptions.push_back(Utf8(Gruppe->GetString(i)));
-            }
-        }
-        RadioknoepfeSammeln(Kind, AKnoepfe, ACaptions);
-    }
-}
-
-// Chooses and announces as a click would: the toolkit sends no event for a value set by code.
-void Waehlen(const TRadioknopf& AKnopf) {
-    if (AKnopf.Knopf != nullptr) {
-        if (!AKnopf.Knopf->GetValue()) {
-            AKnopf.Knopf->SetValue(true);
-            wxCommandEvent Ereignis(wxEVT_RADIOBUTTON, AKnopf.Knopf->GetId());
-            Ereignis.SetEventObject(AKnopf.Knopf);
-            Ereignis.SetInt(1);
-            AKnopf.Knopf->GetEventHandler()->ProcessEvent(Ereignis);
-        }
-        AKnopf.Knopf->SetFocus();
-        return;
-    }
-    if (AKnopf.Gruppe->GetSelection() != static_cast<int>(AKnopf.Eintrag)) {
-        AKnopf.Gruppe->SetSelection(static_cast<int>(AKnopf.Eintrag));
-        wxCommandEvent Ereignis(wxEVT_RADIOBOX, AKnopf.Gruppe->GetId());
-        Ereignis.SetEventObject(AKnopf.Gruppe);
-        Ereignis.SetInt(static_cast<int>(AKnopf.Eintrag));
-        Ereignis.SetString(AKnopf.Gruppe->GetString(AKnopf.Eintrag));
-        AKnopf.Gruppe->GetEventHandler()->ProcessEvent(Ereignis);
-    }
-    // The box gives the focus to its chosen item.
-    AKnopf.Gruppe->SetFocus();
-}
 
 #ifdef __WXGTK__
 
@@ -123,19 +62,6 @@ void RadiogruppenWaehlenBeimFokus(wxWindow* AFenster) {
 #else
     (void)AFenster;
 #endif
-}
-
-bool RadioknopfMitZugriffstaste(wxWindow* ADialog, const wxKeyEvent& AEvent) {
-    if (AEvent.GetModifiers() != wxMOD_ALT || AEvent.GetUnicodeKey() == WXK_NONE)
-        return false;
-    std::vector<TRadioknopf> Knoepfe;
-    std::vector<std::string> Captions;
-    RadioknoepfeSammeln(ADialog, Knoepfe, Captions);
-    const int Treffer = SchalterFuerZeichen(Captions, static_cast<char32_t>(AEvent.GetUnicodeKey()));
-    if (Treffer < 0)
-        return false;
-    Waehlen(Knoepfe[static_cast<std::size_t>(Treffer)]);
-    return true;
 }
 
 } // namespace rundora

@@ -139,7 +139,10 @@ std::optional<std::string> DateiWaehlen(wxWindow* ABesitzer, const TDateiwahl& A
 #endif
     if (Dialog.ShowModal() != wxID_OK)
         return std::nullopt;
-    return PfadNachUtf8(PfadAusWx(Dialog.GetPath()));
+    const std::string Pfad = PfadNachUtf8(PfadAusWx(Dialog.GetPath()));
+    // A name typed over the proposed one may carry its extension twice; a file to open is taken
+    // as it is.
+    return (AStil & wxFD_SAVE) != 0 ? OhneDoppelteEndung(Pfad) : Pfad;
 }
 
 } // namespace

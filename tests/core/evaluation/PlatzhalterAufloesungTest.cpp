@@ -145,7 +145,7 @@ TEST(PlatzhalterAufloesung, OfferAndReportGoThroughTheScriptAndTheSpeech) {
     ASSERT_EQ(Dialoge.size(), 2U);
     EXPECT_EQ(Dialoge[1], "Platzhalter aktualisiert.\r\nGeänderte Einträge: 2\r\nNeu aufgelöste Spiele: "
                           "1\r\n\r\nFür diese Spiele können jetzt Tischprotokolle und aktualisierte "
-                          "Mannschaftsspielpläne erstellt werden.");
+                          "Mannschaftsspielpläne erstellt werden.\r\n\r\nSpiel 2: A – B");
     EXPECT_EQ(UnterlagenGewuenscht, 1);
     EXPECT_EQ(Skript.Ansagen(), std::vector<std::string>{"Platzhalter aktualisiert. 2 Einträge geändert."});
     // Nothing left to fill: no offer at all; an explicit run says so.

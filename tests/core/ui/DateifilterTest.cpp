@@ -34,5 +34,25 @@ TEST(DateifilterTest, AProposedNameGetsTheFirstPatternsExtension) {
     EXPECT_EQ(MitFilterEndung("Cup", "ohne Muster"), "Cup");
 }
 
+TEST(DateifilterTest, AnExtensionTypedOverTheProposedOneCountsOnce) {
+    const struct {
+        const char* Name;
+        const char* Erwartet;
+    } Faelle[] = {
+        {"/tmp/Plan.html.html", "/tmp/Plan.html"},
+        {"/tmp/Plan.HTML.html", "/tmp/Plan.HTML"},
+        {"/tmp/Plan.html", "/tmp/Plan.html"},
+        {"/tmp/.html.html", "/tmp/.html"},
+        {"/tmp/.html", "/tmp/.html"},
+        {"C:\\Cup.rdx.rdx", "C:\\Cup.rdx"},
+        {"/a.html/b.html", "/a.html/b.html"},
+        {"Plan.htm.html", "Plan.htm.html"},
+        {"Plan", "Plan"},
+        {"Plan.", "Plan."},
+    };
+    for (const auto& Fall : Faelle)
+        EXPECT_EQ(OhneDoppelteEndung(Fall.Name), Fall.Erwartet) << Fall.Name;
+}
+
 } // namespace
 } // namespace rundora
