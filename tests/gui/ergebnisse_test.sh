@@ -176,6 +176,10 @@ eingeben "$Ergebnis" 3
 # The free-throw winner follows the goal fields.
 tasten "$Ergebnis" Tab Down
 speichern
+# Its hall list names the winner, as a screen reader reads the row.
+timeout 20 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen "$FokusMuster" >"$Arbeit/zellen.txt" ||
+    fehler "Hallenlisten nicht gelesen"
+grep -q '^1:1 n\.FW\., Sieger ' "$Arbeit/zellen.txt" || fehler "das Halbfinale nennt seinen Sieger nicht"
 oeffnen 23
 tore 3 0
 speichern
