@@ -105,8 +105,43 @@ tore 2 0
 tasten "$Ergebnis" alt+t
 Torschuetzen=$(dialog 'Torschützen eingeben')
 namen_pruefen 'Torschützen eingeben'
-tasten "$Torschuetzen" Tab Tab Tab
+# Each access key reaches the control its label names, also "T&oranzahl:" (not OK), and the
+# player list is read as it is shown: the cells a screen reader has read once follow every new
+# value, Space says the row with its column names, Shift+Tab goes back to the count and Del sets
+# the value to 0.
+FokusMuster='^Torschützen eingeben$'
+# Whether a cell of the player list reads "2", as a screen reader reads it.
+zwei_gelesen() {
+    local Zellen
+    Zellen=$(timeout 20 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen "$FokusMuster" \
+        'Spieler dieser Mannschaft:') || fehler "Spielerliste nicht gelesen"
+    grep -qx 2 <<<"$Zellen"
+}
+taste_fuehrt_zu() {
+    tasten "$Torschuetzen" "$1"
+    sleep 0.3
+    [ "$(fokus)" = "$2" ] || fehler "$1 führt nicht zu '$2' (Fokus: '$(fokus)')"
+}
+# The kind choice is not seen as focused through AT-SPI; the field after it is.
+tasten "$Torschuetzen" alt+a
+taste_fuehrt_zu Tab 'Toranzahl:'
+taste_fuehrt_zu alt+s 'Spieler dieser Mannschaft:'
+zwei_gelesen && fehler "die Spielerliste hat schon eine 2"
+taste_fuehrt_zu alt+o 'Toranzahl:'
 eingeben "$Torschuetzen" 2
+taste_fuehrt_zu alt+s 'Spieler dieser Mannschaft:'
+zwei_gelesen || fehler "die Spielerliste liest sich ohne die neue 2"
+tasten "$Torschuetzen" space
+# Said interrupting what was said before ("!").
+gesagt_beginnt '!Spieler: [^,]*, T: 2, '
+taste_fuehrt_zu shift+Tab 'Toranzahl:'
+taste_fuehrt_zu alt+s 'Spieler dieser Mannschaft:'
+tasten "$Torschuetzen" Delete
+sleep 0.3
+zwei_gelesen && fehler "Entf setzt den Wert nicht auf 0"
+taste_fuehrt_zu alt+o 'Toranzahl:'
+eingeben "$Torschuetzen" 2
+FokusMuster='^Spielleitung'
 schliessen "$Torschuetzen" 'Torschützen eingeben' alt+k
 namen_pruefen 'Ergebnis eingeben'
 speichern
@@ -152,8 +187,13 @@ tasten "$Ergebnis" Tab
 eingeben "$Ergebnis" 4
 tasten "$Ergebnis" Tab
 eingeben "$Ergebnis" 3
-tasten "$Ergebnis" alt+f Down
+# The free-throw winner follows the goal fields.
+tasten "$Ergebnis" Tab Down
 speichern
+# Its hall list names the winner, as a screen reader reads the row.
+timeout 20 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen "$FokusMuster" >"$Arbeit/zellen.txt" ||
+    fehler "Hallenlisten nicht gelesen"
+grep -q '^1:1 n\.FW\., Sieger ' "$Arbeit/zellen.txt" || fehler "das Halbfinale nennt seinen Sieger nicht"
 oeffnen 23
 tore 3 0
 speichern

@@ -196,6 +196,8 @@ einmal "$Gesagt" 'Halle Nordhalle'
 pruefen Down '2.' '08:20.'
 pruefen Right 'Zeit column header' '08:20.'
 pruefen Right 'M1 column header'
+# Space says the row with the names of its columns.
+pruefen space 'Nr.: 2, Zeit: 08:20, M1: '
 # The settings tab: its category group with the hint once.
 pruefen ctrl+1 'Einstellungen (Strg+1) page tab.' 'Herren.' 'selected radio button'
 einmal "$Gesagt" 'Wählt, ob die Einstellungen'

@@ -75,6 +75,16 @@ for Tab in ctrl+1 ctrl+3 ctrl+4 ctrl+2; do
 done
 Ergebnis=$(oeffnen "$Leitung" 'Enter result' ctrl+e)
 Dialog=$(oeffnen "$Ergebnis" 'Enter goal scorers' alt+o)
+# Each label's access key reaches the control it names (the kind choice is not seen as focused
+# through AT-SPI, the field after it is).
+FokusMuster='^Enter goal scorers$'
+for Schritt in 'alt+p:Players of this team:' 'alt+g:Number of goals:' 'alt+p:Players of this team:' \
+    'alt+i Tab:Number of goals:'; do
+    # shellcheck disable=SC2086 # several keys in one word
+    tasten "$Dialog" ${Schritt%%:*}
+    sleep 0.3
+    [ "$(fokus)" = "${Schritt#*:}" ] || fehler "${Schritt%%:*} führt nicht zu '${Schritt#*:}' (Fokus: '$(fokus)')"
+done
 schliessen "$Dialog" 'Enter goal scorers' alt+c
 schliessen "$Ergebnis" 'Enter result' alt+l
 tasten "$Leitung" ctrl+3

@@ -16,6 +16,7 @@ TASTENNAMEN = {
     "ESCAPE": "Escape",
     "TAB": "Tab",
     "WINDOWS_MENU": "Kontextmenütaste",
+    "SPACE": "Leertaste",
 }
 MODIFIKATOREN = {"CONTROL": "Strg+", "ALT": "Alt+", "SHIFT": "Umschalt+"}
 # Keys that are no command: one a test starts inside the program, and Shift+F1, which is taken so

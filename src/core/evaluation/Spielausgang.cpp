@@ -1,6 +1,7 @@
 #include "evaluation/Spielausgang.h"
 
 #include "data/Platzhalter.h"
+#include "texts/Format.h"
 #include "texts/Sprache.h"
 
 #include <array>
@@ -187,6 +188,25 @@ std::optional<TKoErgebnis> KoSiegerErmitteln(const TSpielRec& ASpiel, const TAus
     return std::nullopt;
 }
 
+namespace {
+
+bool FreiwurfEntschiedenS(const TSpielRec& ASpiel) {
+    return ASpiel.SpielStatus == TSpielStatus::ssGespielt && Gesamttore(ASpiel, 0) == Gesamttore(ASpiel, 1) &&
+           (ASpiel.BevorzugteMannschaft == 1 || ASpiel.BevorzugteMannschaft == 2);
+}
+
+} // namespace
+
+std::string ErgebnisTextMitSieger(const TSpielRec& ASpiel,
+                                  const std::function<std::string(int32_t AId)>& AName) {
+    std::string Text = ErgebnisText(ASpiel);
+    if (!FreiwurfEntschiedenS(ASpiel) || !AName) {
+        return Text;
+    }
+    const std::string Sieger = AName(ASpiel.BevorzugteMannschaft == 1 ? ASpiel.IdM1 : ASpiel.IdM2);
+    return Format(Translate("ScheduleDirect", "AfterPenaltiesWinner", "%s, Sieger %s"), {Text, Sieger});
+}
+
 std::string ErgebnisText(const TSpielRec& ASpiel) {
     switch (ASpiel.SpielStatus) {
     case TSpielStatus::ssGespielt: {
@@ -196,7 +216,7 @@ std::string ErgebnisText(const TSpielRec& ASpiel) {
         if (ASpiel.VerlaengerungTore[0] != 0 || ASpiel.VerlaengerungTore[1] != 0) {
             Text += Translate("ScheduleDirect", "AfterExtraTime", " n.V.");
         }
-        if (Tore1 == Tore2 && (ASpiel.BevorzugteMannschaft == 1 || ASpiel.BevorzugteMannschaft == 2)) {
+        if (FreiwurfEntschiedenS(ASpiel)) {
             Text += Translate("ScheduleDirect", "AfterPenalties", " n.FW.");
         }
         return Text;

@@ -11,6 +11,7 @@
 #include "evaluation/Auswertungsbasis.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -65,6 +66,10 @@ std::optional<TKoErgebnis> KoSiegerErmitteln(const TSpielRec& ASpiel, const TAus
 
 // The short result text of lists and documents, e.g. "2:2 n.V. n.FW." or "0:5 n.a.".
 std::string ErgebnisText(const TSpielRec& ASpiel);
+// The same with the winner named when free throws decided the match, for lists that are read
+// aloud: "3:3 n.V. n.FW., Sieger Kiel". AName gives the name of a team by its id.
+std::string ErgebnisTextMitSieger(const TSpielRec& ASpiel,
+                                  const std::function<std::string(int32_t AId)>& AName);
 
 // The display name of a result state.
 std::string SpielStatusText(TSpielStatus AStatus);

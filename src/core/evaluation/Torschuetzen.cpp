@@ -106,7 +106,15 @@ bool Problem(const TSpielRec& ASpiel, const TAuswertungsbasis& ABasis) {
         return false;
     }
     const auto Status = TorschuetzenStatus(ASpiel, ABasis);
-    return Status == TTorschuetzenStatus::tsFehlt || Status == TTorschuetzenStatus::tsAbweichung;
+    if (Status == TTorschuetzenStatus::tsFehlt) {
+        // Where neither team has a player, nobody could be entered: nothing to look at.
+        const auto MitSpielernS = [&](int32_t AId) {
+            const TMannschaftRec* M = ABasis.Mannschaft(AId);
+            return M != nullptr && !M->Spieler.empty();
+        };
+        return MitSpielernS(ASpiel.IdM1) || MitSpielernS(ASpiel.IdM2);
+    }
+    return Status == TTorschuetzenStatus::tsAbweichung;
 }
 
 } // namespace

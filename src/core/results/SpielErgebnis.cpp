@@ -218,6 +218,16 @@ std::string TSpielErgebnisZustand::StatusText(TSpielStatus AStatus) const {
     return {};
 }
 
+std::string FreiwurfSiegerWaehlenText() {
+    return E("cEgInfoFreiwurfSiegerWaehlenText",
+             "Gleichstand nach Verlängerung: nach den Toren den FW-Sieger wählen.");
+}
+
+std::string FreiwurfVerworfenText() {
+    return E("cEgInfoFreiwurfVerworfenText",
+             "Kein Gleichstand nach Verlängerung: FW-Sieger und FW-Treffer werden nicht gespeichert.");
+}
+
 TSpielErgebnisTexte TSpielErgebnisZustand::Texte() const {
     auto X = SpielErgebnisTexte();
     if (FSpielIndex < 0) {
@@ -291,14 +301,15 @@ void TSpielErgebnisZustand::SetSonderfall(int32_t ASeite) {
 }
 
 void TSpielErgebnisZustand::SetTorfeld(TTorfeld AFeld, std::string AText) {
+    // Nothing else changes while typing: a score on the way (2:0 before the second side's 2) must
+    // not take the free-throw winner or hits. What cannot count is said in the information box
+    // and dropped aloud at OK.
     FTorfelder[Feld(AFeld)] = std::move(AText);
-    // Free throws only decide a knock-out match with level totals; typed otherwise, they go.
-    const auto Zahlen = Torzahlen();
-    if (Zahlen && (!KoGespieltS() || !GleichstandS(*Zahlen))) {
-        FFreiwurfSieger = 0;
-        FTorfelder[Feld(TTorfeld::Freiwurf1)] = "0";
-        FTorfelder[Feld(TTorfeld::Freiwurf2)] = "0";
-    }
+}
+
+bool TSpielErgebnisZustand::FreiwurfOhneWirkungS(const std::array<int32_t, TorfeldAnzahl>& AZahlen) const {
+    return KoGespieltS() && !GleichstandS(AZahlen) &&
+           (Seitenwert(FFreiwurfSieger) || AZahlen[4] != 0 || AZahlen[5] != 0);
 }
 
 std::optional<std::array<int32_t, TorfeldAnzahl>> TSpielErgebnisZustand::Torzahlen() const {
@@ -353,6 +364,10 @@ void TSpielErgebnisZustand::ErgebnisZeilen(std::vector<std::string>& AZeilen) co
     }
     if (EntscheidungS) {
         AZeilen.push_back(FreiwurfText(FFreiwurfSieger));
+    } else if (KoS && GleichstandS(Z)) {
+        AZeilen.push_back(FreiwurfSiegerWaehlenText());
+    } else if (FreiwurfOhneWirkungS(Z)) {
+        AZeilen.push_back(FreiwurfVerworfenText());
     }
     AZeilen.push_back(E("cEgInfoRegelHinweisText",
                         "Hinweis: VL und FW nur eintragen, wenn sie nach dem verwendeten Turnierreglement "
@@ -461,6 +476,9 @@ std::optional<TSpielRec> TSpielErgebnisZustand::NeuerDatensatz(TErgebnisFokus& A
         Z[2] = Z[3] = Z[4] = Z[5] = 0;
         Sieger = 0;
     } else if (!GleichstandS(Z)) {
+        if (FreiwurfOhneWirkungS(Z)) {
+            FRueckfragen.Ansagen(FreiwurfVerworfenText());
+        }
         Z[4] = Z[5] = 0;
         Sieger = 0;
     } else if (!Seitenwert(Sieger) && FSonderfall == 0) {

@@ -44,6 +44,10 @@ struct TSpielErgebnisTexte {
     const std::string& Torfeld(TTorfeld AFeld) const;
 };
 TSpielErgebnisTexte SpielErgebnisTexte();
+// The information box's lines on the free-throw winner: to be chosen once the goals are level,
+// and not stored with totals that are not level.
+std::string FreiwurfSiegerWaehlenText();
+std::string FreiwurfVerworfenText();
 
 // What the controls show.
 struct TSpielErgebnisWerte {
@@ -105,9 +109,9 @@ public:
     void SetStatus(TSpielStatus AStatus);
     void SetFreiwurfSieger(int32_t ASeite);
     void SetSonderfall(int32_t ASeite);
-    // A goal field as typed. When all six hold valid numbers and the match needs no free-throw
-    // decision (no knock-out play, or totals not level), the winner and both free-throw fields
-    // go back to 0.
+    // A goal field as typed. The free-throw winner and hits stay as they are while the goals are
+    // typed; when the totals are not level they are not stored, which the information box and OK
+    // say.
     void SetTorfeld(TTorfeld AFeld, std::string AText);
 
     // Status "Gespielt" in a knock-out round.
@@ -133,6 +137,8 @@ private:
     std::string HallenName() const;
     std::array<int32_t, TorfeldAnzahl> TorzahlenOderNull() const;
     bool GleichstandS(const std::array<int32_t, TorfeldAnzahl>& AZahlen) const;
+    // A free-throw winner or hits typed in a knock-out match whose totals are not level.
+    bool FreiwurfOhneWirkungS(const std::array<int32_t, TorfeldAnzahl>& AZahlen) const;
     void ErgebnisZeilen(std::vector<std::string>& AZeilen) const;
     void TorschuetzenZeilen(std::vector<std::string>& AZeilen) const;
     TSpielRec Arbeitsstand(const std::array<int32_t, TorfeldAnzahl>& AZahlen) const;

@@ -42,11 +42,12 @@ public:
         auto* Felder = new wxFlexGridSizer(2, wxSize(FromDIP(8), FromDIP(6)));
         Felder->AddGrowableCol(1, 1);
         FStatus = Liste(Felder, FTexte.Status, FZustand.StatusListe());
-        std::tie(FLabelFreiwurf, FFreiwurf) =
-            ListeMitLabel(Felder, FTexte.FreiwurfSieger, FZustand.FreiwurfListe());
         FSonderfall = Liste(Felder, FTexte.Sonderfall, FZustand.SonderfallListe());
         for (std::size_t i = 0; i < TorfeldAnzahl; ++i)
             Torfeld(Felder, static_cast<TTorfeld>(i));
+        // The free-throw winner follows the goals: it is chosen once the score is known.
+        std::tie(FLabelFreiwurf, FFreiwurf) =
+            ListeMitLabel(Felder, FTexte.FreiwurfSieger, FZustand.FreiwurfListe());
         FTorschuetzen = new wxButton(this, wxID_ANY, Wx(FTexte.Torschuetzen));
         FOk = new wxButton(this, wxID_OK, Wx(FTexte.Ok));
         FSchliessen = new wxButton(this, wxID_ANY, Wx(FTexte.Schliessen));

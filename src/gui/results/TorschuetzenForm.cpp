@@ -38,17 +38,12 @@ public:
                                wxTE_MULTILINE | wxTE_READONLY);
         ZugaenglichenNamenSetzen(FInfo, FTexte.Caption);
         FInfo->SetMinSize(wxSize(FromDIP(520), MemoHoehe(FInfo, 7)));
+        // The controls are made in their keyboard order (information, team, kind, count, players,
+        // buttons), each right after its label: GTK hands a label's access key to the next control
+        // made after it, so a control moved in the order alone would lose its label's key.
         auto* LabelMannschaft = Label(FTexte.Mannschaft);
         FMannschaft = new wxChoice(this, wxID_ANY);
         Benennen(LabelMannschaft, FMannschaft, FTexte.Mannschaft);
-        auto* LabelSpieler = Label(FTexte.Spieler);
-        FSpieler = new TBerichtsliste(this, Ohne(FTexte.Spieler));
-        for (std::size_t i = 0; i < FTexte.Spalten.size(); ++i)
-            FSpieler->SpalteHinzufuegen(FTexte.Spalten[i], FromDIP(i == 0 ? 220 : 60),
-                                        i == 0 ? TSpaltenAusrichtung::Links : TSpaltenAusrichtung::Mitte,
-                                        static_cast<int>(i));
-        FSpieler->SetMinSize(wxSize(-1, ListenHoehe(FSpieler, 8)));
-        LabelSpieler->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { FSpieler->SetFocus(); });
         auto* LabelTorart = Label(FTexte.Torart);
         FTorart = new wxChoice(this, wxID_ANY);
         Benennen(LabelTorart, FTorart, FTexte.Torart);
@@ -62,6 +57,14 @@ public:
         Pfeile->SetRange(0, 99);
         NurMitMaus(Pfeile);
         ZugaenglichenNamenSetzen(Pfeile, FTexte.Anzahl);
+        auto* LabelSpieler = Label(FTexte.Spieler);
+        FSpieler = new TBerichtsliste(this, Ohne(FTexte.Spieler));
+        for (std::size_t i = 0; i < FTexte.Spalten.size(); ++i)
+            FSpieler->SpalteHinzufuegen(FTexte.Spalten[i], FromDIP(i == 0 ? 220 : 60),
+                                        i == 0 ? TSpaltenAusrichtung::Links : TSpaltenAusrichtung::Mitte,
+                                        static_cast<int>(i));
+        FSpieler->SetMinSize(wxSize(-1, ListenHoehe(FSpieler, 8)));
+        LabelSpieler->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { FSpieler->SetFocus(); });
         FOk = new wxButton(this, wxID_OK, Wx(FTexte.Ok));
         FSchliessen = new wxButton(this, wxID_CANCEL, Wx(FTexte.Schliessen));
         FOk->SetDefault();
@@ -88,10 +91,6 @@ public:
         Rahmen->Add(FSpieler, wxSizerFlags(1).Expand().Border());
         Rahmen->Add(Schalter, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
         SetSizer(Rahmen);
-        // The keyboard order: information, team, kind, count, players, buttons.
-        FTorart->MoveAfterInTabOrder(FMannschaft);
-        FAnzahl->MoveAfterInTabOrder(FTorart);
-        FSpieler->MoveAfterInTabOrder(FAnzahl);
 
         std::vector<std::string> Namen(FZustand.MannschaftNamen().begin(), FZustand.MannschaftNamen().end());
         for (const std::string& Name : Namen)
@@ -138,8 +137,7 @@ public:
             if (AEvent.GetKeyCode() == WXK_ESCAPE && AEvent.GetModifiers() == wxMOD_NONE)
                 return;
             if ((AEvent.GetKeyCode() == WXK_DELETE || AEvent.GetKeyCode() == WXK_NUMPAD_DELETE) &&
-                AEvent.GetModifiers() == wxMOD_NONE && wxWindow::FindFocus() != nullptr &&
-                wxWindow::FindFocus()->GetParent() == FSpieler) {
+                AEvent.GetModifiers() == wxMOD_NONE && FSpieler->HatFokus()) {
                 TorwertLoeschen();
                 return;
             }

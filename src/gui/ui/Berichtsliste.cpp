@@ -1,9 +1,15 @@
 #include "gui/ui/Berichtsliste.h"
 
+#include "accessibility/Sprachausgabe.h"
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/WxText.h"
+#include "ui/Zeilenansage.h"
 
 #include <wx/utils.h>
+
+#ifndef __WXMSW__
+#include <dlfcn.h>
+#endif
 
 namespace rundora {
 
@@ -56,6 +62,10 @@ TBerichtsliste::TBerichtsliste(wxWindow* AParent, const std::string& AName)
         if (FBeiAktivierung) {
             FBeiAktivierung(static_cast<int>(AEvent.GetIndex()));
         }
+    });
+    Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& AEvent) {
+        if (!TasteNehmen(AEvent))
+            AEvent.Skip();
     });
     // The header reports the end of a drag before the list has taken the new width.
     Bind(wxEVT_LIST_COL_END_DRAG, [this](wxListEvent& AEvent) {
@@ -183,6 +193,24 @@ std::optional<int> TBerichtsliste::ErsteZeilenHoehe() const {
 
 namespace {
 
+// wx hands the access key of the label before the list to the scrolled window around the tree
+// view, which cannot take the focus, so the key did nothing. The window's "mnemonic-activate"
+// signal passes it on to the list. GTK's headers are not on our include path; the one function
+// needed is looked up by name, as for the accessible names.
+int ZugriffstasteErreicht(void*, int, void* AListe) {
+    static_cast<TBerichtsliste*>(AListe)->SetFocus();
+    return 1;
+}
+
+void ZugriffstasteWeitergeben(TBerichtsliste* AListe) {
+    using TVerbinden = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+    static const auto Verbinden = reinterpret_cast<TVerbinden>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+    if (Verbinden != nullptr && AListe->GetHandle() != nullptr) {
+        Verbinden(AListe->GetHandle(), "mnemonic-activate",
+                  reinterpret_cast<void (*)()>(&ZugriffstasteErreicht), AListe, nullptr, 0);
+    }
+}
+
 wxAlignment Ausrichtung(TSpaltenAusrichtung AAusrichtung) {
     switch (AAusrichtung) {
     case TSpaltenAusrichtung::Rechts:
@@ -214,6 +242,11 @@ TBerichtsliste::TBerichtsliste(wxWindow* AParent, const std::string& AName)
         }
     });
     Bind(wxEVT_IDLE, &TBerichtsliste::BeiLeerlauf, this);
+    ZugriffstasteWeitergeben(this);
+    GetMainWindow()->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& AEvent) {
+        if (!TasteNehmen(AEvent))
+            AEvent.Skip();
+    });
 }
 
 void TBerichtsliste::BeiLeerlauf(wxIdleEvent& AEvent) {
@@ -308,17 +341,38 @@ int TBerichtsliste::ZeileHinzufuegen(const std::vector<std::string>& AZellen, lo
     return Zeilenzahl() - 1;
 }
 
+// wx only repaints a changed cell; the tree view's cells as screen readers see them keep the old
+// text until the model reports the row as changed. Each row changed is reported once.
 void TBerichtsliste::ZeileSetzen(int AZeile, const std::vector<std::string>& AZellen) {
+    if (!GueltigeZeile(AZeile, Zeilenzahl())) {
+        return;
+    }
+    bool GeaendertS = false;
     for (int Spalte = 0; Spalte < Spaltenzahl(); ++Spalte) {
         const auto Index = static_cast<std::size_t>(Spalte);
-        ZelleSetzen(AZeile, Spalte, Index < AZellen.size() ? AZellen[Index] : std::string());
+        GeaendertS |= WertSetzen(AZeile, Spalte, Index < AZellen.size() ? AZellen[Index] : std::string());
+    }
+    if (GeaendertS) {
+        GetStore()->RowChanged(static_cast<unsigned>(AZeile));
     }
 }
 
 void TBerichtsliste::ZelleSetzen(int AZeile, int ASpalte, const std::string& AText) {
-    if (GueltigeZeile(AZeile, Zeilenzahl()) && ASpalte >= 0 && ASpalte < Spaltenzahl()) {
-        SetTextValue(Wx(AText), static_cast<unsigned>(AZeile), static_cast<unsigned>(ASpalte));
+    if (GueltigeZeile(AZeile, Zeilenzahl()) && ASpalte >= 0 && ASpalte < Spaltenzahl() &&
+        WertSetzen(AZeile, ASpalte, AText)) {
+        GetStore()->RowChanged(static_cast<unsigned>(AZeile));
     }
+}
+
+bool TBerichtsliste::WertSetzen(int AZeile, int ASpalte, const std::string& AText) {
+    const wxString Text = Wx(AText);
+    const auto Zeile = static_cast<unsigned>(AZeile);
+    const auto Spalte = static_cast<unsigned>(ASpalte);
+    if (GetTextValue(Zeile, Spalte) == Text) {
+        return false;
+    }
+    GetStore()->SetValueByRow(wxVariant(Text), Zeile, Spalte);
+    return true;
 }
 
 std::string TBerichtsliste::Zelle(int AZeile, int ASpalte) const {
@@ -396,6 +450,66 @@ void TBerichtsliste::BeiKontextmenue(std::function<void()> AAktion) {
         AEvent.Skip();
     });
 #endif
+}
+
+bool TBerichtsliste::HatFokus() const {
+    const wxWindow* Fokus = FindFocus();
+    return Fokus != nullptr && (Fokus == this || Fokus->GetParent() == this);
+}
+
+bool TBerichtsliste::TasteNehmen(const wxKeyEvent& AEvent) {
+    const int Taste = AEvent.GetKeyCode();
+    const int Umschalt = AEvent.GetModifiers();
+    if (Umschalt == wxMOD_NONE && Taste == WXK_SPACE) {
+        ZeileAnsagen();
+        return true;
+    }
+#ifndef __WXMSW__
+    // GTK stops on the column headers first, which say nothing useful and cannot be used.
+    if (Umschalt == wxMOD_SHIFT && Taste == WXK_TAB) {
+        return ZurueckAusListe();
+    }
+#endif
+    return false;
+}
+
+void TBerichtsliste::ZeileAnsagen() {
+    const int Zeile = Auswahl();
+    if (Zeile < 0) {
+        return;
+    }
+    std::vector<TSpaltenZelle> Zellen;
+    for (int Spalte = 0; Spalte < Spaltenzahl(); ++Spalte) {
+        if (SpaltenBreite(Spalte) <= 0) {
+            continue;
+        }
+#ifdef __WXMSW__
+        wxListItem Kopf;
+        Kopf.SetMask(wxLIST_MASK_TEXT);
+        GetColumn(Spalte, Kopf);
+        const wxString Titel = Kopf.GetText();
+#else
+        const wxString Titel = GetColumn(static_cast<unsigned>(Spalte))->GetTitle();
+#endif
+        Zellen.emplace_back(Utf8(Titel), Zelle(Zeile, Spalte));
+    }
+    SpeakText(ZeilenAnsage(Zellen), true);
+}
+
+bool TBerichtsliste::ZurueckAusListe() {
+    // The last control before the list among its siblings that takes the keyboard focus.
+    wxWindow* Ziel = nullptr;
+    for (wxWindow* Geschwister : GetParent()->GetChildren()) {
+        if (Geschwister == this)
+            break;
+        if (Geschwister->IsShownOnScreen() && Geschwister->IsEnabled() &&
+            Geschwister->CanAcceptFocusFromKeyboard())
+            Ziel = Geschwister;
+    }
+    if (Ziel == nullptr)
+        return false;
+    Ziel->SetFocus();
+    return true;
 }
 
 int TBerichtsliste::SpaltenTag(int ASpalte) const {

@@ -63,6 +63,9 @@ public:
     // Selects and focuses the row and scrolls it into view; -1 clears the selection.
     void AuswahlSetzen(int AZeile);
 
+    // The list or a window inside it has the focus.
+    bool HatFokus() const;
+
     // Called after the selection changed, when a row is activated (Enter, double click) and
     // after the user has finished dragging a column border.
     void BeiAuswahl(std::function<void()> AAktion) { FBeiAuswahl = std::move(AAktion); }
@@ -74,8 +77,15 @@ public:
 
 private:
     void BreitenMerken();
+    // Space says the selected row with its column names; Shift+Tab leaves for the control
+    // before the list. True when the key was taken.
+    bool TasteNehmen(const wxKeyEvent& AEvent);
+    void ZeileAnsagen();
+    bool ZurueckAusListe();
 #ifndef __WXMSW__
     void BeiLeerlauf(wxIdleEvent& AEvent);
+    // Sets a cell without telling anybody; true when its text changed.
+    bool WertSetzen(int AZeile, int ASpalte, const std::string& AText);
     bool FZiehenS = false;
 #endif
 

@@ -168,11 +168,16 @@ TEST(Spielausgang, DecisionWinnerAndResultText) {
         bool Entschieden;
         std::optional<int> SiegerSeite;
         const char* Text;
+        // The text of lists read aloud, when it names more than Text.
+        const char* MitSieger = nullptr;
     };
     TZweiTeams T;
     const std::vector<TFall> Faelle = {
         {"final 1:1 and 1:1 after extra time, won on free throws",
-         T.Spiel(ssGespielt, {1, 1}, {1, 1}, rtFinale, 2), true, 2, "2:2 n.V. n.FW."},
+         T.Spiel(ssGespielt, {1, 1}, {1, 1}, rtFinale, 2), true, 2, "2:2 n.V. n.FW.",
+         "2:2 n.V. n.FW., Sieger B"},
+        {"semifinal 0:0 won on free throws by side 1", T.Spiel(ssGespielt, {0, 0}, {}, rtHalbfinale, 1), true,
+         1, "0:0 n.FW.", "0:0 n.FW., Sieger A"},
         {"2:3 and 1:0 in extra time without a free-throw winner",
          T.Spiel(ssGespielt, {2, 3}, {1, 0}, rtHalbfinale), false, std::nullopt, "3:3 n.V."},
         {"won in regular time", T.Spiel(ssGespielt, {3, 2}, {}, rtPlatz3), true, 1, "3:2"},
@@ -200,6 +205,8 @@ TEST(Spielausgang, DecisionWinnerAndResultText) {
             EXPECT_FALSE(Sieger.has_value());
         }
         EXPECT_EQ(ErgebnisText(Fall.Spiel), Fall.Text);
+        const auto Name = [&](int32_t AId) { return AId == T.A ? std::string("A") : std::string("B"); };
+        EXPECT_EQ(ErgebnisTextMitSieger(Fall.Spiel, Name), Fall.MitSieger ? Fall.MitSieger : Fall.Text);
     }
 }
 

@@ -232,6 +232,24 @@ TEST(Torschuetzen, SearchForTheNextProblemWrapsRound) {
         ASSERT_TRUE(Index.has_value()) << Fall.Ausgewaehlt;
         EXPECT_EQ(Basis.Spiele()[*Index].SpielNr, Fall.Gefunden) << Fall.Ausgewaehlt;
     }
+    // Missing scorers where neither team has a player are no problem to stop at.
+    {
+        TTeams Ohne;
+        const int32_t C = Ohne.Bauer.Mannschaft("C");
+        const int32_t D = Ohne.Bauer.Mannschaft("D");
+        const auto Tore = [&](int AIndex) {
+            Ohne.Bauer.Aendern(AIndex, [](TSpielRec& S) { S.Tore = {2, 1}; });
+        };
+        Tore(Ohne.Spiel(C, D, {}, {}));      // 1: nobody to enter
+        Tore(Ohne.Spiel(Ohne.A, C, {}, {})); // 2: one side has players
+        const TAuswertungsbasis OhneBasis(Ohne.Bauer.Daten());
+        for (const int32_t Ausgewaehlt : {0, 1}) {
+            const auto Index = NaechstesTorschuetzenProblem(OhneBasis, Ausgewaehlt);
+            ASSERT_TRUE(Index.has_value()) << Ausgewaehlt;
+            EXPECT_EQ(OhneBasis.Spiele()[*Index].SpielNr, 2) << Ausgewaehlt;
+        }
+        EXPECT_FALSE(NaechstesTorschuetzenProblem(OhneBasis, 2).has_value());
+    }
     const auto& Spiel3 = Basis.Spiele()[2];
     EXPECT_EQ(TorschuetzenProblemGefundenText(Spiel3, TorschuetzenStatus(Spiel3, Basis)),
               "Spiel 3 gefunden: Spiel 3: Torschützen weichen vom Ergebnis ab.");

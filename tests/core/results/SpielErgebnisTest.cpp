@@ -26,6 +26,8 @@ const std::string FehlerKo =
     "Verlängerungstore unentschieden sind, bitte den Sieger nach Freiwürfen auswählen.";
 const std::string FrageTorschuetzen =
     "Die eingetragenen Torschützen passen nicht zum Ergebnis. Trotzdem speichern?";
+const std::string FreiwurfVerworfen =
+    "Kein Gleichstand nach Verlängerung: FW-Sieger und FW-Treffer werden nicht gespeichert.";
 const std::string RegelHinweis =
     "Hinweis: VL und FW nur eintragen, wenn sie nach dem verwendeten Turnierreglement gespielt werden. FW "
     "meint nur Freiwurftreffer zur Entscheidung, nicht Strafwürfe während der regulären Spielzeit.";
@@ -143,6 +145,7 @@ TEST(SpielErgebnis, OkStoresTheFieldsTheStatusLeaves) {
         std::function<void(TSpielRec&)> Gespeichert; // the match before the dialog opens
         std::function<void(TSpielErgebnisZustand&)> Eingabe;
         std::function<void(TSpielRec&)> Erwartet; // applied to the stored match
+        std::vector<std::string> Ansagen = {};
     };
     const auto Gespielt = [](int32_t T1, int32_t T2) {
         return [=](TSpielRec& S) {
@@ -177,7 +180,8 @@ TEST(SpielErgebnis, OkStoresTheFieldsTheStatusLeaves) {
              S.Tore = {3, 1};
              S.FreiwurfTreffer = {0, 0};
              S.BevorzugteMannschaft = 0;
-         }},
+         },
+         {FreiwurfVerworfen}},
         {"final 3:1 loaded with free-throw hits 4:3", rtFinale,
          [](TSpielRec& S) {
              S.SpielStatus = ssGespielt;
@@ -189,7 +193,8 @@ TEST(SpielErgebnis, OkStoresTheFieldsTheStatusLeaves) {
          [](TSpielRec& S) {
              S.FreiwurfTreffer = {0, 0};
              S.BevorzugteMannschaft = 0;
-         }},
+         },
+         {FreiwurfVerworfen}},
         {"group match drops extra time and free throws, also of the scorers", rtGruppenspiele,
          [](TSpielRec& S) {
              S.SpielStatus = ssGespielt;
@@ -290,7 +295,8 @@ TEST(SpielErgebnis, OkStoresTheFieldsTheStatusLeaves) {
         EXPECT_TRUE(E.GespeichertS);
         EXPECT_EQ(X.Plan().Get(i), Erwartet);
         EXPECT_EQ(Z.Spiel(), Erwartet);
-        EXPECT_TRUE(X.R.Protokoll().empty());
+        EXPECT_EQ(X.R.Ansagen(), F.Ansagen);
+        EXPECT_EQ(X.R.Protokoll().size(), F.Ansagen.size());
     }
 }
 
@@ -446,26 +452,39 @@ TEST(SpielErgebnis, ControlsFollowStatusAndRound) {
     }
 }
 
-TEST(SpielErgebnis, FreeThrowsAreClearedAsSoonAsTheyCannotDecide) {
+bool InfoNennt(const TSpielErgebnisZustand& Z, const std::string& AZeile) {
+    return Z.Info().find(AZeile) != std::string::npos;
+}
+
+TEST(SpielErgebnis, FreeThrowsStayWhileTypingAndAreDroppedAloudWhenTheyCannotDecide) {
+    const std::string Waehlen = "Gleichstand nach Verlängerung: nach den Toren den FW-Sieger wählen.";
+    const std::string& Verworfen = FreiwurfVerworfen;
     TAufbau X;
     auto Z = X.Zustand(X.Spiel(rtFinale));
     Z.SetStatus(ssGespielt);
     Eintippen(Z, {"1", "1", "0", "0", "4", "3"});
+    EXPECT_TRUE(InfoNennt(Z, Waehlen));
     Z.SetFreiwurfSieger(1);
-    EXPECT_EQ(Z.Werte().Torfelder, (std::array<std::string, TorfeldAnzahl>{"1", "1", "0", "0", "4", "3"}));
+    EXPECT_FALSE(InfoNennt(Z, Waehlen));
 
-    // While a field is not a number nothing is cleared.
-    Z.SetTorfeld(Verlaengerung1, "");
+    // 1:1 corrected to 12:12 passes through 12:1; the winner and hits stay, the box says why
+    // they would not count.
+    Z.SetTorfeld(Tore1, "12");
     EXPECT_EQ(Z.Werte().FreiwurfSieger, 1);
-    Z.SetTorfeld(Verlaengerung1, "1");
-    EXPECT_EQ(Z.Werte().Torfelder, (std::array<std::string, TorfeldAnzahl>{"1", "1", "1", "0", "0", "0"}));
-    EXPECT_EQ(Z.Werte().FreiwurfSieger, 0);
+    EXPECT_EQ(Z.Werte().Torfelder, (std::array<std::string, TorfeldAnzahl>{"12", "1", "0", "0", "4", "3"}));
+    EXPECT_TRUE(InfoNennt(Z, Verworfen));
+    Z.SetTorfeld(Tore2, "12");
+    EXPECT_FALSE(InfoNennt(Z, Verworfen));
+    EXPECT_TRUE(InfoNennt(Z, "Adler gewinnt nach Freiwürfen"));
 
-    // Outside knock-out play a typed free-throw count goes at once.
-    Z.SetTorfeld(Verlaengerung1, "0");
-    Z.SetStatus(ssOffen);
-    Z.SetTorfeld(Freiwurf1, "2");
-    EXPECT_EQ(Z.Werte().Torfelder[static_cast<std::size_t>(Freiwurf1)], "0");
+    // Stored with totals that are not level, they go, and that is said.
+    Z.SetTorfeld(Tore2, "11");
+    const auto E = Z.Uebernehmen({});
+    ASSERT_TRUE(E.GespeichertS);
+    const TSpielRec Gespeichert = X.Plan().GetListe()[static_cast<std::size_t>(Z.SpielIndex())];
+    EXPECT_EQ(Gespeichert.BevorzugteMannschaft, 0);
+    EXPECT_EQ(Gespeichert.FreiwurfTreffer, (std::array<int32_t, 2>{0, 0}));
+    EXPECT_EQ(X.R.Ansagen(), std::vector<std::string>{Verworfen});
 }
 
 TEST(SpielErgebnis, InformationBoxDescribesMatchAndInput) {

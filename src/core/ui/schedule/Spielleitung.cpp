@@ -539,11 +539,12 @@ bool TSpielleitungZustand::ListeNutzbarS(int AListe) const {
 TSpielplanZeile TSpielleitungZustand::Zeile(const TSpielRec& ASpiel, const TAuswertungsbasis& ABasis) const {
     TSpielplanZeile Z;
     Z.SpielId = ASpiel.Id;
+    const auto Name = [this](int32_t AId) { return SeitenText(FTurnier.Mannschaften, AId); };
     Z.Zellen = {std::to_string(ASpiel.SpielNr),
                 UhrzeitText(ASpiel.Zeit),
                 SeitenText(FTurnier.Mannschaften, ASpiel.IdM1),
                 SeitenText(FTurnier.Mannschaften, ASpiel.IdM2),
-                ErgebnisText(ASpiel),
+                ErgebnisTextMitSieger(ASpiel, Name),
                 TorschuetzenStatusText(TorschuetzenStatus(ASpiel, ABasis)),
                 RundeAnzeigeText(ABasis, ASpiel),
                 KategorieWortText(KategorieVonSpiel(ASpiel, FTurnier.Mannschaften))};

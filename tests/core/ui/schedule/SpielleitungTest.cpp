@@ -565,6 +565,21 @@ struct TZweiTage : TFenster {
     }
 };
 
+TEST(SpielleitungSpielplan, EinSpielNachFreiwuerfenNenntDenSieger) {
+    TZweiTage W;
+    // Match id 1 (08:00 in "Nord", added third): level after extra time, side 2 wins the free throws.
+    TSpielRec S = W.T.Daten().Spielplan.GetListe()[2];
+    ASSERT_EQ(S.Id, 1);
+    S.Runde = TRundentyp::rtFinale;
+    S.SpielStatus = TSpielStatus::ssGespielt;
+    S.Tore = {2, 2};
+    S.VerlaengerungTore = {1, 1};
+    S.BevorzugteMannschaft = 2;
+    W.T.Daten().Spielplan.Put(2, S);
+    auto& Z = W.Oeffnen();
+    EXPECT_EQ(Z.Hallenlisten()[0].Zeilen[0].Zellen[4], "3:3 n.V. n.FW., Sieger Herren Elche");
+}
+
 TEST(SpielleitungSpielplan, ListenZeigenDenTagJeHalleNachZeitUndId) {
     TZweiTage W;
     auto& Z = W.Oeffnen();
@@ -891,9 +906,10 @@ TEST(SpielleitungBearbeiten, TorschuetzenproblemWirdGewaehltUndAngesagt) {
     Z.NaechstesTorschuetzenProblem(0);
     EXPECT_THAT(W.R.Texte(TRueckfrageArt::Information),
                 ElementsAre("Keine weiteren Torschützenprobleme gefunden."));
-    // A played match without scorers although goals fell.
+    // A played match without scorers although goals fell, with a team that has players.
     auto& Kopie = Z.Bearbeitung().Arbeitskopie();
     TSpielRec Spiel = Kopie.Get(3);
+    W.T.Spieler(Spiel.IdM1, 100, "Anna", "Alt");
     Spiel.SpielStatus = TSpielStatus::ssGespielt;
     Spiel.Tore = {2, 1};
     Kopie.Put(3, Spiel);
