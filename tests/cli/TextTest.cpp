@@ -52,11 +52,13 @@ TEST_F(Text, DruecktDenTextDerZwischenablage) {
          "Nr.\tZeit\tHalle\tKategorie\tRunde\tMannschaft 1\tMannschaft 2\tErgebnis\tBemerkung\r\n"
          "1\t09:00\tHalle A\tHerren\tPunkterunde\tAdler\tBären\t\t\r\n"},
         {{"--notice", "ranking", "--category", "men", "--evaluation", "0", "--both"},
+         "Ranglistenbericht: Vorrunde/Gesamt\r\n"
          "Wertung: Turnierwertung einschließlich Gastmannschaften und Gastspiele.\r\n\r\n"
          "Kategorie\tPl\tMannschaft\tSp\tS\tU\tN\tT\tGT\tD\tPkt\tStr\tInfo\r\n"
          "Herren\t1\tAdler\t1\t1\t0\t0\t2\t1\t1\t2\t0\t\r\n"
          "Herren\t2\tBären\t1\t0\t0\t1\t1\t2\t-1\t0\t0\t\r\n"},
         {{"--notice=scorers", "--category=men", "--championship"},
+         "Torschützenliste: Herren\r\n"
          "Wertung: Turnierwertung einschließlich Gastmannschaften und Gastspiele.\r\n\r\n"
          "Platz\tNr./Kürzel\tSpieler\tMannschaft\tGesamt\tT\tVL\tFW\tET\r\n"
          "1\t7\tAnna Alt\tAdler\t2\t2\t0\t0\t0\r\n"},

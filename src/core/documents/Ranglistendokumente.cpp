@@ -395,7 +395,12 @@ TZwischenablageText RanglisteKopieren(const TDaten& ADaten, int AModus, bool ADa
     const int Modus = AModus == 1 ? 1 : 0;
     const TAuswertungsbasis Basis(ADaten);
     const auto Bereich = Kategorien(Modus, ADamenS);
-    std::vector<std::string> Zeilen = {KopierWertungsZeile(Basis, Bereich, AMeisterschaftGewaehltS), ""};
+    // What the table is, for whoever pastes it: the category (one only) and the evaluation.
+    const std::string Titel = RanglisteTitel() + ": " +
+                              (Modus == 0 ? AusgabeKategorieWort(ADamenS) + " - " : std::string()) +
+                              AuswahlName(AAuswahl);
+    std::vector<std::string> Zeilen = {Titel, KopierWertungsZeile(Basis, Bereich, AMeisterschaftGewaehltS),
+                                       ""};
     bool KopfS = false;
     for (const bool DamenS : Bereich) {
         if (!MannschaftenVorhanden(Basis, DamenS)) {
@@ -441,7 +446,10 @@ TZwischenablageText TorschuetzenKopieren(const TDaten& ADaten, int AModus, bool 
     const bool VereinS = ADaten.Mannschaften.VereinS;
     const bool NationS = ADaten.Mannschaften.NationS;
     const auto Bereich = Kategorien(Modus, ADamenS);
-    std::vector<std::string> Zeilen = {KopierWertungsZeile(Basis, Bereich, AMeisterschaftGewaehltS), ""};
+    const std::string Titel =
+        TorschuetzenTitel() + (Modus == 0 ? ": " + AusgabeKategorieWort(ADamenS) : std::string());
+    std::vector<std::string> Zeilen = {Titel, KopierWertungsZeile(Basis, Bereich, AMeisterschaftGewaehltS),
+                                       ""};
     std::vector<std::string> Kopf;
     if (Modus == 1) {
         Kopf.push_back(DirektText("CategoryHeader", "Kategorie"));

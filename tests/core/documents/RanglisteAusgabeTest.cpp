@@ -54,11 +54,13 @@ TEST(RanglisteKopieren, AktuelleAuswertungAlsTabulatortext) {
     TRunde R;
     const auto Kopie = RanglisteKopieren(R.Daten(), 0, false, AuswahlVorrunde, false);
     ASSERT_TRUE(Kopie.KopiertS);
-    EXPECT_EQ(Kopie.Text, Turnierwertung + "\r\n\r\n"
-                                           "Pl\tMannschaft\tSp\tS\tU\tN\tT\tGT\tD\tPkt\tStr\tInfo\r\n"
-                                           "1\tAdler\t2\t2\t0\t0\t4\t1\t3\t4\t0\t\r\n"
-                                           "2\tCobras\t2\t0\t1\t1\t2\t3\t-1\t1\t0\t\r\n"
-                                           "3\tBären (Gast)\t2\t0\t1\t1\t3\t5\t-2\t1\t0\t\r\n");
+    EXPECT_EQ(Kopie.Text, "Ranglistenbericht: Herren - " + AuswahlName(AuswahlVorrunde) + "\r\n" +
+                              Turnierwertung +
+                              "\r\n\r\n"
+                              "Pl\tMannschaft\tSp\tS\tU\tN\tT\tGT\tD\tPkt\tStr\tInfo\r\n"
+                              "1\tAdler\t2\t2\t0\t0\t4\t1\t3\t4\t0\t\r\n"
+                              "2\tCobras\t2\t0\t1\t1\t2\t3\t-1\t1\t0\t\r\n"
+                              "3\tBären (Gast)\t2\t0\t1\t1\t3\t5\t-2\t1\t0\t\r\n");
     EXPECT_EQ(Kopie.Meldung, "Die aktuell angezeigte Rangliste wurde in die Zwischenablage kopiert. Die "
                              "Tabelle kann in ein Tabellenprogramm eingefügt werden.");
     // A mode the menu never passes behaves as mode 0.
@@ -69,7 +71,7 @@ TEST(RanglisteKopieren, BeideKategorienOhneDamenBlock) {
     TRunde R;
     const auto Kopie = RanglisteKopieren(R.Daten(), 1, true, AuswahlVorrunde, false);
     ASSERT_TRUE(Kopie.KopiertS);
-    EXPECT_EQ(Kopie.Text, Turnierwertung +
+    EXPECT_EQ(Kopie.Text, "Ranglistenbericht: " + AuswahlName(AuswahlVorrunde) + "\r\n" + Turnierwertung +
                               "\r\n\r\n"
                               "Kategorie\tPl\tMannschaft\tSp\tS\tU\tN\tT\tGT\tD\tPkt\tStr\tInfo\r\n"
                               "Herren\t1\tAdler\t2\t2\t0\t0\t4\t1\t3\t4\t0\t\r\n"
@@ -110,7 +112,8 @@ TEST(RanglisteKopieren, WertungsZeile) {
                                        {1, true, true, Meisterschaftswertung}};
     for (const auto& F : Faelle) {
         const auto Kopie = RanglisteKopieren(R.Daten(), F.Modus, F.DamenS, AuswahlVorrunde, F.GewaehltS);
-        EXPECT_EQ(Kopie.Text.substr(0, Kopie.Text.find("\r\n")), F.Zeile)
+        const std::size_t Zweite = Kopie.Text.find("\r\n") + 2;
+        EXPECT_EQ(Kopie.Text.substr(Zweite, Kopie.Text.find("\r\n", Zweite) - Zweite), F.Zeile)
             << "Modus " << F.Modus << " Damen " << F.DamenS << " gewählt " << F.GewaehltS;
     }
     // In championship mode the guest's row is gone.
@@ -126,14 +129,15 @@ TEST(RanglisteKopieren, TabulatorUndZeilenumbruchImNamen) {
     ASSERT_TRUE(Kopie.KopiertS);
     EXPECT_NE(Kopie.Text.find("Herren\t1\tAd ler  Nord\t1\t"), std::string::npos) << Kopie.Text;
     EXPECT_NE(Kopie.Text.find("Herren\t2\tBä ren\t1\t"), std::string::npos) << Kopie.Text;
-    // Two lines for the wording, the header and one line per team, each with all 13 columns.
+    // The title, the wording and an empty line, the header and one line per team, each with all 13
+    // columns.
     std::vector<std::string> Zeilen;
     for (std::size_t Anfang = 0, Ende; (Ende = Kopie.Text.find("\r\n", Anfang)) != std::string::npos;
          Anfang = Ende + 2) {
         Zeilen.push_back(Kopie.Text.substr(Anfang, Ende - Anfang));
     }
-    ASSERT_EQ(Zeilen.size(), 5u);
-    for (std::size_t i = 2; i < Zeilen.size(); ++i) {
+    ASSERT_EQ(Zeilen.size(), 6u);
+    for (std::size_t i = 3; i < Zeilen.size(); ++i) {
         EXPECT_EQ(std::count(Zeilen[i].begin(), Zeilen[i].end(), '\t'), 12) << Zeilen[i];
     }
 }

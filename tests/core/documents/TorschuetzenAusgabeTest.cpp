@@ -71,8 +71,9 @@ TEST(TorschuetzenKopieren, SpaltenNachVereinUndNation) {
         SCOPED_TRACE(F.Kopf);
         ASSERT_TRUE(Kopie.KopiertS);
         EXPECT_EQ(Kopie.Text.substr(0, Kopie.Text.find("\r\n", Kopie.Text.find("\r\n\r\n") + 4) + 2),
-                  "Wertung: Turnierwertung einschließlich Gastmannschaften und Gastspiele.\r\n\r\n" + F.Kopf +
-                      "\r\n");
+                  "Torschützenliste: Herren\r\n"
+                  "Wertung: Turnierwertung einschließlich Gastmannschaften und Gastspiele.\r\n\r\n" +
+                      F.Kopf + "\r\n");
         EXPECT_NE(Kopie.Text.find("\r\n" + F.Anna + "\r\n"), std::string::npos) << Kopie.Text;
     }
 }
@@ -82,7 +83,8 @@ TEST(TorschuetzenKopieren, BeideKategorienUndMeisterschaft) {
     T.Daten().Mannschaften.VereinS = false;
     const auto Beide = TorschuetzenKopieren(T.Daten(), 1, true, false);
     ASSERT_TRUE(Beide.KopiertS);
-    EXPECT_EQ(Beide.Text, "Wertung: Turnierwertung einschließlich Gastmannschaften und Gastspiele.\r\n\r\n"
+    EXPECT_EQ(Beide.Text, "Torschützenliste\r\n"
+                          "Wertung: Turnierwertung einschließlich Gastmannschaften und Gastspiele.\r\n\r\n"
                           "Kategorie\tPlatz\tNr./Kürzel\tSpieler\tMannschaft\tGesamt\tT\tVL\tFW\tET\r\n"
                           "Herren\t1\t7\tAnna Alt\tAdler\t7\t5\t1\t1\t2\r\n"
                           "Herren\t2\t9\tBea Berg\tBären (Gast)\t1\t1\t0\t0\t0\r\n");
