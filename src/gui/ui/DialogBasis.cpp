@@ -2,6 +2,7 @@
 
 #include "gui/app/WxText.h"
 #include "gui/texts/HilfeSteuerung.h"
+#include "gui/ui/ModaleFenster.h"
 #include "ui/DialogAnpassung.h"
 #include "ui/Zugriffstasten.h"
 
@@ -83,6 +84,9 @@ void InArbeitsbereichHalten(wxWindow* AFenster) {
 wxWindow* DialogBesitzer(wxWindow* AOwner) {
     if (AOwner != nullptr) {
         return AOwner;
+    }
+    if (wxWindow* Modal = ModalesFenster(); Modal != nullptr) {
+        return Modal;
     }
     if (wxWindow* Aktiv = wxGetActiveWindow(); Aktiv != nullptr) {
         return wxGetTopLevelParent(Aktiv);
