@@ -228,10 +228,9 @@ void TDialogBasis::BeiTaste(wxKeyEvent& AEvent) {
             return;
         }
     }
-#ifdef __WXGTK__
-    // A button reached by its access key acts only when GTK sees the key come up on the button
-    // itself; the key goes up in the focused field instead, so GTK waits a quarter of a second
-    // before it gives up and presses the button. Pressed here, the button acts at once.
+    // A button reached by its access key is pressed here. GTK acts only when it sees the key come
+    // up on the button itself, a quarter of a second late; on Windows the key did nothing while a
+    // list on a tab page had the focus, although the buttons below the pages are shown.
     if (AEvent.GetModifiers() == wxMOD_ALT && AEvent.GetUnicodeKey() != WXK_NONE) {
         if (wxButton* Schalter = SchalterMitZugriffstaste(this, AEvent.GetUnicodeKey());
             Schalter != nullptr) {
@@ -239,7 +238,6 @@ void TDialogBasis::BeiTaste(wxKeyEvent& AEvent) {
             return;
         }
     }
-#endif
     AEvent.Skip();
 }
 

@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace rundora {
 
@@ -985,8 +986,14 @@ private:
             std::any_of(FListen.begin(), FListen.end(),
                         [](const TBerichtsliste* L) { return FokusInnerhalb(L); }))
             return;
+        // Closed once the key is done: on Windows the key's character would otherwise reach the
+        // question about unapplied changes and close it unseen.
         if (Mod == wxMOD_NONE && Taste == WXK_ESCAPE) {
-            Close();
+            if (!std::exchange(FSchliessenAngefordertS, true))
+                CallAfter([this] {
+                    Close();
+                    FSchliessenAngefordertS = false;
+                });
             return;
         }
         AEvent.Skip();
@@ -997,6 +1004,7 @@ private:
     std::function<void()> FOnSofortSpeichern;
     bool FLadenS = false;
     bool FSeitenWechselS = false;
+    bool FSchliessenAngefordertS = false;
     int FListenStand = -1;
 
     wxNotebook* FRegister = nullptr;
