@@ -234,7 +234,13 @@ void TDialogBasis::BeiTaste(wxKeyEvent& AEvent) {
     if (AEvent.GetModifiers() == wxMOD_ALT && AEvent.GetUnicodeKey() != WXK_NONE) {
         if (wxButton* Schalter = SchalterMitZugriffstaste(this, AEvent.GetUnicodeKey());
             Schalter != nullptr) {
+#ifdef __WXMSW__
+            // Once the key is done: Windows would hand the key still being handled to a dialog
+            // or menu the button opens.
+            CallAfter([this, Id = Schalter->GetId()] { SchalterDruecken(Id); });
+#else
             SchalterDruecken(Schalter->GetId());
+#endif
             return;
         }
     }
