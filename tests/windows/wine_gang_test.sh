@@ -193,6 +193,8 @@ printf 'alt' >"$Seite"
 "$Wine" "$Programm" 2>"$Arbeit/stderr2.txt" &
 Pid=$!
 Haupt=$(hauptfenster_abwarten 'KeinName')
+# Keys sent while the window still sets itself up are lost under Wine.
+sleep 2
 grep -q '<h1' "$Seite" || fehler "die Hilfeseite wurde beim zweiten Start nicht neu geschrieben"
 beenden_pruefen "$Haupt"
 echo "OK ($Fall)"
