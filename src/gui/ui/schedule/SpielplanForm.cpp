@@ -1004,7 +1004,6 @@ private:
     std::function<void()> FOnSofortSpeichern;
     bool FLadenS = false;
     bool FSeitenWechselS = false;
-    bool FSchliessenAngefordertS = false;
     int FListenStand = -1;
 
     wxNotebook* FRegister = nullptr;
@@ -1062,6 +1061,8 @@ private:
     int FMenueListe = -1;
     std::unique_ptr<TAuswertungsSeiten> FAuswertungsSeiten;
     std::array<bool, RegisterAnzahl> FGezeigt{};
+    // Escape asked to close; the close follows once the key is done.
+    bool FSchliessenAngefordertS = false;
 };
 
 } // namespace
