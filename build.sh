@@ -172,7 +172,8 @@ test)
     libcsv_msw=$(tools/windows/libcsv_msw_bauen.sh)
     bauen build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
         -DRUNDORA_GUI=ON -DwxWidgets_CONFIG_EXECUTABLE="$wx_msw/bin/wx-config" -DRUNDORA_BENCH=OFF \
-        -DRUNDORA_CMARK_ORDNER="$cmark_msw" -DRUNDORA_LIBCSV_ORDNER="$libcsv_msw"
+        -DRUNDORA_CMARK_ORDNER="$cmark_msw" -DRUNDORA_LIBCSV_ORDNER="$libcsv_msw" \
+        -DRUNDORA_LINUX_CLI="$PWD/build/bin/rundora-cli"
     weinpraefix=$(mktemp -d)
     trap 'rm -rf "$weinpraefix"' EXIT
     WINEPREFIX=$weinpraefix WINEDEBUG=-all ctest --test-dir build-win --output-on-failure

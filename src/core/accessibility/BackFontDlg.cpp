@@ -231,8 +231,9 @@ TBackFontDlgZustand::TBackFontDlgZustand(TSchriftEinstellungen AAktuell, std::ve
         return GleichOhneFall(AName, FAktuell.Name);
     });
     const bool InstalliertS = Aktuell != FSchriften.end();
-    FSchriftIndex =
-        InstalliertS ? static_cast<int>(Aktuell - FSchriften.begin()) : (FSchriften.empty() ? -1 : 0);
+    // A font not in the list (the system's own, often) selects no row: a row chosen for the user
+    // would change every window's font on OK without the user having picked it.
+    FSchriftIndex = InstalliertS ? static_cast<int>(Aktuell - FSchriften.begin()) : -1;
     FSchriftZeilen = MitStern(FSchriften, FSchriftIndex, InstalliertS);
 
     FGroesse = std::clamp(FAktuell.Groesse, MinSchriftgroesse, MaxSchriftgroesse);

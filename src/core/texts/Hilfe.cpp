@@ -141,11 +141,22 @@ void SeiteSchreiben(const fs::path& APfad, std::string_view AText) {
     PrivatMachen(APfad);
 }
 
+// Read and written anew rather than fs::copy_file: with overwrite_existing, MinGW's library refuses
+// a target that exists ("File exists"), and the pages of the last start always do.
 void Kopieren(const fs::path& AVon, const fs::path& ANach) {
-    std::error_code Fehler;
-    fs::copy_file(AVon, ANach, fs::copy_options::overwrite_existing, Fehler);
-    if (Fehler)
-        throw THilfeFehler(fs::filesystem_error("", AVon, ANach, Fehler).what());
+    std::ifstream Quelle(AVon, std::ios::binary);
+    std::ostringstream Inhalt;
+    Inhalt << Quelle.rdbuf();
+    if (!Quelle)
+        throw THilfeFehler(
+            fs::filesystem_error("", AVon, ANach, std::make_error_code(std::errc::no_such_file_or_directory))
+                .what());
+    std::ofstream Ziel(ANach, std::ios::binary | std::ios::trunc);
+    Ziel << Inhalt.view();
+    Ziel.close();
+    if (!Ziel)
+        throw THilfeFehler(
+            fs::filesystem_error("", AVon, ANach, std::make_error_code(std::errc::io_error)).what());
     PrivatMachen(ANach);
 }
 
@@ -220,6 +231,12 @@ bool DateiVorhanden(const fs::path& APfad) {
 
 } // namespace
 
+THilfeOrdner HilfeOrdnerDesBenutzers(fs::path AQuellen, const fs::path& ABenutzerOrdner, long AProzessId) {
+    const fs::path Ausgabe = ABenutzerOrdner / "Hilfe";
+    return THilfeOrdner{std::move(AQuellen), Ausgabe, Ausgabe / (std::string(ResteAnfang) + "arbeit"),
+                        AProzessId};
+}
+
 THilfeId HilfeSeiteAusZahl(int AWert) {
     return AWert >= hiHilfe && AWert <= HilfeSeitenAnzahl ? static_cast<THilfeId>(AWert) : hiHilfe;
 }
@@ -288,9 +305,10 @@ bool THilfeSystem::HtmlDateienErzeugen() {
             SpracheErzeugen(Code, Quelle);
     } catch (const std::exception& E) {
         FLetzterFehler = E.what();
-        return false;
     }
-    return true;
+    // The folder the languages were put together in goes once it is empty.
+    fs::remove(FOrdner.Arbeit, Fehler);
+    return FLetzterFehler.empty();
 }
 
 void THilfeSystem::SpracheErzeugen(const std::string& ACode, const fs::path& AQuelle) {

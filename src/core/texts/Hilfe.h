@@ -70,6 +70,13 @@ struct THilfeOrdner {
     long ProzessId = 0;
 };
 
+// The folders of one user: the pages in "Hilfe" of the user's own folder, put together in a
+// folder inside it that the next start clears if a run was cut off. Nothing goes to a temporary
+// folder that all users of the computer share: what the first user made there is private, and
+// the second would get no help.
+THilfeOrdner HilfeOrdnerDesBenutzers(std::filesystem::path AQuellen,
+                                     const std::filesystem::path& ABenutzerOrdner, long AProzessId);
+
 class THilfeSystem {
 public:
     // AVersion as "V1.0.0 (Beta 2)", AHeute as "yyyy-mm-dd".

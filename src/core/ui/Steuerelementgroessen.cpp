@@ -112,4 +112,29 @@ int MemoHoehe(std::optional<int> AZeilenhoehe, int AZeilen) {
     return Zeilen * std::max(*AZeilenhoehe, 18) + 12;
 }
 
+std::pair<int, int> MeldungstextMasse(const TTextbreite& ABreite, std::string_view AText, int APolster,
+                                      int AMinBreite, int AMaxBreite, int AMinZeilen, int AMaxZeilen) {
+    std::vector<int> Breiten;
+    for (std::size_t Anfang = 0; Anfang <= AText.size();) {
+        std::size_t Ende = AText.find('\n', Anfang);
+        if (Ende == std::string_view::npos)
+            Ende = AText.size();
+        std::string_view Zeile = AText.substr(Anfang, Ende - Anfang);
+        if (!Zeile.empty() && Zeile.back() == '\r')
+            Zeile.remove_suffix(1);
+        // The line end after the last line opens no line of its own.
+        if (Ende < AText.size() || !Zeile.empty() || Breiten.empty())
+            Breiten.push_back(ABreite(Zeile));
+        Anfang = Ende + 1;
+    }
+    const int Hoechste = *std::max_element(Breiten.begin(), Breiten.end());
+    const int Breite = std::clamp(Hoechste + APolster, AMinBreite, std::max(AMinBreite, AMaxBreite));
+    // Words wrap whole: a wrapped line is taken a tenth longer than its letters.
+    const int Platz = std::max(1, Breite - APolster);
+    int Zeilen = 0;
+    for (const int B : Breiten)
+        Zeilen += B <= Platz ? 1 : (B + B / 10 + Platz - 1) / Platz;
+    return {Breite, std::clamp(Zeilen, AMinZeilen, std::max(AMinZeilen, AMaxZeilen))};
+}
+
 } // namespace rundora

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rundora {
@@ -48,5 +49,11 @@ int ListenZeilenHoehe(std::optional<int> AErsteZeile, int AKontrollHoehe);
 int ListenHoehe(std::optional<int> AKontrollHoehe, int AZeilenhoehe, int AZeilen);
 // n lines (n at least 1) of a memo; without one, lines of 22.
 int MemoHoehe(std::optional<int> AZeilenhoehe, int AZeilen);
+
+// The text area a message needs: as wide as its longest line plus APolster (frame, margins,
+// scroll bar), between AMinBreite and AMaxBreite; as many lines as the text takes at that width
+// (a longer line wraps) between AMinZeilen and AMaxZeilen. First the width, then the lines.
+std::pair<int, int> MeldungstextMasse(const TTextbreite& ABreite, std::string_view AText, int APolster,
+                                      int AMinBreite, int AMaxBreite, int AMinZeilen, int AMaxZeilen);
 
 } // namespace rundora

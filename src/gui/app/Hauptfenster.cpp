@@ -25,6 +25,7 @@
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Messung.h"
+#include "gui/ui/ModaleFenster.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "gui/ui/TextMemoDlg.h"
 #include "gui/ui/schedule/SpielplanForm.h"
@@ -166,6 +167,7 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
                 [this] { EinstellungenSchreiben(); }},
                DatenPathErmitteln()),
       FTimer1(this), FStartDatei(AStartDatei), FUpdateTimer(this) {
+    ModaleFensterVerfolgen();
     FWiederherstellung.ResteEntfernen();
     FDateien.WiederherstellungSetzen(FWiederherstellung);
     // The language of the settings or the start; German when that cannot be loaded.
@@ -839,6 +841,18 @@ void THauptfenster::BefehlMannschaften() {
 }
 
 void THauptfenster::SpielplanFensterZeigen(TSpielplanStartSeite AStartSeite) {
+    // One schedule window at a time: a second one would work on a stale copy of the schedule.
+    if (FSpielplanOffenS || ModalesFenster() != nullptr) {
+        NachVorneBringen();
+        return;
+    }
+    struct TOffen {
+        bool& OffenS;
+        explicit TOffen(bool& AOffenS) : OffenS(AOffenS) { OffenS = true; }
+        ~TOffen() { OffenS = false; }
+        TOffen(const TOffen&) = delete;
+        TOffen& operator=(const TOffen&) = delete;
+    } Offen(FSpielplanOffenS);
     MessungBeginnen("Oeffnen");
     // F1 belongs to the schedule window's help while it is open.
     wxMenuItem* Hilfe = Menuepunkt(miHilfe);
@@ -1176,14 +1190,33 @@ void THauptfenster::DateiUebernehmen(const std::string& ADatei) {
     NachVorneBringen();
     const std::string Datei = UebergebenerDateiname(ADatei);
     // While a dialog is open the window is disabled; the file is not pushed into the middle of it.
-    const bool BereitS = !IsClosing && IsShown() && IsEnabled() && FStartAktionErledigtS;
+    const bool BereitS =
+        !IsClosing && IsShown() && IsEnabled() && ModalesFenster() == nullptr && FStartAktionErledigtS;
     if (Datei.empty() || !BereitS)
         return;
     if (DateiOeffnen(Datei))
         SetKopfdaten();
 }
 
+bool THauptfenster::TryBefore(wxEvent& AEvent) {
+    const wxEventType Art = AEvent.GetEventType();
+    if ((Art == wxEVT_MENU || Art == wxEVT_BUTTON || Art == wxEVT_CHAR_HOOK) && ModalesFenster() != nullptr &&
+        !IsBeingDeleted()) {
+        NachVorneBringen();
+        return true;
+    }
+    return wxFrame::TryBefore(AEvent);
+}
+
 void THauptfenster::BeimSchliessen(wxCloseEvent& AEvent) {
+    // The window in front asks about its own changes when it closes; the main window goes only
+    // after it, so that nothing is lost unasked and no process stays behind without a window.
+    if (AEvent.CanVeto() && ModalesFenster() != nullptr) {
+        FUpdaterBeimSchliessenS = false;
+        AEvent.Veto();
+        NachVorneBringen();
+        return;
+    }
     if (AEvent.CanVeto()) {
         SplashSchliessen();
         if (!FDateien.SpeichernFrage()) {

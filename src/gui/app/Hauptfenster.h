@@ -69,6 +69,11 @@ public:
     // The tournament's details into fields 1 to 3; the focus goes to the first field.
     void SetKopfdaten();
 
+protected:
+    // While a modal window is open the window's own commands wait: its keys and menus must not
+    // open a second schedule window or a dialog over the one in front.
+    bool TryBefore(wxEvent& AEvent) override;
+
 private:
     enum TFeld { fTurniername, fZeitraum, fVeranstalter, fHallen, fMannschaften, fSpielplan, fAnzahl };
     enum TSchalter {
@@ -170,6 +175,7 @@ private:
     bool FUpdateHinweisErledigtS = false;
     // The user accepted the update: the updater starts once closing is certain.
     bool FUpdaterBeimSchliessenS = false;
+    bool FSpielplanOffenS = false;
     // Per command that was ever unavailable: its caption without the mark and why it is
     // unavailable now (empty when it can run).
     struct TSperre {

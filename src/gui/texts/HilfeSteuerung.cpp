@@ -39,12 +39,8 @@ std::string Versionstext() {
 }
 
 THilfeOrdner Ordner() {
-    std::error_code Fehler;
-    std::filesystem::path Temp = std::filesystem::temp_directory_path(Fehler);
-    if (Fehler)
-        Temp = AnwendungsdatenOrdner();
-    return THilfeOrdner{DataFolder() / "Hilfetexte", AnwendungsdatenOrdner() / "Hilfe", Temp / "Rundora",
-                        static_cast<long>(wxGetProcessId())};
+    return HilfeOrdnerDesBenutzers(DataFolder() / "Hilfetexte", AnwendungsdatenOrdner(),
+                                   static_cast<long>(wxGetProcessId()));
 }
 
 THilfeId KontextVon(const wxWindow* AFenster) {

@@ -2,6 +2,7 @@
 
 #include "gui/app/WxText.h"
 #include "gui/texts/HilfeSteuerung.h"
+#include "gui/ui/ModaleFenster.h"
 #include "gui/ui/Radiogruppen.h"
 #include "ui/DialogAnpassung.h"
 #include "ui/Zugriffstasten.h"
@@ -84,6 +85,9 @@ void InArbeitsbereichHalten(wxWindow* AFenster) {
 wxWindow* DialogBesitzer(wxWindow* AOwner) {
     if (AOwner != nullptr) {
         return AOwner;
+    }
+    if (wxWindow* Modal = ModalesFenster(); Modal != nullptr) {
+        return Modal;
     }
     if (wxWindow* Aktiv = wxGetActiveWindow(); Aktiv != nullptr) {
         return wxGetTopLevelParent(Aktiv);
@@ -226,18 +230,22 @@ void TDialogBasis::BeiTaste(wxKeyEvent& AEvent) {
             return;
         }
     }
-#ifdef __WXGTK__
-    // A button reached by its access key acts only when GTK sees the key come up on the button
-    // itself; the key goes up in the focused field instead, so GTK waits a quarter of a second
-    // before it gives up and presses the button. Pressed here, the button acts at once.
+    // A button reached by its access key is pressed here. GTK acts only when it sees the key come
+    // up on the button itself, a quarter of a second late; on Windows the key did nothing while a
+    // list on a tab page had the focus, although the buttons below the pages are shown.
     if (AEvent.GetModifiers() == wxMOD_ALT && AEvent.GetUnicodeKey() != WXK_NONE) {
         if (wxButton* Schalter = SchalterMitZugriffstaste(this, AEvent.GetUnicodeKey());
             Schalter != nullptr) {
+#ifdef __WXMSW__
+            // Once the key is done: Windows would hand the key still being handled to a dialog
+            // or menu the button opens.
+            CallAfter([this, Id = Schalter->GetId()] { SchalterDruecken(Id); });
+#else
             SchalterDruecken(Schalter->GetId());
+#endif
             return;
         }
     }
-#endif
     AEvent.Skip();
 }
 

@@ -6,6 +6,7 @@
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "texts/Sprache.h"
+#include "ui/Steuerelementgroessen.h"
 
 #include <wx/button.h>
 #include <wx/display.h>
@@ -59,14 +60,25 @@ wxTextCtrl* MemoErstellen(wxWindow* AParent, const std::string& AText) {
     return Memo;
 }
 
-// The size of a text dialog's client area: 56 "M" wide and 18 lines high in the memo's font,
-// at least 640 x 360, at most the work area less 80.
-wxSize TextDialogGroesse(const wxWindow* ADialog, const wxTextCtrl* AMemo) {
+// The size of a text dialog's client area: what its text needs, at least 420 x 260 (one line
+// of text does not get a box of the owner's width), at most 56 "M" (or 640) wide and 18 lines
+// (or 360) high in the memo's font, and never more than the work area less 80.
+wxSize TextDialogGroesse(const wxWindow* ADialog, const wxTextCtrl* AMemo, int ASchalterBreite,
+                         int ASchalterHoehe) {
     const wxRect Bereich =
         wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(ADialog)))).GetClientArea();
-    const int Breite = std::min(std::max(TextBreite(AMemo, std::string(56, 'M')), 640), Bereich.width - 80);
-    const int Hoehe = std::min(std::max(18 * ZeilenHoehe(AMemo), 360), Bereich.height - 80);
-    return wxSize(Breite, Hoehe);
+    const int MaxBreite =
+        std::min(std::max(TextBreite(AMemo, std::string(56, 'M')), 640), Bereich.width - 80);
+    const int MaxHoehe = std::min(std::max(18 * ZeilenHoehe(AMemo), 360), Bereich.height - 80);
+    const int Zeile = ZeilenHoehe(AMemo);
+    // Frame, inner margins and the scroll bar a long text shows.
+    const int Polster = 2 * Rand + ScrollleistenBreite(AMemo) + TextBreite(AMemo, "MM");
+    const int Aussen = ASchalterHoehe + 3 * Rand + Zeile;
+    const auto [Breite, Zeilen] =
+        MeldungstextMasse([AMemo](std::string_view AText) { return TextBreite(AMemo, std::string(AText)); },
+                          Utf8(AMemo->GetValue()), Polster, std::max(420, ASchalterBreite + 4 * Rand),
+                          MaxBreite, 2, std::max(2, (MaxHoehe - Aussen) / std::max(1, Zeile)));
+    return wxSize(Breite, std::clamp(Zeilen * Zeile + Aussen, 260, std::max(260, MaxHoehe)));
 }
 
 void SchalterBemessen(wxButton* ASchalter) {
@@ -90,7 +102,8 @@ void MemoLayout(wxDialog* ADialog, wxTextCtrl* AMemo, const std::vector<wxButton
     Spalte->Add(Zeile, wxSizerFlags().Center().Border(wxALL, Rand));
     ADialog->SetSizer(Spalte);
     ADialog->SetMinSize(wxSize(420, 260));
-    ADialog->SetClientSize(TextDialogGroesse(ADialog, AMemo));
+    const wxSize Schalter = Zeile->CalcMin();
+    ADialog->SetClientSize(TextDialogGroesse(ADialog, AMemo, Schalter.x, Schalter.y));
     ADialog->Layout();
 }
 
@@ -121,7 +134,7 @@ void TTextMemoDialogForm::SchalterEinrichten() {
 }
 
 void TTextMemoDialogForm::FensterEinrichten() {
-    DialogAnBesitzerAnpassen(this, GetParent(), true, 95, 25, false);
+    DialogAnBesitzerAnpassen(this, GetParent(), false, 95, 25, false);
 }
 
 TTextMemoQuestionForm::TTextMemoQuestionForm(wxWindow* AOwner, const std::string& AText,
@@ -171,7 +184,7 @@ void TTextMemoQuestionForm::SchalterEinrichten() {
 }
 
 void TTextMemoQuestionForm::FensterEinrichten() {
-    DialogAnBesitzerAnpassen(this, GetParent(), true, 95, 25, false);
+    DialogAnBesitzerAnpassen(this, GetParent(), false, 95, 25, false);
 }
 
 TMemoButtonDialogForm::TMemoButtonDialogForm(wxWindow* AOwner, const TKnopfdialog& ADialog)
@@ -217,7 +230,7 @@ void TMemoButtonDialogForm::SchalterEinrichten() {
 }
 
 void TMemoButtonDialogForm::FensterEinrichten() {
-    DialogAnBesitzerAnpassen(this, GetParent(), true, 95, 25, false);
+    DialogAnBesitzerAnpassen(this, GetParent(), false, 95, 25, false);
 }
 
 void MeldungsklangSpielen(TMeldungsklang AKlang) {

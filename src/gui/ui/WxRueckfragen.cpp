@@ -5,6 +5,7 @@
 #include "gui/app/Versionstitel.h"
 #include "gui/app/WxText.h"
 #include "gui/ui/DialogBasis.h"
+#include "gui/ui/ModaleFenster.h"
 #include "gui/ui/TextMemoDlg.h"
 #include "texts/Pfadtext.h"
 #include "ui/Dateifilter.h"
@@ -153,6 +154,9 @@ TWxRueckfragen::TWxRueckfragen(std::function<wxWindow*()> ABesitzer, std::functi
 wxWindow* TWxRueckfragen::Besitzer() const {
     if (FVorDialog)
         FVorDialog();
+    // The window the question comes from: an open modal window before the main window.
+    if (wxWindow* Modal = ModalesFenster(); Modal != nullptr)
+        return Modal;
     wxWindow* Fenster = FBesitzer ? FBesitzer() : nullptr;
     return Fenster ? Fenster : wxGetActiveWindow();
 }

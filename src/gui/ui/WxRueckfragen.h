@@ -13,8 +13,9 @@ namespace rundora {
 
 class TWxRueckfragen : public TRueckfragen {
 public:
-    // ABesitzer gives the window the dialogs belong to (nullptr: the active one); AVorDialog runs
-    // before anything is shown (the splash picture goes first).
+    // The dialogs belong to the modal window open in front, else to the window ABesitzer gives
+    // (nullptr: the active one); AVorDialog runs before anything is shown (the splash picture
+    // goes first).
     explicit TWxRueckfragen(std::function<wxWindow*()> ABesitzer = {}, std::function<void()> AVorDialog = {});
 
     void Information(const std::string& AText) override;

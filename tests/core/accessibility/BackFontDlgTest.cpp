@@ -82,18 +82,20 @@ TEST(BackFontDlgTest, CurrentFontAndColoursAreMarkedAndSelected) {
     EXPECT_EQ(Z.Ansage(TBackFontFeld::Hintergrund), "Hintergrundfarbe: *Weiß (Hintergrund)");
 }
 
-TEST(BackFontDlgTest, UnknownFontAndColourFallBackToTheFirstEntryUnmarked) {
+TEST(BackFontDlgTest, UnknownFontSelectsNoRowAndUnknownColourTheFirstEntryUnmarked) {
     // The system's window-text colour is none of the 17; Arial is not installed here.
     const TBackFontDlgZustand Z = Dialog(Schrift("Arial", FarbeFenstertext, 0x123456, 3));
-    EXPECT_EQ(Z.SchriftIndex(), 0);
+    EXPECT_EQ(Z.SchriftIndex(), -1);
     EXPECT_EQ(Z.SchriftZeilen().at(0), "DejaVu Sans");
+    EXPECT_EQ(Z.Ansage(TBackFontFeld::Schriftart), "Schriftart: ");
     EXPECT_EQ(Z.TextfarbenZeilen().at(0), "Schwarz");
     EXPECT_EQ(Z.TextfarbeIndex(), 0);
     EXPECT_EQ(Z.HintergrundIndex(), 0);
 
-    // OK turns the text black, takes the first font and keeps only bold of bold italic.
+    // OK turns the text black, keeps the font the windows use (no list row was chosen for the
+    // user) and keeps only bold of bold italic.
     const TSchriftEinstellungen E = Z.Ergebnis();
-    EXPECT_EQ(E.Name, "DejaVu Sans");
+    EXPECT_EQ(E.Name, "Arial");
     EXPECT_EQ(E.Farbe, Schwarz);
     EXPECT_EQ(E.Stil, 2);
     EXPECT_FALSE(Dialog(Schrift("Verdana", Schwarz, Weiss, 1)).Ergebnis().KursivS());

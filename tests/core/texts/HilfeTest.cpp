@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -143,6 +144,35 @@ TEST_F(HilfeTest, EmptySourceGivesAnEmptyPageTitledByItsFileNameInTheIndex) {
     EXPECT_NE(Lesen(Seite("de", hiHilfe)).find("<a href=\"Kurztasten.html\">Kurztasten</a>"),
               std::string::npos);
     EXPECT_NE(Lesen(Seite("de", hiKurztasten)).find("<title></title>"), std::string::npos);
+}
+
+// Every start regenerates over the pages of the last one, in the user's own folder: a changed
+// source reaches its page, a working folder left by a cut-off run goes, and nothing is put
+// together anywhere else (a temporary folder shared by all users gave the second user no help).
+TEST_F(HilfeTest, SecondStartRefreshesThePagesInTheUsersFolder) {
+    const fs::path Benutzer = FOrdner / "Benutzer";
+    FSystem.emplace(HilfeOrdnerDesBenutzers(FOrdner / "Hilfetexte", Benutzer, 4711), "V9.9.9 (Test)",
+                    "2026-03-14");
+    SpracheAnlegen("de");
+    ASSERT_TRUE(FSystem->HtmlDateienErzeugen()) << FSystem->LetzterFehler();
+    const fs::path Seite = Benutzer / "Hilfe" / "de" / HilfeSeitenDatei(hiSchnellstart);
+    EXPECT_NE(Lesen(Seite).find("<h1>Seite 2</h1>"), std::string::npos);
+
+    Schreiben(Quelle("de") / "Schnellstart.md", "# Neu geschrieben\n");
+    Schreiben(FSystem->Ordner().Arbeit / "Hilfe_12_de" / "Schnellstart.html", "abgebrochen");
+    ASSERT_TRUE(FSystem->HtmlDateienErzeugen()) << FSystem->LetzterFehler();
+    EXPECT_NE(Lesen(Seite).find("<h1>Neu geschrieben</h1>"), std::string::npos);
+    EXPECT_TRUE(Lesen(Benutzer / "Hilfe" / "de" / "aussehen.css").starts_with("body"));
+
+    std::vector<std::string> Inhalt;
+    for (const auto& Eintrag : fs::directory_iterator(Benutzer / "Hilfe"))
+        Inhalt.push_back(PfadNachUtf8(Eintrag.path().filename()));
+    EXPECT_EQ(Inhalt, std::vector<std::string>{"de"}) << "working folders removed";
+    std::vector<std::string> Oben;
+    for (const auto& Eintrag : fs::directory_iterator(FOrdner))
+        Oben.push_back(PfadNachUtf8(Eintrag.path().filename()));
+    std::sort(Oben.begin(), Oben.end());
+    EXPECT_EQ(Oben, (std::vector<std::string>{"Benutzer", "Hilfetexte"}));
 }
 
 // The pages that come with the program: every language folder converts without an error.

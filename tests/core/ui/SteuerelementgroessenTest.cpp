@@ -84,5 +84,31 @@ TEST(Steuerelementgroessen, ListAndMemoHeights) {
     EXPECT_EQ(MemoHoehe(std::nullopt, 2), 54);
 }
 
+// A message box fits its text: one line takes the least room, not the width of the window
+// that opened it; long lines wrap within the widest box, and many lines are capped.
+TEST(Steuerelementgroessen, MessageTextTakesTheRoomItNeeds) {
+    struct TFall {
+        const char* Name;
+        std::string Text;
+        int Breite, Zeilen;
+    };
+    // 10 px a character, 40 px padding, 300 to 600 px wide, 3 to 18 lines.
+    const std::vector<TFall> Faelle = {
+        {"one short line", "Gespeichert.\n", 300, 3},
+        {"one line wider than the least", std::string(40, 'x'), 440, 3},
+        {"lines with CR LF, the widest counts", "kurz\r\n" + std::string(50, 'y') + "\r\n\r\nEnde", 540, 4},
+        {"a line longer than the widest box wraps", std::string(112, 'z'), 600, 3},
+        {"a much longer one", std::string(560, 'z'), 600, 11},
+        {"more lines than the box shows", std::string(30, '\n'), 300, 18},
+        {"empty", "", 300, 3},
+    };
+    for (const TFall& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        const auto [Breite, Zeilen] = MeldungstextMasse(FesteBreite(10), F.Text, 40, 300, 600, 3, 18);
+        EXPECT_EQ(Breite, F.Breite);
+        EXPECT_EQ(Zeilen, F.Zeilen);
+    }
+}
+
 } // namespace
 } // namespace rundora

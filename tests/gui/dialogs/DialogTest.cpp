@@ -295,8 +295,13 @@ private:
         TTextMemoDialogForm Dialog(FHaupt, "Hinweis", "Zeile eins\nZeile zwei");
         Pruefen("Textdialog: Text endet mit Zeilenumbruch", Utf8(Dialog.Memo()->GetValue()),
                 "Zeile eins\nZeile zwei\n");
-        Pruefen("Textdialog: Breite des Besitzers weniger 2 x 25", std::to_string(Dialog.GetSize().x),
-                std::to_string(FHaupt->GetSize().x - 50));
+        // Two short lines take a small box, not the owner's width; a long text takes the widest.
+        const int Breite = Dialog.GetSize().x;
+        Pruefen("Textdialog: zwei kurze Zeilen, schmaler Dialog",
+                Breite >= 420 && Breite < 640 ? "schmal" : std::to_string(Breite), "schmal");
+        const TTextMemoDialogForm Lang(FHaupt, "Hinweis", std::string(300, 'x'));
+        Pruefen("Textdialog: langer Text, breiter Dialog",
+                Lang.GetSize().x >= 640 ? "breit" : std::to_string(Lang.GetSize().x), "breit");
         TastenSenden({T('c', wxMOD_NONE)});
         const int Ergebnis = Dialog.ShowModal();
         SchritteBeenden();

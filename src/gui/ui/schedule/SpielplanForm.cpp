@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace rundora {
 
@@ -998,8 +999,14 @@ private:
             std::any_of(FListen.begin(), FListen.end(),
                         [](const TBerichtsliste* L) { return FokusInnerhalb(L); }))
             return;
+        // Closed once the key is done: on Windows the key's character would otherwise reach the
+        // question about unapplied changes and close it unseen.
         if (Mod == wxMOD_NONE && Taste == WXK_ESCAPE) {
-            Close();
+            if (!std::exchange(FSchliessenAngefordertS, true))
+                CallAfter([this] {
+                    Close();
+                    FSchliessenAngefordertS = false;
+                });
             return;
         }
         AEvent.Skip();
@@ -1068,6 +1075,8 @@ private:
     int FMenueListe = -1;
     std::unique_ptr<TAuswertungsSeiten> FAuswertungsSeiten;
     std::array<bool, RegisterAnzahl> FGezeigt{};
+    // Escape asked to close; the close follows once the key is done.
+    bool FSchliessenAngefordertS = false;
 };
 
 } // namespace

@@ -1,0 +1,200 @@
+#!/bin/bash
+# A short tournament day with the Windows program under Wine, by keyboard only:
+#   wine_gang_test.sh <wine> <rundora.exe> <rundora_fensterliste.exe> <rundora-cli>
+# Runs inside a virtual X server (xvfb-run) without a window manager. The championship of the
+# desktop tests is opened, the schedule window with it; a result is entered and saved; a file dialog for the match
+# sheets is cancelled once and then used, and its "saved" box closed. After each of them the
+# main window must still be out of reach (disabled), and every box must belong to the schedule
+# window: Windows enables a dialog's owner when the dialog ends. A second result is applied
+# but not saved; closing the main window asks, "Ja" saves, and the program ends. A second start
+# opens without a warning and writes the help pages anew. rundora-cli checks the file.
+set -u
+
+Fall=wine_gang
+Wine=$1
+Programm=$2
+Fensterliste=$3
+Cli=$4
+
+source "$(dirname "$0")/../gui/gui_hilfen.sh"
+
+# The first Wine start in a new prefix sets the prefix up first.
+Startzeit=120000
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=${WINEDEBUG:--all}
+
+windowspfad() {
+    local Pfad=${1//\//\\}
+    echo "Z:$Pfad"
+}
+
+# The shown top-level windows: "<title> TAB <enabled 1|0> TAB <owner's title or ->".
+fenster() {
+    "$Wine" "$Fensterliste" 2>/dev/null | tr -d '\r'
+}
+
+# Window titled $1 is shown with enabled state $2 and owner $3.
+fenster_pruefen() {
+    local Liste
+    Liste=$(fenster)
+    printf '%s\n' "$Liste" | grep -qxF "$1"$'\t'"$2"$'\t'"$3" ||
+        fehler "$4: erwartet '$1' (aktiv $2, gehört zu '$3'); Fenster: $(printf '%s\n' "$Liste" | tr '\t\n' ',|')"
+}
+
+# The main window cannot be reached while the schedule window is open, which belongs to it.
+hauptfenster_gesperrt() {
+    fenster_pruefen "$HauptTitel" 0 - "$1"
+    fenster_pruefen "$LeitungTitel" 1 "$HauptTitel" "$1"
+}
+
+# Waits for the main window titled "$1 - Rundora..." and prints its id; a message box at start
+# (the help could not be made, say) fails the test.
+hauptfenster_abwarten() {
+    local Id
+    Id=$(fenster_abwarten "(^$1 - Rundora|$BoxMuster)" $Startzeit) || fehler "kein Hauptfenster mit $1"
+    case "$(xdotool getwindowname "$Id")" in
+    "$1 - Rundora"*) echo "$Id" ;;
+    *) fehler "Meldung beim Start: $(fenster | tr '\t\n' ',|')" ;;
+    esac
+}
+
+# Waits for a window titled exactly $1 and prints its id.
+warten() {
+    fenster_abwarten "^$1\$" 20000 || fehler "kein Fenster '$1'"
+    sleep 0.5
+}
+
+# Keys $3... in window $1 titled $2, which must close.
+schliessen() {
+    local Id=$1 Titel=$2
+    shift 2
+    tasten "$Id" "$@"
+    fenster_verschwindet "$Id" "^$Titel\$" 10000 || fehler "'$Titel' schließt nach $* nicht"
+}
+
+# Result $2:$3 for the match in row $1 (from 0) of the first hall, as a regular win; the result
+# dialog's OK stores it in the schedule window.
+ergebnis() {
+    local Schritt
+    tasten "$Leitung" ctrl+F1 Home
+    for Schritt in $(seq "$1"); do
+        tasten "$Leitung" Down
+    done
+    tasten "$Leitung" ctrl+e
+    Ergebnis=$(warten 'Ergebnis eingeben')
+    fenster_pruefen 'Ergebnis eingeben' 1 "$LeitungTitel" 'Ergebnisdialog'
+    tasten "$Ergebnis" alt+s Down alt+o Tab
+    tippen "$Ergebnis" "$2"
+    tasten "$Ergebnis" Tab
+    tippen "$Ergebnis" "$3"
+    schliessen "$Ergebnis" 'Ergebnis eingeben' alt+k
+}
+
+# Two groups with their matches created from a fixed seed, none played yet.
+Datei="$Arbeit/SuedCup.rdx"
+python3 "$(dirname "$0")/../gui/sued_cup.py" "$Arbeit/turnier.json" meisterschaft || fehler "Turnier nicht geschrieben"
+"$Cli" build "$Arbeit/turnier.json" -o "$Datei" >/dev/null || fehler "Turnier nicht gebaut"
+"$Cli" create "$Datei" --seed 1 >/dev/null || fehler "Spielplan nicht erstellt"
+
+# The prefix is set up by the first program that runs in it; the greeting at start would stand
+# in front of the main window.
+fenster >/dev/null
+Roaming="${WINEPREFIX:-$HOME/.wine}/drive_c/users/$(id -un)/AppData/Roaming/Rundora"
+mkdir -p "$Roaming"
+printf '[Settings]\r\nShowIntroduction=0\r\n' >"$Roaming/Rundora.ini"
+
+# The first two matches of the first hall, as its list shows them.
+Spiele=$("$Cli" show "$Datei" | python3 -c '
+import json, sys
+spiele = json.load(sys.stdin)["Spielplan"]["Spiele"]
+halle = sorted((s for s in spiele if s["IdHalle"] == 0), key=lambda s: (s["Zeit"], s["Id"]))
+print(halle[0]["Id"], halle[1]["Id"])
+') || fehler "rundora-cli liest das Turnier nicht"
+read -r Spiel1 Spiel2 <<<"$Spiele"
+
+"$Wine" "$Programm" "$(windowspfad "$Datei")" 2>"$Arbeit/stderr1.txt" &
+Pid=$!
+Haupt=$(hauptfenster_abwarten 'SuedCup.rdx')
+HauptTitel=$(xdotool getwindowname "$Haupt")
+sleep 1
+tasten "$Haupt" ctrl+p
+Leitung=$(fenster_abwarten '^Spielleitung: ' 20000) || fehler "keine Spielleitung"
+LeitungTitel=$(xdotool getwindowname "$Leitung")
+sleep 1
+hauptfenster_gesperrt 'Spielleitung offen'
+
+# A result, saved from the schedule window.
+ergebnis 0 3 1
+tasten "$Leitung" ctrl+s
+sleep 2
+hauptfenster_gesperrt 'nach dem Speichern'
+
+# The match sheets as HTML through the documents menu: cancelled once, then saved.
+tasten "$Leitung" alt+o h a
+Speichern=$(warten 'Spielprotokolle als HTML speichern')
+fenster_pruefen 'Spielprotokolle als HTML speichern' 1 "$LeitungTitel" 'Dateidialog'
+schliessen "$Speichern" 'Spielprotokolle als HTML speichern' Escape
+sleep 1
+hauptfenster_gesperrt 'nach dem abgebrochenen Dateidialog'
+tasten "$Leitung" alt+o h a
+Speichern=$(warten 'Spielprotokolle als HTML speichern')
+tasten "$Speichern" Home shift+End
+tippen "$Speichern" "$(windowspfad "$Arbeit/Spielprotokolle.html")"
+schliessen "$Speichern" 'Spielprotokolle als HTML speichern' Return
+Gespeichert=$(warten 'HTML-Datei gespeichert')
+fenster_pruefen 'HTML-Datei gespeichert' 1 "$LeitungTitel" 'Meldung'
+schliessen "$Gespeichert" 'HTML-Datei gespeichert' Escape
+sleep 1
+hauptfenster_gesperrt 'nach der Meldung'
+[ -s "$Arbeit/Spielprotokolle.html" ] || fehler "die Spielprotokolle wurden nicht gespeichert"
+
+# Keys for the main window reach the schedule window or nothing: no second schedule window.
+xdotool windowfocus "$Haupt" 2>/dev/null
+xdotool key --clearmodifiers ctrl+p
+sleep 2
+[ "$(fenster | grep -c '^Spielleitung: ')" = 1 ] || fehler "eine zweite Spielleitung: $(fenster | tr '\t\n' ',|')"
+
+# A second result, not applied yet: Escape asks, and the question waits for its answer
+# ("Abbrechen" keeps the window); then OK, reached by its access key from the hall list, applies
+# without saving. Closing the main window asks, "Ja" saves.
+ergebnis 1 2 0
+tasten "$Leitung" Escape
+Frage=$(warten 'Bestätigung')
+sleep 1
+fenster_pruefen 'Bestätigung' 1 "$LeitungTitel" 'Frage beim Schließen mit Escape'
+schliessen "$Frage" 'Bestätigung' alt+a
+sleep 0.5
+fenster_pruefen "$LeitungTitel" 1 "$HauptTitel" 'nach "Abbrechen"'
+schliessen "$Leitung" "$LeitungTitel" alt+k
+fenster_pruefen "$HauptTitel" 1 - 'nach OK'
+tasten "$Haupt" alt+F4
+Frage=$(warten 'Bestätigung')
+schliessen "$Frage" 'Bestätigung' alt+j
+Ende=$(($(jetzt_ms) + 20000))
+while kill -0 "$Pid" 2>/dev/null; do
+    [ "$(jetzt_ms)" -lt $Ende ] || fehler "das Programm endet nach dem Speichern nicht"
+    sleep 0.2
+done
+wait "$Pid" || fehler "das Programm endet mit Status $?"
+Pid=
+
+"$Cli" show "$Datei" | python3 -c '
+import json, sys
+erwartet = {int(sys.argv[1]): [3, 1], int(sys.argv[2]): [2, 0]}
+for s in json.load(sys.stdin)["Spielplan"]["Spiele"]:
+    if s["Id"] in erwartet and (s["Tore"] != erwartet[s["Id"]] or s["SpielStatus"] == "ssOffen"):
+        sys.exit("Spiel %d: %s %s statt %s" % (s["Id"], s["SpielStatus"], s["Tore"], erwartet[s["Id"]]))
+' "$Spiel1" "$Spiel2" || fehler "die Ergebnisse stehen nicht in der Datei"
+
+# The second start: no warning, and the help pages are written anew.
+Seite="$Roaming/Hilfe/de/Schnellstart.html"
+[ -s "$Seite" ] || fehler "keine Hilfeseite nach dem ersten Start"
+printf 'alt' >"$Seite"
+"$Wine" "$Programm" 2>"$Arbeit/stderr2.txt" &
+Pid=$!
+Haupt=$(hauptfenster_abwarten 'KeinName')
+# Keys sent while the window still sets itself up are lost under Wine.
+sleep 2
+grep -q '<h1' "$Seite" || fehler "die Hilfeseite wurde beim zweiten Start nicht neu geschrieben"
+beenden_pruefen "$Haupt"
+echo "OK ($Fall)"
