@@ -163,13 +163,10 @@ void TTimePicker::BeiZeichen(wxKeyEvent& AEvent) {
     if (Zeichen == WXK_NONE) {
         return;
     }
-    const int Vorher = FZustand.MarkiereNr();
     if (FZustand.Zeichen(static_cast<char32_t>(Zeichen))) {
         wxBell();
     }
     Anzeigen();
-    if (FZustand.MarkiereNr() != Vorher)
-        SpeakText(FZustand.TeilAnsage(), false);
 }
 
 void TTimePicker::BeiPfeil(wxSpinEvent& AEvent, int ADelta) {
