@@ -161,7 +161,12 @@ tippen "$(xdotool getactivewindow)" 'Adler'
 pruefen alt+k 'Mannschaft "Adler" hinzugefügt.'
 pruefen "alt+s" 'Spieler hinzufügen frame.' 'Vorname'
 einmal "$Gesagt" 'Vorname'
-pruefen Escape 'Mannschaften frame.'
+# Back in the teams window: Orca names the window, or, when the window manager reports the
+# activation late, at least the player list the focus returns to.
+tasten_senden Escape
+Gesagt=$(abhoeren)
+grep -qF -e 'Mannschaften frame.' -e 'Spieler.' <<<"$Gesagt" ||
+    fehler "nach Escape weder Fenster noch Liste gesagt: $(tr '\n' '|' <<<"$Gesagt")"
 pruefen alt+k 'Turniername: read only text.'
 
 # The schedule window on a tournament with a schedule (the changes above are not saved): it opens
