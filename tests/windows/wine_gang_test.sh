@@ -17,16 +17,7 @@ Fensterliste=$3
 Cli=$4
 
 source "$(dirname "$0")/../gui/gui_hilfen.sh"
-
-# The first Wine start in a new prefix sets the prefix up first.
-Startzeit=120000
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEDEBUG=${WINEDEBUG:--all}
-
-windowspfad() {
-    local Pfad=${1//\//\\}
-    echo "Z:$Pfad"
-}
+source "$(dirname "$0")/wine_hilfen.sh"
 
 # The shown top-level windows: "<title> TAB <enabled 1|0> TAB <owner's title or ->".
 fenster() {

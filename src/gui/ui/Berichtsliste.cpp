@@ -3,13 +3,10 @@
 #include "accessibility/Sprachausgabe.h"
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/WxText.h"
+#include "gui/ui/GtkSignal.h"
 #include "ui/Zeilenansage.h"
 
 #include <wx/utils.h>
-
-#ifndef __WXMSW__
-#include <dlfcn.h>
-#endif
 
 namespace rundora {
 
@@ -195,20 +192,15 @@ namespace {
 
 // wx hands the access key of the label before the list to the scrolled window around the tree
 // view, which cannot take the focus, so the key did nothing. The window's "mnemonic-activate"
-// signal passes it on to the list. GTK's headers are not on our include path; the one function
-// needed is looked up by name, as for the accessible names.
+// signal passes it on to the list.
 int ZugriffstasteErreicht(void*, int, void* AListe) {
     static_cast<TBerichtsliste*>(AListe)->SetFocus();
     return 1;
 }
 
 void ZugriffstasteWeitergeben(TBerichtsliste* AListe) {
-    using TVerbinden = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
-    static const auto Verbinden = reinterpret_cast<TVerbinden>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
-    if (Verbinden != nullptr && AListe->GetHandle() != nullptr) {
-        Verbinden(AListe->GetHandle(), "mnemonic-activate",
-                  reinterpret_cast<void (*)()>(&ZugriffstasteErreicht), AListe, nullptr, 0);
-    }
+    GtkSignalVerbinden(AListe->GetHandle(), "mnemonic-activate",
+                       reinterpret_cast<void (*)()>(&ZugriffstasteErreicht), AListe);
 }
 
 wxAlignment Ausrichtung(TSpaltenAusrichtung AAusrichtung) {

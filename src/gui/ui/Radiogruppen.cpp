@@ -1,5 +1,7 @@
 #include "gui/ui/Radiogruppen.h"
 
+#include "gui/ui/GtkSignal.h"
+
 #ifdef __WXGTK__
 #include <dlfcn.h>
 #endif
@@ -17,7 +19,6 @@ struct TGtk {
     int (*IstTyp)(void*, unsigned long) = nullptr;
     int (*AktivS)(void*) = nullptr;
     void (*AktivSetzen)(void*, int) = nullptr;
-    unsigned long (*Verbinden)(void*, const char*, void (*)(), void*, void (*)(void*, void*), int) = nullptr;
 
     template <typename T> static void Laden(T& AZiel, const char* AName) {
         AZiel = reinterpret_cast<T>(dlsym(RTLD_DEFAULT, AName));
@@ -28,10 +29,9 @@ struct TGtk {
         Laden(IstTyp, "g_type_check_instance_is_a");
         Laden(AktivS, "gtk_toggle_button_get_active");
         Laden(AktivSetzen, "gtk_toggle_button_set_active");
-        Laden(Verbinden, "g_signal_connect_data");
     }
 
-    bool Vollstaendig() const { return RadioTyp && IstTyp && AktivS && AktivSetzen && Verbinden; }
+    bool Vollstaendig() const { return RadioTyp && IstTyp && AktivS && AktivSetzen; }
 };
 
 const TGtk& Gtk() {
@@ -47,8 +47,6 @@ void FokusGesetzt(void* /*AFenster*/, void* AWidget, void* /*ADaten*/) {
         G.AktivSetzen(AWidget, 1);
 }
 
-constexpr int NachDemStandard = 1; // G_CONNECT_AFTER: once the focus has moved
-
 #endif
 
 } // namespace
@@ -57,8 +55,9 @@ void RadiogruppenWaehlenBeimFokus(wxWindow* AFenster) {
 #ifdef __WXGTK__
     if (!Gtk().Vollstaendig() || AFenster == nullptr || AFenster->GetHandle() == nullptr)
         return;
-    Gtk().Verbinden(AFenster->GetHandle(), "set-focus", reinterpret_cast<void (*)()>(&FokusGesetzt), nullptr,
-                    nullptr, NachDemStandard);
+    // After the window's own handler: once the focus has moved.
+    GtkSignalVerbinden(AFenster->GetHandle(), "set-focus", reinterpret_cast<void (*)()>(&FokusGesetzt),
+                       nullptr, true);
 #else
     (void)AFenster;
 #endif
