@@ -20,6 +20,8 @@ public:
     explicit TTimePicker(wxWindow* AParent);
 
     TDateTime Zeit();
+    // The time without finishing the part being typed: for handlers of every text change.
+    TDateTime ZeitWieVerlassen() const { return FZustand.ZeitWieVerlassen(); }
     void SetZeit(TDateTime AZeit);
     int MarkiereNr() const { return FZustand.MarkiereNr(); }
     void SetMarkiereNr(int ANr);

@@ -144,12 +144,9 @@ public:
     void Starten(TSpielplanStartSeite AStartSeite) {
         FZustand.Oeffnen(AStartSeite);
         Auffrischen();
+        // The screen reader says the title itself as the window becomes active; saying it here
+        // too would make it twice.
         AnfangsfokusSetzen(RegisterZiel());
-#ifdef __WXGTK__
-        // Orca reads the tab and the list the window opens on, but not the window's title, as
-        // the window takes its owner's place; the title is said once it is shown.
-        CallAfter([this] { FZustand.Rueckfragen().Ansagen(FZustand.Titel()); });
-#endif
     }
 
 protected:
@@ -426,7 +423,9 @@ private:
     void ZeitenGeaendert() {
         if (FLadenS)
             return;
-        FZustand.ZeitenSetzen(FStart->Zeit(), FDauer->GetValue(), FDurchgaenge->GetValue());
+        // Called at every keystroke in the start field: reading must not finish the part the
+        // user is typing, or "0930" would end as 03:00.
+        FZustand.ZeitenSetzen(FStart->ZeitWieVerlassen(), FDauer->GetValue(), FDurchgaenge->GetValue());
         UpdateSpeichernSchalter();
     }
 

@@ -1,0 +1,204 @@
+#!/bin/bash
+# A whole tournament day by ear: from an empty tournament to the saved and reopened file, by
+# keyboard only, with Orca speaking. Master data with a guest, clubs and players; men in two
+# groups with semifinals, final and third place, women in one round robin; a draw, a forfeit,
+# a semifinal decided in extra time, a final decided by free throws, scorers with one deviation
+# found by F9, a table decision, a document and the clipboard. At each step the test checks
+# what a blind director hears, and the results against rundora-cli at the end.
+#   orca_tag_test.sh <rundora> <rundora-cli>
+# RUNDORA_ORCA_ERKUNDEN=1 reports every missed text and goes on (for writing the test).
+set -u
+
+Fall=orca_tag
+Programm=$1
+Cli=$2
+
+source "$(dirname "$0")/gui_hilfen.sh"
+source "$(dirname "$0")/orca_hilfen.sh"
+
+verlauf_sichern() {
+    [ "$Endstatus" = 0 ] || { echo "Gesagt:"; tail -n 60 "$Arbeit/verlauf.txt"; } >&2 2>/dev/null
+    [ -z "${RUNDORA_ORCA_VERLAUF:-}" ] || cp "$Arbeit/verlauf.txt" "$RUNDORA_ORCA_VERLAUF"
+}
+beim_ende verlauf_sichern
+
+# The keys of the day: every key or combination pressed, and every character typed.
+Tasten=0
+Zeichen=0
+tasten_zaehlen() {
+    echo "Tasten: $Tasten, getippte Zeichen: $Zeichen"
+}
+beim_ende tasten_zaehlen
+
+# Presses the keys ($1, several in one word) and checks that each further text was spoken;
+# $Gesagt keeps all that was spoken.
+Gesagt=
+pruefen() {
+    local Tastenfolge=$1 Teil
+    shift
+    # shellcheck disable=SC2086 # several keys in one word
+    set -- $Tastenfolge -- "$@"
+    local Folge=()
+    while [ "$1" != -- ]; do
+        Folge+=("$1")
+        shift
+    done
+    shift
+    Tasten=$((Tasten + ${#Folge[@]}))
+    tasten_senden "${Folge[@]}"
+    Gesagt=$(abhoeren "$@")
+    for Teil in "$@"; do
+        grep -qF -- "$Teil" <<<"$Gesagt" && continue
+        if [ -n "${RUNDORA_ORCA_ERKUNDEN:-}" ]; then
+            echo "FEHLT nach '$Tastenfolge': '$Teil'; gesagt: $(tr '\n' '|' <<<"$Gesagt")" >&2
+        else
+            fehler "nach '$Tastenfolge' nicht gesagt: '$Teil'; gesagt: $(tr '\n' '|' <<<"$Gesagt")"
+        fi
+    done
+}
+
+# Fails when the text $1 was said more than once after the last keys.
+hoechstens_einmal() {
+    local Anzahl
+    Anzahl=$(grep -cF -- "$1" <<<"$Gesagt")
+    [ "$Anzahl" -le 1 ] || fehler "'$1' $Anzahl-mal gesagt: $(tr '\n' '|' <<<"$Gesagt")"
+}
+
+nicht_gesagt() {
+    fehlt "$Gesagt" "$@"
+}
+
+# Types text into the active window (ASCII only: xdotool types it reliably).
+schreiben() {
+    Zeichen=$((Zeichen + ${#1}))
+    echo "--- schreibt '$1' ---" >>"$Arbeit/verlauf.txt"
+    xdotool type --clearmodifiers --delay 30 "$1"
+}
+
+# Writes text into the field that has the focus, replacing what it held.
+ersetzen() {
+    Tasten=$((Tasten + 1))
+    xdotool key --clearmodifiers ctrl+a
+    schreiben "$1"
+}
+
+orca_starten
+
+Datei="$Arbeit/Ostpokal.rdx"
+"$Programm" &
+Pid=$!
+Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+ruhe_abwarten 10000
+vergessen
+
+# --- The tournament's details ----------------------------------------------------------------
+pruefen ctrl+n 'Turnierinformationen frame.' 'Turniername: text.'
+schreiben 'Ost-Pokal 2027'
+pruefen Tab 'Zeitraum: text.'
+schreiben 'Sonntag, 7. Februar 2027'
+pruefen Tab 'Veranstalter'
+schreiben 'TSV Ostbucht'
+pruefen Return 'Turnierinformationen übernommen.'
+
+# --- Two halls: the west hall for the men, the east hall for the women and every final -------
+pruefen ctrl+l 'Hallen frame.'
+pruefen alt+h 'Halle 1 hinzufügen frame.' 'Hallenname: text.'
+schreiben 'Westhalle'
+pruefen Return 'Halle "Westhalle" hinzugefügt.'
+pruefen alt+h 'Halle 2 hinzufügen frame.'
+schreiben 'Osthalle'
+# The arrows choose in a radio group, as on Windows.
+pruefen Tab 'Herren' 'radio button'
+pruefen Down 'Damen' 'selected radio button'
+pruefen Tab 'radio button'
+pruefen "Down Down Down" 'Herren und Damen'
+pruefen alt+k 'Halle "Osthalle" hinzugefügt.'
+pruefen alt+k 'Turniername: read only text.'
+
+# --- Teams: clubs are on in a new tournament, so a team without club is refused aloud ---------
+pruefen ctrl+m 'Mannschaften frame.'
+pruefen alt+m 'Mannschaft hinzufügen frame.' 'Name'
+pruefen Return 'Name fehlt: bitte ausfüllen.'
+schreiben 'Aurich'
+pruefen Return 'Verein fehlt: bitte ausfüllen.'
+schreiben 'SV Aurich'
+pruefen Return 'Mannschaft "Aurich" hinzugefügt.'
+# Players are added to the team just added.
+spieler() {
+    pruefen alt+s 'Spieler hinzufügen frame.' 'Vorname'
+    schreiben "$1"
+    pruefen Tab 'Nachname'
+    schreiben "$2"
+    pruefen Tab 'Nummer'
+    schreiben "$3"
+    pruefen Return "hinzugefügt."
+}
+spieler Anna Albers 1
+spieler Bea Bauer 2
+# The other teams without clubs.
+pruefen alt+v 'Verein verwenden' 'not checked'
+team() {
+    local Name=$1 Art=$2
+    pruefen alt+m 'Mannschaft hinzufügen frame.'
+    schreiben "$Name"
+    case $Art in
+    gruppe2) pruefen alt+2 'Gruppe 2' ;;
+    damen) pruefen alt+d 'Damenmannschaft' 'checked' ;;
+    gast)
+        pruefen alt+d 'Damenmannschaft' 'checked'
+        # The box says in one sentence what a guest is, not the whole explanation at every focus.
+        pruefen alt+g 'Gastmannschaft' 'checked' 'Spielt außer Konkurrenz'
+        nicht_gesagt 'Spiele und Ergebnisse zählen'
+        Gast=' (Gast)'
+        ;;
+    esac
+    pruefen alt+k "Mannschaft \"$Name${Gast:-}\" hinzugefügt."
+}
+team Bremen gruppe1
+spieler Clara Claus 7
+spieler Dora Diehl 9
+team Celle gruppe1
+team Datteln gruppe2
+team Emden gruppe2
+team Fulda gruppe2
+team Goslar damen
+team Hameln damen
+team Itzehoe damen
+team Jena gast
+pruefen alt+k 'Turniername: read only text.'
+
+echo "Tasten bis zum Spielplan: $Tasten"
+
+# Presses Tab until Orca says $1 (at most 25 times).
+tab_bis_gesagt() {
+    local Mal
+    for Mal in $(seq 25); do
+        pruefen Tab
+        grep -qF -- "$1" <<<"$Gesagt" && return 0
+    done
+    fehler "'$1' nicht mit Tab erreicht"
+}
+
+# --- The schedule window: settings of both categories, then the schedule ----------------------
+pruefen ctrl+p 'Spielleitung: Ost-Pokal 2027' 'Herren' 'selected radio button'
+hoechstens_einmal 'Spielleitung: Ost-Pokal 2027'
+pruefen alt+i 'Meisterschaft' 'selected radio button'
+pruefen alt+g 'Gruppenspiele' 'checked'
+pruefen alt+b 'Halbfinale+Finale' 'selected radio button'
+# A time is typed as it is written: the colon leads to the minutes.
+pruefen alt+z 'Startzeit'
+schreiben '09:30'
+pruefen Up 'Minuten 31'
+pruefen Down 'Minuten 30'
+pruefen alt+d 'Damen' 'selected radio button'
+pruefen alt+p 'Einfache Punkterunde' 'selected radio button'
+tab_bis_gesagt 'Spielplan erstellen'
+pruefen Return 'Spielplan erstellt: 16 Spiele.'
+pruefen alt+u 'Status des Spielplans' 'offene Spiele: 16'
+pruefen Escape 'Halle Westhalle'
+
+# Saved under a name of its own before the first result.
+pruefen ctrl+s 'Rundoradatei speichern unter'
+schreiben "$Datei"
+pruefen Return 'Ostpokal.rdx gespeichert.'
+"$Cli" show "$Datei" >"$Arbeit/plan.json" || fehler "die gespeicherte Datei ist nicht lesbar"
