@@ -82,15 +82,8 @@ ersetzen() {
     schreiben "$1"
 }
 
-orca_starten
-
-Datei="$Arbeit/Ostpokal.rdx"
-"$Programm" &
-Pid=$!
-Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit) || fehler "kein Hauptfenster"
-ruhe_abwarten 10000
-vergessen
-
+# ============================ Before the day: master data and schedule ========================
+vorbereiten() {
 # --- The tournament's details ----------------------------------------------------------------
 pruefen ctrl+n 'Turnierinformationen frame.' 'Turniername: text.'
 schreiben 'Ost-Pokal 2027'
@@ -123,6 +116,8 @@ schreiben 'Aurich'
 pruefen Return 'Verein fehlt: bitte ausfüllen.'
 schreiben 'SV Aurich'
 pruefen Return 'Mannschaft "Aurich" hinzugefügt.'
+# The other teams without clubs.
+pruefen alt+v 'Verein verwenden' 'not checked'
 # Players are added to the team just added.
 spieler() {
     pruefen alt+s 'Spieler hinzufügen frame.' 'Vorname'
@@ -133,10 +128,6 @@ spieler() {
     schreiben "$3"
     pruefen Return "hinzugefügt."
 }
-spieler Anna Albers 1
-spieler Bea Bauer 2
-# The other teams without clubs.
-pruefen alt+v 'Verein verwenden' 'not checked'
 team() {
     local Name=$1 Art=$2
     pruefen alt+m 'Mannschaft hinzufügen frame.'
@@ -155,9 +146,9 @@ team() {
     pruefen alt+k "Mannschaft \"$Name${Gast:-}\" hinzugefügt."
 }
 team Bremen gruppe1
+team Celle gruppe1
 spieler Clara Claus 7
 spieler Dora Diehl 9
-team Celle gruppe1
 team Datteln gruppe2
 team Emden gruppe2
 team Fulda gruppe2
@@ -167,7 +158,6 @@ team Itzehoe damen
 team Jena gast
 pruefen alt+k 'Turniername: read only text.'
 
-echo "Tasten bis zum Spielplan: $Tasten"
 
 # Presses Tab until Orca says $1 (at most 25 times).
 tab_bis_gesagt() {
@@ -192,13 +182,112 @@ pruefen Up 'Minuten 31'
 pruefen Down 'Minuten 30'
 pruefen alt+d 'Damen' 'selected radio button'
 pruefen alt+p 'Einfache Punkterunde' 'selected radio button'
+pruefen alt+n 'Kein' 'selected radio button'
 tab_bis_gesagt 'Spielplan erstellen'
 pruefen Return 'Spielplan erstellt: 16 Spiele.'
-pruefen alt+u 'Status des Spielplans' 'offene Spiele: 16'
+pruefen alt+u 'Status des Spielplans' 'Spiele gesamt: 16.'
 pruefen Escape 'Halle Westhalle'
 
 # Saved under a name of its own before the first result.
 pruefen ctrl+s 'Rundoradatei speichern unter'
 schreiben "$Datei"
-pruefen Return 'Ostpokal.rdx gespeichert.'
+# End first: the chooser may offer an inline completion that Return would only accept.
+sleep 0.5
+pruefen "End Return" 'Ostpokal.rdx gespeichert.'
+[ -z "${RUNDORA_ORCA_TAG_SICHERN:-}" ] || cp "$Datei" "$RUNDORA_ORCA_TAG_SICHERN"
+}
+
+# ============================ The day =========================================================
+orca_starten
+Datei="$Arbeit/Ostpokal.rdx"
+if [ -n "${RUNDORA_ORCA_TAG_AB:-}" ]; then
+    # For writing the test: the day from a file saved after the preparation.
+    cp "$RUNDORA_ORCA_TAG_AB" "$Datei"
+    "$Programm" "$Datei" &
+    Pid=$!
+    Haupt=$(fenster_abwarten 'Ostpokal.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+    ruhe_abwarten 10000
+    vergessen
+    pruefen ctrl+p 'Spielleitung: Ost-Pokal 2027' 'Halle Westhalle'
+    hoechstens_einmal 'Spielleitung: Ost-Pokal 2027'
+else
+    "$Programm" &
+    Pid=$!
+    Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+    ruhe_abwarten 10000
+    vergessen
+    vorbereiten
+fi
+echo "Tasten bis zum ersten Ergebnis: $Tasten"
 "$Cli" show "$Datei" >"$Arbeit/plan.json" || fehler "die gespeicherte Datei ist nicht lesbar"
+
+# The results of the day by the teams that meet, whichever side the schedule put them on:
+# goals of the first named team, of the second, and how the match went.
+python3 - "$Arbeit/plan.json" >"$Arbeit/ergebnisse.txt" <<'ERGEBNISSE' || fehler "Ergebnisplan nicht erstellt"
+import json
+import sys
+
+d = json.load(open(sys.argv[1], encoding="utf-8"))
+namen = {m["Id"]: m["Name"] for m in d["Mannschaften"]["Mannschaften"]}
+# First team, second team, its goals, extra-time goals, free-throw hits, kind.
+tag = [
+    ("Hameln", "Itzehoe", (2, 0), None, None, "normal"),
+    ("Goslar", "Jena", (0, 1), None, None, "normal"),
+    ("Goslar", "Hameln", (1, 1), None, None, "remis"),
+    ("Jena", "Itzehoe", None, None, None, "nicht_angetreten"),
+    ("Aurich", "Celle", (2, 1), None, None, "normal"),
+    ("Emden", "Fulda", (2, 0), None, None, "normal"),
+    ("Goslar", "Itzehoe", (2, 0), None, None, "normal"),
+    ("Bremen", "Aurich", (1, 2), None, None, "normal"),
+    ("Jena", "Hameln", (1, 0), None, None, "normal"),
+    ("Datteln", "Emden", (1, 0), None, None, "normal"),
+    ("Celle", "Bremen", (1, 3), None, None, "torschuetzen"),
+    ("Fulda", "Datteln", (0, 3), None, None, "normal"),
+    ("Aurich", "Emden", (2, 2), (1, 0), None, "verlaengerung"),
+    ("Datteln", "Bremen", (3, 1), None, None, "normal"),
+    ("Emden", "Bremen", (2, 0), None, None, "normal"),
+    ("Aurich", "Datteln", (1, 1), (0, 0), (3, 2), "freiwurf"),
+]
+spiele = sorted(d["Spielplan"]["Spiele"], key=lambda s: s["SpielNr"])
+# The knock-out matches by their placeholders: the first semifinal (first of group 1 against
+# the second of group 2) is the first knock-out line above, and so on.
+ko = {-1003101: 12, -1003201: 13, -1005001: 14, -1004001: 15}
+for s in spiele:
+    m1, m2 = namen.get(s["IdM1"]), namen.get(s["IdM2"])
+    if m1 is None:
+        eintrag, vertauscht = tag[ko[s["IdM1"]]], False
+    else:
+        eintrag = next(e for e in tag[:12] if {e[0], e[1]} == {m1, m2})
+        vertauscht = eintrag[0] != m1
+    def seite(paar):
+        if paar is None:
+            return "-"
+        return f"{paar[1]}:{paar[0]}" if vertauscht else f"{paar[0]}:{paar[1]}"
+    print(s["SpielNr"], s["IdHalle"] + 1, seite(eintrag[2]), seite(eintrag[3]), seite(eintrag[4]),
+          eintrag[5], eintrag[1] if vertauscht else eintrag[0], eintrag[0] if vertauscht else eintrag[1])
+ERGEBNISSE
+cat "$Arbeit/ergebnisse.txt"
+
+# ============================ Results =========================================================
+Hallen=([1]='Halle Westhalle' [2]='Halle Osthalle')
+# Selects match $1 in hall $2 by typing its number in the hall's list.
+waehlen() {
+    pruefen "ctrl+F$2" "${Hallen[$2]}"
+    schreiben "$1"
+    pruefen Return "$1."
+}
+# Types the goals $1 ("2:1") into the two fields from the focused one on.
+tore_tippen() {
+    ersetzen "${1%:*}"
+    pruefen Tab
+    ersetzen "${1#*:}"
+}
+while read -r Nr Halle Tore Verl Fw Art M1 M2; do
+    [ "$Nr" -le "${RUNDORA_ORCA_TAG_BIS:-99}" ] || break
+    waehlen "$Nr" "$Halle"
+    pruefen ctrl+e 'Ergebnis eingeben' "$M1" "$M2"
+    pruefen "alt+s Down" 'Gespielt'
+    pruefen "alt+o Tab" "Reguläre Tore $M1"
+    tore_tippen "$Tore"
+    pruefen alt+k 'Ergebnis gespeichert.'
+done <"$Arbeit/ergebnisse.txt"

@@ -38,6 +38,9 @@ public:
 
 private:
     void Anzeigen();
+    // Shows the state after a key or click of the user and, when the text changed, tells the
+    // owner with a text event (the toolkit sends none for text we set ourselves).
+    void NachEingabeAnzeigen();
     void BeiTasteRunter(wxKeyEvent& AEvent);
     void BeiZeichen(wxKeyEvent& AEvent);
     void BeiPfeil(wxSpinEvent& AEvent, int ADelta);

@@ -144,9 +144,14 @@ public:
     void Starten(TSpielplanStartSeite AStartSeite) {
         FZustand.Oeffnen(AStartSeite);
         Auffrischen();
-        // The screen reader says the title itself as the window becomes active; saying it here
-        // too would make it twice.
         AnfangsfokusSetzen(RegisterZiel());
+#ifdef __WXGTK__
+        // Orca names the window when it opens on the settings, whose first control is a radio
+        // button; opening on a list, it reads the tab and the list only. The title is said for
+        // that case alone: said in both, it would be heard twice.
+        if (FZustand.Register() != TRegister::Einstellungen)
+            CallAfter([this] { FZustand.Rueckfragen().Ansagen(FZustand.Titel()); });
+#endif
     }
 
 protected:
@@ -650,7 +655,9 @@ private:
     }
 
     void HalleFokussieren(int AListe) {
-        const std::optional<int> Liste = FZustand.HallenlisteFokussieren(AListe);
+        const bool FokusDortS = AListe >= 0 && AListe < static_cast<int>(FListen.size()) &&
+                                FListen[AListe]->HatFokus() && FZustand.Register() == TRegister::Spielplan;
+        const std::optional<int> Liste = FZustand.HallenlisteFokussieren(AListe, FokusDortS);
         Auffrischen();
         if (!Liste)
             return;
