@@ -95,6 +95,14 @@ done
 titel_abwarten "$Haupt" 'Minipokal.rdx - Rundora*' 30000 ||
     fehler "die laufende Kopie zeigt nicht Minipokal.rdx, sondern '$(xdotool getwindowname "$Haupt")'"
 [ "$(xdotool search --onlyvisible --name ' - Rundora' | wc -l)" -eq 1 ] || fehler "mehr als ein Hauptfenster sichtbar"
+# Keys sent while the window still takes the file over are lost under Wine.
+sleep 1
+# A running copy keeps its program file open: installing over it stops with status 2 and
+# leaves it running.
+Status=0
+timeout 120 "$Wine" "$Installer" /S || Status=$?
+[ "$Status" -eq 2 ] || fehler "das Installationsprogramm über die laufende Kopie endet mit Status $Status statt 2"
+kill -0 "$Pid" 2>/dev/null || fehler "die laufende Kopie endete beim Installieren"
 beenden_pruefen "$Haupt"
 
 # The user's folder as the program left it, with a backup and a recovery file in it.
