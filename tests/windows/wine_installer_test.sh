@@ -31,10 +31,13 @@ Roaming="$Benutzer/AppData/Roaming/Rundora"
 Startmenue="$Benutzer/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Rundora.lnk"
 Entfernen='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Rundora'
 
-# Value $2 of registry key $1, empty when there is none.
+# Value $2 of registry key $1 (without $2 its default value), empty when there is none.
 registerwert() {
-    "$Wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-        sed -n "s/^ *$2 *REG_[A-Z]* *//p"
+    if [ -n "${2:-}" ]; then
+        "$Wine" reg query "$1" /v "$2"
+    else
+        "$Wine" reg query "$1" /ve
+    fi 2>/dev/null | tr -d '\r' | sed -n "s/^ *${2:-(Default)} *REG_[A-Z]* *//p"
 }
 
 # Installs $1 silently; the installer ends when it is done.
@@ -52,6 +55,7 @@ installieren "$Installer"
 [ "$(registerwert "$Entfernen" DisplayVersion)" = "$Version" ] ||
     fehler "Eintrag zum Entfernen mit Version '$(registerwert "$Entfernen" DisplayVersion)' statt $Version"
 [ -f "$Startmenue" ] || fehler "kein Eintrag Rundora im Startmenü"
+[ "$(registerwert 'HKCU\Software\Classes\.rdx')" = Rundora.Turnier ] || fehler "kein Dateityp .rdx für den Benutzer"
 # Everything the program looks for beside itself, as the build put it beside rundora.exe.
 for Ordner in Sprachen Hilfetexte; do
     diff -r "$Bin/$Ordner" "$Programme/$Ordner" >&2 || fehler "$Ordner weicht vom Build ab"
@@ -136,6 +140,6 @@ timeout 120 "$Wineserver" -w
 [ ! -e "$Programme" ] || fehler "nach dem Entfernen bleibt: $(cd "$Programme" && find . | tr '\n' ' ')"
 [ ! -e "$Startmenue" ] || fehler "der Eintrag im Startmenü bleibt"
 [ -z "$(registerwert "$Entfernen" DisplayName)" ] || fehler "der Eintrag zum Entfernen bleibt"
-[ -z "$(registerwert 'HKCU\Software\Classes\.rdx' '(Default)')" ] || fehler "der Dateityp .rdx bleibt"
+[ -z "$(registerwert 'HKCU\Software\Classes\.rdx')" ] || fehler "der Dateityp .rdx bleibt"
 [ "$(nutzerdaten)" = "$Vorher" ] || fehler "das Entfernen änderte den Ordner des Benutzers"
 echo "OK ($Fall)"
