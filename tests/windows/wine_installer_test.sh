@@ -62,9 +62,9 @@ for Ordner in Sprachen Hilfetexte; do
 done
 cmp -s "$Bin/rundora-cli.exe" "$Programme/rundora-cli.exe" || fehler "rundora-cli.exe fehlt oder weicht ab"
 # The installed command-line tool finds its language files beside itself.
-Meldung=$("$Wine" "$Programme/rundora-cli.exe" --lang en show "$(windowspfad "$Arbeit/fehlt.rdx")" 2>&1 >/dev/null | tr -d '\r')
-Deutsch=$("$Wine" "$Programme/rundora-cli.exe" show "$(windowspfad "$Arbeit/fehlt.rdx")" 2>&1 >/dev/null | tr -d '\r')
-[ -n "$Meldung" ] && [ "$Meldung" != "$Deutsch" ] ||
+Fehlt=$(windowspfad "$Arbeit/fehlt.rdx")
+Meldung=$("$Wine" "$Programme/rundora-cli.exe" --lang en show "$Fehlt" 2>&1 >/dev/null | tr -d '\r')
+[ "$Meldung" = "The file \"$Fehlt\" could not be opened!" ] ||
     fehler "rundora-cli --lang en meldet nicht auf Englisch: '$Meldung'"
 
 # The greeting at start would stand in front of the main window.
