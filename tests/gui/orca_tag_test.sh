@@ -270,24 +270,129 @@ cat "$Arbeit/ergebnisse.txt"
 
 # ============================ Results =========================================================
 Hallen=([1]='Halle Westhalle' [2]='Halle Osthalle')
-# Selects match $1 in hall $2 by typing its number in the hall's list.
-waehlen() {
+# Opens the result dialog of match $1 in hall $2: the hall's list by its key, the match by
+# typing its number, Enter.
+oeffnen() {
     pruefen "ctrl+F$2" "${Hallen[$2]}"
+    hoechstens_einmal "${Hallen[$2]}"
     schreiben "$1"
-    pruefen Return "$1."
+    # As a user would, a moment after the number: the list's search takes the digits first.
+    sleep 0.3
+    pruefen Return 'Ergebnis eingeben' "Spiel: $1 ("
 }
-# Types the goals $1 ("2:1") into the two fields from the focused one on.
-tore_tippen() {
+# Presses Down in a text until Orca reads the line $1 (at most 12 lines).
+zeile_bis_gesagt() {
+    local Mal
+    for Mal in $(seq 12); do
+        pruefen Down
+        grep -qF -- "$1" <<<"$Gesagt" && return 0
+    done
+    fehler "Zeile '$1' nicht gelesen"
+}
+# The box about filled placeholders: it opens, names each new pairing ($@) and closes.
+unterlagen_pruefen() {
+    grep -qF 'Platzhalter ausfüllen frame.' <<<"$Gesagt" && pruefen alt+p 'Neue Turnierunterlagen'
+    grep -qF 'Neue Turnierunterlagen' <<<"$Gesagt" || fehler "keine neuen Turnierunterlagen: $(tr '\n' '|' <<<"$Gesagt")"
+    local Paarung
+    for Paarung in "$@"; do
+        zeile_bis_gesagt "$Paarung"
+    done
+    pruefen alt+c 'Halle'
+}
+# Celle's goal in the match with Bremen, by the scorer dialog's access keys: Celle's player
+# Claus scores once. The list reads the new value at once, Del takes it back, and the count is
+# typed again. $1: the first team of the match.
+torschuetzen_eingeben() {
+    pruefen alt+t 'Torschützen eingeben'
+    if [ "$1" != Celle ]; then
+        pruefen "alt+m Down" 'Celle'
+    fi
+    pruefen alt+s 'Spieler dieser Mannschaft' '7 Clara Claus.'
+    pruefen alt+a 'Torart'
+    pruefen alt+o 'Toranzahl'
+    schreiben 1
+    pruefen alt+s 'Spieler dieser Mannschaft'
+    pruefen space 'T: 1'
+    pruefen Delete
+    pruefen space 'T: 0'
+    pruefen alt+o 'Toranzahl'
+    schreiben 1
+    pruefen alt+k 'Ergebnis eingeben'
+}
+# Types the two numbers of $1 ("2:1") into the focused field and the next.
+paar_tippen() {
     ersetzen "${1%:*}"
     pruefen Tab
     ersetzen "${1#*:}"
 }
 while read -r Nr Halle Tore Verl Fw Art M1 M2; do
     [ "$Nr" -le "${RUNDORA_ORCA_TAG_BIS:-99}" ] || break
-    waehlen "$Nr" "$Halle"
-    pruefen ctrl+e 'Ergebnis eingeben' "$M1" "$M2"
+    oeffnen "$Nr" "$Halle"
+    case $Art in
+    nicht_angetreten)
+        # Itzehoe did not come: the status list names the team, the box the score it counts with.
+        if [ "$M1" = Itzehoe ]; then Runter='Down Down'; Wertung='0:5 n.a.'; else Runter='Down Down Down'; Wertung='5:0 n.a.'; fi
+        pruefen "alt+s $Runter" 'Itzehoe nicht angetreten'
+        # The box above the status, line by line: the pairing, the status, the counted score.
+        pruefen shift+Tab 'read only text'
+        zeile_bis_gesagt "Gewertet: $Wertung"
+        pruefen alt+k 'Ergebnis gespeichert.'
+        continue
+        ;;
+    esac
     pruefen "alt+s Down" 'Gespielt'
     pruefen "alt+o Tab" "Reguläre Tore $M1"
-    tore_tippen "$Tore"
-    pruefen alt+k 'Ergebnis gespeichert.'
+    paar_tippen "$Tore"
+    [ "$Art" != torschuetzen ] || torschuetzen_eingeben "$M1"
+    if [ "$Verl" != - ]; then
+        pruefen Tab "Verlängerungstore $M1"
+        paar_tippen "$Verl"
+    fi
+    if [ "$Fw" != - ]; then
+        pruefen Tab "FW-Treffer $M1"
+        paar_tippen "$Fw"
+        # The free-throw winner comes after the goals that decide whether it is needed.
+        pruefen "Tab Down" "$M1"
+    fi
+    if [ "$Art" = torschuetzen ]; then
+        # Bremen has no players, so its goals have no scorers: stored after a question.
+        pruefen alt+k 'Bestätigung' 'Torschützen passen nicht zum Ergebnis'
+        pruefen alt+j 'Ergebnis gespeichert.'
+    else
+        pruefen alt+k 'Ergebnis gespeichert.'
+    fi
+    # The last group match and the second semifinal fill placeholders: the box that follows
+    # names the new pairings, read line by line.
+    case $Nr in
+    12) unterlagen_pruefen 'Spiel 13: Aurich – Emden' 'Spiel 14: Datteln – Bremen' ;;
+    14) unterlagen_pruefen 'Spiel 15: Emden – Bremen' 'Spiel 16: Aurich – Datteln' ;;
+    esac
 done <"$Arbeit/ergebnisse.txt"
+
+# F9 passes the matches without players and stops at Celle's missing scorer against Aurich.
+pruefen F9 'Aurich' 'Celle' 'fehlt'
+
+# ============================ Standings =======================================================
+pruefen ctrl+3 'Rangliste (Strg+3) page tab.' 'table with'
+pruefen alt+d 'Damen' 'selected radio button'
+hoechstens_einmal 'Damen Endstand'
+# The championship box is named as itself, not after the group above it.
+pruefen Tab 'Meisterschaftswertung ohne Gastmannschaften check box'
+nicht_gesagt 'Kategorie check box'
+pruefen "Tab Tab" 'Rangliste' 'Jena (Gast)'
+# Goslar and Hameln are level on everything and drew their match: until a decision they share
+# the second place, and the row says so with its column names.
+pruefen Down 'Goslar'
+pruefen space 'Pl: 2, Mannschaft: Goslar' 'DV/FW/!'
+pruefen Down 'Hameln'
+pruefen space 'Pl: 2, Mannschaft: Hameln' 'DV/FW/!'
+# The decision: F9 opens it on the pair, the arrows choose Hameln, OK stores it.
+pruefen F9 'Tabellenentscheidung' 'Paar:' 'Goslar' 'Hameln'
+pruefen alt+e 'radio button'
+pruefen Down 'Hameln' 'selected radio button'
+pruefen alt+k 'Rangliste'
+pruefen Home 'Jena (Gast)'
+pruefen Down 'Hameln'
+pruefen space 'Pl: 2, Mannschaft: Hameln' 'FW'
+pruefen Down 'Goslar'
+pruefen space 'Pl: 3, Mannschaft: Goslar' 'FW'

@@ -814,6 +814,14 @@ std::string EndstandPlatzText(const TAuswertungsbasis& ABasis, const TRanglisten
         EntschiedenS = EntschiedenS || (F.Start > 0 && SpielEntschieden(*F.Spiel, ABasis));
     }
     if (EntschiedenS || Strukturstatus(ABasis, ATabelle.DamenS).Status == StrukturVollstaendig) {
+        // Level teams still waiting for a decision stand on the places they share.
+        if (const auto Lauf = OffeneReihung(ATabelle, AZeile)) {
+            const auto Erster = ATabelle.Zeilen[Lauf->first].Platz;
+            const auto Letzter = ATabelle.Zeilen[Lauf->second].Platz;
+            if (Erster != Letzter) {
+                return Format("%d-%d", {int64_t{std::min(Erster, Letzter)}, int64_t{std::max(Erster, Letzter)}});
+            }
+        }
         return std::to_string(R.Platz);
     }
     return Translate("ScheduleDirect", "PlaceOpenText", "offen");

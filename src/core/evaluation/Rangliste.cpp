@@ -610,24 +610,41 @@ bool EntscheidungNoetig(const TAuswertungsbasis& ABasis, const TRanglistenErgebn
     return false;
 }
 
+std::optional<std::pair<std::size_t, std::size_t>> OffeneReihung(const TRanglistenErgebnis& ATabelle,
+                                                                  std::size_t AZeile) {
+    const auto& Zeilen = ATabelle.Zeilen;
+    const auto Unklar = HinweisCodeText(THinweisCode::Unklar);
+    const auto Offen = [&](std::size_t A) { return HinweisEnthaelt(Zeilen[A].Hinweis, Unklar); };
+    if (AZeile >= Zeilen.size() || !Offen(AZeile)) {
+        return std::nullopt;
+    }
+    std::size_t Erste = AZeile;
+    while (Erste > 0 && Offen(Erste - 1) && GleicherStand(Zeilen[Erste - 1], Zeilen[Erste])) {
+        --Erste;
+    }
+    std::size_t Letzte = AZeile;
+    while (Letzte + 1 < Zeilen.size() && Offen(Letzte + 1) && GleicherStand(Zeilen[Letzte], Zeilen[Letzte + 1])) {
+        ++Letzte;
+    }
+    if (Erste == Letzte) {
+        return std::nullopt;
+    }
+    return std::pair{Erste, Letzte};
+}
+
 std::string PlatzText(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
                       std::size_t AZeile) {
     const auto& Zeilen = ATabelle.Zeilen;
-    // Teams ranked equal on purpose share a place; so do teams whose order is still undecided
-    // ("!"), since their order in the list is no ranking yet and must not be read as one.
-    const auto TeiltPlatzMitVorgaenger = [&](std::size_t AZ) {
-        const auto& Oben = Zeilen[AZ - 1];
-        const auto& Unten = Zeilen[AZ];
-        if (!GleicherStand(Oben, Unten)) {
-            return false;
-        }
-        const auto Unklar = HinweisCodeText(THinweisCode::Unklar);
-        return (HinweisEnthaelt(Oben.Hinweis, Unklar) && HinweisEnthaelt(Unten.Hinweis, Unklar)) ||
-               EntscheidungSuchen(ABasis, ATabelle.Auswahl, ATabelle.DamenS, Oben.Id, Unten.Id,
-                                  ATabelle.EinfacherModusS) == -1;
-    };
+    // Teams whose order is still undecided ("!") stand on the range of places they share: the
+    // order of their rows is no ranking yet and must not be read as one.
+    if (const auto Lauf = OffeneReihung(ATabelle, AZeile)) {
+        return Format("%d-%d", {static_cast<int64_t>(Lauf->first + 1), static_cast<int64_t>(Lauf->second + 1)});
+    }
+    // Teams ranked equal on purpose share a place.
     std::size_t Platz = AZeile;
-    while (Platz > 0 && Platz < Zeilen.size() && TeiltPlatzMitVorgaenger(Platz)) {
+    while (Platz > 0 && Platz < Zeilen.size() && GleicherStand(Zeilen[Platz - 1], Zeilen[Platz]) &&
+           EntscheidungSuchen(ABasis, ATabelle.Auswahl, ATabelle.DamenS, Zeilen[Platz - 1].Id,
+                              Zeilen[Platz].Id, ATabelle.EinfacherModusS) == -1) {
         --Platz;
     }
     return std::to_string(Platz + 1);

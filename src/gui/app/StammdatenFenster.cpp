@@ -1,3 +1,4 @@
+#include "gui/ui/Radiogruppen.h"
 #include "gui/app/StammdatenFenster.h"
 
 #include "app/HallenDialoge.h"
@@ -254,9 +255,9 @@ public:
         FName = new wxTextCtrl(this, wxID_ANY, Wx(FZustand.Name()), wxDefaultPosition, wxDefaultSize,
                                wxTE_PROCESS_ENTER);
         FName->SetMaxLength(MaxHallennameZeichen);
-        FVerwendung = new wxRadioBox(this, wxID_ANY, Wx(FTexte.Verwendung), wxDefaultPosition, wxDefaultSize,
+        FVerwendung = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Verwendung), wxDefaultPosition, wxDefaultSize,
                                      WxListe(FTexte.VerwendungWerte), 1, wxRA_SPECIFY_COLS);
-        FFinale = new wxRadioBox(this, wxID_ANY, Wx(FTexte.Finale), wxDefaultPosition, wxDefaultSize,
+        FFinale = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Finale), wxDefaultPosition, wxDefaultSize,
                                  WxListe(FTexte.FinaleWerte), 1, wxRA_SPECIFY_COLS);
         FVerwendung->SetSelection(FZustand.Verwendung());
         FFinale->SetSelection(FZustand.Finale());
@@ -472,7 +473,7 @@ public:
         FGast = new wxCheckBox(this, wxID_ANY, wxString());
         FDamen->SetValue(FZustand.DamenS());
         FGast->SetValue(FZustand.GastS());
-        FGruppe = new wxRadioBox(this, wxID_ANY, Wx(FTexte.Gruppe), wxDefaultPosition, wxDefaultSize,
+        FGruppe = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Gruppe), wxDefaultPosition, wxDefaultSize,
                                  WxListe(FTexte.Gruppen), 1, wxRA_SPECIFY_COLS);
         FGruppe->SetSelection(FZustand.GruppenIndex());
         FOk = new wxButton(this, wxID_OK, wxString());
@@ -867,7 +868,7 @@ public:
           FZustand(AZustand), FTexte(MannschaftenTexte()) {
         HilfeKontextSetzen(this, hiMannschaften);
         SetEscapeId(wxID_NONE);
-        FFilter = new wxRadioBox(this, wxID_ANY, Wx(FTexte.Anzeigen), wxDefaultPosition, wxDefaultSize,
+        FFilter = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Anzeigen), wxDefaultPosition, wxDefaultSize,
                                  WxListe(FTexte.Filter), 1, wxRA_SPECIFY_COLS);
         FNation = new wxCheckBox(this, wxID_ANY, wxString());
         FVerein = new wxCheckBox(this, wxID_ANY, wxString());

@@ -1,3 +1,4 @@
+#include "gui/ui/Radiogruppen.h"
 #include "gui/evaluation/TabellenentscheidungForm.h"
 
 #include "evaluation/Tabellenentscheidungen.h"
@@ -37,7 +38,7 @@ public:
         wxArrayString Leer;
         for (int i = 0; i < 4; ++i)
             Leer.Add(wxString(' ', static_cast<std::size_t>(40)));
-        FOptionen = new wxRadioBox(this, wxID_ANY, Wx(FTexte.Entscheidung), wxDefaultPosition, wxDefaultSize,
+        FOptionen = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Entscheidung), wxDefaultPosition, wxDefaultSize,
                                    Leer, 1, wxRA_SPECIFY_COLS);
         ZugaenglichenNamenSetzen(FOptionen, FTexte.Entscheidung);
         FInfo = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,

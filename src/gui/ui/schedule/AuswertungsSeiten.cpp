@@ -1,3 +1,4 @@
+#include "gui/ui/Radiogruppen.h"
 #include "gui/ui/schedule/AuswertungsSeiten.h"
 
 #include "gui/accessibility/ZugaenglicherName.h"
@@ -123,7 +124,7 @@ void TAuswertungsSeiten::RangseiteErstellen() {
     FRangseite = new wxPanel(FRegister);
     wxPanel* S = FRangseite;
     // Created in the keyboard order: category, championship, evaluation, list, info, buttons.
-    FRangKategorie = new wxRadioBox(S, wxID_ANY, Wx(X.Kategorie), wxDefaultPosition, wxDefaultSize,
+    FRangKategorie = new TRadiogruppe(S, wxID_ANY, Wx(X.Kategorie), wxDefaultPosition, wxDefaultSize,
                                     WxListe(X.KategorieEintraege), 1, wxRA_SPECIFY_COLS);
     FRangMeisterschaft = new wxCheckBox(S, wxID_ANY, wxString());
     FLabelAuswertung = new wxStaticText(S, wxID_ANY, wxString());
@@ -164,7 +165,9 @@ void TAuswertungsSeiten::RangseiteErstellen() {
 
     FLabelAuswertung->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { FAuswertungen->SetFocus(); });
     FRangKategorie->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
-        if (FLadenS)
+        // GTK reports an access key's choice twice (the key, then the focus it moves); the
+        // second finds the category chosen already and must not say the table again.
+        if (FLadenS || FRangKategorie->GetSelection() == FAuswertung.Kategorie())
             return;
         MessungBeginnen("Auswertungswechsel");
         FAuswertung.RangKategorieWaehlen(FRangKategorie->GetSelection());
@@ -209,7 +212,7 @@ void TAuswertungsSeiten::TorseiteErstellen() {
     const TAuswertungsTexte& X = FAuswertung.Texte();
     FTorseite = new wxPanel(FRegister);
     wxPanel* S = FTorseite;
-    FTorKategorie = new wxRadioBox(S, wxID_ANY, Wx(X.Kategorie), wxDefaultPosition, wxDefaultSize,
+    FTorKategorie = new TRadiogruppe(S, wxID_ANY, Wx(X.Kategorie), wxDefaultPosition, wxDefaultSize,
                                    WxListe(X.KategorieEintraege), 1, wxRA_SPECIFY_COLS);
     FTorMeisterschaft = new wxCheckBox(S, wxID_ANY, wxString());
     FTorliste = new TBerichtsliste(S, X.Torschuetzen);
@@ -239,7 +242,7 @@ void TAuswertungsSeiten::TorseiteErstellen() {
     FTorMemo->SetMinSize(wxSize(-1, MemoHoehe(FTorMemo, 4)));
 
     FTorKategorie->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
-        if (FLadenS)
+        if (FLadenS || FTorKategorie->GetSelection() == FAuswertung.Kategorie())
             return;
         FAuswertung.TorKategorieWaehlen(FTorKategorie->GetSelection());
         Anzeigen();

@@ -1,3 +1,4 @@
+#include "gui/ui/Radiogruppen.h"
 #include "gui/ui/schedule/SpielplanForm.h"
 
 #include "accessibility/Sprachausgabe.h"
@@ -212,9 +213,9 @@ private:
     void EinstellungenErstellen() {
         auto* Seite = new wxPanel(FRegister);
         FSeiten[0] = Seite;
-        FKategorie = new wxRadioBox(Seite, wxID_ANY, Wx(FTexte.Kategorie), wxDefaultPosition, wxDefaultSize,
+        FKategorie = new TRadiogruppe(Seite, wxID_ANY, Wx(FTexte.Kategorie), wxDefaultPosition, wxDefaultSize,
                                     WxListe(FTexte.KategorieEintraege), 1, wxRA_SPECIFY_ROWS);
-        FSpielmodus = new wxRadioBox(Seite, wxID_ANY, Wx(FTexte.Spielmodus), wxDefaultPosition, wxDefaultSize,
+        FSpielmodus = new TRadiogruppe(Seite, wxID_ANY, Wx(FTexte.Spielmodus), wxDefaultPosition, wxDefaultSize,
                                      WxListe(FTexte.SpielmodusEintraege), 1, wxRA_SPECIFY_COLS);
         FLabelDurchgaenge = Beschriftung(Seite, FDurchgaengeFokus);
         FDurchgaenge = new wxSpinCtrl(Seite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
@@ -223,7 +224,7 @@ private:
         FGruppen = new wxCheckBox(Seite, wxID_ANY, wxString());
         FZwischenrunde = new wxCheckBox(Seite, wxID_ANY, wxString());
         FPlatzierung = new wxCheckBox(Seite, wxID_ANY, wxString());
-        FFinale = new wxRadioBox(Seite, wxID_ANY, Wx(FTexte.Finale), wxDefaultPosition, wxDefaultSize,
+        FFinale = new TRadiogruppe(Seite, wxID_ANY, Wx(FTexte.Finale), wxDefaultPosition, wxDefaultSize,
                                  WxListe(FTexte.FinaleEintraege), 1, wxRA_SPECIFY_COLS);
         FLabelTage = Beschriftung(Seite, FTageFokus);
         FTage = new wxSpinCtrl(Seite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
