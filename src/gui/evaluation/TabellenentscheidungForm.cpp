@@ -6,6 +6,7 @@
 #include "gui/app/WxText.h"
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/DialogBasis.h"
+#include "gui/ui/Radiogruppen.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "ui/Zugriffstasten.h"
 
@@ -37,8 +38,8 @@ public:
         wxArrayString Leer;
         for (int i = 0; i < 4; ++i)
             Leer.Add(wxString(' ', static_cast<std::size_t>(40)));
-        FOptionen = new wxRadioBox(this, wxID_ANY, Wx(FTexte.Entscheidung), wxDefaultPosition, wxDefaultSize,
-                                   Leer, 1, wxRA_SPECIFY_COLS);
+        FOptionen = new TOptionsgruppe(this, wxID_ANY, Wx(FTexte.Entscheidung), wxDefaultPosition,
+                                       wxDefaultSize, Leer, 1, wxRA_SPECIFY_COLS);
         ZugaenglichenNamenSetzen(FOptionen, FTexte.Entscheidung);
         FInfo = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                wxTE_MULTILINE | wxTE_READONLY);

@@ -3,6 +3,7 @@
 // Radio groups that choose as the user moves, as on Windows: GTK moves the focus through a group
 // with the arrow keys without choosing, so a choice made by arrows alone was never made.
 
+#include <wx/radiobox.h>
 #include <wx/window.h>
 
 namespace rundora {
@@ -11,5 +12,20 @@ namespace rundora {
 // arrow key, as GTK moves it through a group). Tab enters a group on its chosen button, so only
 // moving within a group changes the choice.
 void RadiogruppenWaehlenBeimFokus(wxWindow* AFenster);
+
+// A choice of options whose caption's access key leads into the options, to the chosen one:
+// wxGTK hands the key of a group's caption to the control after the group.
+class TOptionsgruppe : public wxRadioBox {
+public:
+    using wxRadioBox::wxRadioBox;
+
+#ifdef __WXGTK__
+protected:
+    void GTKWidgetDoSetMnemonic(GtkWidget* AWidget) override;
+
+private:
+    bool FTasteVerbundenS = false;
+#endif
+};
 
 } // namespace rundora
