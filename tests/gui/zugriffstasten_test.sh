@@ -13,6 +13,8 @@ Programm=$1
 Cli=$2
 Liste=${4:-}
 
+# A list left from an earlier run must not stand in for this one's.
+[ -z "$Liste" ] || rm -f "$Liste"
 source "$(dirname "$0")/gui_hilfen.sh"
 source "$(dirname "$0")/dialog_hilfen.sh"
 
@@ -45,7 +47,7 @@ ansehen() {
     sleep 0.5
 }
 
-# A championship with nations and clubs, so that every field and tab shows. First played up to
+# A championship with nations, clubs and a guest, so that every field and tab shows. First played up to
 # the last group match, which is entered by keyboard (the result, scorer, follow-up round
 # dialogs), then played to its end by rundora-cli (the ranking with a table decision).
 Datei="$Arbeit/Cup.rdx"
@@ -54,6 +56,8 @@ python3 - "$Arbeit/turnier.json" <<'MIT_VEREINEN' || fehler "Vereine nicht einge
 import json, sys
 turnier = json.load(open(sys.argv[1], encoding="utf-8"))
 turnier["Mannschaften"]["NationS"] = turnier["Mannschaften"]["VereinS"] = True
+# A guest, for the choice of the championship view on the ranking and scorer tabs.
+turnier["Mannschaften"]["Mannschaften"][6]["GastS"] = True
 json.dump(turnier, open(sys.argv[1], "w", encoding="utf-8"), ensure_ascii=False)
 MIT_VEREINEN
 "$Cli" build "$Arbeit/turnier.json" -o "$Datei" >/dev/null || fehler "Turnier nicht gebaut"

@@ -47,6 +47,82 @@ bool MitZugriffstasteS(const wxWindow* AFenster) {
            dynamic_cast<const wxToggleButton*>(AFenster) != nullptr;
 }
 
+#ifdef __WXGTK__
+// GTK's functions for the options of a group, looked up by name: GTK's headers are not on our
+// include path.
+struct TGtkOptionen {
+    using TRueckruf = void (*)(void*, void*);
+    using TForall = void (*)(void*, TRueckruf, void*);
+    using TTypHolen = unsigned long (*)();
+    using TIstTyp = int (*)(void*, unsigned long);
+    using TText = const char* (*)(void*);
+    using TSichtbar = int (*)(void*);
+    TForall Forall = reinterpret_cast<TForall>(dlsym(RTLD_DEFAULT, "gtk_container_forall"));
+    TTypHolen ContainerTyp = reinterpret_cast<TTypHolen>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
+    TTypHolen RadioTyp = reinterpret_cast<TTypHolen>(dlsym(RTLD_DEFAULT, "gtk_radio_button_get_type"));
+    TIstTyp IstTyp = reinterpret_cast<TIstTyp>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+    TText Beschriftung = reinterpret_cast<TText>(dlsym(RTLD_DEFAULT, "gtk_button_get_label"));
+    TSichtbar Sichtbar = reinterpret_cast<TSichtbar>(dlsym(RTLD_DEFAULT, "gtk_widget_get_visible"));
+
+    bool Vollstaendig() const {
+        return Forall != nullptr && ContainerTyp != nullptr && RadioTyp != nullptr && IstTyp != nullptr &&
+               Beschriftung != nullptr && Sichtbar != nullptr;
+    }
+};
+
+const TGtkOptionen& GtkOptionen() {
+    static const TGtkOptionen Instanz;
+    return Instanz;
+}
+
+// GTK marks the access key with "_" ("__" for the character itself); ours is "&".
+std::string AusGtkText(const char* AText) {
+    std::string Ergebnis;
+    for (const char* Z = AText; *Z != '\0'; ++Z) {
+        if (*Z == '_' && Z[1] == '_') {
+            Ergebnis += '_';
+            ++Z;
+        } else if (*Z == '_') {
+            Ergebnis += '&';
+        } else if (*Z == '&') {
+            Ergebnis += "&&";
+        } else {
+            Ergebnis += *Z;
+        }
+    }
+    return Ergebnis;
+}
+
+void OptionenSammeln(void* AWidget, void* ACaptions) {
+    const TGtkOptionen& G = GtkOptionen();
+    if (G.Sichtbar(AWidget) == 0) {
+        return;
+    }
+    if (G.IstTyp(AWidget, G.RadioTyp()) != 0) {
+        if (const char* Text = G.Beschriftung(AWidget); Text != nullptr) {
+            static_cast<std::vector<std::string>*>(ACaptions)->push_back(AusGtkText(Text));
+        }
+    } else if (G.IstTyp(AWidget, G.ContainerTyp()) != 0) {
+        G.Forall(AWidget, &OptionenSammeln, ACaptions);
+    }
+}
+#endif
+
+// The captions of the shown options of a group, with their access keys (wx gives them without).
+void OptionenSammeln(const wxRadioBox& AGruppe, std::vector<std::string>& ACaptions) {
+#ifdef __WXGTK__
+    if (GtkOptionen().Vollstaendig() && AGruppe.GetHandle() != nullptr) {
+        GtkOptionen().Forall(AGruppe.GetHandle(), &OptionenSammeln, &ACaptions);
+        return;
+    }
+#endif
+    for (unsigned int I = 0; I < AGruppe.GetCount(); ++I) {
+        if (AGruppe.IsItemShown(I)) {
+            ACaptions.push_back(Utf8Text(AGruppe.GetString(I)));
+        }
+    }
+}
+
 void CaptionsSammeln(const wxWindow* AFenster, std::vector<std::string>& ACaptions) {
     for (const wxWindow* Kind : AFenster->GetChildren()) {
         if (Kind->IsTopLevel() || !Kind->IsShownOnScreen()) {
@@ -54,11 +130,7 @@ void CaptionsSammeln(const wxWindow* AFenster, std::vector<std::string>& ACaptio
         }
         if (const auto* Gruppe = dynamic_cast<const wxRadioBox*>(Kind); Gruppe != nullptr) {
             ACaptions.push_back(Utf8Text(Gruppe->GetLabel()));
-            for (unsigned int I = 0; I < Gruppe->GetCount(); ++I) {
-                if (Gruppe->IsItemShown(I)) {
-                    ACaptions.push_back(Utf8Text(Gruppe->GetString(I)));
-                }
-            }
+            OptionenSammeln(*Gruppe, ACaptions);
         } else if (MitZugriffstasteS(Kind)) {
             ACaptions.push_back(Utf8Text(Kind->GetLabel()));
         }
@@ -341,7 +413,7 @@ private:
                 Rahmen != nullptr && Rahmen->GetMenuBar() != nullptr) {
                 const wxMenuBar& Leiste = *Rahmen->GetMenuBar();
                 for (size_t I = 0; I < Leiste.GetMenuCount(); ++I) {
-                    Captions.push_back("Menü " + Utf8Text(Leiste.GetMenuLabel(I)));
+                    Captions.push_back("Menüleiste " + Utf8Text(Leiste.GetMenuLabel(I)));
                     MenueCaptionsSammeln(*Leiste.GetMenu(I), Captions);
                 }
             }

@@ -16,8 +16,9 @@ namespace rundora {
 // looks at every shown window a few times a second and appends each clash of access keys among
 // its visible controls and each label that leads elsewhere than to the control after it in the
 // layout to that file, once, with the window's title. When RUNDORA_ZUGRIFFSTASTEN_LISTE names a
-// file too, every caption with an access key a shown window has (its menus included) is
-// appended there as "title<Tab>caption", once: the help pages are checked against it.
+// file too, every caption with an access key a shown window has is appended there as
+// "title<Tab>caption", once, the captions of its menu bar as "Menüleiste <caption>" and of the
+// entries in its menus as "Menü <caption>": the help pages are checked against it.
 // Otherwise nothing. The caller keeps the timer until the program ends.
 std::unique_ptr<wxTimer> ZugriffstastenPruefungStarten();
 
