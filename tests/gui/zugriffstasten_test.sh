@@ -47,6 +47,25 @@ ansehen() {
     sleep 0.5
 }
 
+# End to end, as a screen reader user meets it: in dialog $1 (titled $2) each label's access key
+# (the program listed the dialog's captions) puts the focus on the control named like the label.
+# The choices ($3...) are left out: AT-SPI does not report the focus on them.
+beschriftungen_pruefen() {
+    local Id=$1 Titel=$2 Caption Taste Name
+    shift 2
+    ansehen
+    FokusMuster="^$Titel\$"
+    while IFS=$'\t' read -r _ Caption; do
+        [[ $Caption == *: ]] || continue
+        Name=${Caption//&/}
+        [[ " $* " == *" $Name "* ]] && continue
+        Taste=${Caption#*&}
+        Taste=${Taste:0:1}
+        tasten "$Id" "alt+${Taste,,}"
+        fokus_ist "$Name" || fehler "$Titel: Alt+$Taste führt nicht zu '$Name' (Fokus: '$(fokus)')"
+    done < <(grep -F "$Titel"$'\t' "$RUNDORA_ZUGRIFFSTASTEN_LISTE")
+}
+
 # A championship with nations, clubs and a guest, so that every field and tab shows. First played up to
 # the last group match, which is entered by keyboard (the result, scorer, follow-up round
 # dialogs), then played to its end by rundora-cli (the ranking with a table decision).
@@ -104,7 +123,8 @@ tasten "$Ergebnis" "$(t alt+o alt+c)" Tab
 eingeben "$Ergebnis" 2
 tasten "$Ergebnis" Tab
 eingeben "$Ergebnis" 1
-ansehen
+beschriftungen_pruefen "$Ergebnis" "$(t 'Ergebnis eingeben' 'Enter result')" "$(t Status: Status:)" \
+    "$(t Sonderfall: 'Special case:')"
 Torschuetzen=$(oeffnen "$Ergebnis" "$(t 'Torschützen eingeben' 'Enter goal scorers')" "$(t alt+t alt+o)")
 # Each label's key reaches its control, also through AT-SPI (the kind choice is not seen as
 # focused there, the field after it is).
@@ -127,6 +147,8 @@ ansehen
 schliessen "$Unterlagen" "$(t 'Neue Turnierunterlagen' 'New tournament documents')" alt+c
 
 Dialog=$(oeffnen "$Leitung" "$(t 'Spiel bearbeiten' 'Edit match')" ctrl+b)
+beschriftungen_pruefen "$Dialog" "$(t 'Spiel bearbeiten' 'Edit match')" "$(t Halle: Hall:)" \
+    "$(t 'Mannschaft 1:' 'Team 1:')" "$(t 'Mannschaft 2:' 'Team 2:')" "$(t Runde: Round:)" "$(t Vorlage: Template:)"
 schliessen "$Dialog" "$(t 'Spiel bearbeiten' 'Edit match')" Escape
 tasten "$Leitung" shift+F10
 sleep 0.5
@@ -161,10 +183,12 @@ sleep 0.5
 
 # Master data: the tournament's details, halls, teams, a team, a player, the import.
 Dialog=$(oeffnen "$Haupt" "$(t 'Turnierinformationen' 'Tournament information')" "$(t alt+u alt+n)" Return)
+beschriftungen_pruefen "$Dialog" "$(t 'Turnierinformationen' 'Tournament information')"
 schliessen "$Dialog" "$(t 'Turnierinformationen' 'Tournament information')" Escape
 
 Hallen=$(oeffnen "$Haupt" "$(t 'Hallen' 'Halls')" ctrl+l)
 Dialog=$(oeffnen "$Hallen" "$(t 'Halle 1 bearbeiten' 'Edit hall 1')" Return)
+beschriftungen_pruefen "$Dialog" "$(t 'Halle 1 bearbeiten' 'Edit hall 1')"
 schliessen "$Dialog" "$(t 'Halle 1 bearbeiten' 'Edit hall 1')" Escape
 schliessen "$Hallen" "$(t 'Hallen' 'Halls')" alt+c
 
@@ -172,6 +196,7 @@ Teams=$(oeffnen "$Haupt" "$(t 'Mannschaften' 'Teams')" ctrl+m)
 Dialog=$(oeffnen "$Teams" "$(t 'Mannschaft bearbeiten' 'Edit team')" Return)
 schliessen "$Dialog" "$(t 'Mannschaft bearbeiten' 'Edit team')" Escape
 Dialog=$(oeffnen "$Teams" "$(t 'Spieler hinzufügen' 'Add player')" "$(t alt+s alt+p)")
+beschriftungen_pruefen "$Dialog" "$(t 'Spieler hinzufügen' 'Add player')"
 schliessen "$Dialog" "$(t 'Spieler hinzufügen' 'Add player')" Escape
 # A row from a spreadsheet: the choice of the source, the columns, the preview.
 printf 'Adler\r\n' | xclip -selection clipboard
@@ -189,6 +214,7 @@ schliessen "$Teams" "$(t 'Mannschaften' 'Teams')" alt+c
 
 # The font dialog, the introduction, the backups.
 Dialog=$(oeffnen "$Haupt" "$(t 'Schrifteinstellungen' 'Font Settings')" "$(t 'alt+a s' 'alt+v f')")
+beschriftungen_pruefen "$Dialog" "$(t 'Schrifteinstellungen' 'Font Settings')"
 schliessen "$Dialog" "$(t 'Schrifteinstellungen' 'Font Settings')" Escape
 Dialog=$(oeffnen "$Haupt" "$(t 'Willkommen beim Rundora' 'Welcome to Rundora')" "$(t 'alt+h e' 'alt+h i')")
 schliessen "$Dialog" "$(t 'Willkommen beim Rundora' 'Welcome to Rundora')" Escape
