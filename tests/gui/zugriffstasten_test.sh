@@ -190,11 +190,15 @@ Hallen=$(oeffnen "$Haupt" "$(t 'Hallen' 'Halls')" ctrl+l)
 Dialog=$(oeffnen "$Hallen" "$(t 'Halle 1 bearbeiten' 'Edit hall 1')" Return)
 beschriftungen_pruefen "$Dialog" "$(t 'Halle 1 bearbeiten' 'Edit hall 1')"
 schliessen "$Dialog" "$(t 'Halle 1 bearbeiten' 'Edit hall 1')" Escape
+Dialog=$(oeffnen "$Hallen" "$(t 'Halle 3 hinzufügen' 'Add hall 3')" "$(t alt+h alt+a)")
+schliessen "$Dialog" "$(t 'Halle 3 hinzufügen' 'Add hall 3')" Escape
 schliessen "$Hallen" "$(t 'Hallen' 'Halls')" alt+c
 
 Teams=$(oeffnen "$Haupt" "$(t 'Mannschaften' 'Teams')" ctrl+m)
 Dialog=$(oeffnen "$Teams" "$(t 'Mannschaft bearbeiten' 'Edit team')" Return)
 schliessen "$Dialog" "$(t 'Mannschaft bearbeiten' 'Edit team')" Escape
+Dialog=$(oeffnen "$Teams" "$(t 'Mannschaft hinzufügen' 'Add team')" "$(t alt+m alt+t)")
+schliessen "$Dialog" "$(t 'Mannschaft hinzufügen' 'Add team')" Escape
 Dialog=$(oeffnen "$Teams" "$(t 'Spieler hinzufügen' 'Add player')" "$(t alt+s alt+p)")
 beschriftungen_pruefen "$Dialog" "$(t 'Spieler hinzufügen' 'Add player')"
 schliessen "$Dialog" "$(t 'Spieler hinzufügen' 'Add player')" Escape
@@ -239,7 +243,14 @@ FokusMuster=$(t '^Tabellenentscheidung$' '^Table decision$')
 Offen=$(t 'Offen / noch nicht entschieden' 'Open / not decided yet')
 tasten "$Dialog" "$(t alt+e alt+d)"
 fokus_ist "$Offen" || fehler "$(t alt+e alt+d) führt nicht zu '$Offen' (Fokus: '$(fokus)')"
-schliessen "$Dialog" "$(t 'Tabellenentscheidung' 'Table decision')" Escape
+# A decision taken (the arrows choose) is a change not applied yet: leaving the window asks.
+tasten "$Dialog" Up
+schliessen "$Dialog" "$(t 'Tabellenentscheidung' 'Table decision')" alt+k
+tasten "$Leitung" Escape
+Frage=$(dialog "$(t 'Bestätigung' 'Confirmation')")
+ansehen
+schliessen "$Frage" "$(t 'Bestätigung' 'Confirmation')" alt+n
+fenster_verschwindet "$Leitung" "$LeitungMuster" 5000 || fehler "die Spielleitung schließt nach 'Nein' nicht"
 
 kill -0 "$Pid" 2>/dev/null || fehler "das Programm ist nicht mehr da"
 if [ -n "$Liste" ]; then
