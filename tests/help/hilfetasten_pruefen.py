@@ -57,6 +57,39 @@ ERWAEHNT = {
     r"register|tab\b|spielleitung|tournament management": r"Spielleitung.*|Tournament management.*",
 }
 
+# The sources of the window a page describes and of the window it is opened from, whose key
+# handlers bind the Ctrl and function keys the page may name (beside the ones every window has:
+# DIALOG). The main window's menu shortcuts are its own; every window is reached from it.
+HAUPT = "app/Hauptfenster.cpp"
+STAMMDATEN = "app/StammdatenFenster.cpp"
+SPIELLEITUNG = ["ui/schedule/SpielplanForm.cpp", "ui/schedule/AuswertungsSeiten.cpp"]
+QUELLEN = {
+    "FensterErgebnisEingeben": ["results/SpielErgebnisForm.cpp"] + SPIELLEITUNG,
+    "FensterTorschuetzenEingeben": ["results/TorschuetzenForm.cpp", "results/SpielErgebnisForm.cpp"],
+    "FensterTabellenentscheidung": ["evaluation/TabellenentscheidungForm.cpp"] + SPIELLEITUNG,
+    "FensterSchrifteinstellungen": ["accessibility/BackFontDlg.cpp"],
+    "FensterSicherungWiederherstellen": ["app/SicherungsFenster.cpp"],
+    "FensterSicherungseinstellungen": ["app/SicherungsFenster.cpp"],
+    "FensterHauptfenster": [],
+}
+for _seite in ("FensterHallen", "FensterHalleBearbeiten", "FensterMannschaften", "FensterMannschaftBearbeiten",
+               "FensterSpielerBearbeiten", "FensterTurnierinformationen"):
+    QUELLEN[_seite] = [STAMMDATEN]
+for _seite in ("FensterSpielplan", "FensterFolgerunden", "FensterSpielBearbeiten", "RegisterEinstellungen",
+               "RegisterRangliste", "RegisterSpielplan", "RegisterTorschuetzen"):
+    QUELLEN[_seite] = SPIELLEITUNG
+for _seite in QUELLEN:
+    QUELLEN[_seite] = QUELLEN[_seite] + [HAUPT]
+DIALOG = ["ui/DialogBasis.cpp", "ui/Berichtsliste.cpp", "ui/Ziffernfeld.cpp", "texts/HilfeSteuerung.cpp"]
+# The sources of the other windows a paragraph may name (as in ERWAEHNT).
+ERWAEHNT_QUELLEN = {
+    r"hauptfenster|main window": ["app/Hauptfenster.cpp"],
+    r"fenster mannschaften|teams window|fenster hallen|halls window": ["app/StammdatenFenster.cpp"],
+    r"ergebniseingabe|result entry": ["results/SpielErgebnisForm.cpp"],
+    r"register|tab\b|spielleitung|tournament management|hallenliste|hall list": [
+        "ui/schedule/SpielplanForm.cpp", "ui/schedule/AuswertungsSeiten.cpp"],
+}
+
 # Keys of the toolkit and of the system, in every window: no caption or binding of ours.
 SYSTEM = {"Alt+F4", "Umschalt+Tab", "Strg+Tab", "Strg+Umschalt+Tab", "Umschalt+F10", "Strg+A", "Strg+C",
           "Strg+V", "Strg+X", "Strg+Z", "F10"}
@@ -129,6 +162,41 @@ def benannt(text, position):
     return [" ".join(woerter[i:]) for i in range(max(0, len(woerter) - 6), len(woerter))], False
 
 
+def absatz_bis_satzende(text, treffer):
+    """The paragraph up to the end of the sentence holding the key, lower-cased."""
+    ende = min([i for i in (text.find(z, treffer.end()) for z in ".!?\n") if i >= 0] + [len(text)])
+    return text[text.rfind("\n\n", 0, treffer.start()) + 1:ende].lower()
+
+
+def erlaubt(text, treffer, seite, taste, programm):
+    """Whether the page's window, or one its paragraph names, binds the Ctrl or function key."""
+    dateien = QUELLEN[seite] + DIALOG
+    absatz = absatz_bis_satzende(text, treffer)
+    for ausdruck, andere in ERWAEHNT_QUELLEN.items():
+        if re.search(ausdruck, absatz):
+            dateien = dateien + andere
+    return any(taste in programm.get(datei, set()) for datei in dateien)
+
+
+def tasten_je_datei(quellen):
+    """The keys each view's key handlers compare with; the main window's menu shortcuts too."""
+    ergebnis = {}
+    for datei in sorted(pathlib.Path(quellen, "gui").rglob("*.cpp")):
+        gefunden = set()
+        for zeile in datei.read_text(encoding="utf-8").splitlines():
+            if "wxMOD_" not in zeile:
+                continue
+            for modifikatoren in kurztasten_pruefen.modifikatorsaetze(zeile):
+                for taste in kurztasten_pruefen.tasten(zeile):
+                    gefunden.add(modifikatoren + taste)
+        ergebnis[str(datei.relative_to(pathlib.Path(quellen, "gui")))] = gefunden
+    ergebnis["app/Hauptfenster.cpp"] |= kurztasten_pruefen.menue_kurztasten(
+        pathlib.Path(quellen, "gui", "app", "Hauptfenster.cpp").read_text(encoding="utf-8"))
+    for name in ergebnis:
+        ergebnis[name] |= {t.replace("Umschalt+Strg+", "Strg+Umschalt+") for t in ergebnis[name]}
+    return ergebnis
+
+
 def pruefen(sprache, seite, text, fenster, weitere, programm):
     probleme = []
     muster = SEITEN.get(seite.stem)
@@ -154,8 +222,10 @@ def pruefen(sprache, seite, text, fenster, weitere, programm):
         if taste in SYSTEM:
             continue
         if not taste.startswith("Alt+"):
-            if taste not in programm:
+            if taste not in programm["*"]:
                 probleme.append(ort + ": diese Taste hat das Programm nicht")
+            elif seite.stem in QUELLEN and not erlaubt(text, treffer, seite.stem, taste, programm):
+                probleme.append(ort + ": das Fenster der Seite hat diese Taste nicht")
             continue
         buchstabe = taste[len("Alt+"):]
         if "+" in buchstabe:
@@ -193,10 +263,8 @@ def main():
     sprache, hilfe, liste, quellen, captions = sys.argv[1:6]
     fenster = liste_lesen(liste)
     weitere = weitere_captions(captions, sprache)
-    programm = kurztasten_pruefen.menue_kurztasten(
-        pathlib.Path(quellen, "gui", "app", "Hauptfenster.cpp").read_text(encoding="utf-8"))
-    programm |= kurztasten_pruefen.fenster_tasten(quellen)
-    programm |= {t.replace("Umschalt+Strg+", "Strg+Umschalt+") for t in programm}
+    programm = tasten_je_datei(quellen)
+    programm["*"] = set().union(*programm.values())
     probleme = []
     seiten = sorted(pathlib.Path(hilfe).glob("*.md"))
     for seite in seiten:
