@@ -54,7 +54,7 @@ ERWAEHNT = {
     r"hauptfenster|main window": r".* - Rundora.*",
     r"fenster mannschaften|teams window": r"Mannschaften|Teams",
     r"ergebniseingabe|result entry": r"Ergebnis eingeben|Enter result",
-    r"register|tab\b|spielleitung|tournament management": r"Spielleitung.*|Tournament management.*",
+    r"register|(?:schedule|settings|standings|scorers) tab|spielleitung|tournament management": r"Spielleitung.*|Tournament management.*",
 }
 
 # The sources of the window a page describes and of the window it is opened from, whose key
@@ -86,7 +86,7 @@ ERWAEHNT_QUELLEN = {
     r"hauptfenster|main window": ["app/Hauptfenster.cpp"],
     r"fenster mannschaften|teams window|fenster hallen|halls window": ["app/StammdatenFenster.cpp"],
     r"ergebniseingabe|result entry": ["results/SpielErgebnisForm.cpp"],
-    r"register|tab\b|spielleitung|tournament management|hallenliste|hall list": [
+    r"register|(?:schedule|settings|standings|scorers) tab|spielleitung|tournament management|hallenliste|hall list": [
         "ui/schedule/SpielplanForm.cpp", "ui/schedule/AuswertungsSeiten.cpp"],
 }
 
