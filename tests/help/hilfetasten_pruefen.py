@@ -5,9 +5,10 @@ An access key (Alt+letter) on a page must be one that a window the page describe
 the running program listed the captions with access keys of each window it showed (the desktop
 test of the access keys, "title<Tab>caption"). Where the page names the control with its key
 ("**Toranzahl:** (Alt+O)", "the button Scorers (Alt+O)"), the key must be the one of that
-caption. A key with Ctrl/Strg or a function key must be one the program binds (the menu
-shortcuts and the keys the windows handle, read from the sources as the shortcut page check
-does), or one the toolkit gives every text field, list and dialog.
+caption; a value chosen "with" a key must not be chosen with the key of OK or Close. A key with
+Ctrl/Strg or a function key must be one the page's window (or the one it is opened from) binds:
+the menu shortcuts and the keys the windows handle, read from the sources as the shortcut page
+check does; or one the toolkit gives every text field, list and dialog.
 
     hilfetasten_pruefen.py <de|en> <help folder> <captions list> <src folder> <captions file>
 
@@ -89,6 +90,9 @@ ERWAEHNT_QUELLEN = {
     r"register|(?:schedule|settings|standings|scorers) tab|spielleitung|tournament management|hallenliste|hall list": [
         "ui/schedule/SpielplanForm.cpp", "ui/schedule/AuswertungsSeiten.cpp"],
 }
+
+# The captions of the buttons that end a dialog.
+SCHLIESSEN = {"ok", "schließen", "close", "abbrechen", "cancel"}
 
 # Keys of the toolkit and of the system, in every window: no caption or binding of ours.
 SYSTEM = {"Alt+F4", "Umschalt+Tab", "Strg+Tab", "Strg+Umschalt+Tab", "Umschalt+F10", "Strg+A", "Strg+C",
@@ -251,7 +255,15 @@ def pruefen(sprache, seite, text, fenster, weitere, programm):
         absatz = text[text.rfind("\n\n", 0, treffer.start()) + 1:ende].lower()
         andere = [c for ausdruck, titelmuster in ERWAEHNT.items() if re.search(ausdruck, absatz)
                   for t in fenster if re.fullmatch(titelmuster, t) for c in fenster[t]]
-        if any(c[1] == buchstabe.upper() and c[2] != "Menü" for c in eigene + andere):
+        kandidaten = [c for c in eigene + andere if c[1] == buchstabe.upper() and c[2] != "Menü"]
+        # A value chosen "with" a key that presses a button closing the dialog ("„Reguläres Tor“
+        # mit Alt+K" while Alt+K is OK): the key of the choice was meant.
+        if kandidaten and all(c[0] in SCHLIESSEN for c in kandidaten) and re.search(
+                r"[\"“]\s+(?:mit|with)\s+" + re.escape(treffer.group(1)) + r"(?!\w)|(?:mit|with)\s+"
+                + re.escape(treffer.group(1)) + r"\s+[\"„]", text[anfang:ende]):
+            probleme.append("%s: wählt nichts, sondern drückt \"%s\"" % (ort, kandidaten[0][0]))
+            continue
+        if kandidaten:
             continue
         if any(c[1] == buchstabe.upper() and len(c[0]) >= 3 and c[0] in satz for c in alle):
             continue
