@@ -324,8 +324,8 @@ wxWindow* GemeintFuer(wxTopLevelWindow& AOben, wxWindow* ABeschriftung) {
     return GemeinteSteuerung(static_cast<wxStaticText*>(ABeschriftung));
 }
 
-// Each label whose access key does not lead to the control it heads, as a line for the
-// protocol.
+// Each label whose access key does not lead to the control it heads, or leads to a control that
+// screen readers call by another name, as a line for the protocol.
 std::vector<std::string> FalscheVerknuepfungen(wxTopLevelWindow& AOben) {
     std::vector<std::string> Zeilen;
     if (!GtkMnemonik().Vollstaendig()) {
@@ -341,6 +341,11 @@ std::vector<std::string> FalscheVerknuepfungen(wxTopLevelWindow& AOben) {
         if (!Passt) {
             Zeilen.push_back("\"" + Utf8Text(Beschriftung->GetLabel()) + "\" führt zu " +
                              Beschreibung(Verknuepft) + " statt zu " + Beschreibung(Gemeint));
+        } else if (const std::string Name = ZugaenglicherName(Gemeint);
+                   !Name.empty() && Name != OhneZugriffstaste(Utf8Text(Beschriftung->GetLabel()))) {
+            // A screen reader names the control otherwise than the label the user sees.
+            Zeilen.push_back("\"" + Utf8Text(Beschriftung->GetLabel()) + "\" führt zu " +
+                             Beschreibung(Gemeint) + ", das anders heißt");
         }
     }
     return Zeilen;
