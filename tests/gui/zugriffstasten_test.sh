@@ -19,7 +19,6 @@ source "$(dirname "$0")/gui_hilfen.sh"
 source "$(dirname "$0")/dialog_hilfen.sh"
 
 export RUNDORA_ZUGRIFFSTASTEN_LISTE="$Arbeit/captions.txt"
-export RUNDORA_SPRACHPROTOKOLL="$Arbeit/ansagen.txt"
 case $Sprache in
 de) printf '[Settings]\nShowIntroduction=0\n' >"$XDG_CONFIG_HOME/Rundora/Rundora.ini" ;;
 en) printf '[Settings]\nShowIntroduction=0\nLanguage=en\n' >"$XDG_CONFIG_HOME/Rundora/Rundora.ini" ;;
@@ -34,10 +33,11 @@ t() {
 # Opens the dialog with the keys ($3...) in window $1, waits for its title ($2), lets the
 # program look at it and prints the dialog's id.
 oeffnen() {
-    local Fenster=$1 Titel=$2
+    local Fenster=$1 Titel=$2 Tasten
     shift 2
-    # shellcheck disable=SC2046 # several keys in one word
-    tasten "$Fenster" $(echo "$@")
+    Tasten="$*"
+    # shellcheck disable=SC2086 # several keys in one word
+    tasten "$Fenster" $Tasten
     dialog "$Titel"
     sleep 0.5
 }
@@ -55,7 +55,7 @@ beschriftungen_pruefen() {
     shift 2
     ansehen
     FokusMuster="^$Titel\$"
-    while IFS=$'\t' read -r _ Caption; do
+    while read -r Caption; do
         [[ $Caption == *: ]] || continue
         Name=${Caption//&/}
         [[ " $* " == *" $Name "* ]] && continue
@@ -63,12 +63,13 @@ beschriftungen_pruefen() {
         Taste=${Taste:0:1}
         tasten "$Id" "alt+${Taste,,}"
         fokus_ist "$Name" || fehler "$Titel: Alt+$Taste führt nicht zu '$Name' (Fokus: '$(fokus)')"
-    done < <(grep -F "$Titel"$'\t' "$RUNDORA_ZUGRIFFSTASTEN_LISTE")
+    done < <(awk -F '\t' -v Titel="$Titel" '$1 == Titel { print $2 }' "$RUNDORA_ZUGRIFFSTASTEN_LISTE")
 }
 
-# A championship with nations, clubs and a guest, so that every field and tab shows. First played up to
-# the last group match, which is entered by keyboard (the result, scorer, follow-up round
-# dialogs), then played to its end by rundora-cli (the ranking with a table decision).
+# A championship with nations, clubs and a guest, so that every field and tab shows. First
+# played up to the last group match, which is entered by keyboard (the result, scorer and
+# follow-up round dialogs), then played to its end by rundora-cli (the ranking with a table
+# decision).
 Datei="$Arbeit/Cup.rdx"
 python3 "$GuiHilfen/sued_cup.py" "$Arbeit/turnier.json" meisterschaft || fehler "Turnier nicht geschrieben"
 python3 - "$Arbeit/turnier.json" <<'MIT_VEREINEN' || fehler "Vereine nicht eingetragen"

@@ -138,6 +138,10 @@ void CaptionsSammeln(const wxWindow* AFenster, std::vector<std::string>& ACaptio
     }
 }
 
+#ifdef __WXGTK__
+// Where a label's access key leads is GTK's: the checks below are for Linux, where the desktop
+// tests run.
+
 // The control a label heads on screen: what follows it in its sizer (a sizer or panel there
 // stands for its first control that takes the focus). This is where the label's access key
 // must lead, whatever the order the controls were created or moved in.
@@ -216,7 +220,6 @@ std::string Beschreibung(const wxWindow* AFenster) {
     return "\"" + Name + "\" (" + Utf8Text(AFenster->GetClassInfo()->GetClassName()) + ")";
 }
 
-#ifdef __WXGTK__
 // The GTK functions needed are looked up by name: GTK's headers are not on our include path.
 struct TGtkMnemonik {
     using TWidgetHolen = void* (*)(void*);
