@@ -7,7 +7,7 @@
 #                               (normal build, then engine and command line under
 #                               AddressSanitizer/UndefinedBehaviorSanitizer, then engine,
 #                               command line, platform code and the desktop program as Windows
-#                               programs under Wine, last a short fuzzing run)
+#                               programs under Wine with their installer, last a short fuzzing run)
 #   ./build.sh fuzz [SECONDS]   the fuzz targets, SECONDS each (default 60)
 #   ./build.sh build            install what is missing and build everything, tests included
 #
@@ -32,9 +32,9 @@ PAKETE_BAU=(
 # Windows is built from Debian's source packages, hence dpkg-dev and MinGW's zlib); a headless
 # browser and the PDF tools that count the printed pages of the documents; the screen reader
 # Orca and the window manager openbox, through which the desktop tests hear what a blind user
-# hears.
+# hears; NSIS, which makes the Windows installer that the test under Wine installs.
 PAKETE_TEST=(
-    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev wine wine64
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev wine wine64 nsis
     chromium poppler-utils clang libclang-rt-14-dev orca openbox
 )
 JOBS=$(nproc 2>/dev/null || echo 2)

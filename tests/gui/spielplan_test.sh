@@ -67,10 +67,12 @@ gesagt 'Tag 2'
 tasten "$Leitung" F8 F5
 gesagt 'Tag 1'
 tasten "$Leitung" ctrl+F2
-gesagt 'Halle Südhalle (Strg+F2)'
 fokus_ist 'Halle Südhalle' || fehler "Strg+F2 fokussiert '$(fokus)'"
+# Pressed again where the focus is, the program names the hall: the reader has nothing to say.
+tasten "$Leitung" ctrl+F2
+gesagt 'Halle Südhalle (Strg+F2)'
 tasten "$Leitung" ctrl+F1
-gesagt 'Halle Nordhalle (Strg+F1)'
+fokus_ist 'Halle Nordhalle' || fehler "Strg+F1 fokussiert '$(fokus)'"
 
 # The rows as a reader gets them: the cells of the first hall's first match, column by column.
 timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi_liste.py" zellen "^$Titel\$" >"$Arbeit/zellen.txt" ||

@@ -196,6 +196,8 @@ TMannschaftTexte MannschaftTexte() {
         "zählen zur Turnierwertung. In der Meisterschaftswertung werden Gastmannschaften und Gastspiele "
         "ausgeblendet. Ob Gastmannschaften Folge- und Finalrunden erreichen dürfen, wird in den "
         "Spielplaneinstellungen festgelegt.");
+    T.GastKurzhinweis = Translate("TeamEdit", "GuestTeamHintShort",
+                                  "Spielt außer Konkurrenz; Einzelheiten in der Hilfe (F1).");
     T.Gruppe = Translate("TeamEdit", "GroupCaption", "Gruppe");
     T.Gruppen = Zeilenweise(Translate("TeamEdit", "GroupItems", "Gruppe &1\r\nGruppe &2"));
     T.Ok = Translate("TeamEdit", "ButtonOk", "O&K");

@@ -51,6 +51,7 @@ std::string MannschaftSpaltenTitel(TMannschaftSpalte ASpalte);
 struct TMannschaftTexte {
     std::string Name, Verein, Nation;     // "&Name", "&Verein", "Na&tion"
     std::string Damen, Gast, GastHinweis; // "&Damenmannschaft", "&Gastmannschaft", the hint
+    std::string GastKurzhinweis;          // the hint in one sentence, read at every focus
     std::string Gruppe;                   // "Gruppe"
     std::vector<std::string> Gruppen;     // "Gruppe &1", "Gruppe &2"
     std::string Ok, Abbrechen;

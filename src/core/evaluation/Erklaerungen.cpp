@@ -389,7 +389,7 @@ std::string LegendeText() {
         "Spaltenüberschriften: Pl=Platz, Sp=Spiele, S=Siege, U=Unentschieden, N=Niederlagen, T=Tore, "
         "GT=Gegentore, D=Tordifferenz bzw. Schnitt bei Offensive/Defensive, Pkt=Punkte, Str=Strafpunkte, "
         "Info=Hinweis.\r\n"
-        "Info-Codes: DV=Direkter Vergleich, FW=Freiwurftreffer zur Entscheidung, Gleichwertung=bewusst "
+        "Info-Codes: DV=Direkter Vergleich, FW=Freiwurf- oder Tabellenentscheidung, Gleichwertung=bewusst "
         "gleich gewertet, HF=Halbfinale, FIN=Finale, P3=Spiel um Platz 3, PL=Platzierungsspiel, "
         "ZR=Zwischenrunde, VR=Vorrunde/Gruppenwertung, NA=Nichtantreten, Abb=Spielabbruch, oW=ohne Wertung, "
         "AUS=Turnier verlassen, !=Entscheidung noch nötig, PH=Platzhalter.\r\n"
@@ -624,10 +624,9 @@ std::string HinweisErklaerung(const std::string& AHinweis) {
                       "Mannschaft nach Punkten, Tordifferenz, erzielten Toren und direktem Vergleich nicht "
                       "eindeutig getrennt.")
                   : T("CodePenaltyDecision",
-                      "FW: Freiwurftreffer beziehungsweise eine Freiwurfentscheidung wurden berücksichtigt. "
-                      "Sie "
-                      "entscheiden nur die Reihung oder ein Final-/Platzierungsspiel und zählen nicht als "
-                      "zusätzliche Tore."));
+                      "FW: Eine Freiwurfentscheidung oder eine Tabellenentscheidung hat die Reihung "
+                      "bestimmt. Sie entscheidet nur die Reihung oder ein Final-/Platzierungsspiel und zählt "
+                      "nicht als zusätzliche Tore."));
     }
     if (Hat(THinweisCode::Gleich)) {
         Zeile(Text,

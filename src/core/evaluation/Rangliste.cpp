@@ -613,10 +613,21 @@ bool EntscheidungNoetig(const TAuswertungsbasis& ABasis, const TRanglistenErgebn
 std::string PlatzText(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
                       std::size_t AZeile) {
     const auto& Zeilen = ATabelle.Zeilen;
+    // Teams ranked equal on purpose share a place; so do teams whose order is still undecided
+    // ("!"), since their order in the list is no ranking yet and must not be read as one.
+    const auto TeiltPlatzMitVorgaenger = [&](std::size_t AZ) {
+        const auto& Oben = Zeilen[AZ - 1];
+        const auto& Unten = Zeilen[AZ];
+        if (!GleicherStand(Oben, Unten)) {
+            return false;
+        }
+        const auto Unklar = HinweisCodeText(THinweisCode::Unklar);
+        return (HinweisEnthaelt(Oben.Hinweis, Unklar) && HinweisEnthaelt(Unten.Hinweis, Unklar)) ||
+               EntscheidungSuchen(ABasis, ATabelle.Auswahl, ATabelle.DamenS, Oben.Id, Unten.Id,
+                                  ATabelle.EinfacherModusS) == -1;
+    };
     std::size_t Platz = AZeile;
-    while (Platz > 0 && Platz < Zeilen.size() && GleicherStand(Zeilen[Platz - 1], Zeilen[Platz]) &&
-           EntscheidungSuchen(ABasis, ATabelle.Auswahl, ATabelle.DamenS, Zeilen[Platz - 1].Id,
-                              Zeilen[Platz].Id, ATabelle.EinfacherModusS) == -1) {
+    while (Platz > 0 && Platz < Zeilen.size() && TeiltPlatzMitVorgaenger(Platz)) {
         --Platz;
     }
     return std::to_string(Platz + 1);

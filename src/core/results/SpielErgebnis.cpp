@@ -436,6 +436,12 @@ std::string TSpielErgebnisZustand::Info() const {
         Z.push_back(Format(E("cEgInfoSonderfallCaption", "Sonderfall: %s"), {SonderfallText(FSonderfall)}));
     }
     if (FStatus != ssGespielt || FSonderfall != 0) {
+        // A no-show or an abandoned match counts with a fixed score; the director hears which.
+        if (FSonderfall == 0 && FStatus != ssOffen && FStatus != ssOhneWertung) {
+            TSpielRec Gewertet = FSpiel;
+            Gewertet.SpielStatus = FStatus;
+            Z.push_back(Format(E("cEgInfoGewertetCaption", "Gewertet: %s"), {ErgebnisText(Gewertet)}));
+        }
         Z.push_back(E("cEgInfoNichtGespieltText",
                       "Bei diesem Status werden Tore und Torschützen nicht manuell gewertet."));
         return ZeilenText(Z);

@@ -99,6 +99,11 @@ TDateTime TTimePickerZustand::Zeit() {
     return Gelesen ? *Gelesen : MinZeit;
 }
 
+TDateTime TTimePickerZustand::ZeitWieVerlassen() const {
+    TTimePickerZustand Kopie = *this;
+    return Kopie.Zeit();
+}
+
 void TTimePickerZustand::Auswaehlen(int AStart, int ALaenge) {
     const int Laenge = static_cast<int>(FText.size());
     FSelStart = std::clamp(AStart, 0, Laenge);

@@ -26,6 +26,9 @@ public:
     // Reading validates the marked part first; a text that is no time reads as MinZeit (MaxZeit
     // is not applied here).
     TDateTime Zeit();
+    // The time the text would give if the field were left now; the text, its marks and the
+    // part being typed stay as they are (for readers that follow every keystroke).
+    TDateTime ZeitWieVerlassen() const;
     // The last time written.
     TDateTime GesetzteZeit() const { return FZeit; }
 

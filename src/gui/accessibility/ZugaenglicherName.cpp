@@ -29,6 +29,7 @@ std::map<const wxWindow*, std::string>& Namen() {
 struct TAtk {
     using TGetAccessible = void* (*)(void*);
     using TSetName = void (*)(void*, const char*);
+    using TSetDescription = void (*)(void*, const char*);
     using TSetMnemonic = void (*)(void*, void*);
     using TSetCanFocus = void (*)(void*, int);
     using TRueckruf = void (*)(void*, void*);
@@ -38,6 +39,7 @@ struct TAtk {
 
     TGetAccessible GetAccessible = nullptr;
     TSetName SetName = nullptr;
+    TSetDescription SetDescription = nullptr;
     TSetMnemonic SetMnemonic = nullptr;
     TSetCanFocus SetCanFocus = nullptr;
     TForall Forall = nullptr;
@@ -52,6 +54,7 @@ struct TAtk {
         IstTyp = reinterpret_cast<TIstTyp>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
         GetAccessible = reinterpret_cast<TGetAccessible>(dlsym(RTLD_DEFAULT, "gtk_widget_get_accessible"));
         SetName = reinterpret_cast<TSetName>(dlsym(RTLD_DEFAULT, "atk_object_set_name"));
+        SetDescription = reinterpret_cast<TSetDescription>(dlsym(RTLD_DEFAULT, "atk_object_set_description"));
         SetMnemonic = reinterpret_cast<TSetMnemonic>(dlsym(RTLD_DEFAULT, "gtk_label_set_mnemonic_widget"));
         SetCanFocus = reinterpret_cast<TSetCanFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_set_can_focus"));
     }
@@ -187,6 +190,23 @@ void ZugaenglichenNamenSetzen(wxWindow* AFenster, const std::string& AName) {
 #endif
     // Windows readers take the name from the label created right before the control; the name
     // kept here serves the focus announcements there.
+}
+
+void ZugaenglicheBeschreibungSetzen(wxWindow* AFenster, const std::string& ABeschreibung) {
+#ifdef __WXGTK__
+    const TAtk& A = Atk();
+    if (AFenster == nullptr || A.GetAccessible == nullptr || A.SetDescription == nullptr) {
+        return;
+    }
+    if (GtkWidget* Widget = FokusWidget(AFenster); Widget != nullptr) {
+        if (void* Objekt = A.GetAccessible(Widget); Objekt != nullptr) {
+            A.SetDescription(Objekt, ABeschreibung.c_str());
+        }
+    }
+#else
+    (void)AFenster;
+    (void)ABeschreibung;
+#endif
 }
 
 std::string ZugaenglicherName(const wxWindow* AFenster) {

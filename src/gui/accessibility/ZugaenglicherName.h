@@ -15,6 +15,11 @@ namespace rundora {
 // Sets AName (an "&" is removed) as the accessible name of AFenster.
 void ZugaenglichenNamenSetzen(wxWindow* AFenster, const std::string& AName);
 
+// What a screen reader says after the name at every focus. GTK would read a control's whole
+// tooltip there; a long tooltip gets a short description instead. Only on GTK: Windows readers
+// do not read tooltips on focus.
+void ZugaenglicheBeschreibungSetzen(wxWindow* AFenster, const std::string& ABeschreibung);
+
 // The name set with ZugaenglichenNamenSetzen, else empty.
 std::string ZugaenglicherName(const wxWindow* AFenster);
 

@@ -520,6 +520,7 @@ protected:
         FDamen->SetLabel(Wx(FTexte.Damen));
         FGast->SetLabel(Wx(FTexte.Gast));
         FGast->SetToolTip(Wx(FTexte.GastHinweis));
+        ZugaenglicheBeschreibungSetzen(FGast, FTexte.GastKurzhinweis);
         ZugaenglichenNamenSetzen(FGruppe, FTexte.Gruppe);
         FOk->SetLabel(Wx(FTexte.Ok));
         FAbbrechen->SetLabel(Wx(FTexte.Abbrechen));

@@ -85,7 +85,7 @@ TTimePicker::TTimePicker(wxWindow* AParent) : wxTextCtrl(AParent, wxID_ANY, wxSt
     Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& AEvent) {
         AEvent.Skip();
         FZustand.Verlassen();
-        Anzeigen();
+        NachEingabeAnzeigen();
     });
     Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& AEvent) {
         AEvent.Skip();
@@ -105,6 +105,17 @@ void TTimePicker::Anzeigen() {
         SetSelection(FZustand.SelStart(), FZustand.SelStart() + FZustand.SelLaenge());
     } else {
         SetInsertionPoint(FZustand.SelStart());
+    }
+}
+
+void TTimePicker::NachEingabeAnzeigen() {
+    const wxString Vorher = GetValue();
+    Anzeigen();
+    if (GetValue() != Vorher) {
+        wxCommandEvent Ereignis(wxEVT_TEXT, GetId());
+        Ereignis.SetEventObject(this);
+        Ereignis.SetString(GetValue());
+        ProcessWindowEvent(Ereignis);
     }
 }
 
@@ -142,7 +153,7 @@ void TTimePicker::BeiTasteRunter(wxKeyEvent& AEvent) {
         return;
     }
     FZustand.Taste(*Taste);
-    Anzeigen();
+    NachEingabeAnzeigen();
     // The field's text changes without the screen reader noticing: say the part and its value.
     if (*Taste != TTimePickerTaste::Entf)
         SpeakText(FZustand.TeilAnsage(), true);
@@ -166,7 +177,7 @@ void TTimePicker::BeiZeichen(wxKeyEvent& AEvent) {
     if (FZustand.Zeichen(static_cast<char32_t>(Zeichen))) {
         wxBell();
     }
-    Anzeigen();
+    NachEingabeAnzeigen();
 }
 
 void TTimePicker::BeiPfeil(wxSpinEvent& AEvent, int ADelta) {
@@ -174,7 +185,7 @@ void TTimePicker::BeiPfeil(wxSpinEvent& AEvent, int ADelta) {
     AEvent.Veto();
     FPfeile->SetValue(0);
     FZustand.Schritt(ADelta);
-    Anzeigen();
+    NachEingabeAnzeigen();
 }
 
 } // namespace rundora

@@ -20,6 +20,8 @@ public:
     explicit TTimePicker(wxWindow* AParent);
 
     TDateTime Zeit();
+    // The time without finishing the part being typed: for handlers of every text change.
+    TDateTime ZeitWieVerlassen() const { return FZustand.ZeitWieVerlassen(); }
     void SetZeit(TDateTime AZeit);
     int MarkiereNr() const { return FZustand.MarkiereNr(); }
     void SetMarkiereNr(int ANr);
@@ -36,6 +38,9 @@ public:
 
 private:
     void Anzeigen();
+    // Shows the state after a key or click of the user and, when the text changed, tells the
+    // owner with a text event (the toolkit sends none for text we set ourselves).
+    void NachEingabeAnzeigen();
     void BeiTasteRunter(wxKeyEvent& AEvent);
     void BeiZeichen(wxKeyEvent& AEvent);
     void BeiPfeil(wxSpinEvent& AEvent, int ADelta);

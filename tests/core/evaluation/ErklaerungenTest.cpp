@@ -297,9 +297,9 @@ TEST(Erklaerungen, CodeLines) {
          "FW/!: Entscheidung ist noch offen. Die Mannschaft ist mit mindestens einer anderen Mannschaft nach "
          "Punkten, Tordifferenz, erzielten Toren und direktem Vergleich nicht eindeutig getrennt.\r\n"
          "!: Platzierung ist noch nicht eindeutig; Entscheidung/Freiwürfe nötig."},
-        {"FW", "FW: Freiwurftreffer beziehungsweise eine Freiwurfentscheidung wurden berücksichtigt. Sie "
-               "entscheiden nur "
-               "die Reihung oder ein Final-/Platzierungsspiel und zählen nicht als zusätzliche Tore."},
+        {"FW", "FW: Eine Freiwurfentscheidung oder eine Tabellenentscheidung hat die Reihung bestimmt. Sie "
+               "entscheidet nur die Reihung oder ein Final-/Platzierungsspiel und zählt nicht als zusätzliche "
+               "Tore."},
         {"AUS/oW/Abb/NA/=",
          "=: Diese Mannschaft ist mit mindestens einer anderen Mannschaft bewusst gleich gewertet.\r\n"
          "NA: Nichtantreten wurde als Sonderwertung gerechnet.\r\n"

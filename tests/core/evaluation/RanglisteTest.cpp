@@ -89,7 +89,9 @@ TEST(Rangliste, CyclicTieIsMarkedOnlyWhereItsPlacesFeedALaterRound) {
         EXPECT_EQ(T.Namen(), (TTexte{"D", "A", "B", "C"}));
         EXPECT_EQ(T.Hinweise(), Fall.Hinweise);
         EXPECT_EQ(T.EntscheidungNoetigS(), Fall.EntscheidungNoetigS);
-        EXPECT_EQ(T.Plaetze(), (TTexte{"1", "2", "3", "4"}));
+        // An undecided run shares the place of its first row: its order is no ranking yet.
+        EXPECT_EQ(T.Plaetze(),
+                  Fall.EntscheidungNoetigS ? (TTexte{"1", "2", "2", "2"}) : (TTexte{"1", "2", "3", "4"}));
     }
 }
 
@@ -130,19 +132,19 @@ TEST(Rangliste, StoredDecisionsInAThreeTeamTie) {
     };
     const TTexte Offen = {"DV/FW/!", "DV/FW/!", "DV/FW/!"};
     const std::vector<TFall> Faelle = {
-        {"no decision", {}, {"X", "Y", "Z"}, Offen, {"1", "2", "3"}, true},
-        {"one pair still open", {{0, 1, 0, 1}, {0, 1, 2, 1}}, {"X", "Y", "Z"}, Offen, {"1", "2", "3"}, true},
+        {"no decision", {}, {"X", "Y", "Z"}, Offen, {"1", "1", "1"}, true},
+        {"one pair still open", {{0, 1, 0, 1}, {0, 1, 2, 1}}, {"X", "Y", "Z"}, Offen, {"1", "1", "1"}, true},
         {"a cycle of decisions fits no order",
          {{0, 0, 1, 0}, {0, 1, 2, 1}, {0, 2, 0, 2}},
          {"X", "Y", "Z"},
          Offen,
-         {"1", "2", "3"},
+         {"1", "1", "1"},
          true},
         {"decisions of another evaluation do not count",
          {{1, 1, 0, 1}, {1, 1, 2, 1}, {1, 0, 2, 0}},
          {"X", "Y", "Z"},
          Offen,
-         {"1", "2", "3"},
+         {"1", "1", "1"},
          true},
         {"a consistent order",
          {{0, 1, 0, 1}, {0, 1, 2, 1}, {0, 2, 0, 2}},
@@ -193,7 +195,7 @@ TEST(Rangliste, StoredDecisionsInATwoTeamTie) {
         TTexte Plaetze;
     };
     const std::vector<TFall> Faelle = {
-        {"none", 0, 0, -2, {"P", "Q"}, {"DV/FW/!", "DV/FW/!"}, {"1", "2"}},
+        {"none", 0, 0, -2, {"P", "Q"}, {"DV/FW/!", "DV/FW/!"}, {"1", "1"}},
         {"Q placed before P", 0, 0, 1, {"Q", "P"}, {"FW", "FW"}, {"1", "2"}},
         {"rated equal: both share the place", 0, 0, -1, {"P", "Q"}, {"=", "="}, {"1", "1"}},
         {"the final standings fall back on the preliminary table",
@@ -209,7 +211,7 @@ TEST(Rangliste, StoredDecisionsInATwoTeamTie) {
          1,
          {"P", "Q"},
          {"DV/FW/!", "DV/FW/!"},
-         {"1", "2"}},
+         {"1", "1"}},
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Name);

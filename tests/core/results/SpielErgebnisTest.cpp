@@ -549,7 +549,7 @@ TEST(SpielErgebnis, InformationBoxDescribesMatchAndInput) {
          rtPunkterunde,
          {},
          [](TSpielErgebnisZustand& Z) { Z.SetStatus(ssM2NichtAngetreten); },
-         {"Status: Biber nicht angetreten",
+         {"Status: Biber nicht angetreten", "Gewertet: 5:0 n.a.",
           "Bei diesem Status werden Tore und Torschützen nicht manuell gewertet."}},
         {"withdrawal",
          rtPunkterunde,

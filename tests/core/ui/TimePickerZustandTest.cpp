@@ -123,6 +123,7 @@ TEST(TimePicker, StepsWrapAround) {
         {"arrow down on 0 minutes gives 59", 5, 0, "E-", "05:59 "},
         {"Page Up on 15 minutes", 5, 15, "EU", "05:21 "},
         {"a half-typed part is completed before stepping", 5, 15, "1+", "02:15 "},
+        {"a time typed in full, then a step of its minutes", 8, 0, "09:30+", "09:31 "},
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Name);
@@ -189,6 +190,20 @@ TEST(TimePicker, UnreadableTextReadsAsMinZeitAndMouseMarksThePart) {
     Zustand.Betreten();
     EXPECT_EQ(Zustand.MarkiereNr(), 1);
     EXPECT_EQ(Zustand.SelLaenge(), 2);
+}
+
+// The schedule window reads the start time at every keystroke; a reading in between must not
+// finish the part being typed.
+TEST(TimePicker, ReadingWhileTypingLeavesTheTypingAsItIs) {
+    TTimePickerZustand Zustand;
+    Zustand.SetZeit(Uhrzeit(8, 0));
+    std::vector<int> Gelesen;
+    for (const char Zeichen : std::string("0930")) {
+        Zustand.Zeichen(static_cast<unsigned char>(Zeichen));
+        Gelesen.push_back(TageszeitMinuten(Zustand.ZeitWieVerlassen()));
+    }
+    EXPECT_EQ(Zustand.Text(), "09:30 ");
+    EXPECT_EQ(Gelesen, (std::vector<int>{0, 9 * 60, 9 * 60 + 3, 9 * 60 + 30}));
 }
 
 } // namespace

@@ -647,7 +647,7 @@ std::optional<std::pair<int, int>> TSpielleitungZustand::FokusWiederherstellen()
     return std::nullopt;
 }
 
-std::optional<int> TSpielleitungZustand::HallenlisteFokussieren(int AListe) {
+std::optional<int> TSpielleitungZustand::HallenlisteFokussieren(int AListe, bool AFokusDortS) {
     if (AListe < 0 || AListe >= HallenlistenAnzahl || !HallenSchalterAktivS(AListe) || !HalleAn(AListe))
         return std::nullopt;
     if (FRegister != TRegister::Spielplan && !RegisterZeigen(TRegister::Spielplan))
@@ -658,7 +658,8 @@ std::optional<int> TSpielleitungZustand::HallenlisteFokussieren(int AListe) {
     // The list's row (its first, when it has none) is where the user works now.
     if (!Liste.Zeilen.empty())
         ZeileGewaehlt(AListe, std::max(Liste.Auswahl, 0));
-    FRueckfragen.Ansagen(Liste.Beschriftung);
+    if (AFokusDortS)
+        FRueckfragen.Ansagen(Liste.Beschriftung);
     return AListe;
 }
 

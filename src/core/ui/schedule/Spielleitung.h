@@ -205,9 +205,11 @@ public:
     // Back on the schedule tab: the list and row to focus (the first selected, else the first
     // list that can take the focus), remembered as the selection.
     std::optional<std::pair<int, int>> FokusWiederherstellen();
-    // Ctrl+F1 ... Ctrl+F4: switches to the schedule tab, selects the first row when none is and
-    // announces the hall. Nothing when that list is not shown.
-    std::optional<int> HallenlisteFokussieren(int AListe);
+    // Ctrl+F1 ... Ctrl+F4: switches to the schedule tab and selects the first row when none is.
+    // The hall is announced only when the list has the focus already (AFokusDortS): else the
+    // screen reader names it as the focus arrives, and an announcement would double it.
+    // Nothing when that list is not shown.
+    std::optional<int> HallenlisteFokussieren(int AListe, bool AFokusDortS);
 
     void Pruefen();
     void SpielplanStatusZeigen();

@@ -146,9 +146,11 @@ public:
         Auffrischen();
         AnfangsfokusSetzen(RegisterZiel());
 #ifdef __WXGTK__
-        // Orca reads the tab and the list the window opens on, but not the window's title, as
-        // the window takes its owner's place; the title is said once it is shown.
-        CallAfter([this] { FZustand.Rueckfragen().Ansagen(FZustand.Titel()); });
+        // Orca names the window when it opens on the settings, whose first control is a radio
+        // button; opening on a list, it reads the tab and the list only. The title is said for
+        // that case alone: said in both, it would be heard twice.
+        if (FZustand.Register() != TRegister::Einstellungen)
+            CallAfter([this] { FZustand.Rueckfragen().Ansagen(FZustand.Titel()); });
 #endif
     }
 
@@ -426,7 +428,9 @@ private:
     void ZeitenGeaendert() {
         if (FLadenS)
             return;
-        FZustand.ZeitenSetzen(FStart->Zeit(), FDauer->GetValue(), FDurchgaenge->GetValue());
+        // Called at every keystroke in the start field: reading must not finish the part the
+        // user is typing, or "0930" would end as 03:00.
+        FZustand.ZeitenSetzen(FStart->ZeitWieVerlassen(), FDauer->GetValue(), FDurchgaenge->GetValue());
         UpdateSpeichernSchalter();
     }
 
@@ -651,7 +655,9 @@ private:
     }
 
     void HalleFokussieren(int AListe) {
-        const std::optional<int> Liste = FZustand.HallenlisteFokussieren(AListe);
+        const bool FokusDortS = AListe >= 0 && AListe < static_cast<int>(FListen.size()) &&
+                                FListen[AListe]->HatFokus() && FZustand.Register() == TRegister::Spielplan;
+        const std::optional<int> Liste = FZustand.HallenlisteFokussieren(AListe, FokusDortS);
         Auffrischen();
         if (!Liste)
             return;

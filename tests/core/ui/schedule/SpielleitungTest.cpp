@@ -672,20 +672,24 @@ TEST(SpielleitungSpielplan, HallenlisteFokussierenWechseltDasRegisterUndSagtDieH
     Z.ZeileGewaehlt(0, 1);
     ASSERT_TRUE(Z.RegisterZeigen(TRegister::Einstellungen));
 
-    EXPECT_EQ(Z.HallenlisteFokussieren(1), 1);
+    EXPECT_EQ(Z.HallenlisteFokussieren(1, false), 1);
     EXPECT_EQ(Z.Register(), TRegister::Spielplan);
     // The remembered match is selected again in its list; the other list keeps its row.
     EXPECT_EQ(Z.Hallenlisten()[0].Auswahl, 1);
     EXPECT_EQ(Z.Hallenlisten()[1].Auswahl, 0);
     EXPECT_EQ(Z.LetzteSpielId(), 2);
+    // The focus moves: the screen reader names the list itself. Pressed again in that list, the
+    // focus stays, and the program says where the user is.
+    EXPECT_THAT(W.R.Ansagen(), ElementsAre());
+    EXPECT_EQ(Z.HallenlisteFokussieren(1, true), 1);
     EXPECT_THAT(W.R.Ansagen(), ElementsAre("Halle Süd (Strg+F2)"));
     EXPECT_EQ(Z.HallenSchalterCaption(1), "Halle &2 (Strg+F2)");
     EXPECT_EQ(Z.RegisterCaption(TRegister::Spielplan), "Spielplan (Strg+2)");
 
     // No third hall, and a list switched off: nothing.
-    EXPECT_EQ(Z.HallenlisteFokussieren(2), std::nullopt);
+    EXPECT_EQ(Z.HallenlisteFokussieren(2, true), std::nullopt);
     Z.HalleSchalten(0, false);
-    EXPECT_EQ(Z.HallenlisteFokussieren(0), std::nullopt);
+    EXPECT_EQ(Z.HallenlisteFokussieren(0, true), std::nullopt);
     EXPECT_EQ(W.R.Ansagen().size(), 1u);
 }
 
