@@ -238,6 +238,19 @@ for Tab in ctrl+1 ctrl+2 ctrl+4 ctrl+3; do
 done
 Dialog=$(oeffnen "$Leitung" "$(t 'Erklärung: .*' 'Explanation: .*')" Home Return)
 schliessen "$Dialog" "$(t 'Erklärung: .*' 'Explanation: .*')" Escape
+# The ranking report as HTML through the output button's menu, and the note that it is saved.
+tasten "$Leitung" "$(t alt+l alt+p)"
+sleep 0.5
+xdotool key --clearmodifiers "$(t v r)"
+Speichern=$(dialog "$(t 'Rangliste als HTML speichern' 'Save ranking as HTML')")
+tasten "$Speichern" ctrl+a
+eingeben "$Speichern" "$Arbeit/bericht.html"
+sleep 0.5
+schliessen "$Speichern" "$(t 'Rangliste als HTML speichern' 'Save ranking as HTML')" End Return
+Dialog=$(dialog "$(t 'HTML-Datei gespeichert' 'HTML file saved')")
+ansehen
+schliessen "$Dialog" "$(t 'HTML-Datei gespeichert' 'HTML file saved')" Escape
+tasten "$Leitung" ctrl+3
 Dialog=$(oeffnen "$Leitung" "$(t 'Tabellenentscheidung' 'Table decision')" End F9)
 # The key of the group's caption leads to its chosen option (wxGTK gave it to the text after it).
 FokusMuster=$(t '^Tabellenentscheidung$' '^Table decision$')
