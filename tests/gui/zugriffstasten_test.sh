@@ -257,6 +257,9 @@ FokusMuster=$(t '^Tabellenentscheidung$' '^Table decision$')
 Offen=$(t 'Offen / noch nicht entschieden' 'Open / not decided yet')
 tasten "$Dialog" "$(t alt+e alt+d)"
 fokus_ist "$Offen" || fehler "$(t alt+e alt+d) führt nicht zu '$Offen' (Fokus: '$(fokus)')"
+# The key of the pair list's label leads into the list, not into the frame around it.
+tasten "$Dialog" alt+p
+fokus_ist "$(t Paar: Pair:)" || fehler "Alt+P führt nicht in die Liste der Paare (Fokus: '$(fokus)')"
 # A decision taken (the arrows choose) is a change not applied yet: leaving the window asks.
 tasten "$Dialog" Up
 schliessen "$Dialog" "$(t 'Tabellenentscheidung' 'Table decision')" alt+k

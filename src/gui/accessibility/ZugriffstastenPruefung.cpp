@@ -234,10 +234,17 @@ struct TGtkMnemonik {
     TTypHolen RahmenTyp = reinterpret_cast<TTypHolen>(dlsym(RTLD_DEFAULT, "gtk_frame_get_type"));
     TWidgetHolen RahmenLabel =
         reinterpret_cast<TWidgetHolen>(dlsym(RTLD_DEFAULT, "gtk_frame_get_label_widget"));
+    TTypHolen RollTyp = reinterpret_cast<TTypHolen>(dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_type"));
+    TTypHolen WidgetTyp = reinterpret_cast<TTypHolen>(dlsym(RTLD_DEFAULT, "gtk_widget_get_type"));
+    using TSignalSuchen = unsigned int (*)(const char*, unsigned long);
+    using TBehandelt = int (*)(void*, unsigned int, unsigned int, int);
+    TSignalSuchen SignalSuchen = reinterpret_cast<TSignalSuchen>(dlsym(RTLD_DEFAULT, "g_signal_lookup"));
+    TBehandelt Behandelt = reinterpret_cast<TBehandelt>(dlsym(RTLD_DEFAULT, "g_signal_has_handler_pending"));
 
     bool Vollstaendig() const {
         return MnemonikWidget != nullptr && IstVorfahr != nullptr && LabelTyp != nullptr &&
-               IstTyp != nullptr && RahmenTyp != nullptr && RahmenLabel != nullptr;
+               IstTyp != nullptr && RahmenTyp != nullptr && RahmenLabel != nullptr && RollTyp != nullptr &&
+               WidgetTyp != nullptr && SignalSuchen != nullptr && Behandelt != nullptr;
     }
 };
 
@@ -265,7 +272,7 @@ wxWindow* FensterZuWidget(wxWindow* AFenster, void* AWidget) {
 
 // The control GTK moves the focus to when the label's access key is pressed; nullptr when the
 // key leads nowhere. The label of a group is the one in its frame.
-wxWindow* VerknuepfteSteuerung(wxTopLevelWindow& AOben, wxWindow* ABeschriftung) {
+void* MnemonikZiel(wxWindow* ABeschriftung) {
     const TGtkMnemonik& G = GtkMnemonik();
     void* Label = ABeschriftung->GetHandle();
     if (Label != nullptr && G.IstTyp(Label, G.RahmenTyp()) != 0) {
@@ -274,8 +281,24 @@ wxWindow* VerknuepfteSteuerung(wxTopLevelWindow& AOben, wxWindow* ABeschriftung)
     if (Label == nullptr || G.IstTyp(Label, G.LabelTyp()) == 0) {
         return nullptr;
     }
-    void* Ziel = G.MnemonikWidget(Label);
+    return G.MnemonikWidget(Label);
+}
+
+wxWindow* VerknuepfteSteuerung(wxTopLevelWindow& AOben, wxWindow* ABeschriftung) {
+    void* Ziel = MnemonikZiel(ABeschriftung);
     return Ziel != nullptr ? FensterZuWidget(&AOben, Ziel) : nullptr;
+}
+
+// Whether the key reaches only the scrolled frame around a list: the frame takes the focus, and
+// the arrow keys then scroll instead of choosing. A handler of the frame's "mnemonic-activate"
+// signal may pass the key on to the list inside.
+bool NurRollrahmen(wxWindow* ABeschriftung) {
+    const TGtkMnemonik& G = GtkMnemonik();
+    void* Ziel = MnemonikZiel(ABeschriftung);
+    if (Ziel == nullptr || G.IstTyp(Ziel, G.RollTyp()) == 0) {
+        return false;
+    }
+    return G.Behandelt(Ziel, G.SignalSuchen("mnemonic-activate", G.WidgetTyp()), 0, 0) == 0;
 }
 
 // The labels with an access key: texts, and the frames of groups (a choice of options, or a
@@ -327,8 +350,9 @@ wxWindow* GemeintFuer(wxTopLevelWindow& AOben, wxWindow* ABeschriftung) {
     return GemeinteSteuerung(static_cast<wxStaticText*>(ABeschriftung));
 }
 
-// Each label whose access key does not lead to the control it heads, or leads to a control that
-// screen readers call by another name, as a line for the protocol.
+// Each label whose access key does not lead to the control it heads, leads only into the frame
+// around it, or leads to a control that screen readers call by another name, as a line for the
+// protocol.
 std::vector<std::string> FalscheVerknuepfungen(wxTopLevelWindow& AOben) {
     std::vector<std::string> Zeilen;
     if (!GtkMnemonik().Vollstaendig()) {
@@ -344,6 +368,9 @@ std::vector<std::string> FalscheVerknuepfungen(wxTopLevelWindow& AOben) {
         if (!Passt) {
             Zeilen.push_back("\"" + Utf8Text(Beschriftung->GetLabel()) + "\" führt zu " +
                              Beschreibung(Verknuepft) + " statt zu " + Beschreibung(Gemeint));
+        } else if (NurRollrahmen(Beschriftung)) {
+            Zeilen.push_back("\"" + Utf8Text(Beschriftung->GetLabel()) + "\" führt nur in den Rahmen um " +
+                             Beschreibung(Gemeint));
         } else if (const std::string Name = ZugaenglicherName(Gemeint);
                    !Name.empty() && Name != OhneZugriffstaste(Utf8Text(Beschriftung->GetLabel()))) {
             // A screen reader names the control otherwise than the label the user sees.

@@ -32,6 +32,7 @@ public:
         FPaare = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                WxListe(FZustand.PaarTexte()), wxLB_SINGLE);
         ZugaenglichenNamenSetzen(FPaare, FTexte.Paar);
+        ZugriffstasteAnListe(FPaare);
         LabelPaar->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { FPaare->SetFocus(); });
         FPaare->SetMinSize(wxSize(FromDIP(460), ListenHoehe(FPaare, 4)));
         // Four options whatever the pair; their texts name the pair's teams.
