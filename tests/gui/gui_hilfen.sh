@@ -11,7 +11,8 @@ Endzeit=10000   # for the program to end after Alt+F4
 
 Arbeit=$(mktemp -d)
 Pid=
-# The program notes here every access key that one of its windows hands out twice (see
+# The program notes here every access key that one of its windows hands out twice and every
+# label whose key leads elsewhere than to its control (see
 # ZugriffstastenPruefung.h); a test fails when there is any.
 export RUNDORA_ZUGRIFFSTASTEN_PROTOKOLL="$Arbeit/zugriffstasten.txt"
 # What the other helpers and the test itself want done when the test ends (stopping the
@@ -33,7 +34,7 @@ aufraeumen() {
         kill "$Pid" 2>/dev/null
     fi
     if [ -s "${RUNDORA_ZUGRIFFSTASTEN_PROTOKOLL:-}" ]; then
-        echo "FEHLER ($Fall): Zugriffstasten mehrfach vergeben:" >&2
+        echo "FEHLER ($Fall): Zugriffstasten doppelt vergeben oder falsch verknüpft:" >&2
         cat "$RUNDORA_ZUGRIFFSTASTEN_PROTOKOLL" >&2
         [ "$Status" -ne 0 ] || Status=1
     fi

@@ -3,7 +3,9 @@
 key that a window handles itself must be on the page, and every Ctrl, Alt or Shift combination on
 the page must be one the program really has.
 
-    kurztasten_pruefen.py <src folder> <Kurztasten.md>
+    kurztasten_pruefen.py <src folder> <Kurztasten.md> [en]
+
+With "en" the page is the English one: its key names are read as the German ones.
 """
 import pathlib
 import re
@@ -77,6 +79,18 @@ def fenster_tasten(ordner):
     return gefunden - KEINE_BEFEHLE
 
 
+# The English names of keys, as the English page writes them.
+ENGLISCH = [(r"Ctrl\+", "Strg+"), (r"Shift\+", "Umschalt+"), (r"\bDel(?:ete)?\b", "Entf"), (r"\bEnter\b", "Eingabetaste"),
+            (r"\bEsc\b", "Escape"), (r"\bMenu key\b", "Kontextmenütaste"), (r"\bSpace\b", "Leertaste"),
+            (r"(\d) to ((?:Strg\+|Alt\+|Umschalt\+)*F?\d)", r"\1 bis \2")]
+
+
+def auf_deutsch(seite):
+    for englisch, deutsch in ENGLISCH:
+        seite = re.sub(englisch, deutsch, seite)
+    return seite
+
+
 def seitentasten(seite):
     text = seite
     # "Strg+1 bis Strg+4" names the keys between.
@@ -88,6 +102,8 @@ def seitentasten(seite):
 
 def main():
     ordner, seite = sys.argv[1], pathlib.Path(sys.argv[2]).read_text(encoding="utf-8")
+    if sys.argv[3:] == ["en"]:
+        seite = auf_deutsch(seite)
     hauptfenster = pathlib.Path(ordner, "gui", "app", "Hauptfenster.cpp").read_text(encoding="utf-8")
     programm = menue_kurztasten(hauptfenster) | fenster_tasten(ordner)
     text = seitentasten(seite)

@@ -819,7 +819,8 @@ std::string EndstandPlatzText(const TAuswertungsbasis& ABasis, const TRanglisten
             const auto Erster = ATabelle.Zeilen[Lauf->first].Platz;
             const auto Letzter = ATabelle.Zeilen[Lauf->second].Platz;
             if (Erster != Letzter) {
-                return Format("%d-%d", {int64_t{std::min(Erster, Letzter)}, int64_t{std::max(Erster, Letzter)}});
+                return Format("%d-%d",
+                              {int64_t{std::min(Erster, Letzter)}, int64_t{std::max(Erster, Letzter)}});
             }
         }
         return std::to_string(R.Platz);

@@ -611,7 +611,7 @@ bool EntscheidungNoetig(const TAuswertungsbasis& ABasis, const TRanglistenErgebn
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> OffeneReihung(const TRanglistenErgebnis& ATabelle,
-                                                                  std::size_t AZeile) {
+                                                                 std::size_t AZeile) {
     const auto& Zeilen = ATabelle.Zeilen;
     const auto Unklar = HinweisCodeText(THinweisCode::Unklar);
     const auto Offen = [&](std::size_t A) { return HinweisEnthaelt(Zeilen[A].Hinweis, Unklar); };
@@ -623,7 +623,8 @@ std::optional<std::pair<std::size_t, std::size_t>> OffeneReihung(const TRanglist
         --Erste;
     }
     std::size_t Letzte = AZeile;
-    while (Letzte + 1 < Zeilen.size() && Offen(Letzte + 1) && GleicherStand(Zeilen[Letzte], Zeilen[Letzte + 1])) {
+    while (Letzte + 1 < Zeilen.size() && Offen(Letzte + 1) &&
+           GleicherStand(Zeilen[Letzte], Zeilen[Letzte + 1])) {
         ++Letzte;
     }
     if (Erste == Letzte) {
@@ -638,7 +639,8 @@ std::string PlatzText(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis
     // Teams whose order is still undecided ("!") stand on the range of places they share: the
     // order of their rows is no ranking yet and must not be read as one.
     if (const auto Lauf = OffeneReihung(ATabelle, AZeile)) {
-        return Format("%d-%d", {static_cast<int64_t>(Lauf->first + 1), static_cast<int64_t>(Lauf->second + 1)});
+        return Format("%d-%d",
+                      {static_cast<int64_t>(Lauf->first + 1), static_cast<int64_t>(Lauf->second + 1)});
     }
     // Teams ranked equal on purpose share a place.
     std::size_t Platz = AZeile;

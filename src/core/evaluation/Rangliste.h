@@ -121,7 +121,7 @@ bool EntscheidungNoetig(const TAuswertungsbasis& ABasis, const TRanglistenErgebn
 // The first and last row of the run around AZeile whose order is still undecided: level rows
 // that all carry "!". None when the row is not in such a run.
 std::optional<std::pair<std::size_t, std::size_t>> OffeneReihung(const TRanglistenErgebnis& ATabelle,
-                                                                  std::size_t AZeile);
+                                                                 std::size_t AZeile);
 std::string PlatzText(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
                       std::size_t AZeile);
 

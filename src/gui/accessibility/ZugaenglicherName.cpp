@@ -1,6 +1,7 @@
 #include "gui/accessibility/ZugaenglicherName.h"
 
 #include "gui/app/WxText.h"
+#include "gui/ui/GtkSignal.h"
 #include "ui/Steuerelementgroessen.h"
 
 #include <wx/choice.h>
@@ -140,6 +141,13 @@ void AtkBeschriftungVerknuepfen(wxStaticText* ABeschriftung, wxWindow* AFenster)
 }
 #endif
 
+#ifdef __WXGTK__
+int ListeFokussieren(void* /*ARahmen*/, int /*AZyklischS*/, void* AListe) {
+    static_cast<wxWindow*>(AListe)->SetFocus();
+    return 1;
+}
+#endif
+
 bool NimmtFokus(const wxWindow* AFenster) {
     return AFenster->IsShown() && AFenster->AcceptsFocusFromKeyboard() &&
            dynamic_cast<const wxStaticText*>(AFenster) == nullptr;
@@ -229,6 +237,17 @@ void NurMitMaus(wxWindow* AFenster) {
             }
         }
     }
+#endif
+}
+
+void ZugriffstasteAnListe(wxWindow* AListe) {
+#ifdef __WXGTK__
+    if (AListe != nullptr) {
+        GtkSignalVerbinden(AListe->GetHandle(), "mnemonic-activate",
+                           reinterpret_cast<void (*)()>(&ListeFokussieren), AListe);
+    }
+#else
+    (void)AListe;
 #endif
 }
 

@@ -43,6 +43,11 @@ protected:
 // the time entry).
 void NurMitMaus(wxWindow* AFenster);
 
+// A list that GTK shows inside a scrolled frame (wxListBox): the access key of its label reaches
+// the frame, which takes the focus itself, so the arrow keys scroll instead of choosing. The key
+// is passed on to the list.
+void ZugriffstasteAnListe(wxWindow* AListe);
+
 // For every focusable control in AFenster (and below) that has no name yet and follows a label
 // (wxStaticText) among its siblings, that label's text becomes its name. Called by windows once
 // they are built; labels are created right before their controls.

@@ -1,4 +1,3 @@
-#include "gui/ui/Radiogruppen.h"
 #include "gui/app/StammdatenFenster.h"
 
 #include "app/HallenDialoge.h"
@@ -12,6 +11,7 @@
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/ListViewBreiten.h"
+#include "gui/ui/Radiogruppen.h"
 #include "gui/ui/Steuerelementmasse.h"
 
 #include <wx/bitmap.h>
@@ -255,10 +255,10 @@ public:
         FName = new wxTextCtrl(this, wxID_ANY, Wx(FZustand.Name()), wxDefaultPosition, wxDefaultSize,
                                wxTE_PROCESS_ENTER);
         FName->SetMaxLength(MaxHallennameZeichen);
-        FVerwendung = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Verwendung), wxDefaultPosition, wxDefaultSize,
-                                     WxListe(FTexte.VerwendungWerte), 1, wxRA_SPECIFY_COLS);
+        FVerwendung = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Verwendung), wxDefaultPosition,
+                                       wxDefaultSize, WxListe(FTexte.VerwendungWerte), 1, wxRA_SPECIFY_COLS);
         FFinale = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Finale), wxDefaultPosition, wxDefaultSize,
-                                 WxListe(FTexte.FinaleWerte), 1, wxRA_SPECIFY_COLS);
+                                   WxListe(FTexte.FinaleWerte), 1, wxRA_SPECIFY_COLS);
         FVerwendung->SetSelection(FZustand.Verwendung());
         FFinale->SetSelection(FZustand.Finale());
         FOk = new wxButton(this, wxID_OK, wxString());
@@ -474,7 +474,7 @@ public:
         FDamen->SetValue(FZustand.DamenS());
         FGast->SetValue(FZustand.GastS());
         FGruppe = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Gruppe), wxDefaultPosition, wxDefaultSize,
-                                 WxListe(FTexte.Gruppen), 1, wxRA_SPECIFY_COLS);
+                                   WxListe(FTexte.Gruppen), 1, wxRA_SPECIFY_COLS);
         FGruppe->SetSelection(FZustand.GruppenIndex());
         FOk = new wxButton(this, wxID_OK, wxString());
         FAbbrechen = new wxButton(this, wxID_CANCEL, wxString());
@@ -869,7 +869,7 @@ public:
         HilfeKontextSetzen(this, hiMannschaften);
         SetEscapeId(wxID_NONE);
         FFilter = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Anzeigen), wxDefaultPosition, wxDefaultSize,
-                                 WxListe(FTexte.Filter), 1, wxRA_SPECIFY_COLS);
+                                   WxListe(FTexte.Filter), 1, wxRA_SPECIFY_COLS);
         FNation = new wxCheckBox(this, wxID_ANY, wxString());
         FVerein = new wxCheckBox(this, wxID_ANY, wxString());
         FInfo = new wxTextCtrl(this, wxID_ANY, Wx(FTexte.Information), wxDefaultPosition, wxDefaultSize,

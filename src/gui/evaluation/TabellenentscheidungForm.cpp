@@ -1,4 +1,3 @@
-#include "gui/ui/Radiogruppen.h"
 #include "gui/evaluation/TabellenentscheidungForm.h"
 
 #include "evaluation/Tabellenentscheidungen.h"
@@ -7,6 +6,7 @@
 #include "gui/app/WxText.h"
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/DialogBasis.h"
+#include "gui/ui/Radiogruppen.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "ui/Zugriffstasten.h"
 
@@ -32,14 +32,15 @@ public:
         FPaare = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                WxListe(FZustand.PaarTexte()), wxLB_SINGLE);
         ZugaenglichenNamenSetzen(FPaare, FTexte.Paar);
+        ZugriffstasteAnListe(FPaare);
         LabelPaar->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { FPaare->SetFocus(); });
         FPaare->SetMinSize(wxSize(FromDIP(460), ListenHoehe(FPaare, 4)));
         // Four options whatever the pair; their texts name the pair's teams.
         wxArrayString Leer;
         for (int i = 0; i < 4; ++i)
             Leer.Add(wxString(' ', static_cast<std::size_t>(40)));
-        FOptionen = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Entscheidung), wxDefaultPosition, wxDefaultSize,
-                                   Leer, 1, wxRA_SPECIFY_COLS);
+        FOptionen = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Entscheidung), wxDefaultPosition,
+                                     wxDefaultSize, Leer, 1, wxRA_SPECIFY_COLS);
         ZugaenglichenNamenSetzen(FOptionen, FTexte.Entscheidung);
         FInfo = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                wxTE_MULTILINE | wxTE_READONLY);

@@ -47,9 +47,26 @@ void FokusGesetzt(void* /*AFenster*/, void* AWidget, void* /*ADaten*/) {
         G.AktivSetzen(AWidget, 1);
 }
 
+// The caption's access key reached the group's frame: the focus goes to the chosen option.
+int TasteDerGruppe(void* /*ARahmen*/, int /*AZyklischS*/, void* AGruppe) {
+    static_cast<wxRadioBox*>(AGruppe)->SetFocus();
+    return 1;
+}
+
 #endif
 
 } // namespace
+
+#ifdef __WXGTK__
+void TRadiogruppe::GTKWidgetDoSetMnemonic(GtkWidget* /*AWidget*/) {
+    // The caption is linked to the frame itself, whose signal passes the key on to the options.
+    wxRadioBox::GTKWidgetDoSetMnemonic(GetHandle());
+    if (!FTasteVerbundenS) {
+        FTasteVerbundenS = GtkSignalVerbinden(GetHandle(), "mnemonic-activate",
+                                              reinterpret_cast<void (*)()>(&TasteDerGruppe), this);
+    }
+}
+#endif
 
 void RadiogruppenWaehlenBeimFokus(wxWindow* AFenster) {
 #ifdef __WXGTK__

@@ -8,9 +8,15 @@
 
 namespace rundora {
 
-// A group of radio buttons under a caption. wxGTK links a group's caption to the next control
-// after the group, as if it were that control's label: a screen reader then names that control
-// after the group ("Kategorie check box"). A caption without an access key is linked to nothing.
+// Makes a radio button of the top-level window AFenster chosen whenever it gets the focus (by an
+// arrow key, as GTK moves it through a group). Tab enters a group on its chosen button, so only
+// moving within a group changes the choice.
+void RadiogruppenWaehlenBeimFokus(wxWindow* AFenster);
+
+// A group of radio buttons under a caption. wxGTK links a group's caption to the control after
+// the group: its access key would lead there, and a screen reader would name that control after
+// the group ("Kategorie check box"). Here a caption with an access key leads into the options,
+// to the chosen one; a caption without one is linked to nothing.
 class TRadiogruppe : public wxRadioBox {
 public:
     using wxRadioBox::wxRadioBox;
@@ -20,12 +26,11 @@ protected:
     bool GTKWidgetNeedsMnemonic() const override {
         return GetLabel().Find('&') != wxNOT_FOUND && wxRadioBox::GTKWidgetNeedsMnemonic();
     }
+    void GTKWidgetDoSetMnemonic(GtkWidget* AWidget) override;
+
+private:
+    bool FTasteVerbundenS = false;
 #endif
 };
-
-// Makes a radio button of the top-level window AFenster chosen whenever it gets the focus (by an
-// arrow key, as GTK moves it through a group). Tab enters a group on its chosen button, so only
-// moving within a group changes the choice.
-void RadiogruppenWaehlenBeimFokus(wxWindow* AFenster);
 
 } // namespace rundora

@@ -90,8 +90,8 @@ TEST(Rangliste, CyclicTieIsMarkedOnlyWhereItsPlacesFeedALaterRound) {
         EXPECT_EQ(T.Hinweise(), Fall.Hinweise);
         EXPECT_EQ(T.EntscheidungNoetigS(), Fall.EntscheidungNoetigS);
         // An undecided run stands on the places it shares: its order is no ranking yet.
-        EXPECT_EQ(T.Plaetze(),
-                  Fall.EntscheidungNoetigS ? (TTexte{"1", "2-4", "2-4", "2-4"}) : (TTexte{"1", "2", "3", "4"}));
+        EXPECT_EQ(T.Plaetze(), Fall.EntscheidungNoetigS ? (TTexte{"1", "2-4", "2-4", "2-4"})
+                                                        : (TTexte{"1", "2", "3", "4"}));
     }
 }
 
@@ -133,7 +133,12 @@ TEST(Rangliste, StoredDecisionsInAThreeTeamTie) {
     const TTexte Offen = {"DV/FW/!", "DV/FW/!", "DV/FW/!"};
     const std::vector<TFall> Faelle = {
         {"no decision", {}, {"X", "Y", "Z"}, Offen, {"1-3", "1-3", "1-3"}, true},
-        {"one pair still open", {{0, 1, 0, 1}, {0, 1, 2, 1}}, {"X", "Y", "Z"}, Offen, {"1-3", "1-3", "1-3"}, true},
+        {"one pair still open",
+         {{0, 1, 0, 1}, {0, 1, 2, 1}},
+         {"X", "Y", "Z"},
+         Offen,
+         {"1-3", "1-3", "1-3"},
+         true},
         {"a cycle of decisions fits no order",
          {{0, 0, 1, 0}, {0, 1, 2, 1}, {0, 2, 0, 2}},
          {"X", "Y", "Z"},

@@ -1,4 +1,3 @@
-#include "gui/ui/Radiogruppen.h"
 #include "gui/ui/schedule/AuswertungsSeiten.h"
 
 #include "gui/accessibility/ZugaenglicherName.h"
@@ -7,6 +6,7 @@
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Messung.h"
+#include "gui/ui/Radiogruppen.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "gui/ui/Steuerwerte.h"
 
@@ -125,7 +125,7 @@ void TAuswertungsSeiten::RangseiteErstellen() {
     wxPanel* S = FRangseite;
     // Created in the keyboard order: category, championship, evaluation, list, info, buttons.
     FRangKategorie = new TRadiogruppe(S, wxID_ANY, Wx(X.Kategorie), wxDefaultPosition, wxDefaultSize,
-                                    WxListe(X.KategorieEintraege), 1, wxRA_SPECIFY_COLS);
+                                      WxListe(X.KategorieEintraege), 1, wxRA_SPECIFY_COLS);
     FRangMeisterschaft = new wxCheckBox(S, wxID_ANY, wxString());
     FLabelAuswertung = new wxStaticText(S, wxID_ANY, wxString());
     FAuswertungen = new wxChoice(S, wxID_ANY);
@@ -213,7 +213,7 @@ void TAuswertungsSeiten::TorseiteErstellen() {
     FTorseite = new wxPanel(FRegister);
     wxPanel* S = FTorseite;
     FTorKategorie = new TRadiogruppe(S, wxID_ANY, Wx(X.Kategorie), wxDefaultPosition, wxDefaultSize,
-                                   WxListe(X.KategorieEintraege), 1, wxRA_SPECIFY_COLS);
+                                     WxListe(X.KategorieEintraege), 1, wxRA_SPECIFY_COLS);
     FTorMeisterschaft = new wxCheckBox(S, wxID_ANY, wxString());
     FTorliste = new TBerichtsliste(S, X.Torschuetzen);
     for (int i = 0; i < TorSpaltenAnzahl; ++i)

@@ -1,4 +1,3 @@
-#include "gui/ui/Radiogruppen.h"
 #include "gui/ui/schedule/SpielplanForm.h"
 
 #include "accessibility/Sprachausgabe.h"
@@ -17,6 +16,7 @@
 #include "gui/ui/KwTimePicker.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Messung.h"
+#include "gui/ui/Radiogruppen.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "gui/ui/Steuerwerte.h"
 #include "gui/ui/schedule/AuswertungsSeiten.h"
@@ -214,9 +214,10 @@ private:
         auto* Seite = new wxPanel(FRegister);
         FSeiten[0] = Seite;
         FKategorie = new TRadiogruppe(Seite, wxID_ANY, Wx(FTexte.Kategorie), wxDefaultPosition, wxDefaultSize,
-                                    WxListe(FTexte.KategorieEintraege), 1, wxRA_SPECIFY_ROWS);
-        FSpielmodus = new TRadiogruppe(Seite, wxID_ANY, Wx(FTexte.Spielmodus), wxDefaultPosition, wxDefaultSize,
-                                     WxListe(FTexte.SpielmodusEintraege), 1, wxRA_SPECIFY_COLS);
+                                      WxListe(FTexte.KategorieEintraege), 1, wxRA_SPECIFY_ROWS);
+        FSpielmodus =
+            new TRadiogruppe(Seite, wxID_ANY, Wx(FTexte.Spielmodus), wxDefaultPosition, wxDefaultSize,
+                             WxListe(FTexte.SpielmodusEintraege), 1, wxRA_SPECIFY_COLS);
         FLabelDurchgaenge = Beschriftung(Seite, FDurchgaengeFokus);
         FDurchgaenge = new wxSpinCtrl(Seite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                       wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, 1, MaxHinRueckAnzahl, 1);
@@ -225,7 +226,7 @@ private:
         FZwischenrunde = new wxCheckBox(Seite, wxID_ANY, wxString());
         FPlatzierung = new wxCheckBox(Seite, wxID_ANY, wxString());
         FFinale = new TRadiogruppe(Seite, wxID_ANY, Wx(FTexte.Finale), wxDefaultPosition, wxDefaultSize,
-                                 WxListe(FTexte.FinaleEintraege), 1, wxRA_SPECIFY_COLS);
+                                   WxListe(FTexte.FinaleEintraege), 1, wxRA_SPECIFY_COLS);
         FLabelTage = Beschriftung(Seite, FTageFokus);
         FTage = new wxSpinCtrl(Seite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, 1, MaxTurniertage, 1);
