@@ -161,7 +161,10 @@ test)
     # damaged files must fail cleanly, not by luck, and no window may rely on undefined
     # behaviour.
     bauen build-san -DCMAKE_BUILD_TYPE=Debug -DRUNDORA_SANITIZE=ON -DRUNDORA_GUI=ON -DRUNDORA_BENCH=OFF
-    ctest --test-dir build-san --output-on-failure -j"$JOBS"
+    # The whole-day walk with Orca stays in the normal build: it takes minutes, and under the
+    # sanitizers Orca's timing would decide more than the program; the shorter Orca walk and
+    # every other desktop test run here.
+    ctest --test-dir build-san --output-on-failure -j"$JOBS" -E '^gui_orca_tag$'
     # And as Windows programs, run under Wine in a prefix of their own: most users are on
     # Windows, and its file names, line ends and code pages must behave the same there. The
     # desktop program links wxWidgets, cmark and libcsv for Windows, built once per machine and

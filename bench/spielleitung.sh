@@ -101,10 +101,6 @@ FokusMuster='^Spielleitung'
 export RUNDORA_MESSPROTOKOLL="$Arbeit/messungen.txt"
 GrenzeGehoert=${RUNDORA_GEHOERT_GRENZE:-100}
 GrenzeOeffnenGehoert=${RUNDORA_GEHOERT_OEFFNEN:-200}
-# Not reached yet on every machine: opening the window (about 150-240 ms on a slow two-core
-# machine) and opening the match dialog (Ctrl+H, Ctrl+B: about 100-160 ms, mostly the toolkit
-# building its controls). These limits keep what is reached from getting worse.
-declare -A Vorlaeufig=([Oeffnen]=260 [Strg+H]=200 [Strg+B]=200)
 
 # Waits until the protocol holds $1 lines named $2.
 gemessen() {
@@ -238,12 +234,15 @@ for Lauf in 0 1 2 3; do
         schliessen "$Box" "$(xdotool getwindowname "$Box")" Return
     fi
     tasten "$Leitung" ctrl+F1
-    gehoert Strg+H "$Leitung" ctrl+h fokus
-    Neu=$(dialog 'Spiel hinzufügen')
-    schliessen "$Neu" 'Spiel hinzufügen' Escape
-    gehoert Strg+B "$Leitung" ctrl+b fokus
-    Bearbeiten=$(dialog 'Spiel bearbeiten')
-    schliessen "$Bearbeiten" 'Spiel bearbeiten' Escape
+    # Twice a run: building the dialog's controls varies most, and the median needs more runs.
+    for Mal in 1 2; do
+        gehoert Strg+H "$Leitung" ctrl+h fokus
+        Neu=$(dialog 'Spiel hinzufügen')
+        schliessen "$Neu" 'Spiel hinzufügen' Escape
+        gehoert Strg+B "$Leitung" ctrl+b fokus
+        Bearbeiten=$(dialog 'Spiel bearbeiten')
+        schliessen "$Bearbeiten" 'Spiel bearbeiten' Escape
+    done
     gehoert Entf "$Leitung" Delete fokus
     Frage=$(dialog 'Bestätigung')
     schliessen "$Frage" 'Bestätigung' alt+n
@@ -275,9 +274,6 @@ echo "Wie gehört: von der Taste bis zum Ereignis, das ein Screenreader empfäng
 for Art in $(cut -d' ' -f1 "$Arbeit/gehoert_alle.txt" | awk '!s[$0]++'); do
     Ziel=$GrenzeGehoert
     [ "$Art" != Oeffnen ] || Ziel=$GrenzeOeffnenGehoert
-    # Where the goal is not reached yet on every machine, a wider limit holds the ground gained
-    # until it is (the figures are printed against the goal all the same).
-    Geprueft=${Vorlaeufig[$Art]:-$Ziel}
     Bis=$(awk -v a="$Art" '$1 == a { print $6; exit }' "$Arbeit/gehoert_alle.txt")
     Spalte=2
     [ "$Bis" != fokus ] || Spalte=3
@@ -288,10 +284,10 @@ for Art in $(cut -d' ' -f1 "$Arbeit/gehoert_alle.txt" | awk '!s[$0]++'); do
     Typ=$(awk -v a="$Art" '$1 == a { print $5 }' "$Arbeit/gehoert_alle.txt" | sort | uniq -c | sort -rn | head -n 1 | awk '{ print $2 }')
     Urteil=
     awk -v w="$Median" -v g="$Ziel" 'BEGIN { exit !(w <= g) }' || Urteil=" ZIEL VERFEHLT"
-    printf '%-26s bis %-6s schnellster %7.1f, Median %7.1f, langsamster %7.1f (%d Messungen, Ziel %d, geprüft %d%s; erstes Ereignis %s/%s: %s)\n' \
-        "$Art" "$Bis" "$Schnellster" "$Median" "$Langsamster" "$Anzahl" "$Ziel" "$Geprueft" "$Urteil" \
+    printf '%-26s bis %-6s schnellster %7.1f, Median %7.1f, langsamster %7.1f (%d Messungen, Ziel %d%s; erstes Ereignis %s/%s: %s)\n' \
+        "$Art" "$Bis" "$Schnellster" "$Median" "$Langsamster" "$Anzahl" "$Ziel" "$Urteil" \
         "${ESchnellster:--}" "${EMedian:--}" "$Typ"
-    awk -v w="$Median" -v g="$Geprueft" 'BEGIN { exit !(w <= g) }' || FehlerS=1
+    [ -z "$Urteil" ] || FehlerS=1
 done
 echo "Im Programm: vom Befehl bis zum nächsten Leerlauf (ms; zur Ursachensuche, mit dem Zuhörer gemessen)"
 for Art in Oeffnen Tageswechsel Erstellen Ergebnisdialog Ergebnis Ranglistenanzeige Auswertungswechsel \

@@ -6,7 +6,9 @@
 # found by F9, a table decision, a document and the clipboard. At each step the test checks
 # what a blind director hears, and the results against rundora-cli at the end.
 #   orca_tag_test.sh <rundora> <rundora-cli>
-# RUNDORA_ORCA_ERKUNDEN=1 reports every missed text and goes on (for writing the test).
+# For writing the test: RUNDORA_ORCA_ERKUNDEN=1 reports every missed text and goes on;
+# RUNDORA_ORCA_TAG_SICHERN=FILE keeps the file saved before the first result, and
+# RUNDORA_ORCA_TAG_AB=FILE starts the day from such a file.
 set -u
 
 Fall=orca_tag
@@ -326,7 +328,6 @@ paar_tippen() {
     ersetzen "${1#*:}"
 }
 while read -r Nr Halle Tore Verl Fw Art M1 M2; do
-    [ "$Nr" -le "${RUNDORA_ORCA_TAG_BIS:-99}" ] || break
     oeffnen "$Nr" "$Halle"
     case $Art in
     nicht_angetreten)
@@ -363,14 +364,16 @@ while read -r Nr Halle Tore Verl Fw Art M1 M2; do
     fi
     # The last group match and the second semifinal fill placeholders: the box that follows
     # names the new pairings, read line by line.
-    case $Nr in
-    12) unterlagen_pruefen 'Spiel 13: Aurich – Emden' 'Spiel 14: Datteln – Bremen' ;;
-    14) unterlagen_pruefen 'Spiel 15: Emden – Bremen' 'Spiel 16: Aurich – Datteln' ;;
-    esac
+    if grep -qF -e 'Platzhalter ausfüllen' -e 'Neue Turnierunterlagen' <<<"$Gesagt"; then
+        Ausgefuellt=$((${Ausgefuellt:-0} + 1))
+        case $Ausgefuellt in
+        1) unterlagen_pruefen ': Aurich – Emden' ': Datteln – Bremen' ;;
+        2) unterlagen_pruefen ': Emden – Bremen' ': Aurich – Datteln' ;;
+        esac
+    fi
 done <"$Arbeit/ergebnisse.txt"
+[ "${Ausgefuellt:-0}" = 2 ] || fehler "die Platzhalter wurden ${Ausgefuellt:-0}-mal statt zweimal ausgefüllt"
 
-# F9 passes the matches without players and stops at Celle's missing scorer against Aurich.
-pruefen F9 'Aurich' 'Celle' 'fehlt'
 
 # ============================ Standings =======================================================
 pruefen ctrl+3 'Rangliste (Strg+3) page tab.' 'table with'
@@ -380,19 +383,115 @@ hoechstens_einmal 'Damen Endstand'
 pruefen Tab 'Meisterschaftswertung ohne Gastmannschaften check box'
 nicht_gesagt 'Kategorie check box'
 pruefen "Tab Tab" 'Rangliste' 'Jena (Gast)'
-# Goslar and Hameln are level on everything and drew their match: until a decision they share
-# the second place, and the row says so with its column names.
+# Goslar and Hameln are level on everything and drew their match: until a decision both stand
+# on places 2-3, and the row says so with its column names.
 pruefen Down 'Goslar'
-pruefen space 'Pl: 2, Mannschaft: Goslar' 'DV/FW/!'
+pruefen space 'Pl: 2-3, Mannschaft: Goslar' 'DV/FW/!'
 pruefen Down 'Hameln'
-pruefen space 'Pl: 2, Mannschaft: Hameln' 'DV/FW/!'
-# The decision: F9 opens it on the pair, the arrows choose Hameln, OK stores it.
-pruefen F9 'Tabellenentscheidung' 'Paar:' 'Goslar' 'Hameln'
-pruefen alt+e 'radio button'
-pruefen Down 'Hameln' 'selected radio button'
-pruefen alt+k 'Rangliste'
+pruefen space 'Pl: 2-3, Mannschaft: Hameln' 'DV/FW/!'
+# The decision: F9 opens it on the pair, an arrow chooses, OK stores it.
+pruefen F9 'Tabellenentscheidung' 'Paar:' 'Goslar - Hameln (offen)'
+pruefen alt+e 'Offen' 'selected radio button'
+pruefen Down 'Goslar vor Hameln' 'selected radio button'
+pruefen alt+k 'Tabellenentscheidung gespeichert.'
 pruefen Home 'Jena (Gast)'
-pruefen Down 'Hameln'
-pruefen space 'Pl: 2, Mannschaft: Hameln' 'FW'
 pruefen Down 'Goslar'
-pruefen space 'Pl: 3, Mannschaft: Goslar' 'FW'
+pruefen space 'Pl: 2, Mannschaft: Goslar' 'Info: FW'
+pruefen Down 'Hameln'
+pruefen space 'Pl: 3, Mannschaft: Hameln' 'Info: FW'
+# The explanation says what FW means here.
+pruefen Tab 'Erklärung und Hinweise' 'Hameln'
+zeile_bis_gesagt 'FW: Eine Freiwurfentscheidung oder eine Tabellenentscheidung'
+
+# The men's final: the list says who won on free throws.
+pruefen ctrl+2 'Spielplan (Strg+2) page tab.'
+pruefen ctrl+F2 'Halle Osthalle'
+pruefen "Home End" '16.' '1:1 n.FW., Sieger Aurich'
+
+# ============================ Scorers =========================================================
+# F9 passes the matches without players and stops at Celle's missing scorer against Aurich; the
+# scorer is entered from there.
+Gefunden=
+for Mal in 1 2 3; do
+    pruefen F9 'gefunden'
+    if grep -qF 'Torschützen fehlen' <<<"$Gesagt"; then
+        Gefunden=1
+        break
+    fi
+    # The other match with Celle's scorer entered: Bremen's goals have none.
+    enthaelt "$Gesagt" 'Torschützen weichen vom Ergebnis ab' 'Bremen'
+done
+[ -n "$Gefunden" ] || fehler "F9 findet den fehlenden Torschützen nicht"
+enthaelt "$Gesagt" 'Aurich' 'Celle'
+pruefen ctrl+e 'Ergebnis eingeben' 'Spiel: '
+pruefen alt+t 'Torschützen eingeben'
+pruefen alt+m 'Mannschaft'
+grep -qF 'Celle' <<<"$Gesagt" || pruefen Down 'Celle'
+pruefen alt+s '7 Clara Claus.'
+pruefen alt+o 'Toranzahl'
+schreiben 1
+pruefen alt+k 'Ergebnis eingeben'
+pruefen alt+k 'Bestätigung'
+pruefen alt+j 'Ergebnis gespeichert.'
+pruefen F9 'Torschützen weichen vom Ergebnis ab' 'Bremen'
+
+# ============================ Save, documents, reopen =========================================
+# Ctrl+S keeps the focus in the hall list; Ctrl+E works at once.
+pruefen ctrl+s 'Ostpokal.rdx gespeichert.'
+pruefen ctrl+s 'Speichern nicht nötig'
+pruefen ctrl+e 'Ergebnis eingeben' 'Spiel: '
+pruefen alt+c 'Halle Westhalle'
+# The other hall's list is where it was left: on the final.
+pruefen ctrl+F2 'Halle Osthalle' '16.'
+# The men's final standings: copied for a notice (the text names what it is), then as an HTML
+# document through the output button's menu.
+pruefen ctrl+3 'Rangliste (Strg+3) page tab.'
+pruefen alt+h 'Herren' 'selected radio button'
+pruefen alt+a 'Auswertung' 'Endstand'
+pruefen Tab 'Rangliste' 'Aurich'
+pruefen ctrl+c 'Information' 'Zwischenablage'
+pruefen Return 'Rangliste'
+Kopie=$(timeout 5 xclip -o -selection clipboard 2>/dev/null | head -n 1 | tr -d '\r')
+[ "$Kopie" = 'Ranglistenbericht: Herren - Endstand' ] || fehler "die kopierte Tabelle beginnt mit '$Kopie'"
+pruefen alt+l 'menu'
+pruefen v 'Rangliste als HTML speichern' 'Name: text.'
+schreiben "$Arbeit/Rangliste.html"
+sleep 0.5
+pruefen "End Return" 'HTML-Datei gespeichert'
+pruefen Escape 'Rangliste'
+grep -q 'Aurich' "$Arbeit/Rangliste.html" || fehler "das HTML-Dokument nennt den Sieger nicht"
+
+# ============================ End of the day ==================================================
+pruefen alt+k 'Turniername: read only text.'
+pruefen ctrl+s 'Speichern nicht nötig'
+Tasten=$((Tasten + 1))
+xdotool key --clearmodifiers alt+F4
+wait "$Pid" 2>/dev/null
+Pid=
+# Reopened, the file holds the day: the schedule window opens on the hall lists with the results.
+"$Programm" "$Datei" &
+Pid=$!
+Haupt=$(fenster_abwarten 'Ostpokal.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster nach dem Wiederöffnen"
+ruhe_abwarten 10000
+vergessen
+pruefen ctrl+p 'Spielleitung: Ost-Pokal 2027' 'Halle Westhalle'
+pruefen ctrl+F2 'Halle Osthalle'
+pruefen "Home End" '16.' '1:1 n.FW., Sieger Aurich'
+pruefen Escape 'Turniername: read only text.'
+
+# What was heard is what was stored: the engine from the command line agrees.
+"$Cli" ranking "$Datei" --category men --evaluation 300 >"$Arbeit/herren.txt" || fehler "kein Endstand der Herren"
+"$Cli" ranking "$Datei" --category women --evaluation 300 >"$Arbeit/damen.txt" || fehler "kein Endstand der Damen"
+python3 - "$Arbeit/herren.txt" "$Arbeit/damen.txt" <<'PRUEFUNG' || fehler "gespeichert ist nicht, was gehört wurde"
+import sys
+def reihen(pfad):
+    return [z.split("\t")[:2] for z in open(pfad, encoding="utf-8").read().splitlines()[1:]]
+herren, damen = reihen(sys.argv[1]), reihen(sys.argv[2])
+erwartet_herren = [["1", "Aurich"], ["2", "Datteln"], ["3", "Emden"], ["4", "Bremen"]]
+if herren[:4] != erwartet_herren:
+    sys.exit(f"Herren: {herren}")
+if damen[1:3] != [["2", "Goslar"], ["3", "Hameln"]] or damen[0][1] != "Jena (Gast)":
+    sys.exit(f"Damen: {damen}")
+PRUEFUNG
+echo "Tasten des ganzen Tages: $Tasten, getippte Zeichen: $Zeichen"
+echo "OK ($Fall)"
