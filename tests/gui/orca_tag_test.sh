@@ -251,6 +251,10 @@ tag = [
     ("Aurich", "Datteln", (1, 1), (0, 0), (3, 2), "freiwurf"),
 ]
 spiele = sorted(d["Spielplan"]["Spiele"], key=lambda s: s["SpielNr"])
+# The men's start time was typed as "09:30".
+herren = [s for s in spiele if s["Runde"] == "rtGruppenspiele"]
+if round(min(s["Zeit"] % 1 for s in herren) * 1440) != 9 * 60 + 30:
+    sys.exit("die getippte Startzeit der Herren fehlt im Spielplan")
 # The knock-out matches by their placeholders: the first semifinal (first of group 1 against
 # the second of group 2) is the first knock-out line above, and so on.
 ko = {-1003101: 12, -1003201: 13, -1005001: 14, -1004001: 15}
@@ -327,6 +331,14 @@ paar_tippen() {
     pruefen Tab
     ersetzen "${1#*:}"
 }
+# Enter on the final while its teams are placeholders: the reason is said once.
+read -r Finale _ < <(tail -n 1 "$Arbeit/ergebnisse.txt")
+pruefen ctrl+F2 'Halle Osthalle'
+schreiben "$Finale"
+sleep 0.3
+pruefen Return 'noch ein Platzhalter ist'
+hoechstens_einmal 'noch ein Platzhalter ist'
+pruefen Return 'Halle Osthalle'
 while read -r Nr Halle Tore Verl Fw Art M1 M2; do
     oeffnen "$Nr" "$Halle"
     case $Art in
@@ -406,7 +418,8 @@ zeile_bis_gesagt 'FW: Eine Freiwurfentscheidung oder eine Tabellenentscheidung'
 # The men's final: the list says who won on free throws.
 pruefen ctrl+2 'Spielplan (Strg+2) page tab.'
 pruefen ctrl+F2 'Halle Osthalle'
-pruefen "Home End" '16.' '1:1 n.FW., Sieger Aurich'
+pruefen Home
+pruefen End '16.' '1:1 n.FW., Sieger Aurich'
 
 # ============================ Scorers =========================================================
 # F9 passes the matches without players and stops at Celle's missing scorer against Aurich; the
@@ -476,7 +489,8 @@ ruhe_abwarten 10000
 vergessen
 pruefen ctrl+p 'Spielleitung: Ost-Pokal 2027' 'Halle Westhalle'
 pruefen ctrl+F2 'Halle Osthalle'
-pruefen "Home End" '16.' '1:1 n.FW., Sieger Aurich'
+pruefen Home
+pruefen End '16.' '1:1 n.FW., Sieger Aurich'
 pruefen Escape 'Turniername: read only text.'
 
 # What was heard is what was stored: the engine from the command line agrees.

@@ -772,9 +772,12 @@ void TSpielleitungZustand::SpielBearbeiten(int AListe, const TSpielDialog& ADial
 void TSpielleitungZustand::ErgebnisEingeben(int AListe, const TErgebnisDialog& ADialog) {
     const std::optional<int32_t> Id = AusgewaehltesSpiel(AListe);
     if (const std::optional<std::string> Sperre = FBearbeitung.ErgebnisEingabeSperre(Id)) {
-        FRueckfragen.Ansagen(*Sperre);
+        // With a match selected a box explains why, and the screen reader reads it; an
+        // announcement as well would say it twice. Without one, a word suffices.
         if (Id)
             FRueckfragen.Information(*Sperre);
+        else
+            FRueckfragen.Ansagen(*Sperre);
         return;
     }
     if (!ADialog(FBearbeitung.Arbeitskopie(), Spielplan().FindIndex(*Id), FolgerundenHaken()))

@@ -1,5 +1,6 @@
 #include "ui/schedule/Spielleitung.h"
 
+#include "data/Platzhalter.h"
 #include "data/Turniertage.h"
 
 #include "../../TestTurnier.h"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -715,6 +717,26 @@ TEST(SpielleitungSpielplan, EinErgebnisLaesstDieAndereHalleAufIhrerZeile) {
     EXPECT_EQ(Z.Hallenlisten()[1].Auswahl, 2);
     EXPECT_EQ(Z.FokusListe(), 0);
     EXPECT_EQ(Z.FokusWiederherstellen(), (std::pair{0, 0}));
+}
+
+// Ctrl+E on a match whose teams are still placeholders: the box says why, once; an
+// announcement besides it would be heard twice.
+TEST(SpielleitungSpielplan, EinPlatzhalterspielErklaertSichEinmal) {
+    TZweiTage W;
+    W.Spiel(7, 1, 11, 0, 0, PlatzhalterCode(false, 1, 1), PlatzhalterCode(false, 1, 2));
+    auto& Z = W.Oeffnen();
+    const auto& Zeilen = Z.Hallenlisten()[0].Zeilen;
+    const auto Zeile = std::find_if(Zeilen.begin(), Zeilen.end(), [](const auto& AZ) { return AZ.SpielId == 7; });
+    ASSERT_NE(Zeile, Zeilen.end());
+    Z.ZeileGewaehlt(0, static_cast<int>(Zeile - Zeilen.begin()));
+    bool GeoeffnetS = false;
+    Z.ErgebnisEingeben(0, [&](TSpielplan&, int, const TSpielUebernehmenEvent&) {
+        GeoeffnetS = true;
+        return false;
+    });
+    EXPECT_FALSE(GeoeffnetS);
+    EXPECT_THAT(W.R.Texte(TRueckfrageArt::Information), ElementsAre(HasSubstr("Platzhalter")));
+    EXPECT_THAT(W.R.Ansagen(), ElementsAre());
 }
 
 TEST(SpielleitungSpielplan, EineHalleUndEinTag) {
