@@ -75,6 +75,17 @@ nicht_gesagt() {
     fehlt "$Gesagt" "$@"
 }
 
+# Presses the key $1 until Orca says $3, at most $2 times (Tab through a window, Down through
+# the lines of a text).
+bis_gesagt() {
+    local Mal
+    for Mal in $(seq "$2"); do
+        pruefen "$1"
+        grep -qF -- "$3" <<<"$Gesagt" && return 0
+    done
+    fehler "'$3' nicht mit $2-mal $1 erreicht"
+}
+
 # Types text into the active window (ASCII only: xdotool types it reliably).
 schreiben() {
     Zeichen=$((Zeichen + ${#1}))
@@ -166,16 +177,6 @@ team Jena gast
 pruefen alt+k 'Turniername: read only text.'
 
 
-# Presses Tab until Orca says $1 (at most 25 times).
-tab_bis_gesagt() {
-    local Mal
-    for Mal in $(seq 25); do
-        pruefen Tab
-        grep -qF -- "$1" <<<"$Gesagt" && return 0
-    done
-    fehler "'$1' nicht mit Tab erreicht"
-}
-
 # --- The schedule window: settings of both categories, then the schedule ----------------------
 pruefen ctrl+p 'Spielleitung: Ost-Pokal 2027' 'Herren' 'selected radio button'
 hoechstens_einmal 'Spielleitung: Ost-Pokal 2027'
@@ -190,7 +191,7 @@ pruefen Down 'Minuten 30'
 pruefen alt+d 'Damen' 'selected radio button'
 pruefen alt+p 'Einfache Punkterunde' 'selected radio button'
 pruefen alt+n 'Kein' 'selected radio button'
-tab_bis_gesagt 'Spielplan erstellen'
+bis_gesagt Tab 25 'Spielplan erstellen'
 pruefen Return 'Spielplan erstellt: 16 Spiele.'
 pruefen alt+u 'Status des Spielplans' 'Spiele gesamt: 16.'
 pruefen Escape 'Halle Westhalle'
@@ -291,22 +292,13 @@ oeffnen() {
     sleep 0.3
     pruefen Return 'Ergebnis eingeben' "Spiel: $1 ("
 }
-# Presses Down in a text until Orca reads the line $1 (at most 12 lines).
-zeile_bis_gesagt() {
-    local Mal
-    for Mal in $(seq 12); do
-        pruefen Down
-        grep -qF -- "$1" <<<"$Gesagt" && return 0
-    done
-    fehler "Zeile '$1' nicht gelesen"
-}
 # The box about filled placeholders: it opens, names each new pairing ($@) and closes.
 unterlagen_pruefen() {
     grep -qF 'Platzhalter ausfüllen frame.' <<<"$Gesagt" && pruefen alt+p 'Neue Turnierunterlagen'
     grep -qF 'Neue Turnierunterlagen' <<<"$Gesagt" || fehler "keine neuen Turnierunterlagen: $(tr '\n' '|' <<<"$Gesagt")"
     local Paarung
     for Paarung in "$@"; do
-        zeile_bis_gesagt "$Paarung"
+        bis_gesagt Down 12 "$Paarung"
     done
     pruefen alt+c 'Halle'
 }
@@ -353,7 +345,7 @@ while read -r Nr Halle Tore Verl Fw Art M1 M2; do
         pruefen "alt+s $Runter" 'Itzehoe nicht angetreten'
         # The box above the status, line by line: the pairing, the status, the counted score.
         pruefen shift+Tab 'read only text'
-        zeile_bis_gesagt "Gewertet: $Wertung"
+        bis_gesagt Down 12 "Gewertet: $Wertung"
         pruefen alt+k 'Ergebnis gespeichert.'
         continue
         ;;
@@ -418,7 +410,7 @@ pruefen Down 'Hameln'
 pruefen space 'Pl: 3, Mannschaft: Hameln' 'Info: FW'
 # The explanation says what FW means here.
 pruefen Tab 'Erklärung und Hinweise' 'Hameln'
-zeile_bis_gesagt 'FW: Eine Freiwurfentscheidung oder eine Tabellenentscheidung'
+bis_gesagt Down 12 'FW: Eine Freiwurfentscheidung oder eine Tabellenentscheidung'
 
 # The men's final: the list says who won on free throws.
 pruefen ctrl+2 'Spielplan (Strg+2) page tab.'
