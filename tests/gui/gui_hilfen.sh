@@ -42,6 +42,11 @@ aufraeumen() {
         echo "FEHLER ($Fall): ein Schritt ist fehlgeschlagen (siehe oben)" >&2
         Status=1
     fi
+    # The first failure once more as the last line: a long output (what was said, the program's
+    # warnings) is often shown only by its beginning and end.
+    if [ "$Status" -ne 0 ] && [ -s "$Arbeit/fehlgeschlagen" ]; then
+        echo "Zuerst: $(head -n 1 "$Arbeit/fehlgeschlagen")" >&2
+    fi
     rm -rf "$Arbeit"
     exit "$Status"
 }
@@ -67,8 +72,8 @@ printf '[Settings]\nShowIntroduction=0\n' >"$XDG_CONFIG_HOME/Rundora/Rundora.ini
 fehler() {
     echo "FEHLER ($Fall): $*" >&2
     # Called inside $(...), the exit below only ends that subshell: the mark makes the test fail
-    # all the same when it ends.
-    : >"$Arbeit/fehlgeschlagen"
+    # all the same when it ends. It keeps the first message, repeated at the very end.
+    echo "FEHLER ($Fall): $*" >>"$Arbeit/fehlgeschlagen"
     # What the screen showed, for whoever looks into the failure.
     # RUNDORA_TESTAUSGABE is the test's output folder (ctest sets one in the build folder).
     local Ausgabe=${RUNDORA_TESTAUSGABE:-${TMPDIR:-/tmp}/rundora-tests}

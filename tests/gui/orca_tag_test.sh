@@ -23,8 +23,12 @@ source "$(dirname "$0")/orca_hilfen.sh"
 # Alt+S reached the field at every match of the day.
 unset RUNDORA_ZUGRIFFSTASTEN_PROTOKOLL
 
+# The toolkit's warnings go to a file of their own: in the test's output they would bury what was
+# said and the failure.
+Warnungen="$Arbeit/programm-warnungen.txt"
 verlauf_sichern() {
     [ "$Endstatus" = 0 ] || { echo "Gesagt:"; tail -n 60 "$Arbeit/verlauf.txt"; } >&2 2>/dev/null
+    [ "$Endstatus" = 0 ] || { echo "Warnungen des Programms (die häufigsten):"; sort "$Warnungen" | uniq -c | sort -rn | head -n 5; } >&2 2>/dev/null
     [ -z "${RUNDORA_ORCA_VERLAUF:-}" ] || cp "$Arbeit/verlauf.txt" "$RUNDORA_ORCA_VERLAUF"
 }
 beim_ende verlauf_sichern
@@ -211,7 +215,7 @@ Datei="$Arbeit/Ostpokal.rdx"
 if [ -n "${RUNDORA_ORCA_TAG_AB:-}" ]; then
     # For writing the test: the day from a file saved after the preparation.
     cp "$RUNDORA_ORCA_TAG_AB" "$Datei"
-    "$Programm" "$Datei" &
+    "$Programm" "$Datei" 2>>"$Warnungen" &
     Pid=$!
     Haupt=$(fenster_abwarten 'Ostpokal.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
     ruhe_abwarten 10000
@@ -219,7 +223,7 @@ if [ -n "${RUNDORA_ORCA_TAG_AB:-}" ]; then
     pruefen ctrl+p 'Spielleitung: Ost-Pokal 2027' 'Halle Westhalle'
     hoechstens_einmal 'Spielleitung: Ost-Pokal 2027'
 else
-    "$Programm" &
+    "$Programm" 2>>"$Warnungen" &
     Pid=$!
     Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit) || fehler "kein Hauptfenster"
     ruhe_abwarten 10000
@@ -479,7 +483,7 @@ xdotool key --clearmodifiers alt+F4
 wait "$Pid" 2>/dev/null
 Pid=
 # Reopened, the file holds the day: the schedule window opens on the hall lists with the results.
-"$Programm" "$Datei" &
+"$Programm" "$Datei" 2>>"$Warnungen" &
 Pid=$!
 Haupt=$(fenster_abwarten 'Ostpokal.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster nach dem Wiederöffnen"
 ruhe_abwarten 10000

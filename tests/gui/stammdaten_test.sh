@@ -80,7 +80,7 @@ FokusMuster='^Mannschaft hinzufügen' fokus_ist 'Verein' || fehler "OK ohne Vere
 schliessen "$Team" 'Mannschaft hinzufügen' Escape
 tasten "$Teams" alt+v
 Nummer=1
-for Eintrag in 'Adler:1' 'Bären:1' 'Condore:1' 'Delfine:1' 'Eulen:2' 'Füchse:2' 'Geier:2' 'Haie:2'; do
+for Eintrag in 'Adler:1' 'Bären:1' 'Condore:1' 'Delfine:1' 'Eulen:2' 'Füchse:2' 'Geier & Söhne:2' 'Haie:2'; do
     Name=${Eintrag%:*}
     Gruppe=${Eintrag#*:}
     tasten "$Teams" alt+m
@@ -158,7 +158,7 @@ ist = {
                      for m in d["Mannschaften"]["Mannschaften"]],
     "Spiele": len(d["Spielplan"]["Spiele"]),
 }
-namen = ["Adler", "Bären", "Condore", "Delfine", "Eulen", "Füchse", "Geier", "Haie"]
+namen = ["Adler", "Bären", "Condore", "Delfine", "Eulen", "Füchse", "Geier & Söhne", "Haie"]
 soll = {
     "Turnier": ["Süd-Cup 2026", "Samstag, 14. März 2026", "TV Köln", ""],
     "Hallen": [["Nordhalle", "hvHerren", "hfKein"], ["Südhalle", "hvHerren", "hfGemeinsam"]],

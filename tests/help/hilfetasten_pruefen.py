@@ -61,16 +61,16 @@ ERWAEHNT = {
 # The sources of the window a page describes and of the window it is opened from, whose key
 # handlers bind the Ctrl and function keys the page may name (beside the ones every window has:
 # DIALOG). The main window's menu shortcuts are its own; every window is reached from it.
-HAUPT = "app/Hauptfenster.cpp"
-STAMMDATEN = "app/StammdatenFenster.cpp"
-SPIELLEITUNG = ["ui/schedule/SpielplanForm.cpp", "ui/schedule/AuswertungsSeiten.cpp"]
+HAUPT = "app/HauptfensterForm.cpp"
+STAMMDATEN = "app/StammdatenForm.cpp"
+SPIELLEITUNG = ["ui/schedule/SpielleitungForm.cpp", "ui/schedule/AuswertungsregisterForm.cpp"]
 QUELLEN = {
     "FensterErgebnisEingeben": ["results/SpielErgebnisForm.cpp"] + SPIELLEITUNG,
     "FensterTorschuetzenEingeben": ["results/TorschuetzenForm.cpp", "results/SpielErgebnisForm.cpp"],
     "FensterTabellenentscheidung": ["evaluation/TabellenentscheidungForm.cpp"] + SPIELLEITUNG,
-    "FensterSchrifteinstellungen": ["accessibility/BackFontDlg.cpp"],
-    "FensterSicherungWiederherstellen": ["app/SicherungsFenster.cpp"],
-    "FensterSicherungseinstellungen": ["app/SicherungsFenster.cpp"],
+    "FensterSchrifteinstellungen": ["accessibility/BackFontDlgForm.cpp"],
+    "FensterSicherungWiederherstellen": ["app/SicherungsDialogeForm.cpp"],
+    "FensterSicherungseinstellungen": ["app/SicherungsDialogeForm.cpp"],
     "FensterHauptfenster": [],
 }
 for _seite in ("FensterHallen", "FensterHalleBearbeiten", "FensterMannschaften", "FensterMannschaftBearbeiten",
@@ -84,11 +84,11 @@ for _seite in QUELLEN:
 DIALOG = ["ui/DialogBasis.cpp", "ui/Berichtsliste.cpp", "ui/Ziffernfeld.cpp", "texts/HilfeSteuerung.cpp"]
 # The sources of the other windows a paragraph may name (as in ERWAEHNT).
 ERWAEHNT_QUELLEN = {
-    r"hauptfenster|main window": ["app/Hauptfenster.cpp"],
-    r"fenster mannschaften|teams window|fenster hallen|halls window": ["app/StammdatenFenster.cpp"],
+    r"hauptfenster|main window": ["app/HauptfensterForm.cpp"],
+    r"fenster mannschaften|teams window|fenster hallen|halls window": ["app/StammdatenForm.cpp"],
     r"ergebniseingabe|result entry": ["results/SpielErgebnisForm.cpp"],
     r"register|(?:schedule|settings|standings|scorers) tab|spielleitung|tournament management|hallenliste|hall list": [
-        "ui/schedule/SpielplanForm.cpp", "ui/schedule/AuswertungsSeiten.cpp"],
+        "ui/schedule/SpielleitungForm.cpp", "ui/schedule/AuswertungsregisterForm.cpp"],
 }
 
 # The captions of the buttons that end a dialog.
@@ -194,8 +194,10 @@ def tasten_je_datei(quellen):
                 for taste in kurztasten_pruefen.tasten(zeile):
                     gefunden.add(modifikatoren + taste)
         ergebnis[str(datei.relative_to(pathlib.Path(quellen, "gui")))] = gefunden
-    ergebnis["app/Hauptfenster.cpp"] |= kurztasten_pruefen.menue_kurztasten(
-        pathlib.Path(quellen, "gui", "app", "Hauptfenster.cpp").read_text(encoding="utf-8"))
+    for ansicht, tabellen in kurztasten_pruefen.BEFEHLSTABELLEN.items():
+        for tabelle in tabellen:
+            ergebnis[ansicht] |= kurztasten_pruefen.menue_kurztasten(
+                pathlib.Path(quellen, tabelle).read_text(encoding="utf-8"))
     for name in ergebnis:
         ergebnis[name] |= {t.replace("Umschalt+Strg+", "Strg+Umschalt+") for t in ergebnis[name]}
     return ergebnis

@@ -28,11 +28,25 @@ KEINE_BEFEHLE = {"Strg+Umschalt+F12", "Umschalt+F1"}
 OHNE_MODIFIKATOR = {"Kontextmenütaste"}
 
 
+# The engine's command tables, by the view that shows them (relative to src/gui): their keys are
+# written Strg("H"), Einzeltaste("F9") or TKurztaste{Strg, Alt, Umschalt, "F4"}.
+BEFEHLSTABELLEN = {
+    "app/HauptfensterForm.cpp": ["core/app/Hauptfenster.cpp"],
+    "ui/schedule/SpielleitungForm.cpp": ["core/ui/schedule/Spielleitung.cpp", "core/ui/Kurztasten.cpp"],
+    "ui/schedule/AuswertungsregisterForm.cpp": ["core/ui/schedule/Spielleitung.cpp"],
+    "app/StammdatenForm.cpp": ["core/ui/Kurztasten.cpp"],
+}
+TABELLENNAMEN = {"Del": "Entf", "Enter": "Eingabetaste"}
+
+
 def menue_kurztasten(quelltext):
+    """The shortcuts of a command table of the engine."""
     gefunden = set()
-    for taste in re.findall(r'Kt\w+ = Strg\("(\w+)"\)', quelltext):
+    for taste in re.findall(r'\bStrg\("(\w+)"\)', quelltext):
         gefunden.add("Strg+" + taste)
-    for strg, alt, umschalt, taste in re.findall(r'Kt\w+\{(true|false), (true|false), (true|false), "(\w+)"\}',
+    for taste in re.findall(r'\bEinzeltaste\("(\w+)"\)', quelltext):
+        gefunden.add(TABELLENNAMEN.get(taste, taste))
+    for strg, alt, umschalt, taste in re.findall(r'TKurztaste\{(true|false), (true|false), (true|false), "(\w+)"\}',
                                                  quelltext):
         gefunden.add(("Strg+" if strg == "true" else "") + ("Alt+" if alt == "true" else "") +
                      ("Umschalt+" if umschalt == "true" else "") + taste)
@@ -104,8 +118,10 @@ def main():
     ordner, seite = sys.argv[1], pathlib.Path(sys.argv[2]).read_text(encoding="utf-8")
     if sys.argv[3:] == ["en"]:
         seite = auf_deutsch(seite)
-    hauptfenster = pathlib.Path(ordner, "gui", "app", "Hauptfenster.cpp").read_text(encoding="utf-8")
-    programm = menue_kurztasten(hauptfenster) | fenster_tasten(ordner)
+    programm = fenster_tasten(ordner)
+    for tabellen in BEFEHLSTABELLEN.values():
+        for tabelle in tabellen:
+            programm |= menue_kurztasten(pathlib.Path(ordner, tabelle).read_text(encoding="utf-8"))
     text = seitentasten(seite)
     probleme = []
     for taste in sorted(programm):

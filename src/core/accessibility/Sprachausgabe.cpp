@@ -21,17 +21,6 @@ TProgrammweit& Programmweit() {
 
 } // namespace
 
-std::string SprechText(const std::string& AText) {
-    std::string OhneKaufmannsUnd;
-    OhneKaufmannsUnd.reserve(AText.size());
-    for (const char Zeichen : AText) {
-        if (Zeichen != '&') {
-            OhneKaufmannsUnd += Zeichen;
-        }
-    }
-    return Trimmen(OhneKaufmannsUnd);
-}
-
 TTolkSRD& ProgrammSprachausgabe() {
     TProgrammweit& P = Programmweit();
     if (!P.Tolk) {
@@ -41,7 +30,7 @@ TTolkSRD& ProgrammSprachausgabe() {
 }
 
 void SpeakText(const std::string& AText, bool AUnterbrechenS) {
-    const std::string Text = SprechText(AText);
+    const std::string Text = Trimmen(AText);
     if (Text.empty()) {
         return;
     }

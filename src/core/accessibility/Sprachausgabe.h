@@ -21,16 +21,14 @@
 
 namespace rundora {
 
-// Removes every "&" (captions carry their access keys), trims, and sends what is left to the
-// program-wide driver set, which is created and loaded on the first text.
+// Sends the trimmed text, as written, to the program-wide driver set, which is created and loaded
+// on the first text. A spoken text is read as it stands ("Müller & Söhne" keeps its "&"): a caption
+// is passed without its access-key mark (OhneZugriffstaste) by whoever speaks it.
 void SpeakText(const std::string& AText, bool AUnterbrechenS = false);
 
 // The label of a control that got the focus, as SpeakText; not sent to a reader that reads the
 // focus itself.
 void FokusAnsagen(const std::string& AText);
-
-// The text as SpeakText sends it: without "&", trimmed.
-std::string SprechText(const std::string& AText);
 
 // Installs the factory of the program's drivers. A driver set already loaded is unloaded and the
 // next text loads the new drivers. Without a factory nothing is ever spoken.

@@ -3,12 +3,15 @@
 #include "app/Einstellungsdatei.h"
 #include "app/Versionstitel.h"
 #include "texts/Format.h"
+#include "texts/Pfadtext.h"
+#include "texts/Rueckfragen.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <fstream>
 #include <vector>
 
 namespace rundora {
@@ -121,6 +124,24 @@ std::string UebergabeText(std::string_view AFenstertitel, std::string_view AProg
           Format("%d %s", {int64_t{ASchriftgroesse}, std::string(ASchriftname)})})
         Text += Zeile + "\r\n";
     return Text;
+}
+
+bool UebergabeDateiSchreiben(const std::filesystem::path& AOrdner, const std::string& AInhalt,
+                             TRueckfragen& ARueckfragen) {
+    const std::filesystem::path Datei = AOrdner / UebergabeDateiname;
+    std::error_code Fehler;
+    if (std::filesystem::exists(Datei, Fehler))
+        std::filesystem::permissions(Datei,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, Fehler);
+    std::ofstream Aus(Datei, std::ios::binary | std::ios::trunc);
+    Aus << AInhalt;
+    Aus.close();
+    if (!Aus) {
+        ARueckfragen.Fehler(UpdaterFehlerText(PfadNachUtf8(Datei)));
+        return false;
+    }
+    return true;
 }
 
 } // namespace rundora

@@ -5,11 +5,14 @@
 // hand-over file of the external updater. The fetch and the thread live in the platform code.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace rundora {
+
+class TRueckfragen;
 
 // A version number of four parts: major, minor, patch and build.
 class TVersion {
@@ -76,5 +79,12 @@ inline constexpr const char* AktualisatorDateiname = "Aktualisator.exe";
 // product name, and the user's font as size and name.
 std::string UebergabeText(std::string_view AFenstertitel, std::string_view AProgrammpfad,
                           int32_t ASchriftgroesse, std::string_view ASchriftname);
+
+// Writes the hand-over file UebergabeDateiname into AOrdner (the temporary folder); AInhalt is the
+// text already in the code page the updater reads. A read-only file left from an earlier run is
+// replaced. When it cannot be written the user is told which file failed, and the result is false:
+// the updater must not start on a stale or missing file.
+bool UebergabeDateiSchreiben(const std::filesystem::path& AOrdner, const std::string& AInhalt,
+                             TRueckfragen& ARueckfragen);
 
 } // namespace rundora

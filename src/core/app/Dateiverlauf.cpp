@@ -3,6 +3,7 @@
 #include "app/Einstellungsdatei.h"
 #include "data/DateiZugriff.h"
 #include "texts/Textwerkzeuge.h"
+#include "ui/Zugriffstasten.h"
 
 #include <algorithm>
 
@@ -86,15 +87,8 @@ std::string THistoryMenuList::MenuCaption(int AIndex) const {
         if (!Name.empty())
             Anzeige = Name;
     }
-    if (FEscapeAmpersandS) {
-        std::string Doppelt;
-        for (const char c : Anzeige) {
-            Doppelt += c;
-            if (c == '&')
-                Doppelt += '&';
-        }
-        Anzeige = Doppelt;
-    }
+    if (FEscapeAmpersandS)
+        Anzeige = AmpersandVerdoppeln(Anzeige);
     return "&" + std::to_string(AIndex + 1) + " " + Anzeige;
 }
 

@@ -1,6 +1,6 @@
 #include "app/Dateiverwaltung.h"
 
-#include "app/Hauptansicht.h"
+#include "app/Hauptfenster.h"
 #include "app/Plattform.h"
 #include "app/Programmeinstellungen.h"
 #include "data/DateiZugriff.h"

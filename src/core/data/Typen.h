@@ -129,11 +129,16 @@ struct TTabellenEntscheidungRec {
 };
 using TTabellenEntscheidungListe = std::vector<TTabellenEntscheidungRec>;
 
+// A match lasts 1 to 30 minutes, 20 in a new tournament.
+inline constexpr int MinSpielMinuten = 1;
+inline constexpr int MaxSpielMinuten = 30;
+inline constexpr int StandardSpielMinuten = 20;
+
 struct TEinstellungen {
     TSpieltyp Spieltyp = TSpieltyp::stEinfach;
     TDateTime Zeit = 8.0 / 24.0;
     TDateTime Ende = 18.0 / 24.0;
-    int32_t Minuten = 20;
+    int32_t Minuten = StandardSpielMinuten;
     TFinaltyp Finaltyp = TFinaltyp::ftHalbfinale;
     int32_t HinRueckAnzahl = 1;
     bool GruppenS = true;

@@ -11,7 +11,7 @@
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
-#include "ui/Steuerelementgroessen.h"
+#include "ui/Zugriffstasten.h"
 
 #include <algorithm>
 
@@ -20,8 +20,6 @@ namespace rundora {
 namespace {
 
 using enum TSpielStatus;
-
-constexpr int32_t MaxTore = 999;
 
 std::string E(std::string_view AKey, std::string_view ADefault) {
     return Translate("ResultEdit", AKey, ADefault);
@@ -33,18 +31,6 @@ std::string T(std::string_view AKey, std::string_view ADefault) {
 
 std::size_t Feld(TTorfeld AFeld) {
     return static_cast<std::size_t>(AFeld);
-}
-
-// A name in a caption: a single "&" would turn the next letter into an access key.
-std::string AmpersandVerdoppeln(const std::string& AText) {
-    std::string Ergebnis;
-    for (const char c : AText) {
-        Ergebnis += c;
-        if (c == '&') {
-            Ergebnis += '&';
-        }
-    }
-    return Ergebnis;
 }
 
 std::optional<int32_t> TorzahlLesen(const std::string& AText) {

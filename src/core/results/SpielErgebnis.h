@@ -30,6 +30,8 @@ namespace rundora {
 // The six goal fields in tab order.
 enum class TTorfeld : int { Tore1, Tore2, Verlaengerung1, Verlaengerung2, Freiwurf1, Freiwurf2 };
 inline constexpr std::size_t TorfeldAnzahl = 6;
+// A goal field takes a whole number from 0 to MaxTore.
+inline constexpr int32_t MaxTore = 999;
 
 // The captions of the dialog, from the language table. Before a match is loaded the goal fields
 // are named by their side; the hint of every goal field repeats its caption.

@@ -180,7 +180,7 @@ std::optional<int32_t> MinutenLesen(const std::string& AText) {
     const auto Ende = AText.find_last_not_of(" \t\r\n") + 1;
     int32_t Wert = 0;
     const auto [Stelle, Fehler] = std::from_chars(AText.data() + Anfang, AText.data() + Ende, Wert);
-    if (Fehler != std::errc() || Stelle != AText.data() + Ende || Wert < 1 || Wert > 99) {
+    if (Fehler != std::errc() || Stelle != AText.data() + Ende || Wert < 1 || Wert > MaxVerschiebeMinuten) {
         return std::nullopt;
     }
     return Wert;

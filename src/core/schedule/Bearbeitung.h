@@ -55,7 +55,9 @@ void ErgebnisSeitenTauschen(TSpielRec& ASpiel);
 // Exchanges the teams together with their results and renewal flags.
 void SeitenTauschen(TSpielRec& ASpiel);
 
-// The minutes dialog: a whole number from 1 to 99 (blanks around it ignored), else nothing.
+// The minutes dialog: a whole number from 1 to MaxVerschiebeMinuten (blanks around it ignored),
+// else nothing.
+inline constexpr int32_t MaxVerschiebeMinuten = 99;
 std::optional<int32_t> MinutenLesen(const std::string& AText);
 std::string MinutenUngueltigText();
 std::string MinutenTitelText();

@@ -1,23 +1,10 @@
 #include "ui/Steuerelementgroessen.h"
 
+#include "ui/Zugriffstasten.h"
+
 #include <algorithm>
 
 namespace rundora {
-
-std::string OhneZugriffstaste(std::string_view ACaption) {
-    std::string Ergebnis;
-    for (std::size_t I = 0; I < ACaption.size(); ++I) {
-        if (ACaption[I] == '&') {
-            if (I + 1 < ACaption.size() && ACaption[I + 1] == '&') {
-                Ergebnis += '&';
-                ++I;
-            }
-            continue;
-        }
-        Ergebnis += ACaption[I];
-    }
-    return Ergebnis;
-}
 
 int GepolsterteBreite(const TTextbreite& ABreite, std::string_view AText) {
     return ABreite(std::string(AText) + " ");

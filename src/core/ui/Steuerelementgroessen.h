@@ -19,9 +19,6 @@ using TTextbreite = std::function<int(std::string_view)>;
 
 enum class TSteuerelementArt { Eingabe, Schalter, Statusleiste, Optionsgruppe, Ankreuzfeld, Sonstiges };
 
-// A caption as it is shown: a single "&" (the access key mark) removed, "&&" as one "&".
-std::string OhneZugriffstaste(std::string_view ACaption);
-
 // The text width of AText followed by one blank.
 int GepolsterteBreite(const TTextbreite& ABreite, std::string_view AText);
 

@@ -2,7 +2,7 @@
 
 // The time entry "hh:nn " as a plain state machine: the text, the selection and the remembered
 // part, changed by keys and typed characters exactly as the edit field shows them. The control
-// (gui/ui/KwTimePicker) only copies text and selection into the widget and forwards keys.
+// (gui/ui/TimePicker) only copies text and selection into the widget and forwards keys.
 //
 // The text is always 6 characters: hours at 0-1, ":" at 2, minutes at 3-4, a blank at 5. While
 // the user types, a position not yet filled shows "_". One part is always "marked": 1 hours,

@@ -7,6 +7,30 @@
 
 namespace rundora {
 
+std::string OhneZugriffstaste(std::string_view ACaption) {
+    std::string Ergebnis;
+    for (std::size_t I = 0; I < ACaption.size(); ++I) {
+        if (ACaption[I] != '&') {
+            Ergebnis += ACaption[I];
+        } else if (I + 1 < ACaption.size() && ACaption[I + 1] == '&') {
+            Ergebnis += '&';
+            ++I;
+        }
+    }
+    return Ergebnis;
+}
+
+std::string AmpersandVerdoppeln(std::string_view AText) {
+    std::string Ergebnis;
+    for (const char Zeichen : AText) {
+        Ergebnis += Zeichen;
+        if (Zeichen == '&') {
+            Ergebnis += '&';
+        }
+    }
+    return Ergebnis;
+}
+
 std::optional<std::string> Zugriffstaste(std::string_view ACaption) {
     std::size_t Pos = 0;
     while (Pos < ACaption.size()) {

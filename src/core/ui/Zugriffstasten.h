@@ -1,7 +1,10 @@
 #pragma once
 
-// Access keys of captions ("&Ja" -> "j"), which button a typed character presses while the
-// focus is in a read-only text, and which keys a window hands out twice.
+// The one place for the "&" of captions: a single "&" marks the next character as the access key
+// ("&Ja" -> Alt+J), "&&" shows one "&". Here are the caption without its mark, a data text made safe
+// for a caption, the access key itself, which button a typed character presses while the focus is
+// in a read-only text, and which keys a window hands out twice. Texts that are spoken or shown as
+// data (team names, announcements) never pass through these rules: "Müller & Söhne" stays whole.
 
 #include <optional>
 #include <string>
@@ -9,6 +12,13 @@
 #include <vector>
 
 namespace rundora {
+
+// A caption as it is shown and read: a single "&" (the access key mark) removed, "&&" as one "&".
+std::string OhneZugriffstaste(std::string_view ACaption);
+
+// A data text (a team or file name) for a caption, shown as typed: every "&" doubled, so that none
+// marks an access key.
+std::string AmpersandVerdoppeln(std::string_view AText);
 
 // The character after a single "&", lower-cased (UTF-8); "&&" is a literal "&" and skipped.
 // Empty when the caption has no access key.

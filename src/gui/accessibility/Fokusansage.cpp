@@ -5,6 +5,7 @@
 #include "gui/app/WxText.h"
 #include "gui/ui/Berichtsliste.h"
 #include "texts/Textwerkzeuge.h"
+#include "ui/Zugriffstasten.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -52,7 +53,7 @@ std::string VorigeBeschriftung(const wxWindow* AControl) {
         Vorher = Kind;
     }
     if (const auto* Beschriftung = dynamic_cast<const wxStaticText*>(Vorher); Beschriftung != nullptr) {
-        return Utf8(Beschriftung->GetLabel());
+        return OhneZugriffstaste(Utf8(Beschriftung->GetLabel()));
     }
     return std::string();
 }
@@ -121,7 +122,7 @@ std::string ControlSpeechText(const wxWindow* AControl) {
         Text = ZugaenglicherName(AControl);
     }
     if (Text.empty() && Art == TAnsageArt::Optionsgruppe) {
-        Text = Utf8(AControl->GetLabel());
+        Text = OhneZugriffstaste(Utf8(AControl->GetLabel()));
     }
     if (Text.empty()) {
         Text = VorigeBeschriftung(AControl);

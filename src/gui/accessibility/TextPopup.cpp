@@ -1,7 +1,8 @@
 #include "gui/accessibility/TextPopup.h"
 
+#include "accessibility/TextPopupMenue.h"
 #include "gui/app/WxText.h"
-#include "texts/Sprache.h"
+#include "gui/ui/Fensterhilfen.h"
 
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
@@ -23,14 +24,8 @@ std::map<const wxWindow*, TMenueStand>& Staende() {
     return Liste;
 }
 
-enum TTextPopupAktion : int {
-    tpaUndo = 1,
-    tpaCut = 2,
-    tpaCopy = 3,
-    tpaPaste = 4,
-    tpaDelete = 5,
-    tpaSelectAll = 6,
-};
+// The menu ids of the actions.
+constexpr int AktionIdBasis = 1;
 
 bool ZwischenablageHatText() {
     wxClipboardLocker Sperre;
@@ -63,30 +58,30 @@ bool HatAuswahl(wxTextEntry* AEintrag) {
     return Von != Bis;
 }
 
-void Ausfuehren(const TZiel& AZiel, int AAktion) {
+void Ausfuehren(const TZiel& AZiel, TTextPopupAktion AAktion) {
     wxTextEntry* E = AZiel.Eintrag;
     switch (AAktion) {
-    case tpaUndo:
+    case TTextPopupAktion::Rueckgaengig:
         if (!AZiel.NurLesenS && E->CanUndo()) {
             E->Undo();
         }
         break;
-    case tpaCut:
+    case TTextPopupAktion::Ausschneiden:
         if (!AZiel.NurLesenS && HatAuswahl(E)) {
             E->Cut();
         }
         break;
-    case tpaCopy:
+    case TTextPopupAktion::Kopieren:
         if (HatAuswahl(E)) {
             E->Copy();
         }
         break;
-    case tpaPaste:
+    case TTextPopupAktion::Einfuegen:
         if (!AZiel.NurLesenS) {
             E->Paste();
         }
         break;
-    case tpaDelete:
+    case TTextPopupAktion::Loeschen:
         if (!AZiel.NurLesenS && HatAuswahl(E)) {
             long Von = 0;
             long Bis = 0;
@@ -94,52 +89,28 @@ void Ausfuehren(const TZiel& AZiel, int AAktion) {
             E->Remove(Von, Bis);
         }
         break;
-    case tpaSelectAll:
+    case TTextPopupAktion::AllesMarkieren:
         E->SelectAll();
         break;
-    default:
-        break;
     }
-}
-
-wxString Eintrag(const char* AKey, const char* AStandard, const char* AKuerzel) {
-    wxString Text = Wx(Translate("TextPopup", AKey, AStandard));
-    if (AKuerzel[0] != '\0') {
-        Text += '\t';
-        Text += AKuerzel;
-    }
-    return Text;
 }
 
 // Builds the menu of the given art with its items enabled for the target, shows it and runs the
 // chosen action.
 void MenueZeigen(const TZiel& AZiel, bool ANurLesenMenueS, const wxPoint& APosition) {
-    const bool AuswahlS = HatAuswahl(AZiel.Eintrag);
+    const TTextfeldStand Stand{AZiel.NurLesenS, HatAuswahl(AZiel.Eintrag), AZiel.Eintrag->IsEmpty(),
+                               AZiel.Eintrag->CanUndo(), !ANurLesenMenueS && ZwischenablageHatText()};
     wxMenu Menue;
-    if (ANurLesenMenueS) {
-        Menue.Append(tpaSelectAll, Eintrag("SelectAll", "Alles &markieren", "Ctrl+A"));
-        Menue.Append(tpaCopy, Eintrag("Copy", "&Kopieren", "Ctrl+C"));
-    } else {
-        Menue.Append(tpaUndo, Eintrag("Undo", "&Rückgängig", "Ctrl+Z"));
-        Menue.AppendSeparator();
-        Menue.Append(tpaCut, Eintrag("Cut", "&Ausschneiden", "Ctrl+X"));
-        Menue.Append(tpaCopy, Eintrag("Copy", "&Kopieren", "Ctrl+C"));
-        Menue.Append(tpaPaste, Eintrag("Paste", "&Einfügen", "Ctrl+V"));
-        Menue.Append(tpaDelete, Eintrag("Delete", "&Löschen", ""));
-        Menue.AppendSeparator();
-        Menue.Append(tpaSelectAll, Eintrag("SelectAll", "Alles &markieren", "Ctrl+A"));
-        Menue.Enable(tpaUndo, !AZiel.NurLesenS && AZiel.Eintrag->CanUndo());
-        Menue.Enable(tpaCut, !AZiel.NurLesenS && AuswahlS);
-        Menue.Enable(tpaPaste, !AZiel.NurLesenS && ZwischenablageHatText());
-        Menue.Enable(tpaDelete, !AZiel.NurLesenS && AuswahlS);
+    for (const TTextPopupPunkt& Punkt : TextPopupMenue(ANurLesenMenueS)) {
+        if (Punkt.TrennerDavorS)
+            Menue.AppendSeparator();
+        const int Id = AktionIdBasis + static_cast<int>(Punkt.Aktion);
+        Menue.Append(Id, Wx(Punkt.Caption) + Beschleuniger(Punkt.Kurztaste));
+        Menue.Enable(Id, TextPopupAktivS(Punkt.Aktion, Stand));
     }
-    Menue.Enable(tpaCopy, AuswahlS);
-    Menue.Enable(tpaSelectAll, !AZiel.Eintrag->IsEmpty());
-
-    const int Auswahl = AZiel.Fenster->GetPopupMenuSelectionFromUser(Menue, APosition);
-    if (Auswahl != wxID_NONE) {
-        Ausfuehren(AZiel, Auswahl);
-    }
+    const int Auswahl = AZiel.Fenster->GetPopupMenuSelectionFromUser(Menue, APosition) - AktionIdBasis;
+    if (Auswahl >= 0 && Auswahl <= static_cast<int>(TTextPopupAktion::AllesMarkieren))
+        Ausfuehren(AZiel, static_cast<TTextPopupAktion>(Auswahl));
 }
 
 void Anhaengen(wxWindow* AFenster, TMenueStand AStand) {

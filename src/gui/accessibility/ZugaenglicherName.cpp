@@ -2,7 +2,7 @@
 
 #include "gui/app/WxText.h"
 #include "gui/ui/GtkSignal.h"
-#include "ui/Steuerelementgroessen.h"
+#include "ui/Zugriffstasten.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>

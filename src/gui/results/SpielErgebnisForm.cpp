@@ -158,14 +158,14 @@ private:
         const std::string& Text = FTexte.Torfeld(AFeld);
         FTorLabels[i] = Beschriftung(AFelder, Text);
         auto* Feld = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize);
-        Feld->SetMaxLength(3);
+        Feld->SetMaxLength(std::to_string(MaxTore).size());
         NurZiffern(Feld);
-        Feld->SetMinSize(wxSize(TextBreite(Feld, "999MM") + FromDIP(10), -1));
+        Feld->SetMinSize(wxSize(TextBreite(Feld, std::to_string(MaxTore) + "MM") + FromDIP(10), -1));
         ZugaenglichenNamenSetzen(Feld, Text);
         Feld->SetToolTip(Wx(Text));
         FTorLabels[i]->Bind(wxEVT_LEFT_UP, [Feld](wxMouseEvent&) { Feld->SetFocus(); });
         auto* Pfeile = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-        Pfeile->SetRange(0, 999);
+        Pfeile->SetRange(0, MaxTore);
         NurMitMaus(Pfeile);
         ZugaenglichenNamenSetzen(Pfeile, Text);
         Pfeile->Bind(wxEVT_SPIN, [Feld](wxSpinEvent& AEvent) {

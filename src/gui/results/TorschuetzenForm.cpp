@@ -10,6 +10,7 @@
 #include "gui/ui/Steuerelementmasse.h"
 #include "gui/ui/Ziffernfeld.h"
 #include "results/TorschuetzenEingabe.h"
+#include "ui/Zugriffstasten.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -49,16 +50,17 @@ public:
         Benennen(LabelTorart, FTorart, FTexte.Torart);
         auto* LabelAnzahl = Label(FTexte.Anzahl);
         FAnzahl = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize);
-        FAnzahl->SetMaxLength(2);
+        FAnzahl->SetMaxLength(std::to_string(MaxSpielerTore).size());
         NurZiffern(FAnzahl);
-        FAnzahl->SetMinSize(wxSize(TextBreite(FAnzahl, "99MM") + FromDIP(10), -1));
+        FAnzahl->SetMinSize(
+            wxSize(TextBreite(FAnzahl, std::to_string(MaxSpielerTore) + "MM") + FromDIP(10), -1));
         Benennen(LabelAnzahl, FAnzahl, FTexte.Anzahl);
         auto* Pfeile = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-        Pfeile->SetRange(0, 99);
+        Pfeile->SetRange(0, MaxSpielerTore);
         NurMitMaus(Pfeile);
         ZugaenglichenNamenSetzen(Pfeile, FTexte.Anzahl);
         auto* LabelSpieler = Label(FTexte.Spieler);
-        FSpieler = new TBerichtsliste(this, Ohne(FTexte.Spieler));
+        FSpieler = new TBerichtsliste(this, OhneZugriffstaste(FTexte.Spieler));
         for (std::size_t i = 0; i < FTexte.Spalten.size(); ++i)
             FSpieler->SpalteHinzufuegen(FTexte.Spalten[i], FromDIP(i == 0 ? 220 : 60),
                                         i == 0 ? TSpaltenAusrichtung::Links : TSpaltenAusrichtung::Mitte,
@@ -158,10 +160,6 @@ protected:
     }
 
 private:
-    static std::string Ohne(const std::string& AText) {
-        return Utf8(wxStripMenuCodes(Wx(AText), wxStrip_Mnemonics));
-    }
-
     wxStaticText* Label(const std::string& AText) { return new wxStaticText(this, wxID_ANY, Wx(AText)); }
 
     void Benennen(wxStaticText* ALabel, wxWindow* AFeld, const std::string& AText) {

@@ -5,8 +5,8 @@
 #include "gui/app/WxText.h"
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/DialogBasis.h"
-#include "gui/ui/KwTimePicker.h"
 #include "gui/ui/Steuerelementmasse.h"
+#include "gui/ui/TimePicker.h"
 #include "gui/ui/Ziffernfeld.h"
 #include "schedule/Bearbeitung.h"
 #include "texts/Rueckfragen.h"
@@ -282,18 +282,19 @@ public:
         auto* Label = new wxStaticText(this, wxID_ANY, Wx(MinutenLabelText()));
         FFeld = new wxTextCtrl(this, wxID_ANY, wxString::Format("%d", AVorschlag), wxDefaultPosition,
                                wxDefaultSize);
-        FFeld->SetMaxLength(2);
+        FFeld->SetMaxLength(std::to_string(MaxVerschiebeMinuten).size());
         NurZiffern(FFeld);
         ZugaenglichenNamenSetzen(FFeld, MinutenLabelText());
         auto* Pfeile = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-        Pfeile->SetRange(1, 99);
-        Pfeile->SetValue(std::clamp(AVorschlag, 1, 99));
+        Pfeile->SetRange(1, MaxVerschiebeMinuten);
+        Pfeile->SetValue(std::clamp(AVorschlag, 1, MaxVerschiebeMinuten));
         NurMitMaus(Pfeile);
         ZugaenglichenNamenSetzen(Pfeile, MinutenLabelText());
         Pfeile->Bind(wxEVT_SPIN, [this](wxSpinEvent& AEvent) {
             FFeld->ChangeValue(wxString::Format("%d", AEvent.GetPosition()));
         });
-        FFeld->SetMinSize(wxSize(TextBreite(FFeld, "99MM") + FromDIP(10), -1));
+        FFeld->SetMinSize(
+            wxSize(TextBreite(FFeld, std::to_string(MaxVerschiebeMinuten) + "MM") + FromDIP(10), -1));
         auto* Ok = new wxButton(this, wxID_OK, Wx(MinutenOkText()));
         auto* Abbrechen = new wxButton(this, wxID_CANCEL, Wx(MinutenAbbrechenText()));
         Ok->SetDefault();

@@ -1,12 +1,12 @@
 #include "gui/ui/WxRueckfragen.h"
 
 #include "accessibility/Sprachausgabe.h"
+#include "app/Versionstitel.h"
 #include "documents/Ordneranzeige.h"
-#include "gui/app/Versionstitel.h"
 #include "gui/app/WxText.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/ModaleFenster.h"
-#include "gui/ui/TextMemoDlg.h"
+#include "gui/ui/TextMemoForm.h"
 #include "texts/Pfadtext.h"
 #include "ui/Dateifilter.h"
 

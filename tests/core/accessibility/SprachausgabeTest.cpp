@@ -106,16 +106,16 @@ TEST(TolkSRD, UnloadDropsTheDriversAndFactoryExceptionsMeanNoReader) {
     EXPECT_EQ(Kaputt.DetectScreenReader(), "");
 }
 
-TEST(SpeakText, StripsAccessKeysAndBlanks) {
+TEST(SpeakText, SpeaksTheTextAsWrittenWithoutOuterBlanks) {
     const struct {
         std::string Eingabe;
         std::vector<TAnsage> Erwartet;
     } Faelle[] = {
-        {"&Speichern", {{"Speichern", false}}},
         {"  Ergebnis gespeichert.  ", {{"Ergebnis gespeichert.", false}}},
         {"   ", {}},
-        {"&", {}},
-        {"Müller && Söhne", {{"Müller  Söhne", false}}},
+        {"Mannschaft \"Müller & Söhne\" hinzugefügt.",
+         {{"Mannschaft \"Müller & Söhne\" hinzugefügt.", false}}},
+        {"R&B Köln 3:2", {{"R&B Köln 3:2", false}}},
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Eingabe);

@@ -1,8 +1,13 @@
 #include "app/Aktualisierung.h"
 
+#include "../texts/SkriptRueckfragen.h"
+#include "TempOrdner.h"
 #include "app/Versionstitel.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 #include <string>
 #include <vector>
@@ -111,6 +116,23 @@ TEST(UpdateAngebotTest, HandOverFileHasFiveLinesEndedByCrLf) {
     EXPECT_EQ(UebergabeText("Cup.rdx - " + Versionstitel(), "/opt/rundora/rundora", 12, "Arial"),
               Versionstitel() + "\r\nCup.rdx - " + Versionstitel() +
                   "\r\n/opt/rundora/rundora\r\nRundora\r\n12 Arial\r\n");
+}
+
+TEST(UpdateAngebotTest, HandOverFileReplacesAReadOnlyLeftoverAndReportsAFailure) {
+    TTempOrdner Ordner("rundora_uebergabe");
+    const auto Datei = Ordner.Schreiben(UebergabeDateiname, "alt\r\n");
+    std::filesystem::permissions(Datei, std::filesystem::perms::owner_read,
+                                 std::filesystem::perm_options::replace);
+    TSkriptRueckfragen R;
+    EXPECT_TRUE(UebergabeDateiSchreiben(Ordner.Pfad(), "neu\r\n", R));
+    std::ifstream Ein(Datei, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(Ein), {}), "neu\r\n");
+    EXPECT_TRUE(R.Protokoll().empty());
+
+    // A folder that is not there: the user learns which file failed, and nothing starts.
+    EXPECT_FALSE(UebergabeDateiSchreiben(Ordner / "fehlt", "neu\r\n", R));
+    EXPECT_EQ(R.Texte(TRueckfrageArt::Fehler), std::vector<std::string>{UpdaterFehlerText(
+                                                   PfadNachUtf8(Ordner / "fehlt" / UebergabeDateiname))});
 }
 
 } // namespace

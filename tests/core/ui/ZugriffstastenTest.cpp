@@ -25,6 +25,30 @@ TEST(Zugriffstasten, KeyOfACaption) {
     }
 }
 
+TEST(Zugriffstasten, CaptionAsShownAndDataTextAsCaption) {
+    const struct {
+        const char* Caption;
+        const char* Angezeigt;
+    } Faelle[] = {
+        {"&Speichern", "Speichern"},
+        {"Tor&art:", "Torart:"},
+        {"Müller && Söhne", "Müller & Söhne"},
+        {"&&&Ja", "&Ja"},
+        {"Ende&", "Ende"},
+        {"", ""},
+    };
+    for (const auto& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Caption);
+        EXPECT_EQ(OhneZugriffstaste(Fall.Caption), Fall.Angezeigt);
+    }
+    // A name put into a caption comes back unchanged and marks no key.
+    for (const std::string Name : {"Müller & Söhne", "R&B", "&&", "Ohne"}) {
+        SCOPED_TRACE(Name);
+        EXPECT_EQ(OhneZugriffstaste(AmpersandVerdoppeln(Name)), Name);
+        EXPECT_EQ(Zugriffstaste(AmpersandVerdoppeln(Name)), std::nullopt);
+    }
+}
+
 TEST(Zugriffstasten, ExactlyOneButtonMustMatch) {
     const std::vector<std::string> Frage = {"&Ja", "&Nein", "&Abbrechen"};
     EXPECT_EQ(SchalterFuerZeichen(Frage, U'j'), 0);

@@ -13,9 +13,9 @@
 #include "gui/app/WxText.h"
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
-#include "gui/ui/KwTimePicker.h"
 #include "gui/ui/ListViewBreiten.h"
-#include "gui/ui/TextMemoDlg.h"
+#include "gui/ui/TextMemoForm.h"
+#include "gui/ui/TimePicker.h"
 #include "ui/Einstellungsspeicher.h"
 
 #include <wx/app.h>

@@ -1,6 +1,6 @@
 #include "ui/schedule/Spielleitung.h"
 
-#include "app/Hauptansicht.h"
+#include "app/Hauptfenster.h"
 #include "app/StammdatenSchutz.h"
 #include "data/Turniertage.h"
 #include "documents/HtmlGrundlagen.h"
@@ -195,6 +195,16 @@ TSpielleitungZustand::TSpielleitungZustand(TDaten& ATurnier, TRueckfragen& ARuec
     : FTurnier(ATurnier), FRueckfragen(ARueckfragen), FZufall(AZufall),
       FBearbeitung(ATurnier, SchmierErstellung(ATurnier)),
       FAuswertung(ATurnier, FBearbeitung.Arbeitskopie(), ARueckfragen), FTexte(SpielleitungTexte()) {}
+
+void TSpielleitungZustand::KurztastenSetzen() {
+    std::array<std::string, RegisterAnzahl> Register;
+    for (std::size_t i = 0; i < Register.size(); ++i)
+        Register[i] = KurztastenText(RegisterKurztaste(static_cast<TRegister>(i)));
+    std::array<std::string, HallenlistenAnzahl> Hallen;
+    for (std::size_t i = 0; i < Hallen.size(); ++i)
+        Hallen[i] = KurztastenText(HallenKurztaste(static_cast<int>(i)));
+    KurztastenSetzen(Register, Hallen);
+}
 
 void TSpielleitungZustand::KurztastenSetzen(const std::array<std::string, RegisterAnzahl>& ARegister,
                                             const std::array<std::string, HallenlistenAnzahl>& AHallen) {
@@ -707,6 +717,116 @@ void TSpielleitungZustand::ProtokollAusfuehren(TProtokollAktion AAktion, int ALi
 
 bool TSpielleitungZustand::ErgebnisMoeglichS(int AListe) const {
     return !FBearbeitung.ErgebnisEingabeSperre(AusgewaehltesSpiel(AListe));
+}
+
+std::vector<THallenMenuepunkt> HallenMenue(const TSpielleitungTexte& T) {
+    using B = THallenBefehl;
+    const TKurztaste Keine;
+    return {{B::Hinzufuegen, T.MenueHinzufuegen, Strg("H")},
+            {B::Bearbeiten, T.MenueBearbeiten, Strg("B")},
+            {B::Ergebnis, T.MenueErgebnis, Strg("E")},
+            {B::Torschuetzenproblem, T.MenueTorschuetzenproblem, Einzeltaste("F9"), false, false, true},
+            {B::Pause, T.MenuePause, Keine, true, true},
+            {B::Spaeter, T.MenueSpaeter, Keine},
+            {B::Frueher, T.MenueFrueher, Keine},
+            {B::Spielnummern, T.MenueSpielnummern, Keine, true, true},
+            {B::Platzhalter, T.MenuePlatzhalter, Keine},
+            {B::Loeschen, T.MenueLoeschen, ListenKurztaste(TListenBefehl::Entfernen)}};
+}
+
+std::optional<THallenBefehl> HallenBefehlFuerTaste(const TKurztaste& ATaste) {
+    if (ATaste.LeerS())
+        return std::nullopt;
+    for (const THallenMenuepunkt& Punkt : HallenMenue(TSpielleitungTexte{}))
+        if (Punkt.Kurztaste == ATaste)
+            return Punkt.Befehl;
+    return std::nullopt;
+}
+
+namespace {
+
+const std::vector<std::pair<TKurztaste, TFensterTaste>>& Fenstertasten() {
+    using B = TFensterBefehl;
+    static const std::vector<std::pair<TKurztaste, TFensterTaste>> Tabelle = {
+        {Strg("1"), {B::Register, 0}},
+        {Strg("2"), {B::Register, 1}},
+        {Strg("3"), {B::Register, 2}},
+        {Strg("4"), {B::Register, 3}},
+        {Strg("Tab"), {B::RegisterWeiter}},
+        {TKurztaste{true, false, true, "Tab"}, {B::RegisterZurueck}},
+        {Strg("F1"), {B::Halle, 0}},
+        {Strg("F2"), {B::Halle, 1}},
+        {Strg("F3"), {B::Halle, 2}},
+        {Strg("F4"), {B::Halle, 3}},
+        {Strg("S"), {B::Speichern}},
+        {Einzeltaste("F5"), {B::TagZurueck}},
+        {Einzeltaste("F8"), {B::TagWeiter}},
+        {Einzeltaste("Escape"), {B::Schliessen}},
+    };
+    return Tabelle;
+}
+
+TKurztaste FensterKurztaste(TFensterTaste ABefehl) {
+    for (const auto& [Taste, Befehl] : Fenstertasten())
+        if (Befehl == ABefehl)
+            return Taste;
+    return {};
+}
+
+} // namespace
+
+std::optional<TFensterTaste> FensterBefehlFuerTaste(const TKurztaste& ATaste) {
+    for (const auto& [Taste, Befehl] : Fenstertasten())
+        if (Taste == ATaste)
+            return Befehl;
+    return std::nullopt;
+}
+
+TKurztaste RegisterKurztaste(TRegister ARegister) {
+    return FensterKurztaste({TFensterBefehl::Register, static_cast<int>(ARegister)});
+}
+
+TKurztaste HallenKurztaste(int AListe) {
+    return FensterKurztaste({TFensterBefehl::Halle, AListe});
+}
+
+std::optional<TAuswertungsBefehl> AuswertungsBefehlFuerTaste(TRegister ARegister, bool AListeFokussiertS,
+                                                             const TKurztaste& ATaste) {
+    using B = TAuswertungsBefehl;
+    const bool RanglisteS = ARegister == TRegister::Rangliste;
+    if (RanglisteS && ATaste == Einzeltaste("F9"))
+        return B::Entscheiden;
+    if (!AListeFokussiertS || !(RanglisteS || ARegister == TRegister::Torschuetzen))
+        return std::nullopt;
+    if (RanglisteS && ATaste == Einzeltaste("Enter"))
+        return B::Erklaeren;
+    if (ATaste == Strg("C"))
+        return B::Kopieren;
+    if (ATaste == TKurztaste{true, false, true, "C"})
+        return B::KopierenZweiteForm;
+    return std::nullopt;
+}
+
+std::optional<int> TSpielleitungZustand::HallenBefehlListe(THallenBefehl ABefehl, int AListe) const {
+    if (FRegister != TRegister::Spielplan)
+        return std::nullopt;
+    const auto Wenn = [AListe](bool AMoeglichS) { return AMoeglichS ? std::optional(AListe) : std::nullopt; };
+    switch (ABefehl) {
+    case THallenBefehl::Hinzufuegen:
+        return Wenn(AListe >= 0);
+    case THallenBefehl::Torschuetzenproblem:
+    case THallenBefehl::Spielnummern:
+    case THallenBefehl::Platzhalter:
+        return Wenn(SpieleVorhandenS());
+    default: // the commands on the selected match
+        return Wenn(AListe >= 0 && AusgewaehltesSpiel(AListe).has_value());
+    }
+}
+
+bool TSpielleitungZustand::HallenMenuepunktAktivS(THallenBefehl ABefehl, int AListe) const {
+    if (ABefehl == THallenBefehl::Ergebnis)
+        return ErgebnisMoeglichS(AListe);
+    return HallenBefehlListe(ABefehl, AListe).has_value();
 }
 
 std::optional<int> TSpielleitungZustand::SpielIndex(int AListe) const {

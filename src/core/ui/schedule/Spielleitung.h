@@ -14,6 +14,7 @@
 #include "schedule/Bearbeitung.h"
 #include "schedule/SpielBearbeiten.h"
 #include "texts/Rueckfragen.h"
+#include "ui/Kurztasten.h"
 #include "ui/schedule/Auswertungsregister.h"
 #include "ui/schedule/Spielprotokolle.h"
 
@@ -101,6 +102,59 @@ struct TSpielleitungTexte {
 };
 TSpielleitungTexte SpielleitungTexte();
 
+// The commands on a hall list: its context menu, its keys and the scorer-problem button.
+enum class THallenBefehl {
+    Hinzufuegen,
+    Bearbeiten,
+    Ergebnis,
+    Torschuetzenproblem,
+    Pause,
+    Spaeter,
+    Frueher,
+    Spielnummern,
+    Platzhalter,
+    Loeschen
+};
+inline constexpr int HallenBefehlAnzahl = 10;
+
+// One entry of the hall lists' context menu, top to bottom. KurztasteImMenueS: the menu shows the
+// key beside the caption. A separator comes before an entry marked TrennerDavorS; the documents
+// submenu ("Spielprotokolle") follows the entry marked ProtokolleDanachS.
+struct THallenMenuepunkt {
+    THallenBefehl Befehl;
+    std::string Caption;
+    TKurztaste Kurztaste;
+    bool KurztasteImMenueS = true;
+    bool TrennerDavorS = false;
+    bool ProtokolleDanachS = false;
+};
+std::vector<THallenMenuepunkt> HallenMenue(const TSpielleitungTexte& ATexte);
+
+// The hall-list command a key runs (Ctrl+H, Ctrl+B, Ctrl+E, Del, F9); nothing for another key.
+std::optional<THallenBefehl> HallenBefehlFuerTaste(const TKurztaste& ATaste);
+
+// The keys of the ranking and scorer tabs: F9 opens the table decision (ranking tab), Enter on a
+// ranking row explains it, Ctrl+C and Ctrl+Shift+C copy the list shown in the first and the second
+// copy form of its output menu. AListeFokussiertS: the focus is in the tab's list, which Enter and
+// the copy keys need. Nothing for another key or tab.
+enum class TAuswertungsBefehl { Entscheiden, Erklaeren, Kopieren, KopierenZweiteForm };
+
+// The window's own keys: Ctrl+1 ... Ctrl+4 a tab, Ctrl+Tab and Ctrl+Shift+Tab the next and the
+// previous tab, Ctrl+F1 ... Ctrl+F4 a hall list, Ctrl+S save, F5 and F8 the previous and the next
+// day, Esc close. Nummer: the tab or hall list, from 0.
+enum class TFensterBefehl { Register, RegisterWeiter, RegisterZurueck, Halle, Speichern, TagZurueck, TagWeiter, Schliessen };
+struct TFensterTaste {
+    TFensterBefehl Befehl;
+    int Nummer = 0;
+    bool operator==(const TFensterTaste&) const = default;
+};
+std::optional<TFensterTaste> FensterBefehlFuerTaste(const TKurztaste& ATaste);
+// The key of a tab ("Strg+3") and of a hall list ("Strg+F2") as the user reads it.
+TKurztaste RegisterKurztaste(TRegister ARegister);
+TKurztaste HallenKurztaste(int AListe);
+std::optional<TAuswertungsBefehl> AuswertungsBefehlFuerTaste(TRegister ARegister, bool AListeFokussiertS,
+                                                             const TKurztaste& ATaste);
+
 // The settings tab's rule for the values it reads: modes in range, start and end as times of day
 // with the end after the start, duration 1 ... 30, passes 1 ... 9, and no structure flag that
 // the chosen structure cannot have.
@@ -131,6 +185,10 @@ public:
 
     // The display texts of the shortcuts as the platform names them (Ctrl+1 ... Ctrl+4,
     // Ctrl+F1 ... Ctrl+F4); they appear in tab and hall captions.
+
+    // The shortcut texts the tabs' and hall lists' captions carry: the window's own keys
+    // (FensterBefehlFuerTaste), or the given texts.
+    void KurztastenSetzen();
     void KurztastenSetzen(const std::array<std::string, RegisterAnzahl>& ARegister,
                           const std::array<std::string, HallenlistenAnzahl>& AHallen);
 
@@ -241,6 +299,13 @@ public:
     void NaechstesTorschuetzenProblem(int AListe);
     // A result can be entered for the match selected in AListe: both sides are teams.
     bool ErgebnisMoeglichS(int AListe) const;
+    // The list a hall-list command works on, AListe being the list with the focus (or whose menu is
+    // open), -1 for none; nothing when it cannot run now: only on the schedule tab; a command on a
+    // match needs one selected in a list, adding needs a list, the commands on the whole schedule
+    // need matches. A result on a placeholder match may be asked for: the result entry says why not.
+    std::optional<int> HallenBefehlListe(THallenBefehl ABefehl, int AListe) const;
+    // The context menu offers a command when it can run; a result only for a match of two teams.
+    bool HallenMenuepunktAktivS(THallenBefehl ABefehl, int AListe) const;
 
     // The documents menu ("Spielprotokolle") and one of its entries, for the match selected in
     // AListe or else the one last selected.

@@ -4,6 +4,8 @@
 #include "data/Turniertage.h"
 
 #include "../../TestTurnier.h"
+#include "../../texts/AlleSprachen.h"
+#include "ui/Zugriffstasten.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -726,7 +728,8 @@ TEST(SpielleitungSpielplan, EinPlatzhalterspielErklaertSichEinmal) {
     W.Spiel(7, 1, 11, 0, 0, PlatzhalterCode(false, 1, 1), PlatzhalterCode(false, 1, 2));
     auto& Z = W.Oeffnen();
     const auto& Zeilen = Z.Hallenlisten()[0].Zeilen;
-    const auto Zeile = std::find_if(Zeilen.begin(), Zeilen.end(), [](const auto& AZ) { return AZ.SpielId == 7; });
+    const auto Zeile =
+        std::find_if(Zeilen.begin(), Zeilen.end(), [](const auto& AZ) { return AZ.SpielId == 7; });
     ASSERT_NE(Zeile, Zeilen.end());
     Z.ZeileGewaehlt(0, static_cast<int>(Zeile - Zeilen.begin()));
     bool GeoeffnetS = false;
@@ -737,6 +740,98 @@ TEST(SpielleitungSpielplan, EinPlatzhalterspielErklaertSichEinmal) {
     EXPECT_FALSE(GeoeffnetS);
     EXPECT_THAT(W.R.Texte(TRueckfrageArt::Information), ElementsAre(HasSubstr("Platzhalter")));
     EXPECT_THAT(W.R.Ansagen(), ElementsAre());
+}
+
+// When each command of the hall lists can run: a match command needs a selected match, adding a
+// list, the whole-schedule commands matches, and all of them the schedule tab. A result on a
+// placeholder match stays reachable by its key (the result entry explains), not from the menu.
+TEST(SpielleitungSpielplan, HallenbefehleKoennenNurMitIhrerVoraussetzung) {
+    using B = THallenBefehl;
+    TZweiTage W;
+    W.Spiel(7, 1, 11, 0, 0, PlatzhalterCode(false, 1, 1), PlatzhalterCode(false, 1, 2));
+    auto& Z = W.Oeffnen();
+    ASSERT_TRUE(Z.RegisterZeigen(TRegister::Spielplan));
+    const auto& Zeilen = Z.Hallenlisten()[0].Zeilen;
+    const int Platzhalterzeile = static_cast<int>(
+        std::find_if(Zeilen.begin(), Zeilen.end(), [](const auto& AZ) { return AZ.SpielId == 7; }) -
+        Zeilen.begin());
+    struct TFall {
+        const char* Lage;
+        int Zeile; // selected in list 0; -1 none
+        int Liste; // the list with the focus; -1 none
+        std::vector<B> Moeglich;
+    };
+    const std::vector<B> Alle = {B::Hinzufuegen, B::Bearbeiten, B::Ergebnis, B::Torschuetzenproblem,
+                                 B::Pause,       B::Spaeter,    B::Frueher,  B::Spielnummern,
+                                 B::Platzhalter, B::Loeschen};
+    const std::vector<TFall> Faelle = {
+        {"a match selected", 0, 0, Alle},
+        {"the placeholder match", Platzhalterzeile, 0, Alle},
+        {"no selection", -1, 0, {B::Hinzufuegen, B::Torschuetzenproblem, B::Spielnummern, B::Platzhalter}},
+        {"no list", 0, -1, {B::Torschuetzenproblem, B::Spielnummern, B::Platzhalter}},
+    };
+    for (const auto& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Lage);
+        Z.ZeileGewaehlt(0, Fall.Zeile);
+        for (const B Befehl : Alle) {
+            SCOPED_TRACE(static_cast<int>(Befehl));
+            const bool MoeglichS =
+                std::find(Fall.Moeglich.begin(), Fall.Moeglich.end(), Befehl) != Fall.Moeglich.end();
+            EXPECT_EQ(Z.HallenBefehlListe(Befehl, Fall.Liste).has_value(), MoeglichS);
+        }
+    }
+    Z.ZeileGewaehlt(0, Platzhalterzeile);
+    EXPECT_FALSE(Z.HallenMenuepunktAktivS(B::Ergebnis, 0)) << "the menu offers no result for placeholders";
+    EXPECT_TRUE(Z.HallenMenuepunktAktivS(B::Loeschen, 0));
+    Z.ZeileGewaehlt(0, 0);
+    EXPECT_TRUE(Z.HallenMenuepunktAktivS(B::Ergebnis, 0));
+    ASSERT_TRUE(Z.RegisterZeigen(TRegister::Rangliste));
+    for (const B Befehl : Alle)
+        EXPECT_FALSE(Z.HallenBefehlListe(Befehl, 0).has_value()) << "only on the schedule tab";
+}
+
+TEST(SpielleitungSpielplan, HallenbefehleUndIhreTasten) {
+    EXPECT_EQ(HallenBefehlFuerTaste(Strg("E")), THallenBefehl::Ergebnis);
+    EXPECT_EQ(HallenBefehlFuerTaste(Strg("H")), THallenBefehl::Hinzufuegen);
+    EXPECT_EQ(HallenBefehlFuerTaste(TKurztaste{false, false, false, "Del"}), THallenBefehl::Loeschen);
+    EXPECT_EQ(HallenBefehlFuerTaste(TKurztaste{false, false, false, "F9"}),
+              THallenBefehl::Torschuetzenproblem);
+    for (const TKurztaste& Andere :
+         {Strg("S"), TKurztaste{false, false, false, "E"}, TKurztaste{true, false, true, "E"}, TKurztaste{}})
+        EXPECT_EQ(HallenBefehlFuerTaste(Andere), std::nullopt) << KurztastenText(Andere);
+    // The window's own keys, and the shortcut texts its captions carry from the same table.
+    using F = TFensterBefehl;
+    EXPECT_EQ(FensterBefehlFuerTaste(Strg("3")), (TFensterTaste{F::Register, 2}));
+    EXPECT_EQ(FensterBefehlFuerTaste(Strg("F4")), (TFensterTaste{F::Halle, 3}));
+    EXPECT_EQ(FensterBefehlFuerTaste(TKurztaste{true, false, true, "Tab"}), (TFensterTaste{F::RegisterZurueck}));
+    EXPECT_EQ(FensterBefehlFuerTaste(Einzeltaste("F8")), (TFensterTaste{F::TagWeiter}));
+    EXPECT_EQ(FensterBefehlFuerTaste(Einzeltaste("Escape")), (TFensterTaste{F::Schliessen}));
+    EXPECT_EQ(FensterBefehlFuerTaste(Strg("5")), std::nullopt);
+    EXPECT_EQ(FensterBefehlFuerTaste(Einzeltaste("F1")), std::nullopt) << "F1 is the help's";
+    EXPECT_EQ(KurztastenText(RegisterKurztaste(TRegister::Rangliste)), "Strg+3");
+    EXPECT_EQ(KurztastenText(HallenKurztaste(1)), "Strg+F2");
+    // The ranking and scorer tabs: F9 decides on the ranking tab wherever the focus is; Enter and the
+    // copy keys work in the tab's list.
+    using A = TAuswertungsBefehl;
+    const TKurztaste F9 = Einzeltaste("F9"), Enter = Einzeltaste("Enter"), StrgC = Strg("C"),
+                     StrgUmschaltC{true, false, true, "C"};
+    EXPECT_EQ(AuswertungsBefehlFuerTaste(TRegister::Rangliste, false, F9), A::Entscheiden);
+    EXPECT_EQ(AuswertungsBefehlFuerTaste(TRegister::Torschuetzen, true, F9), std::nullopt);
+    EXPECT_EQ(AuswertungsBefehlFuerTaste(TRegister::Rangliste, true, Enter), A::Erklaeren);
+    EXPECT_EQ(AuswertungsBefehlFuerTaste(TRegister::Rangliste, false, Enter), std::nullopt);
+    EXPECT_EQ(AuswertungsBefehlFuerTaste(TRegister::Torschuetzen, true, Enter), std::nullopt);
+    EXPECT_EQ(AuswertungsBefehlFuerTaste(TRegister::Torschuetzen, true, StrgC), A::Kopieren);
+    EXPECT_EQ(AuswertungsBefehlFuerTaste(TRegister::Rangliste, true, StrgUmschaltC), A::KopierenZweiteForm);
+    EXPECT_EQ(AuswertungsBefehlFuerTaste(TRegister::Spielplan, true, StrgC), std::nullopt);
+    EXPECT_EQ(AuswertungsBefehlFuerTaste(TRegister::Rangliste, false, StrgC), std::nullopt);
+    InJederSprache([](const std::string&) {
+        std::vector<std::string> Captions;
+        for (const THallenMenuepunkt& Punkt : HallenMenue(SpielleitungTexte()))
+            Captions.push_back(Punkt.Caption);
+        Captions.push_back(SpielprotokolleMenue(TSpielplan{}).Caption);
+        EXPECT_EQ(Captions.size(), HallenBefehlAnzahl + 1);
+        EXPECT_EQ(DoppelteZugriffstasten(Captions), std::vector<std::string>{});
+    });
 }
 
 TEST(SpielleitungSpielplan, EineHalleUndEinTag) {

@@ -1,4 +1,4 @@
-#include "gui/app/StammdatenFenster.h"
+#include "gui/app/StammdatenForm.h"
 
 #include "app/HallenDialoge.h"
 #include "app/MannschaftenDialoge.h"
@@ -10,6 +10,7 @@
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
+#include "gui/ui/Fensterhilfen.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Radiogruppen.h"
 #include "gui/ui/Steuerelementmasse.h"
@@ -42,54 +43,27 @@ namespace rundora {
 
 namespace {
 
-// A label that focuses its control when clicked; created right before the control, so readers
-// on Windows take it as the control's name.
-wxStaticText* Beschriftung(wxWindow* AParent) {
-    return new wxStaticText(AParent, wxID_ANY, wxString());
-}
-
-void BeschriftungBinden(wxStaticText* ALabel, wxWindow* AControl, const std::string& AText) {
-    ALabel->SetLabel(Wx(AText));
-    ZugaenglichenNamenSetzen(AControl, AText);
-    ALabel->Bind(wxEVT_LEFT_UP, [AControl](wxMouseEvent&) { AControl->SetFocus(); });
-}
-
-bool FokusInnerhalb(const wxWindow* AFenster) {
-    for (const wxWindow* F = wxWindow::FindFocus(); F != nullptr; F = F->GetParent())
-        if (F == AFenster)
-            return true;
-    return false;
-}
-
-// The commands of a list's context menu and their keys: Ctrl+H, Ctrl+B, Del.
-enum TListenBefehl { lbKeiner, lbHinzufuegen, lbBearbeiten, lbEntfernen };
-
-TListenBefehl ListenBefehlVonTaste(const wxKeyEvent& AEvent) {
-    const int Taste = AEvent.GetKeyCode();
-    const int Modifikatoren = AEvent.GetModifiers();
-    if (Modifikatoren == wxMOD_CONTROL && (Taste == 'H' || Taste == 'h'))
-        return lbHinzufuegen;
-    if (Modifikatoren == wxMOD_CONTROL && (Taste == 'B' || Taste == 'b'))
-        return lbBearbeiten;
-    if (Modifikatoren == wxMOD_NONE && (Taste == WXK_DELETE || Taste == WXK_NUMPAD_DELETE))
-        return lbEntfernen;
-    return lbKeiner;
-}
-
-// Shows the context menu of a list and returns the chosen command.
-TListenBefehl ListenMenue(wxWindow* AFenster, const std::string& AHinzufuegen, const std::string& ABearbeiten,
-                          const std::string& AEntfernen, bool AHinzufuegenS, bool ABearbeitenS) {
+// Shows the context menu of a list (add, edit, remove with their keys) and returns the chosen
+// command.
+std::optional<TListenBefehl> ListenMenue(wxWindow* AFenster, const std::string& AHinzufuegen,
+                                         const std::string& ABearbeiten, const std::string& AEntfernen,
+                                         bool AHinzufuegenS, bool ABearbeitenS) {
+    const struct {
+        TListenBefehl Befehl;
+        const std::string& Caption;
+        bool AktivS;
+    } Punkte[] = {{TListenBefehl::Hinzufuegen, AHinzufuegen, AHinzufuegenS},
+                  {TListenBefehl::Bearbeiten, ABearbeiten, ABearbeitenS},
+                  {TListenBefehl::Entfernen, AEntfernen, ABearbeitenS}};
+    constexpr int IdBasis = wxID_HIGHEST + 1;
     wxMenu Menue;
-    Menue.Append(lbHinzufuegen, Wx(AHinzufuegen) + "\tCtrl+H");
-    Menue.Append(lbBearbeiten, Wx(ABearbeiten) + "\tCtrl+B");
-    Menue.Append(lbEntfernen, Wx(AEntfernen) + "\tDel");
-    Menue.Enable(lbHinzufuegen, AHinzufuegenS);
-    Menue.Enable(lbBearbeiten, ABearbeitenS);
-    Menue.Enable(lbEntfernen, ABearbeitenS);
-    const int Wahl = AFenster->GetPopupMenuSelectionFromUser(Menue);
-    return Wahl == lbHinzufuegen || Wahl == lbBearbeiten || Wahl == lbEntfernen
-               ? static_cast<TListenBefehl>(Wahl)
-               : lbKeiner;
+    for (const auto& Punkt : Punkte) {
+        const int Id = IdBasis + static_cast<int>(Punkt.Befehl);
+        Menue.Append(Id, Wx(Punkt.Caption) + Beschleuniger(ListenKurztaste(Punkt.Befehl)));
+        Menue.Enable(Id, Punkt.AktivS);
+    }
+    const int Wahl = AFenster->GetPopupMenuSelectionFromUser(Menue) - IdBasis;
+    return Wahl >= 0 && Wahl < 3 ? std::optional(static_cast<TListenBefehl>(Wahl)) : std::nullopt;
 }
 
 void ZeilenFuellen(TBerichtsliste* AListe, const std::vector<std::vector<std::string>>& AZeilen,
@@ -366,19 +340,20 @@ public:
         Rahmen->Add(Schalter, wxSizerFlags().Expand().Border());
         SetSizer(Rahmen);
 
-        FHinzufuegen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Ausfuehren(lbHinzufuegen); });
+        FHinzufuegen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Ausfuehren(TListenBefehl::Hinzufuegen); });
         // Without an escape id wx would no longer close the dialog on its cancel button.
         FSchliessen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
         FListe->BeiAuswahl([this] { FZustand.SetAuswahl(FListe->Auswahl()); });
-        FListe->BeiAktivierung([this](int) { Ausfuehren(lbBearbeiten); });
+        FListe->BeiAktivierung([this](int) { Ausfuehren(TListenBefehl::Bearbeiten); });
         FListe->BeiKontextmenue([this] {
-            Ausfuehren(ListenMenue(this, FTexte.MenueHinzufuegen, FTexte.MenueBearbeiten,
-                                   FTexte.MenueEntfernen, true, FZustand.BearbeitenMoeglichS()));
+            if (const auto Befehl = ListenMenue(this, FTexte.MenueHinzufuegen, FTexte.MenueBearbeiten,
+                                                FTexte.MenueEntfernen, true, FZustand.BearbeitenMoeglichS()))
+                Ausfuehren(*Befehl);
         });
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& AEvent) {
-            const TListenBefehl Befehl = ListenBefehlVonTaste(AEvent);
-            if (Befehl != lbKeiner && FokusInnerhalb(FListe)) {
-                Ausfuehren(Befehl);
+            const auto Befehl = ListenBefehlFuerTaste(GedrueckteTaste(AEvent));
+            if (Befehl && FokusInnerhalb(FListe)) {
+                Ausfuehren(*Befehl);
                 return;
             }
             AEvent.Skip();
@@ -414,17 +389,15 @@ private:
         FZustand.SetAuswahl(FListe->Auswahl());
         bool GeaendertS = false;
         switch (ABefehl) {
-        case lbHinzufuegen:
+        case TListenBefehl::Hinzufuegen:
             GeaendertS = FZustand.Hinzufuegen(Dialog);
             break;
-        case lbBearbeiten:
+        case TListenBefehl::Bearbeiten:
             GeaendertS = FZustand.BearbeitenMoeglichS() && FZustand.Bearbeiten(Dialog);
             break;
-        case lbEntfernen:
+        case TListenBefehl::Entfernen:
             GeaendertS = FZustand.BearbeitenMoeglichS() && FZustand.Entfernen();
             break;
-        case lbKeiner:
-            return;
         }
         if (GeaendertS)
             Auffrischen();
@@ -927,10 +900,10 @@ public:
             Auffrischen();
         });
         FSchliessen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
-        FMannschaftHinzufuegen->Bind(wxEVT_BUTTON,
-                                     [this](wxCommandEvent&) { Ausfuehren(FMannschaften, lbHinzufuegen); });
-        FSpielerHinzufuegen->Bind(wxEVT_BUTTON,
-                                  [this](wxCommandEvent&) { Ausfuehren(FSpieler, lbHinzufuegen); });
+        FMannschaftHinzufuegen->Bind(
+            wxEVT_BUTTON, [this](wxCommandEvent&) { Ausfuehren(FMannschaften, TListenBefehl::Hinzufuegen); });
+        FSpielerHinzufuegen->Bind(
+            wxEVT_BUTTON, [this](wxCommandEvent&) { Ausfuehren(FSpieler, TListenBefehl::Hinzufuegen); });
         FImportieren->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Importieren(); });
         FExportieren->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.ExportBefehl({}); });
         FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -948,16 +921,17 @@ public:
             }
         });
         FSpieler->BeiAuswahl([this] { FZustand.SetSpielerAuswahl(FSpieler->Auswahl()); });
-        FMannschaften->BeiAktivierung([this](int) { Ausfuehren(FMannschaften, lbBearbeiten); });
-        FSpieler->BeiAktivierung([this](int) { Ausfuehren(FSpieler, lbBearbeiten); });
+        FMannschaften->BeiAktivierung([this](int) { Ausfuehren(FMannschaften, TListenBefehl::Bearbeiten); });
+        FSpieler->BeiAktivierung([this](int) { Ausfuehren(FSpieler, TListenBefehl::Bearbeiten); });
         for (TBerichtsliste* Liste : {FMannschaften, FSpieler})
             Liste->BeiKontextmenue([this, Liste] {
                 const bool SpielerS = Liste == FSpieler;
-                Ausfuehren(Liste, ListenMenue(this, FTexte.MenueHinzufuegen, FTexte.MenueBearbeiten,
-                                              FTexte.MenueEntfernen,
-                                              !SpielerS || FZustand.SpielerHinzufuegenMoeglichS(),
-                                              SpielerS ? FZustand.SpielerBearbeitenMoeglichS()
-                                                       : FZustand.MannschaftBearbeitenMoeglichS()));
+                if (const auto Befehl = ListenMenue(this, FTexte.MenueHinzufuegen, FTexte.MenueBearbeiten,
+                                                    FTexte.MenueEntfernen,
+                                                    !SpielerS || FZustand.SpielerHinzufuegenMoeglichS(),
+                                                    SpielerS ? FZustand.SpielerBearbeitenMoeglichS()
+                                                             : FZustand.MannschaftBearbeitenMoeglichS()))
+                    Ausfuehren(Liste, *Befehl);
             });
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& AEvent) {
             const int Taste = AEvent.GetKeyCode();
@@ -969,10 +943,10 @@ public:
                 FZustand.ExportBefehl({});
                 return;
             }
-            const TListenBefehl Befehl = ListenBefehlVonTaste(AEvent);
+            const auto Befehl = ListenBefehlFuerTaste(GedrueckteTaste(AEvent));
             for (TBerichtsliste* Liste : {FMannschaften, FSpieler})
-                if (Befehl != lbKeiner && FokusInnerhalb(Liste)) {
-                    Ausfuehren(Liste, Befehl);
+                if (Befehl && FokusInnerhalb(Liste)) {
+                    Ausfuehren(Liste, *Befehl);
                     return;
                 }
             AEvent.Skip();
@@ -1113,24 +1087,22 @@ private:
         const bool SpielerS = AListe == FSpieler;
         bool GeaendertS = false;
         switch (ABefehl) {
-        case lbHinzufuegen:
+        case TListenBefehl::Hinzufuegen:
             GeaendertS = SpielerS
                              ? FZustand.SpielerHinzufuegenMoeglichS() && FZustand.SpielerHinzufuegen(Spieler)
                              : FZustand.MannschaftHinzufuegen(Mannschaft);
             break;
-        case lbBearbeiten:
+        case TListenBefehl::Bearbeiten:
             GeaendertS =
                 SpielerS
                     ? FZustand.SpielerBearbeitenMoeglichS() && FZustand.SpielerBearbeiten(Spieler)
                     : FZustand.MannschaftBearbeitenMoeglichS() && FZustand.MannschaftBearbeiten(Mannschaft);
             break;
-        case lbEntfernen:
+        case TListenBefehl::Entfernen:
             GeaendertS = SpielerS
                              ? FZustand.SpielerBearbeitenMoeglichS() && FZustand.SpielerEntfernen()
                              : FZustand.MannschaftBearbeitenMoeglichS() && FZustand.MannschaftEntfernen();
             break;
-        case lbKeiner:
-            return;
         }
         if (GeaendertS)
             Auffrischen();

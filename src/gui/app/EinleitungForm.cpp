@@ -1,4 +1,4 @@
-#include "gui/texts/EinleitungDialog.h"
+#include "gui/app/EinleitungForm.h"
 
 #include "app/Einleitung.h"
 #include "app/Programmeinstellungen.h"

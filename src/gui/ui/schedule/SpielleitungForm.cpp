@@ -1,26 +1,28 @@
-#include "gui/ui/schedule/SpielplanForm.h"
+#include "gui/ui/schedule/SpielleitungForm.h"
 
 #include "accessibility/Sprachausgabe.h"
-#include "app/Hauptansicht.h"
+#include "app/Hauptfenster.h"
 #include "data/Daten.h"
 #include "data/Zufall.h"
 #include "gui/accessibility/Fokusansage.h"
 #include "gui/accessibility/ZugaenglicherName.h"
-#include "gui/app/StammdatenFenster.h"
+#include "gui/app/StammdatenForm.h"
 #include "gui/app/WxText.h"
 #include "gui/results/SpielErgebnisForm.h"
 #include "gui/schedule/SpielBearbeitenForm.h"
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
-#include "gui/ui/KwTimePicker.h"
+#include "gui/ui/Fensterhilfen.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Messung.h"
 #include "gui/ui/Radiogruppen.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "gui/ui/Steuerwerte.h"
-#include "gui/ui/schedule/AuswertungsSeiten.h"
+#include "gui/ui/TimePicker.h"
+#include "gui/ui/schedule/AuswertungsregisterForm.h"
 #include "results/SpielErgebnis.h"
+#include "ui/Zugriffstasten.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -46,43 +48,20 @@ namespace rundora {
 
 namespace {
 
-TKurztaste Strg(std::string ATaste) {
-    return TKurztaste{true, false, false, std::move(ATaste)};
-}
-
-// A label that focuses its control when clicked and names it for screen readers.
-wxStaticText* Beschriftung(wxWindow* AParent, wxWindow*& AControl) {
-    auto* Label = new wxStaticText(AParent, wxID_ANY, wxString());
-    Label->Bind(wxEVT_LEFT_UP, [&AControl](wxMouseEvent&) {
-        if (AControl != nullptr)
-            AControl->SetFocus();
-    });
-    return Label;
-}
-
-bool FokusInnerhalb(const wxWindow* AFenster) {
-    for (const wxWindow* F = wxWindow::FindFocus(); F != nullptr; F = F->GetParent())
-        if (F == AFenster)
-            return true;
-    return false;
-}
-
-class TSpielplanForm : public TDialogBasis {
+class TSpielleitungForm : public TDialogBasis {
 public:
-    TSpielplanForm(wxWindow* AOwner, TSpielleitungZustand& AZustand, std::function<void()> AOnSofortSpeichern)
+    TSpielleitungForm(wxWindow* AOwner, TSpielleitungZustand& AZustand,
+                      std::function<void()> AOnSofortSpeichern)
         : TDialogBasis(AOwner, AZustand.Titel()), FZustand(AZustand), FTexte(AZustand.Texte()),
           FOnSofortSpeichern(std::move(AOnSofortSpeichern)) {
-        FZustand.KurztastenSetzen({KurztastenText(Strg("1")), KurztastenText(Strg("2")),
-                                   KurztastenText(Strg("3")), KurztastenText(Strg("4"))},
-                                  {KurztastenText(Strg("F1")), KurztastenText(Strg("F2")),
-                                   KurztastenText(Strg("F3")), KurztastenText(Strg("F4"))});
+        FZustand.KurztastenSetzen();
         // Esc closes through the close button, which asks about unapplied changes first.
         SetEscapeId(wxID_NONE);
         FRegister = new wxNotebook(this, wxID_ANY);
         EinstellungenErstellen();
         SpielplanErstellen();
-        FAuswertungsSeiten =
-            std::make_unique<TAuswertungsSeiten>(FRegister, FZustand, [this] { UpdateSpeichernSchalter(); });
+        FAuswertungsregister = std::make_unique<TAuswertungsregisterForm>(
+            FRegister, FZustand, [this] { UpdateSpeichernSchalter(); });
         FUebernehmen = new wxButton(this, wxID_APPLY, wxString());
         FSpeichern = new wxButton(this, wxID_SAVE, wxString());
         FOk = new wxButton(this, wxID_OK, wxString());
@@ -121,7 +100,7 @@ public:
                 RegisterBetreten(false);
             Auffrischen();
         });
-        Bind(wxEVT_CHAR_HOOK, &TSpielplanForm::Kurztaste, this);
+        Bind(wxEVT_CHAR_HOOK, &TSpielleitungForm::Kurztaste, this);
 
         AttachControlEnter(this, [this](wxWindow* AFeld) {
             // The time fields say which time they hold; their hint would not.
@@ -140,7 +119,7 @@ public:
 
     // The ranking and scorer pages go first, and the notebook says so with a page change that
     // must find nothing to show any more.
-    ~TSpielplanForm() override { FSeitenWechselS = true; }
+    ~TSpielleitungForm() override { FSeitenWechselS = true; }
 
     void Starten(TSpielplanStartSeite AStartSeite) {
         FZustand.Oeffnen(AStartSeite);
@@ -168,7 +147,7 @@ protected:
             FRegister->SetPageText(i, Wx(FZustand.RegisterCaption(static_cast<TRegister>(i))));
         EinstellungenBeschriften();
         SpielplanBeschriften();
-        FAuswertungsSeiten->Beschriften();
+        FAuswertungsregister->Beschriften();
     }
 
     void SchalterEinrichten() override {
@@ -181,7 +160,7 @@ protected:
         for (wxButton* S : {FErstellen, FLeeren, FLoeschen, FStatus1})
             S->SetMinSize(wxSize(Breite + Breite / 4, KontrollHoehe(S) * 3 / 2));
         SchalterAngleichen({FPruefen, FStatus2});
-        FAuswertungsSeiten->SchalterEinrichten();
+        FAuswertungsregister->SchalterEinrichten();
         // The toolkit's spin field brings its own buttons; the digits need room beside them.
         for (wxSpinCtrl* Feld : {FTage, FDauer, FDurchgaenge})
             Feld->SetMinSize(wxSize(Feld->GetSizeFromTextSize(TextBreite(Feld, "99MM")).x, -1));
@@ -204,10 +183,6 @@ protected:
     }
 
 private:
-    static std::string OhneZugriffstaste(const std::string& AText) {
-        return Utf8(wxStripMenuCodes(Wx(AText), wxStrip_Mnemonics));
-    }
-
     // --- Settings tab ---------------------------------------------------------------------------
 
     void EinstellungenErstellen() {
@@ -239,7 +214,8 @@ private:
         FEndeFokus = FEnde;
         FLabelDauer = Beschriftung(Seite, FDauerFokus);
         FDauer = new wxSpinCtrl(Seite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, 1, 30, 20);
+                                wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, MinSpielMinuten, MaxSpielMinuten,
+                                StandardSpielMinuten);
         FDauerFokus = FDauer;
         FLabelPunkte = Beschriftung(Seite, FPunkteFokus);
         FPunkte = new wxChoice(Seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -534,7 +510,7 @@ private:
             });
             FListen[i]->BeiKontextmenue([this, i] { KontextmenueZeigen(i); });
             // A double click enters the result; Enter does nothing in the lists.
-            FListen[i]->BeiAktivierung([this](int) { Befehl(bfErgebnis); });
+            FListen[i]->BeiAktivierung([this](int) { Befehl(THallenBefehl::Ergebnis); });
             FTracker[i] = std::make_unique<TListViewBreitenTracker>(
                 FListen[i], "Spielplan", false, std::string(), -1,
                 [this](TBerichtsliste* AListe) { BreitenAngleichen(AListe); });
@@ -560,7 +536,8 @@ private:
         });
         FPruefen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.Pruefen(); });
         FStatus2->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.SpielplanStatusZeigen(); });
-        FTorschuetzenproblem->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Befehl(bfTorschuetzenproblem); });
+        FTorschuetzenproblem->Bind(wxEVT_BUTTON,
+                                   [this](wxCommandEvent&) { Befehl(THallenBefehl::Torschuetzenproblem); });
         FProtokolle->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ProtokolleZeigen(FokussierteListe()); });
         // "Unterlagen erstellen" after filled placeholders opens the same menu.
         FZustand.UnterlagenAngebotSetzen([this] { ProtokolleZeigen(FokussierteListe()); });
@@ -691,7 +668,7 @@ private:
         // F1 opens the page of the tab in front.
         HilfeKontextSetzen(this, static_cast<THilfeId>(hiSpielplanEinstellungen + Seite));
         FSeitenWechselS = true;
-        FAuswertungsSeiten->Anzeigen();
+        FAuswertungsregister->Anzeigen();
         if (FRegister->GetSelection() != Seite)
             FRegister->ChangeSelection(static_cast<std::size_t>(Seite));
         FSeitenWechselS = false;
@@ -711,7 +688,7 @@ private:
         if (FZustand.Register() == TRegister::Einstellungen)
             return FKategorie;
         if (FZustand.Register() != TRegister::Spielplan)
-            return FAuswertungsSeiten->Ziel(FZustand.Register());
+            return FAuswertungsregister->Ziel(FZustand.Register());
         wxWindow* Liste = FokusWiederherstellen();
         return Liste != nullptr ? Liste : FPruefen;
     }
@@ -761,19 +738,8 @@ private:
 
     // --- Editing from the hall lists ------------------------------------------------------------
 
-    enum TBefehl {
-        bfKeiner = wxID_HIGHEST + 100,
-        bfHinzufuegen,
-        bfBearbeiten,
-        bfErgebnis,
-        bfTorschuetzenproblem,
-        bfPause,
-        bfSpaeter,
-        bfFrueher,
-        bfSpielnummern,
-        bfPlatzhalter,
-        bfLoeschen
-    };
+    // The context menu's ids of the hall-list commands.
+    static constexpr int HallenBefehlIdBasis = wxID_HIGHEST + 100;
 
     // The hall list that has the keyboard focus, -1 for none.
     int FokussierteListe() const {
@@ -783,51 +749,17 @@ private:
         return -1;
     }
 
-    // The list a command works on, -2 when it cannot run now. Commands on a match need the focus
-    // in a hall list; the others only the schedule tab.
-    int Befehlsliste(TBefehl ABefehl) const {
-        if (FZustand.Register() != TRegister::Spielplan)
-            return -2;
-        const int Liste = FMenueListe >= 0 ? FMenueListe : FokussierteListe();
-        switch (ABefehl) {
-        case bfHinzufuegen:
-            return Liste >= 0 ? Liste : -2;
-        case bfBearbeiten:
-        case bfErgebnis:
-        case bfPause:
-        case bfSpaeter:
-        case bfFrueher:
-        case bfLoeschen:
-            return Liste >= 0 && FZustand.AusgewaehltesSpiel(Liste) ? Liste : -2;
-        case bfTorschuetzenproblem:
-        case bfSpielnummern:
-        case bfPlatzhalter:
-            return FZustand.SpieleVorhandenS() ? Liste : -2;
-        case bfKeiner:
-            break;
-        }
-        return -2;
+    // The list a command works on: the one whose menu is open, else the one with the focus.
+    std::optional<int> Befehlsliste(THallenBefehl ABefehl) const {
+        return FZustand.HallenBefehlListe(ABefehl, FMenueListe >= 0 ? FMenueListe : FokussierteListe());
     }
 
-    static TBefehl BefehlVonTaste(int AMod, int ATaste) {
-        if (AMod == wxMOD_CONTROL && (ATaste == 'H' || ATaste == 'h'))
-            return bfHinzufuegen;
-        if (AMod == wxMOD_CONTROL && (ATaste == 'B' || ATaste == 'b'))
-            return bfBearbeiten;
-        if (AMod == wxMOD_CONTROL && (ATaste == 'E' || ATaste == 'e'))
-            return bfErgebnis;
-        if (AMod == wxMOD_NONE && (ATaste == WXK_DELETE || ATaste == WXK_NUMPAD_DELETE))
-            return bfLoeschen;
-        if (AMod == wxMOD_NONE && ATaste == WXK_F9)
-            return bfTorschuetzenproblem;
-        return bfKeiner;
-    }
-
-    void Befehl(TBefehl ABefehl) {
-        const int Liste = Befehlsliste(ABefehl);
+    void Befehl(THallenBefehl ABefehl) {
+        const std::optional<int> Gefunden = Befehlsliste(ABefehl);
         FMenueListe = -1;
-        if (Liste < -1)
+        if (!Gefunden)
             return;
+        const int Liste = *Gefunden;
         const TSpielleitungZustand::TSpielDialog Dialog = [this](TSpielBearbeitenZustand& AZustand,
                                                                  const TSpielUebernehmenEvent& AVorher) {
             return SpielBearbeitenZeigen(this, AZustand, AVorher);
@@ -836,15 +768,15 @@ private:
             return MinutenAbfragen(this, AVorschlag, FZustand.Rueckfragen());
         };
         switch (ABefehl) {
-        case bfHinzufuegen:
+        case THallenBefehl::Hinzufuegen:
             MessungBeginnen("Spieldialog");
             FZustand.SpielHinzufuegen(Liste, Dialog);
             break;
-        case bfBearbeiten:
+        case THallenBefehl::Bearbeiten:
             MessungBeginnen("Spieldialog");
             FZustand.SpielBearbeiten(Liste, Dialog);
             break;
-        case bfErgebnis:
+        case THallenBefehl::Ergebnis:
             MessungBeginnen("Ergebnisdialog");
             FZustand.ErgebnisEingeben(
                 Liste, [this](TSpielplan& AKopie, int AIndex, const TSpielUebernehmenEvent& AVorher) {
@@ -854,27 +786,25 @@ private:
                     return ErgebnisEingeben(this, Ergebnis, AVorher);
                 });
             break;
-        case bfTorschuetzenproblem:
+        case THallenBefehl::Torschuetzenproblem:
             FZustand.NaechstesTorschuetzenProblem(Liste);
             break;
-        case bfPause:
+        case THallenBefehl::Pause:
             FZustand.PauseEinfuegen(Liste);
             break;
-        case bfSpaeter:
-        case bfFrueher:
-            FZustand.AbHierVerschieben(Liste, ABefehl == bfSpaeter ? 1 : -1, Minuten);
+        case THallenBefehl::Spaeter:
+        case THallenBefehl::Frueher:
+            FZustand.AbHierVerschieben(Liste, ABefehl == THallenBefehl::Spaeter ? 1 : -1, Minuten);
             break;
-        case bfSpielnummern:
+        case THallenBefehl::Spielnummern:
             FZustand.SpielnummernNeu();
             break;
-        case bfPlatzhalter:
+        case THallenBefehl::Platzhalter:
             FZustand.PlatzhalterAktualisieren();
             break;
-        case bfLoeschen:
+        case THallenBefehl::Loeschen:
             FZustand.SpielLoeschen(Liste);
             break;
-        case bfKeiner:
-            return;
         }
         Auffrischen();
         if (wxWindow* Ziel = FokusWiederherstellen())
@@ -886,32 +816,19 @@ private:
         FListen[AListe]->SetFocus();
         FMenueListe = AListe;
         wxMenu Menue;
-        const auto Eintrag = [&](TBefehl ABefehl, const std::string& AText, const char* ATaste = "") {
-            Menue.Append(ABefehl, Wx(AText) + (*ATaste != '\0' ? wxString("\t") + ATaste : wxString()));
-            Menue.Enable(ABefehl, Befehlsliste(ABefehl) >= -1);
-        };
-        Eintrag(bfHinzufuegen, FTexte.MenueHinzufuegen, "Ctrl+H");
-        Eintrag(bfBearbeiten, FTexte.MenueBearbeiten, "Ctrl+B");
-        Eintrag(bfErgebnis, FTexte.MenueErgebnis, "Ctrl+E");
-        // Only matches of two known teams get a result; the key says why for the others.
-        Menue.Enable(bfErgebnis, FZustand.ErgebnisMoeglichS(AListe));
-        Eintrag(bfTorschuetzenproblem, FTexte.MenueTorschuetzenproblem);
-        Menue.AppendSeparator();
-        const TSpielprotokolleMenue Protokolle = FZustand.ProtokolleMenue();
-        auto* Untermenue = new wxMenu;
-        ProtokolleEintragen(Untermenue, Protokolle.Eintraege);
-        Menue.AppendSubMenu(Untermenue, Wx(Protokolle.Caption))->Enable(Protokolle.AktivS);
-        Menue.AppendSeparator();
-        Eintrag(bfPause, FTexte.MenuePause);
-        Eintrag(bfSpaeter, FTexte.MenueSpaeter);
-        Eintrag(bfFrueher, FTexte.MenueFrueher);
-        Menue.AppendSeparator();
-        Eintrag(bfSpielnummern, FTexte.MenueSpielnummern);
-        Eintrag(bfPlatzhalter, FTexte.MenuePlatzhalter);
-        Eintrag(bfLoeschen, FTexte.MenueLoeschen, "Del");
+        for (const THallenMenuepunkt& Punkt : HallenMenue(FTexte)) {
+            if (Punkt.TrennerDavorS)
+                Menue.AppendSeparator();
+            const wxString Taste = Punkt.KurztasteImMenueS ? Beschleuniger(Punkt.Kurztaste) : wxString();
+            const int Id = HallenBefehlIdBasis + static_cast<int>(Punkt.Befehl);
+            Menue.Append(Id, Wx(Punkt.Caption) + Taste);
+            Menue.Enable(Id, FZustand.HallenMenuepunktAktivS(Punkt.Befehl, AListe));
+            if (Punkt.ProtokolleDanachS)
+                ProtokolleUntermenue(Menue);
+        }
         const int Wahl = GetPopupMenuSelectionFromUser(Menue);
-        if (Wahl > bfKeiner && Wahl <= bfLoeschen)
-            Befehl(static_cast<TBefehl>(Wahl));
+        if (Wahl >= HallenBefehlIdBasis && Wahl < HallenBefehlIdBasis + HallenBefehlAnzahl)
+            Befehl(static_cast<THallenBefehl>(Wahl - HallenBefehlIdBasis));
         else
             ProtokollWahl(Wahl, AListe);
         FMenueListe = -1;
@@ -920,6 +837,15 @@ private:
     // --- Documents ------------------------------------------------------------------------------
 
     static constexpr int ProtokollIdBasis = wxID_HIGHEST + 200;
+
+    // The documents menu as a submenu of the hall lists' context menu, between separators.
+    void ProtokolleUntermenue(wxMenu& AMenue) const {
+        AMenue.AppendSeparator();
+        const TSpielprotokolleMenue Protokolle = FZustand.ProtokolleMenue();
+        auto* Untermenue = new wxMenu;
+        ProtokolleEintragen(Untermenue, Protokolle.Eintraege);
+        AMenue.AppendSubMenu(Untermenue, Wx(Protokolle.Caption))->Enable(Protokolle.AktivS);
+    }
 
     static void ProtokolleEintragen(wxMenu* AMenue, const std::vector<TProtokollEintrag>& AEintraege) {
         for (const TProtokollEintrag& E : AEintraege) {
@@ -970,53 +896,57 @@ private:
             Liste->SetFocus();
     }
 
-    // The window's hidden commands: tabs, halls, days, save; Enter in a hall list does nothing.
-    void Kurztaste(wxKeyEvent& AEvent) {
-        const int Taste = AEvent.GetKeyCode();
-        const int Mod = AEvent.GetModifiers();
-        if (FAuswertungsSeiten->Taste(AEvent))
-            return;
-        if (Mod == wxMOD_CONTROL && Taste >= '1' && Taste <= '4') {
-            RegisterWaehlen(static_cast<TRegister>(Taste - '1'));
-            return;
-        }
-        if ((Mod == wxMOD_CONTROL || Mod == (wxMOD_CONTROL | wxMOD_SHIFT)) && Taste == WXK_TAB) {
-            if (FZustand.RegisterWechseln(Mod == wxMOD_CONTROL ? 1 : -1)) {
+    void Fensterbefehl(TFensterTaste ABefehl) {
+        switch (ABefehl.Befehl) {
+        case TFensterBefehl::Register:
+            RegisterWaehlen(static_cast<TRegister>(ABefehl.Nummer));
+            break;
+        case TFensterBefehl::RegisterWeiter:
+        case TFensterBefehl::RegisterZurueck:
+            if (FZustand.RegisterWechseln(ABefehl.Befehl == TFensterBefehl::RegisterWeiter ? 1 : -1)) {
                 Auffrischen();
                 RegisterBetreten(true);
             }
-            return;
-        }
-        if (Mod == wxMOD_CONTROL && Taste >= WXK_F1 && Taste <= WXK_F4) {
-            HalleFokussieren(Taste - WXK_F1);
-            return;
-        }
-        if (Mod == wxMOD_CONTROL && (Taste == 'S' || Taste == 's')) {
+            break;
+        case TFensterBefehl::Halle:
+            HalleFokussieren(ABefehl.Nummer);
+            break;
+        case TFensterBefehl::Speichern:
             Speichern();
-            return;
-        }
-        if (Mod == wxMOD_NONE && (Taste == WXK_F5 || Taste == WXK_F8)) {
-            Tageswechsel(Taste == WXK_F5 ? -1 : 1);
-            return;
-        }
-        if (const TBefehl B = BefehlVonTaste(Mod, Taste); B != bfKeiner && Befehlsliste(B) >= -1) {
-            Befehl(B);
-            return;
-        }
-        if (Mod == wxMOD_NONE && (Taste == WXK_RETURN || Taste == WXK_NUMPAD_ENTER) &&
-            std::any_of(FListen.begin(), FListen.end(),
-                        [](const TBerichtsliste* L) { return FokusInnerhalb(L); }))
-            return;
-        // Closed once the key is done: on Windows the key's character would otherwise reach the
-        // question about unapplied changes and close it unseen.
-        if (Mod == wxMOD_NONE && Taste == WXK_ESCAPE) {
+            break;
+        case TFensterBefehl::TagZurueck:
+        case TFensterBefehl::TagWeiter:
+            Tageswechsel(ABefehl.Befehl == TFensterBefehl::TagZurueck ? -1 : 1);
+            break;
+        case TFensterBefehl::Schliessen:
+            // Closed once the key is done: on Windows the key's character would otherwise reach
+            // the question about unapplied changes and close it unseen.
             if (!std::exchange(FSchliessenAngefordertS, true))
                 CallAfter([this] {
                     Close();
                     FSchliessenAngefordertS = false;
                 });
+            break;
+        }
+    }
+
+    // The window's hidden commands: tabs, halls, days, save; Enter in a hall list does nothing.
+    void Kurztaste(wxKeyEvent& AEvent) {
+        if (FAuswertungsregister->Taste(AEvent))
+            return;
+        const TKurztaste Taste = GedrueckteTaste(AEvent);
+        if (const auto Befehl = FensterBefehlFuerTaste(Taste)) {
+            Fensterbefehl(*Befehl);
             return;
         }
+        if (const auto B = HallenBefehlFuerTaste(Taste); B && Befehlsliste(*B)) {
+            Befehl(*B);
+            return;
+        }
+        if (Taste == Einzeltaste("Enter") && std::any_of(FListen.begin(), FListen.end(), [](const TBerichtsliste* L) {
+                return FokusInnerhalb(L);
+            }))
+            return;
         AEvent.Skip();
     }
 
@@ -1081,7 +1011,7 @@ private:
     wxButton* FTorschuetzenproblem = nullptr;
     wxButton* FProtokolle = nullptr;
     int FMenueListe = -1;
-    std::unique_ptr<TAuswertungsSeiten> FAuswertungsSeiten;
+    std::unique_ptr<TAuswertungsregisterForm> FAuswertungsregister;
     std::array<bool, RegisterAnzahl> FGezeigt{};
     // Escape asked to close; the close follows once the key is done.
     bool FSchliessenAngefordertS = false;
@@ -1095,7 +1025,7 @@ void SpielplanFensterZeigen(wxWindow* AOwner, TDaten& ATurnier, TRueckfragen& AR
     TStandardZufall Zufall = TStandardZufall::AusUhr();
     TSpielleitungZustand Zustand(ATurnier, ARueckfragen, Zufall);
     Zustand.BeiAenderung(std::move(ABeiAenderung));
-    TSpielplanForm Form(AOwner, Zustand, std::move(AOnSofortSpeichern));
+    TSpielleitungForm Form(AOwner, Zustand, std::move(AOnSofortSpeichern));
     Form.Starten(AStartSeite);
     Form.ShowModal();
 }

@@ -1,4 +1,4 @@
-#include "gui/ui/KwTimePicker.h"
+#include "gui/ui/TimePicker.h"
 
 #include "accessibility/Sprachausgabe.h"
 #include "gui/accessibility/ZugaenglicherName.h"

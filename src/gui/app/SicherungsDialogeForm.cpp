@@ -1,4 +1,4 @@
-#include "gui/app/SicherungsFenster.h"
+#include "gui/app/SicherungsDialogeForm.h"
 
 #include "app/SicherungsDialoge.h"
 #include "gui/accessibility/Fokusansage.h"

@@ -1,4 +1,4 @@
-#include "gui/accessibility/BackFontDlg.h"
+#include "gui/accessibility/BackFontDlgForm.h"
 
 #include "accessibility/BackFontDlg.h"
 #include "accessibility/Sprachausgabe.h"

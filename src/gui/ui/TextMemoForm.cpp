@@ -1,4 +1,4 @@
-#include "gui/ui/TextMemoDlg.h"
+#include "gui/ui/TextMemoForm.h"
 
 #include "gui/accessibility/TextPopup.h"
 #include "gui/accessibility/ZugaenglicherName.h"

@@ -1,4 +1,4 @@
-#include "gui/app/Hauptfenster.h"
+#include "gui/app/HauptfensterForm.h"
 
 #include "accessibility/BackFontDlg.h"
 #include "accessibility/Sprachausgabe.h"
@@ -6,29 +6,30 @@
 #include "app/Einleitung.h"
 #include "app/Einstellungsdatei.h"
 #include "app/HallenDialoge.h"
-#include "app/Hauptansicht.h"
+#include "app/Hauptfenster.h"
 #include "app/MannschaftenDialoge.h"
 #include "app/StammdatenSchutz.h"
 #include "app/Turnierinformationen.h"
 #include "app/Versionstitel.h"
 #include "data/DatenFehler.h"
-#include "gui/accessibility/BackFontDlg.h"
+#include "gui/accessibility/BackFontDlgForm.h"
 #include "gui/accessibility/Fokusansage.h"
 #include "gui/accessibility/TextPopup.h"
 #include "gui/accessibility/ZugaenglicherName.h"
-#include "gui/app/SicherungsFenster.h"
-#include "gui/app/SplashScreen.h"
-#include "gui/app/StammdatenFenster.h"
+#include "gui/app/EinleitungForm.h"
+#include "gui/app/SicherungsDialogeForm.h"
+#include "gui/app/SplashScreenForm.h"
+#include "gui/app/StammdatenForm.h"
 #include "gui/app/WxText.h"
-#include "gui/texts/EinleitungDialog.h"
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/DialogBasis.h"
+#include "gui/ui/Fensterhilfen.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Messung.h"
 #include "gui/ui/ModaleFenster.h"
 #include "gui/ui/Steuerelementmasse.h"
-#include "gui/ui/TextMemoDlg.h"
-#include "gui/ui/schedule/SpielplanForm.h"
+#include "gui/ui/TextMemoForm.h"
+#include "gui/ui/schedule/SpielleitungForm.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
@@ -61,68 +62,12 @@ namespace rundora {
 
 namespace {
 
-// Commands whose windows come with later parts of the program: present, but not yet usable.
-
-enum TMenueId {
-    miSicherungWiederherstellen = wxID_HIGHEST + 1,
-    miOeffnen,
-    miSpeichern,
-    miSpeichernUnter,
-    miSchliessen,
-    miBeenden,
-    miNeuesTurnier,
-    miHallen,
-    miMannschaften,
-    miSpielplan,
-    miRangliste,
-    miTorschuetzen,
-    miSchrift,
-    miSicherungen,
-    miSpaltenbreiten,
-    miSplashScreen,
-    miHilfe,
-    miKurztasten,
-    miEinleitung,
-    miInfo,
-    miHomepage,
-    miUpdate,
-    miHistory,
-    miMail,
-    miSpenden,
-    miSprache,                        // one per language from here
-    miHistoryDatei = miSprache + 100, // one per recent file from here
-};
-
-constexpr const char* Homepage = "https://rundora.example.org/";
-constexpr const char* Spendenseite = "https://rundora.example.org/spenden";
-constexpr const char* MailAdresse = "rundora@example.org";
-
-TKurztaste Strg(const char* ATaste) {
-    return TKurztaste{true, false, false, ATaste};
+// Menu ids: one per command, then one per installed language, then one per recent file.
+constexpr int BefehlsId(THauptBefehl ABefehl) {
+    return wxID_HIGHEST + 1 + static_cast<int>(ABefehl);
 }
-
-// The shortcut as the toolkit reads it in a menu caption.
-wxString Beschleuniger(const TKurztaste& K) {
-    if (K.LeerS())
-        return wxString();
-    wxString Text = "\t";
-    if (K.StrgS)
-        Text += "Ctrl+";
-    if (K.UmschaltS)
-        Text += "Shift+";
-    if (K.AltS)
-        Text += "Alt+";
-    return Text + Wx(K.Taste);
-}
-
-const TKurztaste KtOeffnen = Strg("O"), KtSpeichern = Strg("S"), KtSpeichernUnter = Strg("U"),
-                 KtSchliessen = Strg("F4"), KtBeenden{false, true, false, "F4"}, KtNeu = Strg("N"),
-                 KtHallen = Strg("L"), KtMannschaften = Strg("M"), KtSpielplan = Strg("P"),
-                 KtRangliste = Strg("R"), KtTorschuetzen = Strg("T"), KtHilfe = Strg("F1");
-
-wxString MenueText(const char* AKey, const char* AStandard, const TKurztaste& AKurztaste = TKurztaste{}) {
-    return Wx(Translate("MainMenu", AKey, AStandard)) + Beschleuniger(AKurztaste);
-}
+constexpr int miSprache = BefehlsId(THauptBefehl{}) + static_cast<int>(HauptBefehlAnzahl);
+constexpr int miHistoryDatei = miSprache + 100;
 
 std::string DatenPathErmitteln() {
     std::filesystem::path Pfad = PfadAusWx(wxStandardPaths::Get().GetDocumentsDir()) / "Rundora";
@@ -151,6 +96,38 @@ std::string SprachName(const std::string& ACode) {
     return ACode;
 }
 
+// Sets a flag for its own lifetime.
+class TSolangeOffen {
+public:
+    explicit TSolangeOffen(bool& AOffenS) : FOffenS(AOffenS) { FOffenS = true; }
+    ~TSolangeOffen() { FOffenS = false; }
+    TSolangeOffen(const TSolangeOffen&) = delete;
+    TSolangeOffen& operator=(const TSolangeOffen&) = delete;
+
+private:
+    bool& FOffenS;
+};
+
+// Takes a menu item's shortcut away for its own lifetime.
+class TOhneKurztaste {
+public:
+    explicit TOhneKurztaste(wxMenuItem* APunkt)
+        : FPunkt(APunkt), FCaption(APunkt != nullptr ? APunkt->GetItemLabel() : wxString()) {
+        if (FPunkt != nullptr)
+            FPunkt->SetItemLabel(FCaption.BeforeFirst('\t'));
+    }
+    ~TOhneKurztaste() {
+        if (FPunkt != nullptr)
+            FPunkt->SetItemLabel(FCaption);
+    }
+    TOhneKurztaste(const TOhneKurztaste&) = delete;
+    TOhneKurztaste& operator=(const TOhneKurztaste&) = delete;
+
+private:
+    wxMenuItem* FPunkt;
+    wxString FCaption;
+};
+
 bool DateiVorhanden(const std::filesystem::path& APfad) {
     std::error_code Fehler;
     return std::filesystem::is_regular_file(APfad, Fehler);
@@ -166,7 +143,7 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
                {[this] { TurnierAnzeigen(); }, [this] { VerlaufAnzeigen(); },
                 [this] { EinstellungenSchreiben(); }},
                DatenPathErmitteln()),
-      FTimer1(this), FStartDatei(AStartDatei), FUpdateTimer(this) {
+      FZustand(FDaten, FDateien), FTimer1(this), FStartDatei(AStartDatei), FUpdateTimer(this) {
     ModaleFensterVerfolgen();
     FWiederherstellung.ResteEntfernen();
     FDateien.WiederherstellungSetzen(FWiederherstellung);
@@ -176,6 +153,7 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
 
     HilfeKontextSetzen(this, hiHauptfenster);
     CreateStatusBar(1);
+    BefehleEinrichten();
     MenueErstellen();
     SteuerelementeErstellen();
     // The font the user chose in an earlier run; the untouched defaults keep the system's font.
@@ -187,18 +165,23 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
     FensterEinrichten();
     UpdateAlles();
     SetKopfdaten();
-
-    Bind(wxEVT_CLOSE_WINDOW, &THauptfenster::BeimSchliessen, this);
-    Bind(
-        wxEVT_TIMER, [this](wxTimerEvent&) { Zustandspruefung(); }, FTimer1.GetId());
-    Bind(
-        wxEVT_TIMER, [this](wxTimerEvent&) { UpdateTimerPruefen(); }, FUpdateTimer.GetId());
     if (!FEinstellungen.UpdateAdresse.empty())
         FUpdater = std::make_unique<TUpdater>(
             TVersion::Programm(),
             [Adresse = FEinstellungen.UpdateAdresse](const std::function<bool()>& AAbbrechenS) {
                 return HttpAbrufen(Adresse, THttpGrenzen{}, AAbbrechenS);
             });
+    FensterereignisseBinden();
+    Zustandspruefung();
+    FTimer1.Start(100);
+}
+
+void THauptfenster::FensterereignisseBinden() {
+    Bind(wxEVT_CLOSE_WINDOW, &THauptfenster::BeimSchliessen, this);
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { Zustandspruefung(); }, FTimer1.GetId());
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { UpdateTimerPruefen(); }, FUpdateTimer.GetId());
     Bind(wxEVT_SIZE, [this](wxSizeEvent& AEvent) {
         if (!IsMaximized() && !IsIconized())
             FNormaleGroesse = GetSize();
@@ -213,8 +196,6 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
             AEvent.Skip();
         });
     }
-    Zustandspruefung();
-    FTimer1.Start(100);
 }
 
 THauptfenster::~THauptfenster() {
@@ -234,18 +215,28 @@ THauptfenster::~THauptfenster() {
 void THauptfenster::SteuerelementeErstellen() {
     FPanel = new wxPanel(this);
     const int Rand = FromDIP(10);
+    auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+    Rahmen->Add(KopfErstellen(), wxSizerFlags().Expand().Border(wxALL, Rand));
+    Rahmen->Add(UebersichtenErstellen(), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, Rand));
+    Rahmen->Add(SchalterErstellen(), wxSizerFlags().Expand().Border(wxALL, Rand * 2));
+    FPanel->SetSizer(Rahmen);
+    SteuerelementeBinden();
+}
 
-    // Fields 1 to 3, each label at the left and created right before its field: screen readers
-    // take it as the field's name. Read-only, yet they take the focus, so the details can be read
-    // and copied from the keyboard.
+// The tournament's details, each label at the left and created right before its field: screen
+// readers take it as the field's name. Read-only, yet they take the focus, so the details can be
+// read and copied from the keyboard. The logo beside them.
+wxSizer* THauptfenster::KopfErstellen() {
+    const int Rand = FromDIP(10);
     auto* Kopf = new wxFlexGridSizer(2, wxSize(Rand, Rand));
     Kopf->AddGrowableCol(1, 1);
-    for (int Feld = fTurniername; Feld <= fVeranstalter; ++Feld) {
-        FLabels[Feld] = new wxStaticText(FPanel, wxID_ANY, wxString());
-        FFelder[Feld] = new wxTextCtrl(FPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                       wxTE_READONLY | wxTE_PROCESS_ENTER);
-        Kopf->Add(FLabels[Feld], wxSizerFlags().CenterVertical());
-        Kopf->Add(FFelder[Feld], wxSizerFlags().Expand().CenterVertical());
+    for (const THauptFeld F : {THauptFeld::Turniername, THauptFeld::Zeitraum, THauptFeld::Veranstalter}) {
+        const auto I = static_cast<std::size_t>(F);
+        FLabels[I] = new wxStaticText(FPanel, wxID_ANY, wxString());
+        FFelder[I] = new wxTextCtrl(FPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                    wxTE_READONLY | wxTE_PROCESS_ENTER);
+        Kopf->Add(FLabels[I], wxSizerFlags().CenterVertical());
+        Kopf->Add(FFelder[I], wxSizerFlags().Expand().CenterVertical());
     }
     FLogoPanel = new wxPanel(FPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN);
     FLogoImage = new wxStaticBitmap(FLogoPanel, wxID_ANY, wxBitmap());
@@ -255,62 +246,59 @@ void THauptfenster::SteuerelementeErstellen() {
     // The logo is reached by mouse only; from the keyboard its menu is that of the name field.
     NurMitMaus(FLogoPanel);
     FLogoPanel->Hide();
-
     auto* Oben = new wxBoxSizer(wxHORIZONTAL);
     Oben->Add(Kopf, wxSizerFlags(3).Top());
     Oben->AddStretchSpacer(1);
     Oben->Add(FLogoPanel, wxSizerFlags().Top().Border(wxLEFT, Rand));
+    return Oben;
+}
 
-    // Fields 4 to 6 side by side, labels above, texts centred.
+// The overviews side by side, labels above, texts centred.
+wxSizer* THauptfenster::UebersichtenErstellen() {
     auto* Mitte = new wxBoxSizer(wxHORIZONTAL);
-    for (int Feld = fHallen; Feld <= fSpielplan; ++Feld) {
+    for (const THauptFeld F : {THauptFeld::Hallen, THauptFeld::Mannschaften, THauptFeld::Spielplan}) {
+        const auto I = static_cast<std::size_t>(F);
         auto* Spalte = new wxBoxSizer(wxVERTICAL);
         // Read by their own names, not by the heading they share with a button.
-        FLabels[Feld] = new TUeberschrift(FPanel, wxID_ANY, wxString());
-        FFelder[Feld] = new wxTextCtrl(FPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                       wxTE_READONLY | wxTE_CENTRE | wxTE_PROCESS_ENTER);
-        Spalte->Add(FLabels[Feld], wxSizerFlags().Center().Border(wxBOTTOM, FromDIP(3)));
-        Spalte->Add(FFelder[Feld], wxSizerFlags().Expand());
-        Mitte->Add(Spalte, wxSizerFlags(1).Border(Feld == fHallen ? 0 : wxLEFT, Rand));
+        FLabels[I] = new TUeberschrift(FPanel, wxID_ANY, wxString());
+        FFelder[I] = new wxTextCtrl(FPanel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                    wxTE_READONLY | wxTE_CENTRE | wxTE_PROCESS_ENTER);
+        Spalte->Add(FLabels[I], wxSizerFlags().Center().Border(wxBOTTOM, FromDIP(3)));
+        Spalte->Add(FFelder[I], wxSizerFlags().Expand());
+        Mitte->Add(Spalte, wxSizerFlags(1).Border(F == THauptFeld::Hallen ? 0 : wxLEFT, FromDIP(10)));
     }
+    return Mitte;
+}
 
-    // Two rows of four buttons.
-    auto* Schalter = new wxGridSizer(2, 4, Rand * 2, Rand * 2);
-    for (int S = 0; S < sAnzahl; ++S) {
+// Two rows of four buttons.
+wxSizer* THauptfenster::SchalterErstellen() {
+    const int Abstand = FromDIP(20);
+    auto* Schalter = new wxGridSizer(2, 4, Abstand, Abstand);
+    for (std::size_t S = 0; S < HauptSchalterAnzahl; ++S) {
         FSchalter[S] = new wxButton(FPanel, wxID_ANY, wxString());
+        FSchalter[S]->Bind(wxEVT_BUTTON, [this, S](wxCommandEvent&) {
+            Ausfuehren(SchalterBefehl(static_cast<THauptSchalter>(S)));
+        });
         Schalter->Add(FSchalter[S], wxSizerFlags().Expand());
     }
+    return Schalter;
+}
 
-    auto* Rahmen = new wxBoxSizer(wxVERTICAL);
-    Rahmen->Add(Oben, wxSizerFlags().Expand().Border(wxALL, Rand));
-    Rahmen->Add(Mitte, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, Rand));
-    Rahmen->Add(Schalter, wxSizerFlags().Expand().Border(wxALL, Rand * 2));
-    FPanel->SetSizer(Rahmen);
-
-    for (int Feld = 0; Feld < fAnzahl; ++Feld) {
-        wxTextCtrl* F = FFelder[Feld];
+void THauptfenster::SteuerelementeBinden() {
+    for (std::size_t I = 0; I < HauptFeldAnzahl; ++I) {
+        wxTextCtrl* F = FFelder[I];
+        const auto Feld = static_cast<THauptFeld>(I);
         // Enter runs the field's action; the field's own context menu offers the same.
-        F->Bind(wxEVT_TEXT_ENTER, [this, Feld](wxCommandEvent&) { FeldAktion(Feld + 1); });
-        F->Bind(wxEVT_CONTEXT_MENU, [this, Feld](wxContextMenuEvent&) { FeldMenueZeigen(Feld + 1); });
+        F->Bind(wxEVT_TEXT_ENTER, [this, Feld](wxCommandEvent&) { FeldAktion(Feld); });
+        F->Bind(wxEVT_CONTEXT_MENU, [this, Feld](wxContextMenuEvent&) { FeldMenueZeigen(Feld); });
         TextPopupFremdesMenue(F);
         // Clicking a label focuses its field.
-        FLabels[Feld]->Bind(wxEVT_LEFT_UP, [F](wxMouseEvent&) { F->SetFocus(); });
+        FLabels[I]->Bind(wxEVT_LEFT_UP, [F](wxMouseEvent&) { F->SetFocus(); });
     }
-    // The logo belongs to the tournament's details: its menu is that of field 1.
-    FLogoPanel->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { FeldMenueZeigen(1); });
-    FLogoImage->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { FeldMenueZeigen(1); });
-
-    FSchalter[sNeu]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BefehlNeu(); });
-    FSchalter[sOeffnen]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BefehlOeffnen(); });
-    FSchalter[sSpeichern]->Bind(wxEVT_BUTTON,
-                                [this](wxCommandEvent&) { Speichern(!FDateien.DateinameBekanntS()); });
-    FSchalter[sHallen]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FeldAktion(4); });
-    FSchalter[sMannschaften]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FeldAktion(5); });
-    FSchalter[sSpielplan]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FeldAktion(6); });
-    FSchalter[sRangliste]->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Auswertungsfenster(sRangliste); });
-    FSchalter[sTorschuetzen]->Bind(wxEVT_BUTTON,
-                                   [this](wxCommandEvent&) { Auswertungsfenster(sTorschuetzen); });
-
+    // The logo belongs to the tournament's details: its menu is that of the name field.
+    for (wxWindow* Logo : {static_cast<wxWindow*>(FLogoPanel), static_cast<wxWindow*>(FLogoImage)})
+        Logo->Bind(wxEVT_CONTEXT_MENU,
+                   [this](wxContextMenuEvent&) { FeldMenueZeigen(THauptFeld::Turniername); });
     // A text field takes keys such as Ctrl+U for itself; the menu's shortcuts come first.
     Bind(wxEVT_CHAR_HOOK, &THauptfenster::MenueKurztaste, this);
 }
@@ -344,162 +332,117 @@ void THauptfenster::MenueKurztaste(wxKeyEvent& AEvent) {
     AEvent.Skip();
 }
 
+// What each command does; the menu, the buttons and the fields all run them through Ausfuehren.
+void THauptfenster::BefehleEinrichten() {
+    using B = THauptBefehl;
+    const auto Browser = [](const char* AAdresse) {
+        return [AAdresse] { wxLaunchDefaultBrowser(AAdresse); };
+    };
+    FBefehle = {
+        {B::SicherungWiederherstellen, [this] { BefehlSicherungWiederherstellen(); }},
+        {B::Oeffnen, [this] { BefehlOeffnen(); }},
+        {B::Speichern, [this] { Speichern(!FDateien.DateinameBekanntS()); }},
+        {B::SpeichernUnter, [this] { Speichern(true); }},
+        {B::Schliessen, [this] { SchliessenOk(); }},
+        {B::Beenden, [this] { Close(); }},
+        {B::NeuesTurnier, [this] { BefehlNeu(); }},
+        {B::Hallen, [this] { FeldAktion(THauptFeld::Hallen); }},
+        {B::Mannschaften, [this] { FeldAktion(THauptFeld::Mannschaften); }},
+        {B::Spielplan, [this] { FeldAktion(THauptFeld::Spielplan); }},
+        {B::Rangliste, [this] { Auswertungsfenster(TSpielplanStartSeite::spsRangliste); }},
+        {B::Torschuetzen, [this] { Auswertungsfenster(TSpielplanStartSeite::spsTorschuetzen); }},
+        {B::Schrift, [this] { BefehlSchrift(); }},
+        {B::AutoSicherungen, [this] { BefehlSicherungsEinstellungen(); }},
+        {B::SpaltenbreitenZuruecksetzen, [this] { BefehlSpaltenbreitenZuruecksetzen(); }},
+        {B::SplashScreen, [this] { BefehlSplashScreen(); }},
+        {B::Hilfe, [] { HilfeOeffnen(hiHilfe); }},
+        {B::Kurztasten, [] { HilfeOeffnen(hiKurztasten); }},
+        {B::Einleitung, [this] { EinleitungAnzeigen(); }},
+        {B::ProgrammInfo, [this] { BefehlProgrammInfo(); }},
+        {B::Homepage, Browser(ProgrammHomepage)},
+        {B::Aktualisierung, [this] { BefehlUpdate(); }},
+        {B::Aenderungen,
+         [] { wxLaunchDefaultApplication(Wx(PfadNachUtf8(ProgrammOrdnerDatei("History.txt")))); }},
+        {B::Mail,
+         [] {
+             wxLaunchDefaultBrowser("mailto:" + wxString(ProgrammMailAdresse) + "?subject=" + Wx(Versionstitel()));
+         }},
+        {B::Spenden, Browser(ProgrammSpendenseite)},
+    };
+}
+
+void THauptfenster::Ausfuehren(THauptBefehl ABefehl) {
+    if (FZustand.Sperre(ABefehl))
+        return;
+    if (const auto Befehl = FBefehle.find(ABefehl); Befehl != FBefehle.end())
+        Befehl->second();
+}
+
 void THauptfenster::MenueErstellen() {
-    auto* Datei = new wxMenu;
-    Datei->Append(miSicherungWiederherstellen, MenueText("RestoreBackup", "Sicherung &wiederherstellen..."));
-    Datei->Append(miOeffnen, MenueText("Open", "Ö&ffnen...", KtOeffnen));
-    Datei->Append(miSpeichern, MenueText("Save", "&Speichern", KtSpeichern));
-    Datei->Append(miSpeichernUnter, MenueText("SaveAs", "Speichern &unter...", KtSpeichernUnter));
-    Datei->Append(miSchliessen, MenueText("Close", "S&chließen", KtSchliessen));
-    Datei->Append(miBeenden, MenueText("Exit", "&Beenden", KtBeenden));
-    FMenueDatei = Datei;
     FHistoryMenuepunkte.clear();
-
-    auto* Aktionen = new wxMenu;
-    Aktionen->Append(miNeuesTurnier, MenueText("NewTournament", "&Neues Turnier...", KtNeu));
-    Aktionen->Append(miHallen, MenueText("Halls", "&Hallen hinzufügen...", KtHallen));
-    Aktionen->Append(miMannschaften, MenueText("Teams", "&Mannschaften hinzufügen...", KtMannschaften));
-    Aktionen->Append(miSpielplan, MenueText("Schedule", "&Spielplan...", KtSpielplan));
-    Aktionen->Append(miRangliste, MenueText("Ranking", "&Rangliste...", KtRangliste));
-    Aktionen->Append(miTorschuetzen, MenueText("Scorers", "&Torschützen...", KtTorschuetzen));
-
-    auto* Sprache = new wxMenu;
-    SpracheMenueFuellen(Sprache);
-
-    auto* Ansicht = new wxMenu;
-    Ansicht->Append(miSchrift, MenueText("FontSettings", "&Schrifteinstellungen..."));
-
-    auto* Einstellungen = new wxMenu;
-    Einstellungen->AppendCheckItem(miSicherungen,
-                                   MenueText("AutomaticBackups", "Automatische &Datensicherungen..."));
-    Einstellungen->Append(miSpaltenbreiten, MenueText("ResetColumnWidths", "Spaltenbreiten &zurücksetzen"));
-    Einstellungen->AppendCheckItem(miSplashScreen,
-                                   MenueText("SplashScreen", "Zeige &SplashScreen beim Start"));
-
-    auto* Hilfe = new wxMenu;
-    Hilfe->Append(miHilfe, MenueText("OpenHelp", "&Hilfe...", KtHilfe));
-    Hilfe->Append(miKurztasten, MenueText("KeyboardShortcuts", "&Kurztasten..."));
-    Hilfe->Append(miEinleitung, MenueText("Introduction", "&Einführung..."));
-    Hilfe->Append(miInfo, MenueText("ProgramInfo", "Programm-&Info"));
-    Hilfe->Append(miHomepage, MenueText("Homepage", "Programm-Home&page..."));
-    // Only where the updater was installed beside the program.
-    if (DateiVorhanden(ProgrammOrdnerDatei("Aktualisator.exe")))
-        Hilfe->Append(miUpdate, MenueText("Update", "Programm-&Aktualisierung..."));
-    Hilfe->Append(miHistory, MenueText("History", "Programm-&Änderungen..."));
-    Hilfe->Append(miMail, MenueText("Mail", "&Mail an den Programmierer..."));
-    Hilfe->Append(miSpenden, MenueText("Donate", "&Spenden..."));
-
     auto* Leiste = new wxMenuBar;
-    Leiste->Append(Datei, MenueText("File", "&Datei"));
-    Leiste->Append(Aktionen, MenueText("Actions", "A&ktionen"));
-    Leiste->Append(Sprache, MenueText("Language", "Spra&che"));
-    Leiste->Append(Ansicht, MenueText("View", "&Ansicht"));
-    Leiste->Append(Einstellungen, MenueText("Settings", "&Einstellungen"));
-    Leiste->Append(Hilfe, MenueText("Help", "&Hilfe"));
+    for (const THauptMenue& Menue :
+         FZustand.Menue(DateiVorhanden(ProgrammOrdnerDatei(AktualisatorDateiname))))
+        Leiste->Append(MenueAufbauen(Menue), Wx(Menue.Caption));
     wxMenuBar* Alt = GetMenuBar();
     SetMenuBar(Leiste);
     delete Alt;
     FSperren.clear();
-
-    Leiste->Check(miSicherungen, FEinstellungen.AutoSicherungenS);
-    Leiste->Check(miSplashScreen, FEinstellungen.SplashScreenS);
+    Leiste->Check(BefehlsId(THauptBefehl::AutoSicherungen), FEinstellungen.AutoSicherungenS);
+    Leiste->Check(BefehlsId(THauptBefehl::SplashScreen), FEinstellungen.SplashScreenS);
     HistoryMenueAufbauen();
     SprachmarkenSetzen();
+    if (!std::exchange(FMenueGebunden, true))
+        MenueBinden();
+}
 
-    if (!FMenueGebunden) {
-        FMenueGebunden = true;
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { BefehlSicherungWiederherstellen(); },
-            miSicherungWiederherstellen);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { BefehlOeffnen(); }, miOeffnen);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { Speichern(!FDateien.DateinameBekanntS()); }, miSpeichern);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { Speichern(true); }, miSpeichernUnter);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { SchliessenOk(); }, miSchliessen);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, miBeenden);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { BefehlNeu(); }, miNeuesTurnier);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(4); }, miHallen);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(5); }, miMannschaften);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(6); }, miSpielplan);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { Auswertungsfenster(sRangliste); }, miRangliste);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { Auswertungsfenster(sTorschuetzen); }, miTorschuetzen);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { BefehlSicherungsEinstellungen(); }, miSicherungen);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { BefehlSpaltenbreitenZuruecksetzen(); }, miSpaltenbreiten);
-        Bind(
-            wxEVT_MENU,
-            [this](wxCommandEvent&) {
-                FEinstellungen.SplashScreenS = !FEinstellungen.SplashScreenS;
-                GetMenuBar()->Check(miSplashScreen, FEinstellungen.SplashScreenS);
-                EinstellungenSchreiben();
-            },
-            miSplashScreen);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { BefehlProgrammInfo(); }, miInfo);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { BefehlSchrift(); }, miSchrift);
-        Bind(
-            wxEVT_MENU, [](wxCommandEvent&) { HilfeOeffnen(hiHilfe); }, miHilfe);
-        Bind(
-            wxEVT_MENU, [](wxCommandEvent&) { HilfeOeffnen(hiKurztasten); }, miKurztasten);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { EinleitungAnzeigen(); }, miEinleitung);
-        Bind(
-            wxEVT_MENU, [](wxCommandEvent&) { wxLaunchDefaultBrowser(Homepage); }, miHomepage);
-        Bind(
-            wxEVT_MENU, [](wxCommandEvent&) { wxLaunchDefaultBrowser(Spendenseite); }, miSpenden);
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { BefehlUpdate(); }, miUpdate);
-        Bind(
-            wxEVT_MENU,
-            [](wxCommandEvent&) {
-                wxLaunchDefaultBrowser("mailto:" + wxString(MailAdresse) + "?subject=" + Wx(Versionstitel()));
-            },
-            miMail);
-        Bind(
-            wxEVT_MENU,
-            [](wxCommandEvent&) {
-                wxLaunchDefaultApplication(Wx(PfadNachUtf8(ProgrammOrdnerDatei("History.txt"))));
-            },
-            miHistory);
-        Bind(
-            wxEVT_MENU,
-            [this](wxCommandEvent& AEvent) {
-                const int Index = AEvent.GetId() - miSprache;
-                // After the menu's own event: switching rebuilds the menu bar this item belongs to.
-                if (Index >= 0 && Index < static_cast<int>(FSprachcodes.size()))
-                    CallAfter([this, Code = FSprachcodes[static_cast<std::size_t>(Index)]] {
-                        BefehlSprache(Code);
-                    });
-            },
-            miSprache, miSprache + 99);
-        Bind(
-            wxEVT_MENU,
-            [this](wxCommandEvent& AEvent) {
-                const std::string Pfad = FEinstellungen.Dateiverlauf.Get(AEvent.GetId() - miHistoryDatei);
-                if (DateiOeffnen(Pfad))
-                    SetKopfdaten();
-            },
-            miHistoryDatei, miHistoryDatei + MaxDateiverlauf);
-        Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent&) {
-            MenuepunktSperren(miHistory, DateiVorhanden(ProgrammOrdnerDatei("History.txt"))
-                                             ? std::nullopt
-                                             : std::optional(TSperrgrund::DateiFehlt));
-        });
-        // Bound last, so it comes before the commands' own handlers.
-        Bind(wxEVT_MENU, &THauptfenster::GesperrtenBefehlMelden, this);
+wxMenu* THauptfenster::MenueAufbauen(const THauptMenue& AMenue) {
+    auto* Menue = new wxMenu;
+    for (const THauptMenuepunkt& Punkt : AMenue.Punkte) {
+        const wxString Caption = Wx(Punkt.Caption) + Beschleuniger(Punkt.Kurztaste);
+        if (Punkt.HaekchenS)
+            Menue->AppendCheckItem(BefehlsId(Punkt.Befehl), Caption);
+        else
+            Menue->Append(BefehlsId(Punkt.Befehl), Caption);
     }
+    if (AMenue.Liste == TMenueListe::Sprachen)
+        SpracheMenueFuellen(Menue);
+    if (AMenue.Liste == TMenueListe::Dateiverlauf)
+        FMenueDatei = Menue;
+    return Menue;
+}
+
+void THauptfenster::MenueBinden() {
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent& AEvent) {
+            Ausfuehren(static_cast<THauptBefehl>(AEvent.GetId() - BefehlsId({})));
+        },
+        BefehlsId({}), miSprache - 1);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent& AEvent) {
+            const int Index = AEvent.GetId() - miSprache;
+            // After the menu's own event: switching rebuilds the menu bar this item belongs to.
+            if (Index >= 0 && Index < static_cast<int>(FSprachcodes.size()))
+                CallAfter(
+                    [this, Code = FSprachcodes[static_cast<std::size_t>(Index)]] { BefehlSprache(Code); });
+        },
+        miSprache, miHistoryDatei - 1);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent& AEvent) {
+            if (DateiOeffnen(FEinstellungen.Dateiverlauf.Get(AEvent.GetId() - miHistoryDatei)))
+                SetKopfdaten();
+        },
+        miHistoryDatei, miHistoryDatei + MaxDateiverlauf);
+    Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent&) {
+        const THauptBefehl Aenderungen = THauptBefehl::Aenderungen;
+        MenuepunktSperren(BefehlsId(Aenderungen),
+                          FZustand.Sperre(Aenderungen, DateiVorhanden(ProgrammOrdnerDatei("History.txt"))));
+    });
+    // Bound last, so it comes before the commands' own handlers.
+    Bind(wxEVT_MENU, &THauptfenster::GesperrtenBefehlMelden, this);
 }
 
 void THauptfenster::SpracheMenueFuellen(wxMenu* AMenue) {
@@ -510,9 +453,7 @@ void THauptfenster::SpracheMenueFuellen(wxMenu* AMenue) {
         const std::string C = Trimmen(Code), N = Trimmen(Name);
         if (C.empty() || N.empty() || FSprachcodes.size() >= 100)
             continue;
-        // The first letter is the access key unless the name brings its own.
-        const std::string Caption = N.find('&') == std::string::npos ? "&" + N : N;
-        AMenue->AppendRadioItem(miSprache + static_cast<int>(FSprachcodes.size()), Wx(Caption));
+        AMenue->AppendRadioItem(miSprache + static_cast<int>(FSprachcodes.size()), Wx(SprachCaption(N)));
         FSprachcodes.push_back(C);
     }
 }
@@ -535,7 +476,7 @@ void THauptfenster::HistoryMenueAufbauen() {
         return;
     // Right after "Speichern unter...", before "Schließen".
     size_t Position = 0;
-    FMenueDatei->FindChildItem(miSpeichernUnter, &Position);
+    FMenueDatei->FindChildItem(BefehlsId(THauptBefehl::SpeichernUnter), &Position);
     FHistoryMenuepunkte.push_back(FMenueDatei->InsertSeparator(++Position));
     for (int I = 0; I < Liste.Count(); ++I)
         FHistoryMenuepunkte.push_back(
@@ -543,56 +484,20 @@ void THauptfenster::HistoryMenueAufbauen() {
 }
 
 void THauptfenster::CaptionZuweisen() {
-    struct TFeldText {
-        const char* Key;
-        const char* Label;
-        const char* HintKey;
-        const char* Hint;
-    };
-    static constexpr TFeldText Felder[fAnzahl] = {
-        {"LabelTournamentName", "T&urniername:", "HintTournament",
-         "Enter oder Ändern im Kontextmenü öffnet die Turnierinformationen."},
-        {"LabelPeriod", "&Zeitraum:", "HintTournament",
-         "Enter oder Ändern im Kontextmenü öffnet die Turnierinformationen."},
-        {"LabelOrganizer", "&Veranstalter:", "HintTournament",
-         "Enter oder Ändern im Kontextmenü öffnet die Turnierinformationen."},
-        {"LabelHalls", "Hallen", "HintHalls",
-         "Enter oder Ändern im Kontextmenü öffnet die Hallenverwaltung."},
-        {"LabelTeams", "Mannschaften", "HintTeams",
-         "Enter oder Ändern im Kontextmenü öffnet die Mannschaftsverwaltung."},
-        {"LabelSchedule", "Spielplan", "HintSchedule",
-         "Enter oder Ändern im Kontextmenü öffnet den Spielplan."},
-    };
-    // The labels of fields 4 to 6 are also the captions of buttons; the fields get names of
-    // their own so that a screen reader can tell them apart.
-    const std::string FeldNamen[fAnzahl] = {"",
-                                            "",
-                                            "",
-                                            Translate("Main", "FieldHallsName", "Hallenübersicht"),
-                                            Translate("Main", "FieldTeamsName", "Mannschaftsübersicht"),
-                                            Translate("Main", "FieldScheduleName", "Spielplanstand")};
-    for (int Feld = 0; Feld < fAnzahl; ++Feld) {
-        const std::string Label = Translate("Main", Felder[Feld].Key, Felder[Feld].Label);
-        FLabels[Feld]->SetLabel(Wx(Label));
-        FFelder[Feld]->SetToolTip(Wx(Translate("Main", Felder[Feld].HintKey, Felder[Feld].Hint)));
+    FZustand.TexteLaden();
+    const THauptfensterTexte& T = FZustand.Texte();
+    for (std::size_t I = 0; I < HauptFeldAnzahl; ++I) {
+        FLabels[I]->SetLabel(Wx(T.Felder[I].Label));
+        FFelder[I]->SetToolTip(Wx(T.Felder[I].Hinweis));
         // Readers on Linux do not take the label before a field as its name; it is set here.
-        ZugaenglichenNamenSetzen(FFelder[Feld], FeldNamen[Feld].empty() ? Label : FeldNamen[Feld]);
+        ZugaenglichenNamenSetzen(FFelder[I], T.Felder[I].Name);
     }
-    struct TSchalterText {
-        const char* Key;
-        const char* Text;
-    };
-    static constexpr TSchalterText Schalter[sAnzahl] = {
-        {"ButtonNew", "&Neu"},           {"ButtonOpen", "&Öffnen"},         {"ButtonSave", "&Speichern"},
-        {"ButtonHalls", "Ha&llen"},      {"ButtonTeams", "&Mannschaften"},  {"ButtonSchedule", "Spiel&plan"},
-        {"ButtonRanking", "&Rangliste"}, {"ButtonScorers", "&Torschützen"},
-    };
-    for (int S = 0; S < sAnzahl; ++S)
-        FSchalter[S]->SetLabel(Wx(Translate("Main", Schalter[S].Key, Schalter[S].Text)));
+    for (std::size_t S = 0; S < HauptSchalterAnzahl; ++S)
+        FSchalter[S]->SetLabel(Wx(T.Schalter[S]));
     if (FMenueDatei)
         MenueErstellen();
-    ZugaenglichenNamenSetzen(FLogoPanel, Translate("Main", "LogoName", "Turnierlogo"));
-    SetTitle(Wx(Fenstertitel(FDateien.Filename(), FDateien.WiederhergestelltS())));
+    ZugaenglichenNamenSetzen(FLogoPanel, T.LogoName);
+    SetTitle(Wx(FZustand.Titel()));
     FStatustext.clear();
     UpdateStatustext();
     SchalterEinrichten();
@@ -605,9 +510,9 @@ void THauptfenster::SchalterEinrichten() {
         Breite = std::max(Breite, SchalterBreite(S));
     for (wxButton* S : FSchalter)
         S->SetMinSize(wxSize(Breite, KontrollHoehe(S)));
-    const int Feldbreite = TextBreite(FFelder[fTurniername], std::string(50, 'n'));
-    for (int Feld = fTurniername; Feld <= fVeranstalter; ++Feld)
-        FFelder[Feld]->SetMinSize(wxSize(std::min(Feldbreite, FromDIP(250)), -1));
+    const int Feldbreite = TextBreite(Feld(THauptFeld::Turniername), std::string(50, 'n'));
+    for (const THauptFeld F : {THauptFeld::Turniername, THauptFeld::Zeitraum, THauptFeld::Veranstalter})
+        Feld(F)->SetMinSize(wxSize(std::min(Feldbreite, FromDIP(250)), -1));
     if (FLogoPanel->IsShown()) {
         const wxSize Client = GetClientSize();
         const int Breite5 = std::clamp(Client.x / 5, FromDIP(220), FromDIP(380));
@@ -650,27 +555,27 @@ void THauptfenster::LogoAnzeigen() {
 
 void THauptfenster::UpdateAlles() {
     LogoAnzeigen();
-    FFelder[fHallen]->ChangeValue(Wx(HallenText(FDaten)));
-    FFelder[fMannschaften]->ChangeValue(Wx(MannschaftenText(FDaten)));
-    FFelder[fSpielplan]->ChangeValue(Wx(SpielplanText(FDaten)));
+    const auto Inhalte = FZustand.Feldinhalte();
+    for (const THauptFeld F : {THauptFeld::Hallen, THauptFeld::Mannschaften, THauptFeld::Spielplan})
+        Feld(F)->ChangeValue(Wx(Inhalte[static_cast<std::size_t>(F)]));
     // The commands follow the new data at once: a shortcut pressed right after opening a file
     // must not meet the state of the file before.
     Zustandspruefung();
 }
 
 void THauptfenster::SetKopfdaten() {
-    FFelder[fTurniername]->ChangeValue(Wx(FDaten.Name));
-    FFelder[fZeitraum]->ChangeValue(Wx(FDaten.Zeit));
-    FFelder[fVeranstalter]->ChangeValue(Wx(FDaten.Veranstalter));
+    const auto Inhalte = FZustand.Feldinhalte();
+    for (const THauptFeld F : {THauptFeld::Turniername, THauptFeld::Zeitraum, THauptFeld::Veranstalter})
+        Feld(F)->ChangeValue(Wx(Inhalte[static_cast<std::size_t>(F)]));
     LogoAnzeigen();
-    FFelder[fTurniername]->SetInsertionPoint(0);
+    Feld(THauptFeld::Turniername)->SetInsertionPoint(0);
     // A save from the schedule window leaves the keyboard there.
     const bool AnderesFensterS =
         std::any_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), [this](wxWindow* AFenster) {
             return AFenster != this && AFenster != FSplash && AFenster->IsShown();
         });
     if (!AnderesFensterS)
-        FFelder[fTurniername]->SetFocus();
+        Feld(THauptFeld::Turniername)->SetFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -679,22 +584,14 @@ void THauptfenster::SetKopfdaten() {
 void THauptfenster::Zustandspruefung() {
     if (IsClosing)
         return;
-    const TBedienzustand Z = Bedienzustand(FDaten, FDateien.Filename());
-    const bool StammdatenS = true;
-    const bool AuswertungenS = Z.AuswertungenS;
-    const std::array<bool, sAnzahl> An = {true,        true, Z.SpeichernS,  StammdatenS,
-                                          StammdatenS, true, AuswertungenS, AuswertungenS};
-    for (int S = 0; S < sAnzahl; ++S)
-        if (FSchalter[S]->IsEnabled() != An[S])
-            FSchalter[S]->Enable(An[S]);
-    const auto Wenn = [](bool AGesperrtS, TSperrgrund AGrund) {
-        return AGesperrtS ? std::optional(AGrund) : std::nullopt;
-    };
-    const std::optional<TSperrgrund> Auswertungen = Wenn(!Z.AuswertungenS, TSperrgrund::KeineSpiele);
-    MenuepunktSperren(miSchliessen, Wenn(!Z.SchliessenS, TSperrgrund::NichtsZuSchliessen));
-    MenuepunktSperren(miSpeichern, Wenn(!Z.SpeichernS, TSperrgrund::NichtsZuSpeichern));
-    MenuepunktSperren(miRangliste, Auswertungen);
-    MenuepunktSperren(miTorschuetzen, Auswertungen);
+    for (std::size_t S = 0; S < HauptSchalterAnzahl; ++S)
+        if (const bool An = FZustand.SchalterAktivS(static_cast<THauptSchalter>(S));
+            FSchalter[S]->IsEnabled() != An)
+            FSchalter[S]->Enable(An);
+    // The list of changes is looked for on disk only when the menu opens.
+    for (std::size_t B = 0; B < HauptBefehlAnzahl; ++B)
+        if (const auto Befehl = static_cast<THauptBefehl>(B); Befehl != THauptBefehl::Aenderungen)
+            MenuepunktSperren(BefehlsId(Befehl), FZustand.Sperre(Befehl));
     UpdateStatustext();
 }
 
@@ -732,9 +629,7 @@ void THauptfenster::GesperrtenBefehlMelden(wxCommandEvent& AEvent) {
 }
 
 void THauptfenster::UpdateStatustext() {
-    const TStatusKurztasten K{KurztastenText(KtSpeichern), KurztastenText(KtNeu), KurztastenText(KtHallen),
-                              KurztastenText(KtMannschaften), KurztastenText(KtSpielplan)};
-    StatuszeileSetzen(Statustext(FDaten, K, FDateien.WiederhergestelltS()));
+    StatuszeileSetzen(FZustand.Statuszeile());
 }
 
 void THauptfenster::StatuszeileSetzen(const std::string& AText) {
@@ -755,62 +650,43 @@ void THauptfenster::StatuszeileSetzen(const std::string& AText) {
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-bool THauptfenster::FeldAktionMoeglich(int AFeld) const {
-    switch (AFeld) {
-    case 1:
-    case 2:
-    case 3:
-        return FSchalter[sNeu]->IsEnabled();
-    case 4:
-        return FSchalter[sHallen]->IsEnabled();
-    case 5:
-        return FSchalter[sMannschaften]->IsEnabled();
-    case 6:
-        return FSchalter[sSpielplan]->IsEnabled();
-    default:
-        return false;
-    }
-}
-
-void THauptfenster::FeldAktion(int AFeld) {
-    if (!FeldAktionMoeglich(AFeld))
+void THauptfenster::FeldAktion(THauptFeld AFeld) {
+    const THauptBefehl Befehl = FeldBefehl(AFeld);
+    if (FZustand.Sperre(Befehl))
         return;
     FokusMerken();
-    if (AFeld <= 3)
-        Aendern(false, AFeld - 1); // the tags count the details from 1
-    else if (AFeld == 4)
+    if (Befehl == THauptBefehl::Turnierangaben)
+        Aendern(false, AFeld);
+    else if (Befehl == THauptBefehl::Hallen)
         BefehlHallen();
-    else if (AFeld == 5)
+    else if (Befehl == THauptBefehl::Mannschaften)
         BefehlMannschaften();
-    else if (AFeld == 6)
+    else
         SpielplanFensterZeigen(TSpielplanStartSeite::spsAutomatisch);
     SetActiveControl();
 }
 
 // "Rangliste" and "Torschützen" open the schedule window on their tab.
-void THauptfenster::Auswertungsfenster(int ASchalter) {
-    if (!FSchalter[ASchalter]->IsEnabled())
-        return;
+void THauptfenster::Auswertungsfenster(TSpielplanStartSeite AStartSeite) {
     FokusMerken();
-    SpielplanFensterZeigen(ASchalter == sRangliste ? TSpielplanStartSeite::spsRangliste
-                                                   : TSpielplanStartSeite::spsTorschuetzen);
+    SpielplanFensterZeigen(AStartSeite);
     SetActiveControl();
 }
 
-void THauptfenster::FeldMenueZeigen(int AFeld) {
-    FPopupTag = AFeld;
+void THauptfenster::FeldMenueZeigen(THauptFeld AFeld) {
+    FPopupFeld = AFeld;
     wxMenu Menue;
-    Menue.Append(wxID_EDIT, Wx(Translate("Main", "PopupEdit", "&Ändern...")));
-    Menue.Enable(wxID_EDIT, FeldAktionMoeglich(AFeld));
+    Menue.Append(wxID_EDIT, Wx(FZustand.Texte().FeldAendern));
+    Menue.Enable(wxID_EDIT, !FZustand.Sperre(FeldBefehl(AFeld)));
     Menue.Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(FPopupTag); }, wxID_EDIT);
+        wxEVT_MENU, [this](wxCommandEvent&) { FeldAktion(FPopupFeld); }, wxID_EDIT);
     PopupMenu(&Menue);
 }
 
-void THauptfenster::Aendern(bool ANeuS, int AFeld) {
+void THauptfenster::Aendern(bool ANeuS, THauptFeld AFeld) {
     TTurnierinformationenZustand Zustand(FRueckfragen);
     Zustand.Init(FDaten, ANeuS);
-    Zustand.SetStartfeld(AFeld);
+    Zustand.SetStartfeld(static_cast<int>(AFeld));
     if (!TurnierinformationenBearbeiten(this, Zustand))
         return;
     Zustand.Uebernehmen(FDaten);
@@ -846,19 +722,10 @@ void THauptfenster::SpielplanFensterZeigen(TSpielplanStartSeite AStartSeite) {
         NachVorneBringen();
         return;
     }
-    struct TOffen {
-        bool& OffenS;
-        explicit TOffen(bool& AOffenS) : OffenS(AOffenS) { OffenS = true; }
-        ~TOffen() { OffenS = false; }
-        TOffen(const TOffen&) = delete;
-        TOffen& operator=(const TOffen&) = delete;
-    } Offen(FSpielplanOffenS);
+    const TSolangeOffen Offen(FSpielplanOffenS);
     MessungBeginnen("Oeffnen");
     // F1 belongs to the schedule window's help while it is open.
-    wxMenuItem* Hilfe = Menuepunkt(miHilfe);
-    const wxString HilfeText = Hilfe != nullptr ? Hilfe->GetItemLabel() : wxString();
-    if (Hilfe != nullptr)
-        Hilfe->SetItemLabel(HilfeText.BeforeFirst('\t'));
+    const TOhneKurztaste OhneHilfetaste(Menuepunkt(BefehlsId(THauptBefehl::Hilfe)));
     rundora::SpielplanFensterZeigen(
         // Saved from the schedule window: the focus stays there (the main window's own save
         // would move the keyboard to one of its fields, behind the schedule window).
@@ -874,8 +741,6 @@ void THauptfenster::SpielplanFensterZeigen(TSpielplanStartSeite AStartSeite) {
         });
     // What the window left behind: its changes applied, or none (then the snapshot goes).
     FDateien.AenderungSichern();
-    if (Hilfe != nullptr)
-        Hilfe->SetItemLabel(HilfeText);
     UpdateAlles();
     // The commands follow at once, not at the next tick: Ctrl+S right after OK must save.
     Zustandspruefung();
@@ -904,8 +769,8 @@ bool THauptfenster::Speichern(bool ASpeichernUnterS) {
     FokusMerken();
     const bool OkS = FDateien.Speichern(ASpeichernUnterS);
     // The save button is about to be disabled; the focus must not vanish with it.
-    if (OkS && MerkActiveControl == FSchalter[sSpeichern])
-        MerkActiveControl = FSchalter[sOeffnen];
+    if (OkS && MerkActiveControl == Schalter(THauptSchalter::Speichern))
+        MerkActiveControl = Schalter(THauptSchalter::Oeffnen);
     SetActiveControl();
     return OkS;
 }
@@ -918,8 +783,7 @@ void THauptfenster::BefehlSicherungWiederherstellen() {
     FokusMerken();
     const TSicherungsEintraege Liste = FSicherungen.SicherungenAuflisten();
     if (Liste.empty()) {
-        FRueckfragen.Information(
-            Translate("Backups", "None", "Es sind keine automatischen Sicherungen vorhanden."));
+        FRueckfragen.Information(FZustand.Texte().KeineSicherungen);
         SetActiveControl();
         return;
     }
@@ -940,7 +804,7 @@ void THauptfenster::BefehlSicherungsEinstellungen() {
         EinstellungenSchreiben();
     }
     // The check mark shows the setting, whatever the click did to it.
-    GetMenuBar()->Check(miSicherungen, FEinstellungen.AutoSicherungenS);
+    GetMenuBar()->Check(BefehlsId(THauptBefehl::AutoSicherungen), FEinstellungen.AutoSicherungenS);
     SetActiveControl();
 }
 
@@ -958,13 +822,9 @@ void THauptfenster::BefehlSchrift() {
 
 void THauptfenster::BefehlSpaltenbreitenZuruecksetzen() {
     FokusMerken();
-    if (FRueckfragen.JaNein(Translate("GeneralMessages", "ResetColumnsQuestion",
-                                      "Sollen alle persönlich eingestellten Spaltenbreiten zurückgesetzt "
-                                      "werden?\r\nBeim nächsten Öffnen der Fenster werden wieder die "
-                                      "Standardbreiten verwendet."))) {
+    if (FRueckfragen.JaNein(FZustand.Texte().SpaltenbreitenFrage)) {
         SpaltenbreitenZuruecksetzen();
-        FRueckfragen.Information(Translate("GeneralMessages", "ResetColumnsDone",
-                                           "Die Spaltenbreiten wurden auf die Standardwerte zurückgesetzt."));
+        FRueckfragen.Information(FZustand.Texte().SpaltenbreitenErledigt);
     }
     SetActiveControl();
 }
@@ -985,27 +845,22 @@ void THauptfenster::BefehlSprache(const std::string& ACode) {
     SprachmarkenSetzen();
     if (OkS) {
         EinstellungenSchreiben();
-        FRueckfragen.Ansagen(
-            Format(Translate("Main", "AnnounceLanguage", "Sprache: %s"), {SprachName(Code)}));
+        FRueckfragen.Ansagen(SpracheAnsage(SprachName(Code)));
     } else
-        FRueckfragen.Fehler(Translate("Messages", "LanguageFileError",
-                                      "Die Sprachdatei konnte nicht geladen werden. Deutsch bleibt aktiv."));
+        FRueckfragen.Fehler(FZustand.Texte().SpracheFehler);
     SetActiveControl();
 }
 
 void THauptfenster::BefehlProgrammInfo() {
     FokusMerken();
-    std::string Text =
-        Translate("GeneralMessages", "ProgramInfo",
-                  "Rundora hilft beim Organisieren von Tonkugel-Turnieren: Turnierdaten, Hallen und "
-                  "Mannschaften erfassen, Spielpläne erstellen und Ergebnisse auswerten.\r\n\r\n"
-                  "© {{YEAR}} Das Rundora-Team\r\n%s");
-    const std::size_t Jahr = Text.find("{{YEAR}}");
-    if (Jahr != std::string::npos)
-        Text.replace(Jahr, 8, "2026");
-    Text = Format(Text, {std::string("Ein freies Programm für Turnierleitungen.")});
-    FRueckfragen.Information(Versionstitel() + "\r\n" + Text);
+    FRueckfragen.Information(ProgrammInfoText());
     SetActiveControl();
+}
+
+void THauptfenster::BefehlSplashScreen() {
+    FEinstellungen.SplashScreenS = !FEinstellungen.SplashScreenS;
+    GetMenuBar()->Check(BefehlsId(THauptBefehl::SplashScreen), FEinstellungen.SplashScreenS);
+    EinstellungenSchreiben();
 }
 
 // Only a control of this window counts: right after a dialog closed, the toolkit may still
@@ -1021,14 +876,14 @@ void THauptfenster::SetActiveControl() {
     if (MerkActiveControl && MerkActiveControl->IsShownOnScreen() && MerkActiveControl->IsEnabled())
         MerkActiveControl->SetFocus();
     else
-        FFelder[fTurniername]->SetFocus();
+        Feld(THauptFeld::Turniername)->SetFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
 // What the file commands ask and show
 
 void THauptfenster::TurnierAnzeigen() {
-    SetTitle(Wx(Fenstertitel(FDateien.Filename(), FDateien.WiederhergestelltS())));
+    SetTitle(Wx(FZustand.Titel()));
     // The application's title follows the caption (task switchers show it).
     if (wxTheApp)
         wxTheApp->SetAppDisplayName(GetTitle());
@@ -1142,26 +997,14 @@ void THauptfenster::UpdateAnbieten() {
 }
 
 bool THauptfenster::BefehlUpdate() {
-    const std::filesystem::path Datei = std::filesystem::temp_directory_path() / UebergabeDateiname;
     const std::string Text = UebergabeText(Utf8(GetTitle()), Utf8(wxStandardPaths::Get().GetExecutablePath()),
                                            FEinstellungen.Schrift.Groesse, FEinstellungen.Schrift.Name);
-    // A read-only file left from an earlier run is replaced all the same.
-    std::error_code Fehler;
-    if (std::filesystem::exists(Datei, Fehler))
-        std::filesystem::permissions(Datei,
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::add, Fehler);
     // The updater reads the file in the system's own code page; a text that code page cannot
     // hold goes as UTF-8 rather than not at all.
     const wxCharBuffer Ansi = Wx(Text).mb_str(*wxConvCurrent);
     const std::string Inhalt = Ansi.length() > 0 ? std::string(Ansi.data(), Ansi.length()) : Text;
-    std::ofstream Aus(Datei, std::ios::binary | std::ios::trunc);
-    Aus << Inhalt;
-    Aus.close();
-    if (!Aus) {
-        FRueckfragen.Fehler(UpdaterFehlerText(PfadNachUtf8(Datei)));
+    if (!UebergabeDateiSchreiben(std::filesystem::temp_directory_path(), Inhalt, FRueckfragen))
         return false;
-    }
     const wxString Programm = Wx(PfadNachUtf8(ProgrammOrdnerDatei(AktualisatorDateiname)));
     const wchar_t* const Argumente[] = {Programm.wc_str(), L"Rundora.cfg", nullptr};
     // The program keeps running; a failing start is not reported.

@@ -2,10 +2,10 @@
 
 // The main window: the hub from which tournaments are opened, saved and closed, the tournament's
 // details are shown, and every other window is reached. Its rules live in the engine
-// (app/Hauptansicht.h, app/Dateiverwaltung.h); this class builds the controls and forwards.
+// (app/Hauptfenster.h, app/Dateiverwaltung.h); this class builds the controls and forwards.
 
 #include "app/Dateiverwaltung.h"
-#include "app/Hauptansicht.h"
+#include "app/Hauptfenster.h"
 #include "app/Programmeinstellungen.h"
 #include "app/Sicherungen.h"
 #include "app/Wiederherstellung.h"
@@ -19,6 +19,7 @@
 #include <wx/weakref.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@
 #include <vector>
 
 class wxButton;
+class wxSizer;
 class wxMenu;
 class wxMenuItem;
 class wxPanel;
@@ -75,18 +77,10 @@ protected:
     bool TryBefore(wxEvent& AEvent) override;
 
 private:
-    enum TFeld { fTurniername, fZeitraum, fVeranstalter, fHallen, fMannschaften, fSpielplan, fAnzahl };
-    enum TSchalter {
-        sNeu,
-        sOeffnen,
-        sSpeichern,
-        sHallen,
-        sMannschaften,
-        sSpielplan,
-        sRangliste,
-        sTorschuetzen,
-        sAnzahl
-    };
+    wxTextCtrl* Feld(THauptFeld AFeld) const { return FFelder[static_cast<std::size_t>(AFeld)]; }
+    wxButton* Schalter(THauptSchalter ASchalter) const {
+        return FSchalter[static_cast<std::size_t>(ASchalter)];
+    }
 
     // What the file commands change on the window.
     void SplashSchliessen();
@@ -94,8 +88,16 @@ private:
     void VerlaufAnzeigen();
     void EinstellungenSchreiben();
 
+    void FensterereignisseBinden();
     void SteuerelementeErstellen();
+    wxSizer* KopfErstellen();
+    wxSizer* UebersichtenErstellen();
+    wxSizer* SchalterErstellen();
+    void SteuerelementeBinden();
+    void BefehleEinrichten();
     void MenueErstellen();
+    wxMenu* MenueAufbauen(const THauptMenue& AMenue);
+    void MenueBinden();
     void SpracheMenueFuellen(wxMenu* AMenue);
     void SprachmarkenSetzen();
     void HistoryMenueAufbauen();
@@ -105,15 +107,16 @@ private:
     void Zustandspruefung();
     void UpdateStatustext();
 
-    void FeldAktion(int AFeld);
-    bool FeldAktionMoeglich(int AFeld) const;
-    void FeldMenueZeigen(int AFeld);
-    // AFeld: the detail whose field the dialog starts on (0 name, 1 period, 2 organiser).
-    void Aendern(bool ANeuS, int AFeld = 0);
+    // Runs a command of the menu, a button or a field, unless it cannot run now.
+    void Ausfuehren(THauptBefehl ABefehl);
+    void FeldAktion(THauptFeld AFeld);
+    void FeldMenueZeigen(THauptFeld AFeld);
+    // AFeld: the detail whose field the dialog starts on.
+    void Aendern(bool ANeuS, THauptFeld AFeld = THauptFeld::Turniername);
     void BefehlHallen();
     void BefehlMannschaften();
     void SpielplanFensterZeigen(TSpielplanStartSeite AStartSeite);
-    void Auswertungsfenster(int ASchalter);
+    void Auswertungsfenster(TSpielplanStartSeite AStartSeite);
     void MenueKurztaste(wxKeyEvent& AEvent);
     void BefehlNeu();
     void BefehlOeffnen();
@@ -123,6 +126,7 @@ private:
     void BefehlSpaltenbreitenZuruecksetzen();
     void BefehlSprache(const std::string& ACode);
     void BefehlProgrammInfo();
+    void BefehlSplashScreen();
     // The update check: started once after the first showing, its result polled by a timer.
     void UpdatePruefungStarten();
     void UpdateTimerPruefen();
@@ -145,17 +149,19 @@ private:
     TWiederherstellung FWiederherstellung;
     TWxRueckfragen FRueckfragen;
     TDateiverwaltung FDateien;
+    THauptfensterZustand FZustand;
+    std::map<THauptBefehl, std::function<void()>> FBefehle;
 
     wxPanel* FPanel = nullptr;
-    std::array<wxStaticText*, fAnzahl> FLabels{};
-    std::array<wxTextCtrl*, fAnzahl> FFelder{};
-    std::array<wxButton*, sAnzahl> FSchalter{};
+    std::array<wxStaticText*, HauptFeldAnzahl> FLabels{};
+    std::array<wxTextCtrl*, HauptFeldAnzahl> FFelder{};
+    std::array<wxButton*, HauptSchalterAnzahl> FSchalter{};
     wxPanel* FLogoPanel = nullptr;
     wxStaticBitmap* FLogoImage = nullptr;
     wxMenu* FMenueDatei = nullptr;
     std::vector<wxMenuItem*> FHistoryMenuepunkte;
     std::vector<std::string> FSprachcodes;
-    int FPopupTag = 0;
+    THauptFeld FPopupFeld = THauptFeld::Turniername;
     // A weak reference: the control may be gone by the time the focus goes back to it.
     wxWeakRef<wxWindow> MerkActiveControl;
     wxTimer FTimer1;

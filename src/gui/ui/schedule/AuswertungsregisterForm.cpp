@@ -1,9 +1,10 @@
-#include "gui/ui/schedule/AuswertungsSeiten.h"
+#include "gui/ui/schedule/AuswertungsregisterForm.h"
 
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/WxText.h"
 #include "gui/evaluation/TabellenentscheidungForm.h"
 #include "gui/ui/Berichtsliste.h"
+#include "gui/ui/Fensterhilfen.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Messung.h"
 #include "gui/ui/Radiogruppen.h"
@@ -96,8 +97,8 @@ std::optional<TAusgabeMenuEintrag> AusgabeWaehlen(const std::vector<TAusgabeMenu
 
 } // namespace
 
-TAuswertungsSeiten::TAuswertungsSeiten(wxNotebook* ARegister, TSpielleitungZustand& AZustand,
-                                       std::function<void()> ANachAenderung)
+TAuswertungsregisterForm::TAuswertungsregisterForm(wxNotebook* ARegister, TSpielleitungZustand& AZustand,
+                                                   std::function<void()> ANachAenderung)
     : FRegister(ARegister), FZustand(AZustand), FAuswertung(AZustand.Auswertung()),
       FNachAenderung(std::move(ANachAenderung)) {
     RangseiteErstellen();
@@ -109,7 +110,7 @@ TAuswertungsSeiten::TAuswertungsSeiten(wxNotebook* ARegister, TSpielleitungZusta
 
 // The pages' handlers use this object, so the pages go with it rather than later with the
 // notebook, whose destruction still sends them events.
-TAuswertungsSeiten::~TAuswertungsSeiten() {
+TAuswertungsregisterForm::~TAuswertungsregisterForm() {
     FRangTracker.reset();
     FTorTracker.reset();
     for (wxPanel* Seite : {FTorseite, FRangseite}) {
@@ -119,7 +120,7 @@ TAuswertungsSeiten::~TAuswertungsSeiten() {
     }
 }
 
-void TAuswertungsSeiten::RangseiteErstellen() {
+void TAuswertungsregisterForm::RangseiteErstellen() {
     const TAuswertungsTexte& X = FAuswertung.Texte();
     FRangseite = new wxPanel(FRegister);
     wxPanel* S = FRangseite;
@@ -208,7 +209,7 @@ void TAuswertungsSeiten::RangseiteErstellen() {
                                                              "RanglisteStatistik", 3);
 }
 
-void TAuswertungsSeiten::TorseiteErstellen() {
+void TAuswertungsregisterForm::TorseiteErstellen() {
     const TAuswertungsTexte& X = FAuswertung.Texte();
     FTorseite = new wxPanel(FRegister);
     wxPanel* S = FTorseite;
@@ -270,7 +271,7 @@ void TAuswertungsSeiten::TorseiteErstellen() {
     FTorTracker = std::make_unique<TListViewBreitenTracker>(FTorliste, "Torschuetzenliste", true);
 }
 
-void TAuswertungsSeiten::Beschriften() {
+void TAuswertungsregisterForm::Beschriften() {
     const TAuswertungsTexte& X = FAuswertung.Texte();
     const TSpielleitungTexte& Fenster = FZustand.Texte();
     ZugaenglichenNamenSetzen(FRangKategorie, X.Kategorie + " - " + X.Rangliste);
@@ -302,7 +303,7 @@ void TAuswertungsSeiten::Beschriften() {
         FTorliste->SpaltenTitelSetzen(static_cast<int>(i), X.TorSpalten[i]);
 }
 
-void TAuswertungsSeiten::SchalterEinrichten() {
+void TAuswertungsregisterForm::SchalterEinrichten() {
     for (wxButton* S : {FEntscheidung, FRangStatus, FRangAusgabe, FTorStatus, FTorAusgabe})
         S->SetMinSize(wxSize(SchalterBreite(S), KontrollHoehe(S)));
     // Wide enough for the longest entries a list can hold.
@@ -315,7 +316,7 @@ void TAuswertungsSeiten::SchalterEinrichten() {
         Gruppe->SetMinSize(wxSize(std::max(Gruppe->GetBestSize().x, Gruppe->FromDIP(170)), -1));
 }
 
-void TAuswertungsSeiten::Anzeigen() {
+void TAuswertungsregisterForm::Anzeigen() {
     // The two tabs exist only while the working copy holds matches.
     const bool SichtbarS = FZustand.RegisterSichtbarS(TRegister::Rangliste);
     bool LayoutS = false;
@@ -363,7 +364,7 @@ void TAuswertungsSeiten::Anzeigen() {
     }
 }
 
-void TAuswertungsSeiten::RanglisteFuellen() {
+void TAuswertungsregisterForm::RanglisteFuellen() {
     std::vector<wxString> Eintraege;
     for (const TAuswertungsEintrag& E : FAuswertung.Auswertungen())
         Eintraege.push_back(Wx(E.Text));
@@ -390,7 +391,7 @@ void TAuswertungsSeiten::RanglisteFuellen() {
     BreitenAnpassen();
 }
 
-void TAuswertungsSeiten::TorlisteFuellen() {
+void TAuswertungsregisterForm::TorlisteFuellen() {
     FTorliste->Freeze();
     FTorliste->Leeren();
     for (const TTorlistenZeile& Zeile : FAuswertung.Torzeilen())
@@ -400,7 +401,7 @@ void TAuswertungsSeiten::TorlisteFuellen() {
     FTorliste->AuswahlSetzen(FAuswertung.TorAuswahl());
 }
 
-void TAuswertungsSeiten::BreitenAnpassen() {
+void TAuswertungsregisterForm::BreitenAnpassen() {
     // Setting a width can resize the list, which asks for the widths again.
     if (FBreitenS)
         return;
@@ -425,38 +426,28 @@ void TAuswertungsSeiten::BreitenAnpassen() {
     FBreitenS = false;
 }
 
-wxWindow* TAuswertungsSeiten::Ziel(TRegister ARegister) const {
+wxWindow* TAuswertungsregisterForm::Ziel(TRegister ARegister) const {
     if (ARegister == TRegister::Rangliste)
         return FRangliste->Zeilenzahl() > 0 ? static_cast<wxWindow*>(FRangliste) : FRangKategorie;
     return FTorliste->Zeilenzahl() > 0 ? static_cast<wxWindow*>(FTorliste) : FTorKategorie;
 }
 
-bool TAuswertungsSeiten::FokusIn(const wxWindow* AFenster) const {
-    for (const wxWindow* F = wxWindow::FindFocus(); F != nullptr; F = F->GetParent())
-        if (F == AFenster)
-            return true;
-    return false;
-}
-
-bool TAuswertungsSeiten::Taste(const wxKeyEvent& AEvent) {
-    const int Taste = AEvent.GetKeyCode();
-    const int Mod = AEvent.GetModifiers();
+bool TAuswertungsregisterForm::Taste(const wxKeyEvent& AEvent) {
     const TRegister Register = FZustand.Register();
-    if (Register == TRegister::Rangliste && Mod == wxMOD_NONE && Taste == WXK_F9) {
+    const bool RanglisteS = Register == TRegister::Rangliste;
+    const bool FokussiertS = FokusInnerhalb(RanglisteS ? FRangliste : FTorliste);
+    const auto Befehl = AuswertungsBefehlFuerTaste(Register, FokussiertS, GedrueckteTaste(AEvent));
+    if (!Befehl)
+        return false;
+    if (*Befehl == TAuswertungsBefehl::Entscheiden) {
         Entscheiden();
         return true;
     }
-    const bool RanglisteS = Register == TRegister::Rangliste && FokusIn(FRangliste);
-    const bool TorlisteS = Register == TRegister::Torschuetzen && FokusIn(FTorliste);
-    if (RanglisteS && Mod == wxMOD_NONE && (Taste == WXK_RETURN || Taste == WXK_NUMPAD_ENTER)) {
+    if (*Befehl == TAuswertungsBefehl::Erklaeren) {
         FAuswertung.ErklaerungZeigen();
         return true;
     }
-    const bool KopierenS =
-        (Mod == wxMOD_CONTROL || Mod == (wxMOD_CONTROL | wxMOD_SHIFT)) && (Taste == 'C' || Taste == 'c');
-    if (!KopierenS || !(RanglisteS || TorlisteS))
-        return false;
-    const int Modus = Mod == wxMOD_CONTROL ? 0 : 1;
+    const int Modus = *Befehl == TAuswertungsBefehl::Kopieren ? 0 : 1;
     if (RanglisteS) {
         if (const auto E = KopierEintrag(RanglistenAusgabeMenue(), Modus))
             FAuswertung.RangAusgabe(*E, SichtbareSpalten(), ZwischenablageSetzen, DokumentUmgebungJetzt());
@@ -466,14 +457,14 @@ bool TAuswertungsSeiten::Taste(const wxKeyEvent& AEvent) {
     return true;
 }
 
-TRangSpalten TAuswertungsSeiten::SichtbareSpalten() const {
+TRangSpalten TAuswertungsregisterForm::SichtbareSpalten() const {
     TRangSpalten Sichtbar{};
     for (int i = 0; i < RangSpaltenAnzahl; ++i)
         Sichtbar[static_cast<std::size_t>(i)] = FRangliste->SpaltenBreite(i) > 0;
     return Sichtbar;
 }
 
-void TAuswertungsSeiten::Entscheiden() {
+void TAuswertungsregisterForm::Entscheiden() {
     if (!FEntscheidung->IsEnabled())
         return;
     wxWindow* Fenster = wxGetTopLevelParent(FRegister);
@@ -487,7 +478,7 @@ void TAuswertungsSeiten::Entscheiden() {
         FRangliste->SetFocus();
 }
 
-void TAuswertungsSeiten::RangAusgabeZeigen(bool AUnterSchalterS) {
+void TAuswertungsregisterForm::RangAusgabeZeigen(bool AUnterSchalterS) {
     if (!FAuswertung.RangAusgabeAktivS())
         return;
     const std::vector<TAusgabeMenuEintrag> Eintraege = RanglistenAusgabeMenue();
@@ -495,7 +486,7 @@ void TAuswertungsSeiten::RangAusgabeZeigen(bool AUnterSchalterS) {
         FAuswertung.RangAusgabe(*Wahl, SichtbareSpalten(), ZwischenablageSetzen, DokumentUmgebungJetzt());
 }
 
-void TAuswertungsSeiten::TorAusgabeZeigen(bool AUnterSchalterS) {
+void TAuswertungsregisterForm::TorAusgabeZeigen(bool AUnterSchalterS) {
     if (!FAuswertung.TorAusgabeAktivS())
         return;
     const std::vector<TAusgabeMenuEintrag> Eintraege = TorschuetzenAusgabeMenue();

@@ -1,4 +1,4 @@
-#include "gui/app/SplashScreen.h"
+#include "gui/app/SplashScreenForm.h"
 
 #include "gui/app/WxText.h"
 

@@ -26,14 +26,14 @@ namespace rundora {
 class TBerichtsliste;
 class TListViewBreitenTracker;
 
-class TAuswertungsSeiten {
+class TAuswertungsregisterForm {
 public:
     // ANachAenderung runs after a user action changed the working copy (a table decision).
-    TAuswertungsSeiten(wxNotebook* ARegister, TSpielleitungZustand& AZustand,
-                       std::function<void()> ANachAenderung);
-    ~TAuswertungsSeiten();
-    TAuswertungsSeiten(const TAuswertungsSeiten&) = delete;
-    TAuswertungsSeiten& operator=(const TAuswertungsSeiten&) = delete;
+    TAuswertungsregisterForm(wxNotebook* ARegister, TSpielleitungZustand& AZustand,
+                             std::function<void()> ANachAenderung);
+    ~TAuswertungsregisterForm();
+    TAuswertungsregisterForm(const TAuswertungsregisterForm&) = delete;
+    TAuswertungsregisterForm& operator=(const TAuswertungsregisterForm&) = delete;
 
     void Beschriften();
     // Adds or removes the two pages and copies the state into the controls.
@@ -56,7 +56,6 @@ private:
     void RangAusgabeZeigen(bool AUnterSchalterS);
     void TorAusgabeZeigen(bool AUnterSchalterS);
     void Entscheiden();
-    bool FokusIn(const wxWindow* AFenster) const;
     TRangSpalten SichtbareSpalten() const;
 
     wxNotebook* FRegister;
