@@ -35,6 +35,8 @@ BEFEHLSTABELLEN = {
     "ui/schedule/SpielleitungForm.cpp": ["core/ui/schedule/Spielleitung.cpp", "core/ui/Kurztasten.cpp"],
     "ui/schedule/AuswertungsregisterForm.cpp": ["core/ui/schedule/Spielleitung.cpp"],
     "app/StammdatenForm.cpp": ["core/ui/Kurztasten.cpp"],
+    "results/TorschuetzenForm.cpp": ["core/ui/Kurztasten.cpp"],
+    "texts/HilfeSteuerung.cpp": ["core/ui/Kurztasten.h"],
 }
 TABELLENNAMEN = {"Del": "Entf", "Enter": "Eingabetaste"}
 

@@ -45,4 +45,12 @@ std::optional<TListenBefehl> ListenBefehlFuerTaste(const TKurztaste& ATaste) {
     return std::nullopt;
 }
 
+std::optional<TMannschaftslisteBefehl> MannschaftslisteBefehlFuerTaste(const TKurztaste& ATaste) {
+    if (ATaste == Strg("I"))
+        return TMannschaftslisteBefehl::Importieren;
+    if (ATaste == Strg("E"))
+        return TMannschaftslisteBefehl::Exportieren;
+    return std::nullopt;
+}
+
 } // namespace rundora

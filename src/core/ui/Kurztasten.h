@@ -31,6 +31,9 @@ inline TKurztaste Einzeltaste(std::string ATaste) {
     return TKurztaste{false, false, false, std::move(ATaste)};
 }
 
+// The help of the window in front, in every window.
+inline const TKurztaste HilfeTaste = Einzeltaste("F1");
+
 // "Strg+S" as the user reads it, in the program's language.
 std::string KurztastenText(const TKurztaste& AKurztaste);
 
@@ -38,5 +41,9 @@ std::string KurztastenText(const TKurztaste& AKurztaste);
 enum class TListenBefehl { Hinzufuegen, Bearbeiten, Entfernen };
 TKurztaste ListenKurztaste(TListenBefehl ABefehl);
 std::optional<TListenBefehl> ListenBefehlFuerTaste(const TKurztaste& ATaste);
+
+// The teams window's file commands: Ctrl+I imports a team list, Ctrl+E exports one.
+enum class TMannschaftslisteBefehl { Importieren, Exportieren };
+std::optional<TMannschaftslisteBefehl> MannschaftslisteBefehlFuerTaste(const TKurztaste& ATaste);
 
 } // namespace rundora

@@ -934,16 +934,15 @@ public:
                     Ausfuehren(Liste, *Befehl);
             });
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& AEvent) {
-            const int Taste = AEvent.GetKeyCode();
-            if (AEvent.GetModifiers() == wxMOD_CONTROL && (Taste == 'I' || Taste == 'i')) {
-                Importieren();
+            const TKurztaste Taste = GedrueckteTaste(AEvent);
+            if (const auto Datei = MannschaftslisteBefehlFuerTaste(Taste)) {
+                if (*Datei == TMannschaftslisteBefehl::Importieren)
+                    Importieren();
+                else
+                    FZustand.ExportBefehl({});
                 return;
             }
-            if (AEvent.GetModifiers() == wxMOD_CONTROL && (Taste == 'E' || Taste == 'e')) {
-                FZustand.ExportBefehl({});
-                return;
-            }
-            const auto Befehl = ListenBefehlFuerTaste(GedrueckteTaste(AEvent));
+            const auto Befehl = ListenBefehlFuerTaste(Taste);
             for (TBerichtsliste* Liste : {FMannschaften, FSpieler})
                 if (Befehl && FokusInnerhalb(Liste)) {
                     Ausfuehren(Liste, *Befehl);

@@ -6,6 +6,7 @@
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
+#include "gui/ui/Fensterhilfen.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "gui/ui/Ziffernfeld.h"
@@ -138,8 +139,7 @@ public:
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& AEvent) {
             if (AEvent.GetKeyCode() == WXK_ESCAPE && AEvent.GetModifiers() == wxMOD_NONE)
                 return;
-            if ((AEvent.GetKeyCode() == WXK_DELETE || AEvent.GetKeyCode() == WXK_NUMPAD_DELETE) &&
-                AEvent.GetModifiers() == wxMOD_NONE && FSpieler->HatFokus()) {
+            if (ListenBefehlFuerTaste(GedrueckteTaste(AEvent)) == TListenBefehl::Entfernen && FSpieler->HatFokus()) {
                 TorwertLoeschen();
                 return;
             }

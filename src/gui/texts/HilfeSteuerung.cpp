@@ -3,6 +3,7 @@
 #include "app/Einstellungsdatei.h"
 #include "app/Versionstitel.h"
 #include "gui/app/WxText.h"
+#include "gui/ui/Fensterhilfen.h"
 #include "texts/Format.h"
 #include "texts/Pfadtext.h"
 #include "texts/Sprache.h"
@@ -107,9 +108,10 @@ void HilfeKontextSetzen(wxWindow* AFenster, THilfeId AId) {
     // Before every other key handler of the window: F1 is the help wherever the focus is.
     // Shift+F1 opens nothing; Ctrl+F1 is a shortcut of its own (help menu, first hall list).
     AFenster->Bind(wxEVT_CHAR_HOOK, [AFenster](wxKeyEvent& AEvent) {
-        if (AEvent.GetKeyCode() == WXK_F1 && AEvent.GetModifiers() == wxMOD_NONE)
+        const TKurztaste Taste = GedrueckteTaste(AEvent);
+        if (Taste == HilfeTaste)
             HilfeOeffnen(KontextVon(AFenster));
-        else if (AEvent.GetKeyCode() != WXK_F1 || AEvent.GetModifiers() != wxMOD_SHIFT)
+        else if (Taste != TKurztaste{false, false, true, HilfeTaste.Taste})
             AEvent.Skip();
     });
 }

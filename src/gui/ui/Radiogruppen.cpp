@@ -1,6 +1,8 @@
 #include "gui/ui/Radiogruppen.h"
 
+#include "gui/app/WxText.h"
 #include "gui/ui/GtkSignal.h"
+#include "ui/Zugriffstasten.h"
 
 #ifdef __WXGTK__
 #include <dlfcn.h>
@@ -58,6 +60,10 @@ int TasteDerGruppe(void* /*ARahmen*/, int /*AZyklischS*/, void* AGruppe) {
 } // namespace
 
 #ifdef __WXGTK__
+bool TRadiogruppe::GTKWidgetNeedsMnemonic() const {
+    return Zugriffstaste(Utf8(GetLabel())).has_value() && wxRadioBox::GTKWidgetNeedsMnemonic();
+}
+
 void TRadiogruppe::GTKWidgetDoSetMnemonic(GtkWidget* /*AWidget*/) {
     // The caption is linked to the frame itself, whose signal passes the key on to the options.
     wxRadioBox::GTKWidgetDoSetMnemonic(GetHandle());

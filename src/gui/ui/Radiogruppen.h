@@ -23,9 +23,7 @@ public:
 
 #ifdef __WXGTK__
 protected:
-    bool GTKWidgetNeedsMnemonic() const override {
-        return GetLabel().Find('&') != wxNOT_FOUND && wxRadioBox::GTKWidgetNeedsMnemonic();
-    }
+    bool GTKWidgetNeedsMnemonic() const override;
     void GTKWidgetDoSetMnemonic(GtkWidget* AWidget) override;
 
 private:

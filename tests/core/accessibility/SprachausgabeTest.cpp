@@ -149,7 +149,7 @@ TEST(SpeakText, RecordingEndsWithItsScopeAndRestoresTheFactory) {
 TEST(FokusAnsagen, LeftToAReaderThatReadsTheFocusItself) {
     TZweiLeser Leser;
     SprachausgabeEinrichten(Leser.Fabrik());
-    FokusAnsagen("&Name:");
+    FokusAnsagen("Name:");
     Leser.ErsterTreiber->SetLiestFokusSelbst(true);
     FokusAnsagen("Ort:");
     SpeakText("Halle gespeichert.");

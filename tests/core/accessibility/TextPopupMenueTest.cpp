@@ -21,7 +21,7 @@ TEST(TextPopupMenue, ReadOnlyTextsOfferOnlySelectingAndCopying) {
 }
 
 TEST(TextPopupMenue, EachEntryOnlyWhenItCanDoSomething) {
-    const TTextfeldStand Leer{}, MitAuswahl{false, true, false, true, true}, GeschuetztMitAuswahl{true, true, false, true, true};
+    const TTextfeldStand Leer{false, false, true, false, false}, MitAuswahl{false, true, false, true, true}, GeschuetztMitAuswahl{true, true, false, true, true};
     const std::map<A, std::array<bool, 3>> Erwartet = {
         // empty field, editable with a selection, read-only with a selection
         {A::Rueckgaengig, {false, true, false}},  {A::Ausschneiden, {false, true, false}},
