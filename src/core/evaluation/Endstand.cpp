@@ -531,27 +531,19 @@ bool SpielDesTeams(const TSpielRec& ASpiel, int32_t AId) {
     return ASpiel.IdM1 == AId || ASpiel.IdM2 == AId;
 }
 
-} // namespace
-
-TRanglistenErgebnis EndstandBerechnen(const TAuswertungsbasis& ABasis, bool ADamenS,
-                                      bool AMeisterschaftGewaehltS) {
-    return TEndstandRechner(ABasis, ADamenS, AMeisterschaftGewaehltS).Berechnen();
+// In championship mode the statistics leave out every match with a guest team.
+bool StatistikNimmtSpiel(const TAuswertungsbasis& ABasis, bool AMeisterschaftS, const TSpielRec& S) {
+    return !AMeisterschaftS || (!IstGast(ABasis, S.IdM1) && !IstGast(ABasis, S.IdM2));
 }
 
-TRanglistenErgebnis StatistikBerechnen(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AAuswahl,
-                                       bool AMeisterschaftGewaehltS) {
-    TRanglistenErgebnis E;
-    E.Auswahl = AAuswahl;
-    E.DamenS = ADamenS;
-    E.MeisterschaftS = MeisterschaftAktiv(ABasis, ADamenS, AMeisterschaftGewaehltS);
-    E.EinfacherModusS = EinfacherModus(ABasis, ADamenS, E.MeisterschaftS);
-    const auto Spiele = ABasis.SpieleDerKategorie(ADamenS);
-    auto FilterErfuellt = [&](const TSpielRec& S) {
-        return !E.MeisterschaftS || (!IstGast(ABasis, S.IdM1) && !IstGast(ABasis, S.IdM2));
-    };
+// One row per team of the category with a match the statistics take (no guest team in
+// championship mode); the result maps a team to its row.
+std::unordered_map<int32_t, std::size_t> StatistikZeilenAnlegen(const TAuswertungsbasis& ABasis, bool ADamenS,
+                                                                const std::vector<const TSpielRec*>& ASpiele,
+                                                                TRanglistenErgebnis& E) {
     std::set<int32_t> Beteiligt;
-    for (const auto* S : Spiele) {
-        if (FilterErfuellt(*S)) {
+    for (const auto* S : ASpiele) {
+        if (StatistikNimmtSpiel(ABasis, E.MeisterschaftS, *S)) {
             Beteiligt.insert(S->IdM1);
             Beteiligt.insert(S->IdM2);
         }
@@ -569,8 +561,22 @@ TRanglistenErgebnis StatistikBerechnen(const TAuswertungsbasis& ABasis, bool ADa
         Index.emplace(M.Id, E.Zeilen.size());
         E.Zeilen.push_back(std::move(R));
     }
-    for (const auto* S : Spiele) {
-        if (!FilterErfuellt(*S)) {
+    return Index;
+}
+
+void StatistikBuchen(TRangRec& R, int64_t AFuer, int64_t AGegen) {
+    ++R.Sp;
+    R.Tore += AFuer;
+    R.Gegen += AGegen;
+    R.Diff = R.Tore - R.Gegen;
+}
+
+// Books the regular-time goals of every played, valid match between two listed teams that both
+// stayed in the tournament; a match with a placeholder side is only counted as such.
+void StatistikSpieleBuchen(const TAuswertungsbasis& ABasis, const std::vector<const TSpielRec*>& ASpiele,
+                           const std::unordered_map<int32_t, std::size_t>& AIndex, TRanglistenErgebnis& E) {
+    for (const auto* S : ASpiele) {
+        if (!StatistikNimmtSpiel(ABasis, E.MeisterschaftS, *S)) {
             continue;
         }
         if (IstPlatzhalter(S->IdM1) || IstPlatzhalter(S->IdM2)) {
@@ -581,46 +587,66 @@ TRanglistenErgebnis StatistikBerechnen(const TAuswertungsbasis& ABasis, bool ADa
             Ausgeschieden(ABasis, S->IdM2) || !SpielGueltig(*S, ABasis)) {
             continue;
         }
-        const auto I1 = Index.find(S->IdM1);
-        const auto I2 = Index.find(S->IdM2);
-        if (I1 == Index.end() || I2 == Index.end()) {
+        const auto I1 = AIndex.find(S->IdM1);
+        const auto I2 = AIndex.find(S->IdM2);
+        if (I1 == AIndex.end() || I2 == AIndex.end()) {
             continue;
         }
-        auto Buchen = [](TRangRec& R, int64_t AFuer, int64_t AGegen) {
-            ++R.Sp;
-            R.Tore += AFuer;
-            R.Gegen += AGegen;
-            R.Diff = R.Tore - R.Gegen;
-        };
-        Buchen(E.Zeilen[I1->second], S->Tore[0], S->Tore[1]);
-        Buchen(E.Zeilen[I2->second], S->Tore[1], S->Tore[0]);
+        StatistikBuchen(E.Zeilen[I1->second], S->Tore[0], S->Tore[1]);
+        StatistikBuchen(E.Zeilen[I2->second], S->Tore[1], S->Tore[0]);
         ++E.Zaehler.Gezaehlt;
     }
-    const bool OffensiveS = AAuswahl == AuswahlBesteOffensive;
-    // <0: A before B, 0 equal, >0 after; by cross-multiplication, so no rounding decides.
-    auto Vergleich = [OffensiveS](const TRangRec& A, const TRangRec& B) -> int {
-        if ((A.Sp > 0) != (B.Sp > 0)) {
-            return A.Sp > 0 ? -1 : 1;
-        }
-        if (A.Sp == 0) {
-            return 0;
-        }
-        const TProdukt a = static_cast<TProdukt>(OffensiveS ? A.Tore : A.Gegen) * B.Sp;
-        const TProdukt b = static_cast<TProdukt>(OffensiveS ? B.Tore : B.Gegen) * A.Sp;
-        if (a == b) {
-            return 0;
-        }
-        return (OffensiveS ? a > b : a < b) ? -1 : 1;
-    };
+}
+
+// The average of goals scored (best attack) or conceded (best defence) per match, a team
+// without matches last. <0: A before B, 0 equal, >0 after; by cross-multiplication, so no
+// rounding decides.
+int StatistikVergleich(bool AOffensiveS, const TRangRec& A, const TRangRec& B) {
+    if ((A.Sp > 0) != (B.Sp > 0)) {
+        return A.Sp > 0 ? -1 : 1;
+    }
+    if (A.Sp == 0) {
+        return 0;
+    }
+    const TProdukt a = static_cast<TProdukt>(AOffensiveS ? A.Tore : A.Gegen) * B.Sp;
+    const TProdukt b = static_cast<TProdukt>(AOffensiveS ? B.Tore : B.Gegen) * A.Sp;
+    if (a == b) {
+        return 0;
+    }
+    return (AOffensiveS ? a > b : a < b) ? -1 : 1;
+}
+
+// Orders the rows by their average, level ones by name, and gives level rows the same place.
+void StatistikOrdnen(TRanglistenErgebnis& E, bool AOffensiveS) {
     std::stable_sort(E.Zeilen.begin(), E.Zeilen.end(), [&](const TRangRec& A, const TRangRec& B) {
-        const int v = Vergleich(A, B);
+        const int v = StatistikVergleich(AOffensiveS, A, B);
         return v != 0 ? v < 0 : NamenVergleichen(A.Name, B.Name) < 0;
     });
     for (std::size_t i = 0; i < E.Zeilen.size(); ++i) {
-        E.Zeilen[i].Platz = i > 0 && Vergleich(E.Zeilen[i - 1], E.Zeilen[i]) == 0
+        E.Zeilen[i].Platz = i > 0 && StatistikVergleich(AOffensiveS, E.Zeilen[i - 1], E.Zeilen[i]) == 0
                                 ? E.Zeilen[i - 1].Platz
                                 : static_cast<int32_t>(i + 1);
     }
+}
+
+} // namespace
+
+TRanglistenErgebnis EndstandBerechnen(const TAuswertungsbasis& ABasis, bool ADamenS,
+                                      bool AMeisterschaftGewaehltS) {
+    return TEndstandRechner(ABasis, ADamenS, AMeisterschaftGewaehltS).Berechnen();
+}
+
+TRanglistenErgebnis StatistikBerechnen(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AAuswahl,
+                                       bool AMeisterschaftGewaehltS) {
+    TRanglistenErgebnis E;
+    E.Auswahl = AAuswahl;
+    E.DamenS = ADamenS;
+    E.MeisterschaftS = MeisterschaftAktiv(ABasis, ADamenS, AMeisterschaftGewaehltS);
+    E.EinfacherModusS = EinfacherModus(ABasis, ADamenS, E.MeisterschaftS);
+    const auto Spiele = ABasis.SpieleDerKategorie(ADamenS);
+    const auto Index = StatistikZeilenAnlegen(ABasis, ADamenS, Spiele, E);
+    StatistikSpieleBuchen(ABasis, Spiele, Index, E);
+    StatistikOrdnen(E, AAuswahl == AuswahlBesteOffensive);
     return E;
 }
 
@@ -828,64 +854,108 @@ std::string EndstandPlatzText(const TAuswertungsbasis& ABasis, const TRanglisten
     return Translate("ScheduleDirect", "PlaceOpenText", "offen");
 }
 
+namespace {
+
+std::string Code(THinweisCode ACode) {
+    return HinweisCodeText(ACode);
+}
+
+// The parts of an Info cell, "/"-separated.
+std::string TeileText(const std::vector<std::string>& ATeile) {
+    std::string T;
+    for (const auto& t : ATeile) {
+        T += (T.empty() ? "" : "/") + t;
+    }
+    return T;
+}
+
+std::string RundenTeil(TRundentyp ARunde) {
+    return ARunde == rtFinale ? "FIN" : ARunde == rtPlatz3 ? "P3" : "PL";
+}
+
+// The Info cell a final-round match of the team gives its row: the round, with a mark for an
+// open match, one without rating, a withdrawal or a special result. Nothing when the match does
+// not place the row, so the team's next one is looked at.
+std::optional<std::string> InfoAusFinalspiel(const TAuswertungsbasis& ABasis,
+                                             const TRanglistenErgebnis& ATabelle, const TRangRec& R,
+                                             const TSpielRec& S) {
+    // Whether the match's round fits the row's place (a match without rating places by table).
+    const auto Passt = [&] { return FinalspielPasstZuPlatz(ABasis, ATabelle, R, S); };
+    if (S.SpielStatus == ssOffen || S.SpielStatus == ssBeideNichtAngetreten) {
+        std::vector<std::string> Teile{RundenTeil(S.Runde)};
+        if (S.SpielStatus == ssBeideNichtAngetreten) {
+            Teile.push_back(Code(THinweisCode::NichtAngetreten));
+        }
+        Teile.push_back(Code(THinweisCode::Unklar));
+        return TeileText(Teile);
+    }
+    if (S.SpielStatus == ssOhneWertung && !AusstiegEntscheidet(ABasis, S)) {
+        if (!Passt()) {
+            return std::nullopt;
+        }
+        return TeileText({RundenTeil(S.Runde), Code(THinweisCode::OhneWertung)});
+    }
+    if (AusstiegEntscheidet(ABasis, S)) {
+        if (!Passt()) {
+            return std::nullopt;
+        }
+        return TeileText({RundenTeil(S.Runde), Code(THinweisCode::Ausstieg)});
+    }
+    if (SpielEntschieden(S, ABasis)) {
+        std::vector<std::string> Teile{RundenTeil(S.Runde)};
+        if (S.SpielStatus == ssM1NichtAngetreten || S.SpielStatus == ssM2NichtAngetreten) {
+            Teile.push_back(Code(THinweisCode::NichtAngetreten));
+        } else if (S.SpielStatus == ssM1Abgebrochen || S.SpielStatus == ssM2Abgebrochen) {
+            Teile.push_back(Code(THinweisCode::Abbruch));
+        } else if (S.Tore[0] + S.VerlaengerungTore[0] == S.Tore[1] + S.VerlaengerungTore[1]) {
+            Teile.push_back(Code(THinweisCode::Freiwurf));
+        }
+        return TeileText(Teile);
+    }
+    return std::nullopt;
+}
+
+// The Info cell of a row placed by the ranking before the final round: that round ("ZR" or
+// "VR"), the tie-break of the ranking that mattered most, and its special results.
+std::string InfoAusRangliste(const TRangRec& R, const std::string& ARunde) {
+    std::vector<std::string> Teile{ARunde};
+    const auto Hat = [&R](THinweisCode C) { return HinweisEnthaelt(R.Hinweis, Code(C)); };
+    if (Hat(THinweisCode::Unklar)) {
+        Teile.push_back(Code(THinweisCode::Unklar));
+    } else if (Hat(THinweisCode::Gleich)) {
+        Teile.push_back(Code(THinweisCode::Gleich));
+    } else if (Hat(THinweisCode::Direkt) && Hat(THinweisCode::Freiwurf)) {
+        Teile.push_back(Code(THinweisCode::Direkt));
+        Teile.push_back(Code(THinweisCode::Freiwurf));
+    } else if (Hat(THinweisCode::Freiwurf)) {
+        Teile.push_back(Code(THinweisCode::Freiwurf));
+    } else if (Hat(THinweisCode::Direkt)) {
+        Teile.push_back(Code(THinweisCode::Direkt));
+    }
+    for (auto C : {THinweisCode::NichtAngetreten, THinweisCode::Abbruch, THinweisCode::OhneWertung,
+                   THinweisCode::Ausstieg}) {
+        if (Hat(C)) {
+            Teile.push_back(Code(C));
+        }
+    }
+    return TeileText(Teile);
+}
+
+} // namespace
+
 std::string EndstandInfoText(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
                              std::size_t AZeile) {
     if (AZeile >= ATabelle.Zeilen.size()) {
         return {};
     }
     const auto& R = ATabelle.Zeilen[AZeile];
-    const auto Code = [](THinweisCode C) { return HinweisCodeText(C); };
-    std::vector<std::string> Teile;
-    const auto Text = [&Teile] {
-        std::string T;
-        for (const auto& t : Teile) {
-            T += (T.empty() ? "" : "/") + t;
-        }
-        return T;
-    };
     if (HalbfinalBereich(ABasis, ATabelle.DamenS, R.Id)) {
         return "HF/" + Code(THinweisCode::Unklar);
     }
     const auto Finals = FinalrundenDesTeams(ABasis, ATabelle.DamenS, R.Id);
-    const auto RundenTeil = [](TRundentyp ARunde) -> std::string {
-        return ARunde == rtFinale ? "FIN" : ARunde == rtPlatz3 ? "P3" : "PL";
-    };
-    // Whether the match's round fits the row's place (a match without rating places by table).
-    const auto Passt = [&](const TSpielRec& S) { return FinalspielPasstZuPlatz(ABasis, ATabelle, R, S); };
     for (const auto& F : Finals) {
-        const auto& S = *F.Spiel;
-        if (S.SpielStatus == ssOffen || S.SpielStatus == ssBeideNichtAngetreten) {
-            Teile.push_back(RundenTeil(S.Runde));
-            if (S.SpielStatus == ssBeideNichtAngetreten) {
-                Teile.push_back(Code(THinweisCode::NichtAngetreten));
-            }
-            Teile.push_back(Code(THinweisCode::Unklar));
-            return Text();
-        }
-        if (S.SpielStatus == ssOhneWertung && !AusstiegEntscheidet(ABasis, S)) {
-            if (!Passt(S)) {
-                continue;
-            }
-            Teile = {RundenTeil(S.Runde), Code(THinweisCode::OhneWertung)};
-            return Text();
-        }
-        if (AusstiegEntscheidet(ABasis, S)) {
-            if (!Passt(S)) {
-                continue;
-            }
-            Teile = {RundenTeil(S.Runde), Code(THinweisCode::Ausstieg)};
-            return Text();
-        }
-        if (SpielEntschieden(S, ABasis)) {
-            Teile.push_back(RundenTeil(S.Runde));
-            if (S.SpielStatus == ssM1NichtAngetreten || S.SpielStatus == ssM2NichtAngetreten) {
-                Teile.push_back(Code(THinweisCode::NichtAngetreten));
-            } else if (S.SpielStatus == ssM1Abgebrochen || S.SpielStatus == ssM2Abgebrochen) {
-                Teile.push_back(Code(THinweisCode::Abbruch));
-            } else if (S.Tore[0] + S.VerlaengerungTore[0] == S.Tore[1] + S.VerlaengerungTore[1]) {
-                Teile.push_back(Code(THinweisCode::Freiwurf));
-            }
-            return Text();
+        if (auto Info = InfoAusFinalspiel(ABasis, ATabelle, R, *F.Spiel)) {
+            return std::move(*Info);
         }
     }
     const bool EntschiedenS = std::any_of(Finals.begin(), Finals.end(),
@@ -899,27 +969,7 @@ std::string EndstandInfoText(const TAuswertungsbasis& ABasis, const TRanglistenE
         return Runde + "/" + Code(THinweisCode::Unklar);
     }
     if (std::any_of(Spiele.begin(), Spiele.end(), [](const auto* S) { return Finalrunde(S->Runde); })) {
-        Teile.push_back(Runde);
-        const auto Hat = [&R, &Code](THinweisCode C) { return HinweisEnthaelt(R.Hinweis, Code(C)); };
-        if (Hat(THinweisCode::Unklar)) {
-            Teile.push_back(Code(THinweisCode::Unklar));
-        } else if (Hat(THinweisCode::Gleich)) {
-            Teile.push_back(Code(THinweisCode::Gleich));
-        } else if (Hat(THinweisCode::Direkt) && Hat(THinweisCode::Freiwurf)) {
-            Teile.push_back(Code(THinweisCode::Direkt));
-            Teile.push_back(Code(THinweisCode::Freiwurf));
-        } else if (Hat(THinweisCode::Freiwurf)) {
-            Teile.push_back(Code(THinweisCode::Freiwurf));
-        } else if (Hat(THinweisCode::Direkt)) {
-            Teile.push_back(Code(THinweisCode::Direkt));
-        }
-        for (auto C : {THinweisCode::NichtAngetreten, THinweisCode::Abbruch, THinweisCode::OhneWertung,
-                       THinweisCode::Ausstieg}) {
-            if (Hat(C)) {
-                Teile.push_back(Code(C));
-            }
-        }
-        return Text();
+        return InfoAusRangliste(R, Runde);
     }
     return R.Hinweis;
 }

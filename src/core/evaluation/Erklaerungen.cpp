@@ -122,82 +122,109 @@ struct TPlatzErklaerung {
     bool ErklaertS = false; // suppresses the neighbour reasons and the tie codes
 };
 
-// The explanation from one final-round match of the team; empty when the match does not fit.
-std::string AusFinalspiel(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
-                          std::size_t AZeile, const TSpielRec& S, bool AZwischenS) {
-    const auto& R = ATabelle.Zeilen[AZeile];
-    const auto M = SpielName(ABasis, ATabelle, S);
+// An open match, or one neither team turned up for, does not fix the place yet.
+std::string UnentschiedenesFinalspiel(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
+                                      std::size_t AZeile, const TSpielRec& S, const std::string& M,
+                                      bool AZwischenS) {
+    const auto PlatzText = EndstandPlatzText(ABasis, ATabelle, AZeile);
+    std::string Text =
+        S.SpielStatus == ssOffen
+            ? Format(T("FinalPlaceOpenText", "Platz %s im %s noch nicht endgültig: Das Spiel ist noch offen "
+                                             "und entscheidet diesen Endstandsplatz noch nicht."),
+                     {PlatzText, M})
+            : Format(T("FinalPlaceNeitherAttendedText",
+                       "Platz %s im %s noch nicht endgültig: Beide Mannschaften sind nicht angetreten. Das "
+                       "Spiel ist abgeschlossen, entscheidet aber keinen Sieger; für den endgültigen "
+                       "Endstand ist eine Entscheidung oder bewusste Klärung nötig."),
+                     {PlatzText, M});
+    Text += AZwischenS ? T("StatsFromIntermediate",
+                           " Bis zur Klärung stammen die Statistikwerte aus der Zwischenrundenrangliste.")
+                       : T("StatsFromTableBase",
+                           " Bis zur Klärung stammen die Statistikwerte aus der Tabellenbasis.");
+    return Text;
+}
+
+// A match closed without a rating decides no winner: the table base orders the pair it played for.
+std::string FinalspielOhneWertung(int64_t APlatz, const std::string& M, bool AZwischenS) {
+    std::string Text =
+        Format(T("FinalPlaceNoResult", "Platz %d trotz %s ohne Wertung: Das Spiel wurde abgeschlossen, "
+                                       "entscheidet aber keinen Sieger. Die Reihung dieses Platzpaares "
+                                       "stammt aus der Tabellenbasis."),
+               {APlatz, M});
+    if (AZwischenS) {
+        Text += T("IntermediateRankingRelevant",
+                  " Bei einer Zwischenrunde ist dafür die Zwischenrundenrangliste maßgeblich.");
+    }
+    Zeile(Text, T("NoResultStatsExplanation",
+                  "Die Punkte und Tore in dieser Endstand-Zeile sind Statistikwerte; das Spiel ohne Wertung "
+                  "wird nicht als normales Ergebnis eingerechnet."));
+    return Text;
+}
+
+// A match with a team that left the tournament is no open decision: the withdrawal rule places
+// the pair.
+std::string FinalspielMitAusstieg(const TAuswertungsbasis& ABasis, const TRangRec& R, const std::string& M,
+                                  bool AZwischenS) {
     const int64_t Platz = R.Platz;
-    std::string Text;
-    if (S.SpielStatus == ssOffen || S.SpielStatus == ssBeideNichtAngetreten) {
-        const auto PlatzText = EndstandPlatzText(ABasis, ATabelle, AZeile);
-        Text =
-            S.SpielStatus == ssOffen
-                ? Format(T("FinalPlaceOpenText",
-                           "Platz %s im %s noch nicht endgültig: Das Spiel ist noch offen "
-                           "und entscheidet diesen Endstandsplatz noch nicht."),
-                         {PlatzText, M})
-                : Format(
-                      T("FinalPlaceNeitherAttendedText",
-                        "Platz %s im %s noch nicht endgültig: Beide Mannschaften sind nicht angetreten. Das "
-                        "Spiel ist abgeschlossen, entscheidet aber keinen Sieger; für den endgültigen "
-                        "Endstand ist eine Entscheidung oder bewusste Klärung nötig."),
-                      {PlatzText, M});
-        Text += AZwischenS ? T("StatsFromIntermediate",
-                               " Bis zur Klärung stammen die Statistikwerte aus der Zwischenrundenrangliste.")
-                           : T("StatsFromTableBase",
-                               " Bis zur Klärung stammen die Statistikwerte aus der Tabellenbasis.");
-        return Text;
+    std::string Text =
+        R.AusgeschiedenS || ABasis.Ausgeschieden(R.Id)
+            ? Format(T("FinalPlaceWithdrawn",
+                       "Platz %d im %s: Diese Mannschaft hat das Turnier verlassen. Das Spiel gilt deshalb "
+                       "nicht als offene Entscheidung; die Platzierung wird nach der Ausstiegsregel "
+                       "behandelt."),
+                     {Platz, M})
+            : Format(T("FinalPlaceAgainstWithdrawn",
+                       "Platz %d im %s gegen eine ausgeschiedene Mannschaft: Das Spiel gilt nicht als "
+                       "offene "
+                       "Entscheidung; die aktive Mannschaft wird vor der ausgeschiedenen Mannschaft "
+                       "gereiht."),
+                     {Platz, M});
+    if (AZwischenS) {
+        Text +=
+            T("StatsUseIntermediateRanking",
+              " Bei einer Zwischenrunde beziehen sich die Statistikwerte auf die Zwischenrundenrangliste.");
     }
-    const bool AusstiegS = AusstiegEntscheidetSpiel(ABasis, S);
-    if (S.SpielStatus == ssOhneWertung && !AusstiegS) {
-        if (!FinalspielPasstZuPlatz(ABasis, ATabelle, R, S)) {
-            return {};
-        }
-        Text =
-            Format(T("FinalPlaceNoResult", "Platz %d trotz %s ohne Wertung: Das Spiel wurde abgeschlossen, "
-                                           "entscheidet aber keinen Sieger. Die Reihung dieses Platzpaares "
-                                           "stammt aus der Tabellenbasis."),
-                   {Platz, M});
-        if (AZwischenS) {
-            Text += T("IntermediateRankingRelevant",
-                      " Bei einer Zwischenrunde ist dafür die Zwischenrundenrangliste maßgeblich.");
-        }
+    Zeile(Text, T("WithdrawnStatsExplanation",
+                  "Die Punkte und Tore in dieser Endstand-Zeile sind Statistikwerte; Spiele gegen "
+                  "ausgeschiedene Mannschaften werden nicht als normales Ergebnis eingerechnet."));
+    return Text;
+}
+
+// The lines under the result of a decided match: a special rating, a level score decided by
+// free throws, and where the row's statistics come from.
+void ErgebnisZusaetze(std::string& Text, const TSpielRec& S, bool AFreiwurfS, bool AZwischenS) {
+    if (S.SpielStatus == ssM1Abgebrochen || S.SpielStatus == ssM2Abgebrochen) {
         Zeile(Text,
-              T("NoResultStatsExplanation",
-                "Die Punkte und Tore in dieser Endstand-Zeile sind Statistikwerte; das Spiel ohne Wertung "
-                "wird nicht als normales Ergebnis eingerechnet."));
-        return Text;
+              T("AbandonedExplanation", "Abb: Das Spiel wurde abgebrochen und als Sonderwertung gerechnet."));
     }
-    if (AusstiegS) {
-        Text =
-            R.AusgeschiedenS || ABasis.Ausgeschieden(R.Id)
-                ? Format(
-                      T("FinalPlaceWithdrawn",
-                        "Platz %d im %s: Diese Mannschaft hat das Turnier verlassen. Das Spiel gilt deshalb "
-                        "nicht als offene Entscheidung; die Platzierung wird nach der Ausstiegsregel "
-                        "behandelt."),
-                      {Platz, M})
-                : Format(T("FinalPlaceAgainstWithdrawn",
-                           "Platz %d im %s gegen eine ausgeschiedene Mannschaft: Das Spiel gilt nicht als "
-                           "offene "
-                           "Entscheidung; die aktive Mannschaft wird vor der ausgeschiedenen Mannschaft "
-                           "gereiht."),
-                         {Platz, M});
-        if (AZwischenS) {
-            Text += T(
-                "StatsUseIntermediateRanking",
-                " Bei einer Zwischenrunde beziehen sich die Statistikwerte auf die Zwischenrundenrangliste.");
-        }
-        Zeile(Text, T("WithdrawnStatsExplanation",
-                      "Die Punkte und Tore in dieser Endstand-Zeile sind Statistikwerte; Spiele gegen "
-                      "ausgeschiedene Mannschaften werden nicht als normales Ergebnis eingerechnet."));
-        return Text;
+    if (S.SpielStatus == ssM1NichtAngetreten || S.SpielStatus == ssM2NichtAngetreten) {
+        Zeile(Text, T("CodeNoShow", "NA: Nichtantreten wurde als Sonderwertung gerechnet."));
     }
+    if (AFreiwurfS) {
+        Zeile(Text,
+              T("TieDecisionExplanation",
+                "Das Torergebnis blieb unentschieden. Die eingetragene Spielentscheidung/Freiwürfe legte den "
+                "Sieger fest; diese Entscheidung zählt keine zusätzlichen Tore."));
+    }
+    Zeile(Text,
+          T("FinalStatsExplanation", "Die Punkte und Tore in dieser Endstand-Zeile sind Statistikwerte. Für "
+                                     "diesen Platz ist das Final-/Platzierungsspiel maßgeblich."));
+    if (AZwischenS) {
+        Text +=
+            T("TheseStatsUseIntermediateRanking",
+              " Bei einer Zwischenrunde beziehen sich diese Statistikwerte auf die Zwischenrundenrangliste.");
+    }
+}
+
+// The place from a decided match of the team: won or lost, against whom and with which score;
+// empty when the team is neither its winner nor its loser.
+std::string EntschiedenesFinalspiel(const TAuswertungsbasis& ABasis, const TRangRec& R, const TSpielRec& S,
+                                    const std::string& M, bool AZwischenS) {
     const auto Ko = KoSiegerErmitteln(S, ABasis);
     if (!Ko || (Ko->SiegerId != R.Id && Ko->VerliererId != R.Id)) {
         return {};
     }
+    const int64_t Platz = R.Platz;
     const bool GewonnenS = Ko->SiegerId == R.Id;
     const std::size_t Eigen = S.IdM1 == R.Id ? 0 : 1;
     const std::size_t Gegner = 1 - Eigen;
@@ -211,30 +238,86 @@ std::string AusFinalspiel(const TAuswertungsbasis& ABasis, const TRanglistenErge
         FreiwurfS
             ? T("PlaceByPenaltyFormat", "Platz %d durch %s %s: %s %s gegen %s nach Freiwürfen bei %d:%d%s.")
             : T("PlaceByResultFormat", "Platz %d durch %s %s: %s %s gegen %s mit %d:%d%s.");
-    Text = Format(Muster,
-                  {Platz, GewonnenS ? T("WonRole", "gewonnenes") : T("LostRole", "verlorenes"), M, R.Name,
-                   GewonnenS ? T("WonVerb", "gewann") : T("LostVerb", "verlor"),
-                   NameVon(ABasis, Eigen == 0 ? S.IdM2 : S.IdM1), EigeneTore, GegenTore, NachVerlaengerung});
-    if (S.SpielStatus == ssM1Abgebrochen || S.SpielStatus == ssM2Abgebrochen) {
-        Zeile(Text,
-              T("AbandonedExplanation", "Abb: Das Spiel wurde abgebrochen und als Sonderwertung gerechnet."));
+    std::string Text = Format(
+        Muster, {Platz, GewonnenS ? T("WonRole", "gewonnenes") : T("LostRole", "verlorenes"), M, R.Name,
+                 GewonnenS ? T("WonVerb", "gewann") : T("LostVerb", "verlor"),
+                 NameVon(ABasis, Eigen == 0 ? S.IdM2 : S.IdM1), EigeneTore, GegenTore, NachVerlaengerung});
+    ErgebnisZusaetze(Text, S, FreiwurfS, AZwischenS);
+    return Text;
+}
+
+// The explanation from one final-round match of the team; empty when the match does not fit.
+std::string AusFinalspiel(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
+                          std::size_t AZeile, const TSpielRec& S, bool AZwischenS) {
+    const auto& R = ATabelle.Zeilen[AZeile];
+    const auto M = SpielName(ABasis, ATabelle, S);
+    if (S.SpielStatus == ssOffen || S.SpielStatus == ssBeideNichtAngetreten) {
+        return UnentschiedenesFinalspiel(ABasis, ATabelle, AZeile, S, M, AZwischenS);
     }
-    if (S.SpielStatus == ssM1NichtAngetreten || S.SpielStatus == ssM2NichtAngetreten) {
-        Zeile(Text, T("CodeNoShow", "NA: Nichtantreten wurde als Sonderwertung gerechnet."));
+    const bool AusstiegS = AusstiegEntscheidetSpiel(ABasis, S);
+    if (S.SpielStatus == ssOhneWertung && !AusstiegS) {
+        if (!FinalspielPasstZuPlatz(ABasis, ATabelle, R, S)) {
+            return {};
+        }
+        return FinalspielOhneWertung(R.Platz, M, AZwischenS);
     }
-    if (FreiwurfS) {
-        Zeile(Text,
-              T("TieDecisionExplanation",
-                "Das Torergebnis blieb unentschieden. Die eingetragene Spielentscheidung/Freiwürfe legte den "
-                "Sieger fest; diese Entscheidung zählt keine zusätzlichen Tore."));
+    if (AusstiegS) {
+        return FinalspielMitAusstieg(ABasis, R, M, AZwischenS);
+    }
+    return EntschiedenesFinalspiel(ABasis, R, S, M, AZwischenS);
+}
+
+// A team through the semi-finals whose final or third-place match is still to come holds a range
+// of places; the semi-final numbers in its row fix none of them.
+std::string HalbfinalErklaerung(const std::string& AName, const std::pair<int32_t, int32_t>& ABereich) {
+    std::string Text;
+    if (ABereich.first == 1 && ABereich.second == 2) {
+        Text =
+            Format(T("SemifinalWinnerRange", "Platz 1-2 ist noch offen: %s hat das Halbfinale gewonnen und "
+                                             "ist für das Finale qualifiziert. Erst das Finale entscheidet "
+                                             "Platz 1 und 2."),
+                   {AName});
+    } else if (ABereich.first == 3 && ABereich.second == 4) {
+        Text =
+            Format(T("SemifinalLoserRange", "Platz 3-4 ist noch offen: %s hat das Halbfinale verloren. Erst "
+                                            "das Spiel um Platz 3 entscheidet Platz 3 und 4."),
+                   {AName});
+    } else {
+        Text = Format(T("SemifinalOpenRange",
+                        "Platz 1-4 ist noch offen: Das Halbfinale von %s ist noch nicht entschieden."),
+                      {AName});
     }
     Zeile(Text,
-          T("FinalStatsExplanation", "Die Punkte und Tore in dieser Endstand-Zeile sind Statistikwerte. Für "
-                                     "diesen Platz ist das Final-/Platzierungsspiel maßgeblich."));
-    if (AZwischenS) {
-        Text +=
-            T("TheseStatsUseIntermediateRanking",
-              " Bei einer Zwischenrunde beziehen sich diese Statistikwerte auf die Zwischenrundenrangliste.");
+          T("SemifinalStatsExplanation", "Die angezeigten Spiele, Tore und Punkte stammen aus den bereits "
+                                         "gespielten Halbfinalspielen. Sie bestimmen nicht den endgültigen "
+                                         "Platz."));
+    return Text;
+}
+
+// A place no final-round match of the team fixed comes from the ranking before the final round.
+std::string PlatzAusRangliste(const TRangRec& R, bool AZwischenS) {
+    const int64_t Platz = R.Platz;
+    std::string Text =
+        AZwischenS
+            ? Format(T("PlaceFromIntermediate",
+                       "Platz %d wurde nicht durch ein eigenes Final-/Platzierungsspiel dieser Mannschaft "
+                       "festgelegt. Er stammt aus der Zwischenrundenrangliste. Die Statistikwerte dieser "
+                       "Endstand-Zeile zeigen deshalb ebenfalls diese Zwischenrundenbasis."),
+                     {Platz})
+            : Format(T("PlaceFromPreliminary",
+                       "Platz %d wurde nicht durch ein eigenes Final-/Platzierungsspiel dieser Mannschaft "
+                       "festgelegt. Er stammt aus der Vorrunden-/Gruppenwertung beziehungsweise aus den "
+                       "noch freien Endstandsplätzen."),
+                     {Platz});
+    // The decisive part of the Info column: a tie code of the ranking this place came from.
+    const bool EntscheidendS =
+        Enthaelt(R.Hinweis, THinweisCode::Unklar) || Enthaelt(R.Hinweis, THinweisCode::Gleich) ||
+        Enthaelt(R.Hinweis, THinweisCode::Direkt) || Enthaelt(R.Hinweis, THinweisCode::Freiwurf);
+    if (EntscheidendS) {
+        Zeile(Text, T("InfoColumnExplanation",
+                      "Der Zusatz in der Info-Spalte zeigt, ob diese Ranglistenwertung dabei durch direkten "
+                      "Vergleich, Tabellenentscheidung/Freiwürfe oder eine offene Entscheidung beeinflusst "
+                      "wurde."));
     }
     return Text;
 }
@@ -261,28 +344,7 @@ TPlatzErklaerung PlatzErklaerung(const TAuswertungsbasis& ABasis, const TRanglis
                 true};
     }
     if (Bereich) {
-        std::string Text;
-        if (Bereich->first == 1 && Bereich->second == 2) {
-            Text = Format(T("SemifinalWinnerRange",
-                            "Platz 1-2 ist noch offen: %s hat das Halbfinale gewonnen und "
-                            "ist für das Finale qualifiziert. Erst das Finale entscheidet "
-                            "Platz 1 und 2."),
-                          {R.Name});
-        } else if (Bereich->first == 3 && Bereich->second == 4) {
-            Text = Format(T("SemifinalLoserRange",
-                            "Platz 3-4 ist noch offen: %s hat das Halbfinale verloren. Erst "
-                            "das Spiel um Platz 3 entscheidet Platz 3 und 4."),
-                          {R.Name});
-        } else {
-            Text = Format(T("SemifinalOpenRange",
-                            "Platz 1-4 ist noch offen: Das Halbfinale von %s ist noch nicht entschieden."),
-                          {R.Name});
-        }
-        Zeile(Text, T("SemifinalStatsExplanation",
-                      "Die angezeigten Spiele, Tore und Punkte stammen aus den bereits "
-                      "gespielten Halbfinalspielen. Sie bestimmen nicht den endgültigen "
-                      "Platz."));
-        return {Text, true};
+        return {HalbfinalErklaerung(R.Name, *Bereich), true};
     }
     for (const auto& F : Finals) {
         if (auto Text = AusFinalspiel(ABasis, ATabelle, AZeile, *F.Spiel, ZwischenS); !Text.empty()) {
@@ -290,33 +352,7 @@ TPlatzErklaerung PlatzErklaerung(const TAuswertungsbasis& ABasis, const TRanglis
         }
     }
     if (FinalrundeDerKategorie(ABasis, DamenS)) {
-        const int64_t Platz = R.Platz;
-        std::string Text =
-            ZwischenS
-                ? Format(
-                      T("PlaceFromIntermediate",
-                        "Platz %d wurde nicht durch ein eigenes Final-/Platzierungsspiel dieser Mannschaft "
-                        "festgelegt. Er stammt aus der Zwischenrundenrangliste. Die Statistikwerte dieser "
-                        "Endstand-Zeile zeigen deshalb ebenfalls diese Zwischenrundenbasis."),
-                      {Platz})
-                : Format(
-                      T("PlaceFromPreliminary",
-                        "Platz %d wurde nicht durch ein eigenes Final-/Platzierungsspiel dieser Mannschaft "
-                        "festgelegt. Er stammt aus der Vorrunden-/Gruppenwertung beziehungsweise aus den "
-                        "noch freien Endstandsplätzen."),
-                      {Platz});
-        // The decisive part of the Info column: a tie code of the ranking this place came from.
-        const bool EntscheidendS =
-            Enthaelt(R.Hinweis, THinweisCode::Unklar) || Enthaelt(R.Hinweis, THinweisCode::Gleich) ||
-            Enthaelt(R.Hinweis, THinweisCode::Direkt) || Enthaelt(R.Hinweis, THinweisCode::Freiwurf);
-        if (EntscheidendS) {
-            Zeile(Text,
-                  T("InfoColumnExplanation",
-                    "Der Zusatz in der Info-Spalte zeigt, ob diese Ranglistenwertung dabei durch direkten "
-                    "Vergleich, Tabellenentscheidung/Freiwürfe oder eine offene Entscheidung beeinflusst "
-                    "wurde."));
-        }
-        return {Text, true};
+        return {PlatzAusRangliste(R, ZwischenS), true};
     }
     return {
         T("RankingIsFinalExplanation",
@@ -429,10 +465,11 @@ std::string DifferenzText(int64_t ADiff) {
     return ADiff > 0 ? "+" + std::to_string(ADiff) : std::to_string(ADiff);
 }
 
-std::string AuswertungsNotizen(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
-                               bool AMeisterschaftGewaehltS) {
-    const bool DamenS = ATabelle.DamenS;
-    const int32_t Auswahl = ATabelle.Auswahl;
+namespace {
+
+// The head of the notes: the rating mode, the legend and the status of the evaluation.
+std::string NotizenKopf(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
+                        bool AMeisterschaftGewaehltS) {
     std::string Text = ATabelle.MeisterschaftS
                            ? T("EvaluationModeChampionship",
                                "Wertung: Meisterschaftswertung ohne Gastmannschaften und Gastspiele.")
@@ -442,37 +479,51 @@ std::string AuswertungsNotizen(const TAuswertungsbasis& ABasis, const TRangliste
     Text += LegendeText();
     Text += T("EvaluationStatusPrefix", "Status dieser Auswertung: ") +
             AuswertungStatus(ABasis, ATabelle, AMeisterschaftGewaehltS) + "." + Zeilenende;
-    if (!AuswertungHatSpiele(ABasis, DamenS, Auswahl)) {
-        return Text + Zeilenende +
-               T("EvaluationUnusedText", "Diese Auswertung wird im aktuellen Spielplan nicht verwendet. Es "
-                                         "gibt dafür keine passenden Spiele.") +
-               Zeilenende;
-    }
+    return Text;
+}
+
+// What the structure of the evaluation's rounds still lacks, as a line of its own; empty when
+// nothing is missing or the evaluation has no structure to check.
+std::string StrukturBefund(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AAuswahl) {
     const auto Struktur = [&] { return T("StructureHeading", "Strukturprüfung: "); };
-    if (Auswahl == AuswahlEndstand) {
-        const auto Status = Strukturstatus(ABasis, DamenS);
+    if (AAuswahl == AuswahlEndstand) {
+        const auto Status = Strukturstatus(ABasis, ADamenS);
         if (!Status.NochErforderlich.empty()) {
-            Text += Struktur() + Status.NochErforderlich + Zeilenende;
+            return Struktur() + Status.NochErforderlich + Zeilenende;
         }
-    } else if (Auswahl == AuswahlVorrunde || Auswahl == AuswahlGruppe1 || Auswahl == AuswahlGruppe2 ||
-               Auswahl == AuswahlZwischenrunde) {
-        const auto Pruefung = Rundenstrukturpruefung(ABasis, DamenS, Auswahl);
+    } else if (AAuswahl == AuswahlVorrunde || AAuswahl == AuswahlGruppe1 || AAuswahl == AuswahlGruppe2 ||
+               AAuswahl == AuswahlZwischenrunde) {
+        const auto Pruefung = Rundenstrukturpruefung(ABasis, ADamenS, AAuswahl);
         if (!Pruefung.OkS && !Pruefung.Befunde.empty()) {
-            Text += Struktur() + Pruefung.Befunde + Zeilenende;
+            return Struktur() + Pruefung.Befunde + Zeilenende;
         }
     }
-    if (std::none_of(ATabelle.Zeilen.begin(), ATabelle.Zeilen.end(), HatDaten)) {
-        const bool VollstaendigS = EndstandVollstaendig(
-            ABasis, Auswahl == AuswahlEndstand ? ATabelle
-                                               : EndstandBerechnen(ABasis, DamenS, AMeisterschaftGewaehltS));
-        if (!VollstaendigS) {
-            Text += Zeilenende +
-                    Translate("Schedule", "cSpT3HinweisKeineDaten",
-                              "Keine abgeschlossenen Spiele für diese Auswertung vorhanden.") +
-                    Zeilenende;
-        }
+    return {};
+}
+
+// A table without any numbers has no finished match to show, unless the final standings are
+// complete all the same (knock-out rounds only); empty otherwise.
+std::string KeineDatenHinweis(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
+                              bool AMeisterschaftGewaehltS) {
+    if (std::any_of(ATabelle.Zeilen.begin(), ATabelle.Zeilen.end(), HatDaten)) {
+        return {};
     }
-    const auto& Z = ATabelle.Zaehler;
+    const bool VollstaendigS = EndstandVollstaendig(
+        ABasis, ATabelle.Auswahl == AuswahlEndstand
+                    ? ATabelle
+                    : EndstandBerechnen(ABasis, ATabelle.DamenS, AMeisterschaftGewaehltS));
+    if (VollstaendigS) {
+        return {};
+    }
+    return Zeilenende +
+           Translate("Schedule", "cSpT3HinweisKeineDaten",
+                     "Keine abgeschlossenen Spiele für diese Auswertung vorhanden.") +
+           Zeilenende;
+}
+
+// A line for each kind of match the table did not count as a normal result: placeholders, open
+// matches, matches without rating and fixtures against a team that left.
+void SpielZaehlerHinweise(std::string& Text, const TAuswertungsbasis& ABasis, const TWertungszaehler& Z) {
     if (Z.Platzhalter > 0) {
         Zeile(
             Text,
@@ -503,6 +554,10 @@ std::string AuswertungsNotizen(const TAuswertungsbasis& ABasis, const TRangliste
                      "ignoriert."),
                    {Zaehlwort(Z.GegenAusgeschiedene, TZaehlwort::Begegnung), int64_t{ABasis.PunkteSieg()}}));
     }
+}
+
+// The final standings are not final while a final-round match is open or cannot be decided.
+void OffeneFinalspieleHinweis(std::string& Text, const TWertungszaehler& Z) {
     if (Z.OffeneFinalspiele == 1) {
         Zeile(Text,
               Format(T("FinalStandingMatchOpen", "Endstand noch nicht endgültig: %d Final-/Platzierungsspiel "
@@ -514,6 +569,14 @@ std::string AuswertungsNotizen(const TAuswertungsbasis& ABasis, const TRangliste
                              "offen oder nicht entscheidbar."),
                            {Z.OffeneFinalspiele}));
     }
+}
+
+// What to keep in mind when reading this evaluation: the place ranges of the semi-finals, the
+// overview character of the overall table in group mode, and the evaluation's fixed note.
+void AuswahlHinweise(std::string& Text, const TAuswertungsbasis& ABasis,
+                     const TRanglistenErgebnis& ATabelle) {
+    const bool DamenS = ATabelle.DamenS;
+    const int32_t Auswahl = ATabelle.Auswahl;
     if (Auswahl == AuswahlEndstand &&
         std::any_of(ATabelle.Zeilen.begin(), ATabelle.Zeilen.end(),
                     [&](const auto& R) { return HalbfinalBereich(ABasis, DamenS, R.Id).has_value(); })) {
@@ -530,6 +593,24 @@ std::string AuswertungsNotizen(const TAuswertungsbasis& ABasis, const TRangliste
                       "Gruppenentscheidungen sind normalerweise Gruppe 1 und Gruppe 2 maßgeblich."));
     }
     Zeile(Text, AuswertungsHinweis(Auswahl));
+}
+
+} // namespace
+
+std::string AuswertungsNotizen(const TAuswertungsbasis& ABasis, const TRanglistenErgebnis& ATabelle,
+                               bool AMeisterschaftGewaehltS) {
+    std::string Text = NotizenKopf(ABasis, ATabelle, AMeisterschaftGewaehltS);
+    if (!AuswertungHatSpiele(ABasis, ATabelle.DamenS, ATabelle.Auswahl)) {
+        return Text + Zeilenende +
+               T("EvaluationUnusedText", "Diese Auswertung wird im aktuellen Spielplan nicht verwendet. Es "
+                                         "gibt dafür keine passenden Spiele.") +
+               Zeilenende;
+    }
+    Text += StrukturBefund(ABasis, ATabelle.DamenS, ATabelle.Auswahl);
+    Text += KeineDatenHinweis(ABasis, ATabelle, AMeisterschaftGewaehltS);
+    SpielZaehlerHinweise(Text, ABasis, ATabelle.Zaehler);
+    OffeneFinalspieleHinweis(Text, ATabelle.Zaehler);
+    AuswahlHinweise(Text, ABasis, ATabelle);
     return Text;
 }
 

@@ -54,34 +54,55 @@ std::string PlatzhalterText(int32_t AId) {
     }
 }
 
-TQualifikationstabelle Qualifikationstabelle(const TAuswertungsbasis& ABasis, bool ADamenS,
-                                             TQualifikationsArt AArt, int32_t AGruppe) {
-    TQualifikationstabelle T;
-    // 1. rows
+namespace {
+
+// The teams a qualification table lists, in their first order.
+struct TTabellenTeilnehmer {
     std::vector<int32_t> Ids;
-    std::unordered_set<int32_t> Liste;
-    if (AArt == TQualifikationsArt::Zwischenrunde) {
-        for (const auto& S : ABasis.Spiele()) {
-            if (S.Runde != rtZwischenrunde || ABasis.Kategorie(S) != ADamenS) {
-                continue;
-            }
-            for (const int32_t Id : {S.IdM1, S.IdM2}) {
-                if (Id < 0) {
-                    T.VollstaendigS = false;
-                } else if (Liste.insert(Id).second) {
-                    Ids.push_back(Id);
-                }
-            }
+    std::unordered_set<int32_t> Liste; // the same teams as a set; only the intermediate round uses it
+};
+
+// The intermediate round lists the teams of its matches; a side still held by a placeholder
+// leaves the table incomplete.
+TTabellenTeilnehmer ZwischenrundenTeilnehmer(const TAuswertungsbasis& ABasis, bool ADamenS,
+                                             TQualifikationstabelle& T) {
+    TTabellenTeilnehmer Teilnehmer;
+    for (const auto& S : ABasis.Spiele()) {
+        if (S.Runde != rtZwischenrunde || ABasis.Kategorie(S) != ADamenS) {
+            continue;
         }
-    } else {
-        for (const auto& M : ABasis.Mannschaften()) {
-            if (M.DamenS == ADamenS && (AArt != TQualifikationsArt::Gruppe || M.Gruppe == AGruppe)) {
-                Ids.push_back(M.Id);
+        for (const int32_t Id : {S.IdM1, S.IdM2}) {
+            if (Id < 0) {
+                T.VollstaendigS = false;
+            } else if (Teilnehmer.Liste.insert(Id).second) {
+                Teilnehmer.Ids.push_back(Id);
             }
         }
     }
+    return Teilnehmer;
+}
+
+// The preliminary round lists every team of the category, a group only its own teams.
+TTabellenTeilnehmer TabellenTeilnehmer(const TAuswertungsbasis& ABasis, bool ADamenS, TQualifikationsArt AArt,
+                                       int32_t AGruppe, TQualifikationstabelle& T) {
+    if (AArt == TQualifikationsArt::Zwischenrunde) {
+        return ZwischenrundenTeilnehmer(ABasis, ADamenS, T);
+    }
+    TTabellenTeilnehmer Teilnehmer;
+    for (const auto& M : ABasis.Mannschaften()) {
+        if (M.DamenS == ADamenS && (AArt != TQualifikationsArt::Gruppe || M.Gruppe == AGruppe)) {
+            Teilnehmer.Ids.push_back(M.Id);
+        }
+    }
+    return Teilnehmer;
+}
+
+// One row per listed team, guests only where their category lets them into later rounds. The
+// result maps a team to its row.
+std::unordered_map<int32_t, std::size_t>
+ZeilenAnlegen(const TAuswertungsbasis& ABasis, const std::vector<int32_t>& AIds, TQualifikationstabelle& T) {
     std::unordered_map<int32_t, std::size_t> Index;
-    for (const int32_t Id : Ids) {
+    for (const int32_t Id : AIds) {
         const auto* M = ABasis.Mannschaft(Id);
         if (M == nullptr || (M->GastS && !GaesteErlaubt(ABasis, M->DamenS)) || Index.contains(Id)) {
             continue;
@@ -94,7 +115,44 @@ TQualifikationstabelle Qualifikationstabelle(const TAuswertungsbasis& ABasis, bo
         Index.emplace(Id, T.Zeilen.size());
         T.Zeilen.push_back(std::move(R));
     }
-    // 2. matches
+    return Index;
+}
+
+// The match belongs to the round the table ranks.
+bool SpielGehoertZurTabelle(const TSpielRec& S, const TMannschaftRec& M1, const TMannschaftRec& M2,
+                            TQualifikationsArt AArt, int32_t AGruppe,
+                            const TTabellenTeilnehmer& ATeilnehmer) {
+    switch (AArt) {
+    case TQualifikationsArt::Vorrunde:
+        // A category whose teams all sit in one group has its preliminary round in group matches.
+        return S.Runde == rtPunkterunde || S.Runde == rtHinRueck || S.Runde == rtGruppenspiele;
+    case TQualifikationsArt::Gruppe:
+        return S.Runde == rtGruppenspiele && M1.Gruppe == AGruppe && M2.Gruppe == AGruppe;
+    case TQualifikationsArt::Zwischenrunde:
+        return (S.Runde == rtGruppenspiele || S.Runde == rtZwischenrunde) &&
+               ATeilnehmer.Liste.contains(S.IdM1) && ATeilnehmer.Liste.contains(S.IdM2);
+    }
+    return false;
+}
+
+// Adds the counted result of a match to the rows of its two teams.
+void ErgebnisEintragen(const TSpielWertung& W, TRangMiniRec& R1, TRangMiniRec& R2) {
+    R1.Tore += W.Tore1;
+    R1.Gegen += W.Tore2;
+    R1.Punkte += W.Punkte1;
+    R1.Diff = R1.Tore - R1.Gegen;
+    R2.Tore += W.Tore2;
+    R2.Gegen += W.Tore1;
+    R2.Punkte += W.Punkte2;
+    R2.Diff = R2.Tore - R2.Gegen;
+}
+
+// Counts the results of the round's matches between two listed teams into their rows and
+// returns those matches for the head-to-head. An open one leaves the table incomplete.
+TDirektSpiele SpieleZaehlen(const TAuswertungsbasis& ABasis, TQualifikationsArt AArt, int32_t AGruppe,
+                            const TTabellenTeilnehmer& ATeilnehmer,
+                            const std::unordered_map<int32_t, std::size_t>& AIndex,
+                            TQualifikationstabelle& T) {
     TDirektSpiele Direkt;
     for (const auto& S : ABasis.Spiele()) {
         if (!IstMannschaftId(S.IdM1) || !IstMannschaftId(S.IdM2)) {
@@ -108,23 +166,10 @@ TQualifikationstabelle Qualifikationstabelle(const TAuswertungsbasis& ABasis, bo
         if ((M1->GastS || M2->GastS) && !GaesteErlaubt(ABasis, M1->DamenS)) {
             continue;
         }
-        bool PasstS = false;
-        switch (AArt) {
-        case TQualifikationsArt::Vorrunde:
-            // A category whose teams all sit in one group has its preliminary round in group matches.
-            PasstS = S.Runde == rtPunkterunde || S.Runde == rtHinRueck || S.Runde == rtGruppenspiele;
-            break;
-        case TQualifikationsArt::Gruppe:
-            PasstS = S.Runde == rtGruppenspiele && M1->Gruppe == AGruppe && M2->Gruppe == AGruppe;
-            break;
-        case TQualifikationsArt::Zwischenrunde:
-            PasstS = (S.Runde == rtGruppenspiele || S.Runde == rtZwischenrunde) && Liste.contains(S.IdM1) &&
-                     Liste.contains(S.IdM2);
-            break;
-        }
-        const auto I1 = Index.find(S.IdM1);
-        const auto I2 = Index.find(S.IdM2);
-        if (!PasstS || I1 == Index.end() || I2 == Index.end()) {
+        const bool PasstS = SpielGehoertZurTabelle(S, *M1, *M2, AArt, AGruppe, ATeilnehmer);
+        const auto I1 = AIndex.find(S.IdM1);
+        const auto I2 = AIndex.find(S.IdM2);
+        if (!PasstS || I1 == AIndex.end() || I2 == AIndex.end()) {
             continue;
         }
         // A fixture against a team that left neither counts nor waits: the standings treat it so.
@@ -139,23 +184,16 @@ TQualifikationstabelle Qualifikationstabelle(const TAuswertungsbasis& ABasis, bo
         if (!W.Gewertet) {
             continue;
         }
-        auto& R1 = T.Zeilen[I1->second];
-        auto& R2 = T.Zeilen[I2->second];
-        R1.Tore += W.Tore1;
-        R1.Gegen += W.Tore2;
-        R1.Punkte += W.Punkte1;
-        R1.Diff = R1.Tore - R1.Gegen;
-        R2.Tore += W.Tore2;
-        R2.Gegen += W.Tore1;
-        R2.Punkte += W.Punkte2;
-        R2.Diff = R2.Tore - R2.Gegen;
+        ErgebnisEintragen(W, T.Zeilen[I1->second], T.Zeilen[I2->second]);
         Direkt.push_back({S.IdM1, S.IdM2, W.Tore1, W.Tore2, W.Punkte1, W.Punkte2});
     }
-    // 3. sort
-    // A team that left is out of the evaluation: it sorts last and is never placed.
-    std::stable_sort(T.Zeilen.begin(), T.Zeilen.end(), KommtInBasisordnungVor<TRangMiniRec>);
-    // 4./5. runs of level teams: head-to-head, then the stored decisions
-    const TEntscheidungsAbfrage Abfrage = [&](int32_t A, int32_t B) -> int32_t {
+    return Direkt;
+}
+
+// The stored decision between two teams that applies to the table's round.
+TEntscheidungsAbfrage EntscheidungsAbfrage(const TAuswertungsbasis& ABasis, bool ADamenS,
+                                           TQualifikationsArt AArt, int32_t AGruppe) {
+    return [&ABasis, ADamenS, AArt, AGruppe](int32_t A, int32_t B) -> int32_t {
         switch (AArt) {
         case TQualifikationsArt::Vorrunde:
             return EntscheidungSuchen(ABasis, AuswahlVorrunde, ADamenS, A, B, true);
@@ -165,6 +203,37 @@ TQualifikationstabelle Qualifikationstabelle(const TAuswertungsbasis& ABasis, bo
             return ABasis.GespeicherteEntscheidung(AuswahlZwischenrunde, ADamenS, A, B);
         }
     };
+}
+
+// Orders the level rows [AVon, ABis) by their head-to-head and the stored decisions; a row left
+// level, or in a run nothing could order, has no place beyond doubt.
+void LaufOrdnen(TQualifikationstabelle& T, std::size_t AVon, std::size_t ABis, const TDirektSpiele& ADirekt,
+                const TEntscheidungsAbfrage& AAbfrage) {
+    std::vector<int32_t> LaufIds;
+    std::unordered_map<int32_t, TRangMiniRec> Zeilen;
+    for (std::size_t k = AVon; k < ABis; ++k) {
+        LaufIds.push_back(T.Zeilen[k].Id);
+        Zeilen.emplace(T.Zeilen[k].Id, T.Zeilen[k]);
+    }
+    const auto V = DirekterVergleich(LaufIds, ADirekt, AAbfrage);
+    for (std::size_t k = 0; k < V.Zeilen.size(); ++k) {
+        auto R = Zeilen.at(V.Zeilen[k].Id);
+        const auto& Marken = V.Zeilen[k].Marken;
+        if (std::find(Marken.begin(), Marken.end(), TVergleichsMarke::Gleich) != Marken.end()) {
+            R.EindeutigS = false;
+        }
+        T.Zeilen[AVon + k] = std::move(R);
+    }
+    for (const auto& [Von, Bis] : V.OffeneLaeufe) {
+        for (int k = Von; k <= Bis; ++k) {
+            T.Zeilen[AVon + static_cast<std::size_t>(k)].EindeutigS = false;
+        }
+    }
+}
+
+// Every run of level rows among the teams still in the tournament is ordered on its own.
+void GleichstaendeOrdnen(TQualifikationstabelle& T, const TDirektSpiele& ADirekt,
+                         const TEntscheidungsAbfrage& AAbfrage) {
     for (std::size_t i = 0; i < T.Zeilen.size();) {
         std::size_t j = i + 1;
         while (j < T.Zeilen.size() && !T.Zeilen[i].AusgeschiedenS && !T.Zeilen[j].AusgeschiedenS &&
@@ -172,29 +241,27 @@ TQualifikationstabelle Qualifikationstabelle(const TAuswertungsbasis& ABasis, bo
             ++j;
         }
         if (j - i > 1) {
-            std::vector<int32_t> LaufIds;
-            std::unordered_map<int32_t, TRangMiniRec> Zeilen;
-            for (std::size_t k = i; k < j; ++k) {
-                LaufIds.push_back(T.Zeilen[k].Id);
-                Zeilen.emplace(T.Zeilen[k].Id, T.Zeilen[k]);
-            }
-            const auto V = DirekterVergleich(LaufIds, Direkt, Abfrage);
-            for (std::size_t k = 0; k < V.Zeilen.size(); ++k) {
-                auto R = Zeilen.at(V.Zeilen[k].Id);
-                const auto& Marken = V.Zeilen[k].Marken;
-                if (std::find(Marken.begin(), Marken.end(), TVergleichsMarke::Gleich) != Marken.end()) {
-                    R.EindeutigS = false;
-                }
-                T.Zeilen[i + k] = std::move(R);
-            }
-            for (const auto& [Von, Bis] : V.OffeneLaeufe) {
-                for (int k = Von; k <= Bis; ++k) {
-                    T.Zeilen[i + static_cast<std::size_t>(k)].EindeutigS = false;
-                }
-            }
+            LaufOrdnen(T, i, j, ADirekt, AAbfrage);
         }
         i = j;
     }
+}
+
+} // namespace
+
+TQualifikationstabelle Qualifikationstabelle(const TAuswertungsbasis& ABasis, bool ADamenS,
+                                             TQualifikationsArt AArt, int32_t AGruppe) {
+    TQualifikationstabelle T;
+    // 1. rows
+    const auto Teilnehmer = TabellenTeilnehmer(ABasis, ADamenS, AArt, AGruppe, T);
+    const auto Index = ZeilenAnlegen(ABasis, Teilnehmer.Ids, T);
+    // 2. matches
+    const auto Direkt = SpieleZaehlen(ABasis, AArt, AGruppe, Teilnehmer, Index, T);
+    // 3. sort
+    // A team that left is out of the evaluation: it sorts last and is never placed.
+    std::stable_sort(T.Zeilen.begin(), T.Zeilen.end(), KommtInBasisordnungVor<TRangMiniRec>);
+    // 4./5. runs of level teams: head-to-head, then the stored decisions
+    GleichstaendeOrdnen(T, Direkt, EntscheidungsAbfrage(ABasis, ADamenS, AArt, AGruppe));
     return T;
 }
 

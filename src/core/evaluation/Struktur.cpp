@@ -269,108 +269,151 @@ std::string IstStrukturText(const TAuswertungsbasis& ABasis, bool ADamenS) {
     return Text.empty() ? T("NoMatchesShort", "noch keine Spiele") : Text;
 }
 
-TStrukturpruefung Rundenstrukturpruefung(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AAuswahl) {
-    const auto Einst = PlanEinstellungenNormalisiert(ABasis.PlanEinstellungen(ADamenS));
-    if (AAuswahl == 100 && ZwischenrundeMitGruppen(ABasis, ADamenS, Einst)) {
-        return ZwischenrundePruefen(ABasis, ADamenS, Einst);
-    }
+namespace {
+
+// The teams of the table the check looks at: a group's own teams, else the whole category.
+std::vector<int32_t> TabellenTeams(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AAuswahl) {
     std::vector<int32_t> Teams;
     for (const auto* M : MannschaftenDerKategorie(ABasis, ADamenS)) {
         if (AAuswahl == 1 || AAuswahl == 2 ? M->Gruppe == AAuswahl : true) {
             Teams.push_back(M->Id);
         }
     }
-    const int64_t Erwartet = AAuswahl == 0 && Einst.Spieltyp == TSpieltyp::stHinRueck
-                                 ? std::max<int32_t>(1, Einst.HinRueckAnzahl)
-                                 : 1;
-    auto RundeZaehlt = [AAuswahl](TRundentyp ARunde) {
-        switch (AAuswahl) {
-        case 0:
-            return ARunde == rtPunkterunde || ARunde == rtHinRueck;
-        case 1:
-        case 2:
-            return ARunde == rtGruppenspiele;
-        default:
-            return ARunde == rtZwischenrunde;
-        }
-    };
+    return Teams;
+}
+
+// Whether a match of the round is one of the evaluation's fixtures.
+bool RundeZaehltFuerAuswahl(int32_t AAuswahl, TRundentyp ARunde) {
+    switch (AAuswahl) {
+    case 0:
+        return ARunde == rtPunkterunde || ARunde == rtHinRueck;
+    case 1:
+    case 2:
+        return ARunde == rtGruppenspiele;
+    default:
+        return ARunde == rtZwischenrunde;
+    }
+}
+
+// How often each unordered pair meets in the evaluation's rounds.
+std::map<std::pair<int32_t, int32_t>, int64_t> BegegnungenZaehlen(const TAuswertungsbasis& ABasis,
+                                                                  bool ADamenS, int32_t AAuswahl) {
     std::map<std::pair<int32_t, int32_t>, int64_t> Begegnungen;
     for (const auto* S : ABasis.SpieleDerKategorie(ADamenS)) {
-        if (RundeZaehlt(S->Runde)) {
+        if (RundeZaehltFuerAuswahl(AAuswahl, S->Runde)) {
             ++Begegnungen[std::minmax(S->IdM1, S->IdM2)];
         }
     }
-    int64_t Fehlend = 0;
-    int64_t Zusaetzlich = 0;
-    for (std::size_t i = 0; i < Teams.size(); ++i) {
-        for (std::size_t j = i + 1; j < Teams.size(); ++j) {
-            const auto It = Begegnungen.find(std::minmax(Teams[i], Teams[j]));
-            const int64_t G = It == Begegnungen.end() ? 0 : It->second;
-            if (G < Erwartet) {
-                Fehlend += Erwartet - G;
-            } else if (G > Erwartet) {
-                ++Zusaetzlich;
+    return Begegnungen;
+}
+
+struct TBegegnungsbilanz {
+    int64_t Fehlend = 0;     // fixtures missing over all pairs
+    int64_t Zusaetzlich = 0; // pairs that meet more often than planned
+};
+
+// Every pair of the teams should meet AErwartet times.
+TBegegnungsbilanz BegegnungsBilanz(const std::vector<int32_t>& ATeams,
+                                   const std::map<std::pair<int32_t, int32_t>, int64_t>& ABegegnungen,
+                                   int64_t AErwartet) {
+    TBegegnungsbilanz B;
+    for (std::size_t i = 0; i < ATeams.size(); ++i) {
+        for (std::size_t j = i + 1; j < ATeams.size(); ++j) {
+            const auto It = ABegegnungen.find(std::minmax(ATeams[i], ATeams[j]));
+            const int64_t G = It == ABegegnungen.end() ? 0 : It->second;
+            if (G < AErwartet) {
+                B.Fehlend += AErwartet - G;
+            } else if (G > AErwartet) {
+                ++B.Zusaetzlich;
             }
         }
     }
-    TStrukturpruefung E;
-    E.OkS = Fehlend == 0 && Zusaetzlich == 0;
-    if (Fehlend > 0) {
-        if (AAuswahl == 0) {
-            Anfuegen(
-                E.Befunde,
-                Fehlend == 1
-                    ? T("StructurePreliminaryMissingSingular",
-                        "Vorrunde/Punkterunde: 1 vorgesehene Begegnung fehlt.")
-                    : Format(T("StructurePreliminaryMissing", "Vorrunde/Punkterunde: %s fehlen."),
-                             {AnzahlText(Fehlend, "CountScheduledFixtureSingular", "vorgesehene Begegnung",
-                                         "CountScheduledFixturePlural", "vorgesehene Begegnungen")}));
-        } else if (AAuswahl == 1 || AAuswahl == 2) {
-            Anfuegen(
-                E.Befunde,
-                Fehlend == 1
-                    ? Format(T("StructureGroupMissingSingular", "Gruppe %d: 1 vorgesehene Begegnung fehlt."),
-                             {int64_t{AAuswahl}})
-                    : Format(T("StructureGroupMissing", "Gruppe %d: %s fehlen."),
-                             {int64_t{AAuswahl},
-                              AnzahlText(Fehlend, "CountScheduledFixtureSingular", "vorgesehene Begegnung",
-                                         "CountScheduledFixturePlural", "vorgesehene Begegnungen")}));
-        } else {
-            Anfuegen(E.Befunde,
-                     Fehlend == 1
-                         ? T("StructureIntermediateMissingSingular",
+    return B;
+}
+
+// The finding for fixtures missing from the evaluation's round, named as that round.
+std::string FehlendeBegegnungenBefund(int32_t AAuswahl, int64_t AFehlend) {
+    if (AAuswahl == 0) {
+        return AFehlend == 1
+                   ? T("StructurePreliminaryMissingSingular",
+                       "Vorrunde/Punkterunde: 1 vorgesehene Begegnung fehlt.")
+                   : Format(T("StructurePreliminaryMissing", "Vorrunde/Punkterunde: %s fehlen."),
+                            {AnzahlText(AFehlend, "CountScheduledFixtureSingular", "vorgesehene Begegnung",
+                                        "CountScheduledFixturePlural", "vorgesehene Begegnungen")});
+    }
+    if (AAuswahl == 1 || AAuswahl == 2) {
+        return AFehlend == 1
+                   ? Format(T("StructureGroupMissingSingular", "Gruppe %d: 1 vorgesehene Begegnung fehlt."),
+                            {int64_t{AAuswahl}})
+                   : Format(T("StructureGroupMissing", "Gruppe %d: %s fehlen."),
+                            {int64_t{AAuswahl},
+                             AnzahlText(AFehlend, "CountScheduledFixtureSingular", "vorgesehene Begegnung",
+                                        "CountScheduledFixturePlural", "vorgesehene Begegnungen")});
+    }
+    return AFehlend == 1 ? T("StructureIntermediateMissingSingular",
                              "Zwischenrunde: 1 Begegnung zwischen den vorhandenen Mannschaften fehlt.")
                          : Format(T("StructureIntermediateMissing",
                                     "Zwischenrunde: %s zwischen den vorhandenen Mannschaften fehlen."),
-                                  {AnzahlText(Fehlend, "CountFixtureSingular", "Begegnung",
-                                              "CountFixturePlural", "Begegnungen")}));
-        }
+                                  {AnzahlText(AFehlend, "CountFixtureSingular", "Begegnung",
+                                              "CountFixturePlural", "Begegnungen")});
+}
+
+// The finding for pairs that meet more often than planned.
+std::string ZusaetzlicheBegegnungenBefund(int64_t AZusaetzlich) {
+    if (AZusaetzlich == 1) {
+        return T("StructureExtraPairingSingular",
+                 "Bei 1 Paarung sind zusätzliche oder mehrfach angelegte Begegnungen vorhanden.");
     }
-    if (Zusaetzlich == 1) {
-        Anfuegen(E.Befunde,
-                 T("StructureExtraPairingSingular",
-                   "Bei 1 Paarung sind zusätzliche oder mehrfach angelegte Begegnungen vorhanden."));
-    } else if (Zusaetzlich > 1) {
-        Anfuegen(E.Befunde,
-                 Format(T("StructureExtraPairings",
-                          "Bei %s sind zusätzliche oder mehrfach angelegte Begegnungen vorhanden."),
-                        {AnzahlText(Zusaetzlich, "CountPairingSingular", "Paarung", "CountPairingPlural",
-                                    "Paarungen")}));
+    return Format(
+        T("StructureExtraPairings", "Bei %s sind zusätzliche oder mehrfach angelegte Begegnungen vorhanden."),
+        {AnzahlText(AZusaetzlich, "CountPairingSingular", "Paarung", "CountPairingPlural", "Paarungen")});
+}
+
+} // namespace
+
+TStrukturpruefung Rundenstrukturpruefung(const TAuswertungsbasis& ABasis, bool ADamenS, int32_t AAuswahl) {
+    const auto Einst = PlanEinstellungenNormalisiert(ABasis.PlanEinstellungen(ADamenS));
+    if (AAuswahl == 100 && ZwischenrundeMitGruppen(ABasis, ADamenS, Einst)) {
+        return ZwischenrundePruefen(ABasis, ADamenS, Einst);
+    }
+    const auto Teams = TabellenTeams(ABasis, ADamenS, AAuswahl);
+    const int64_t Erwartet = AAuswahl == 0 && Einst.Spieltyp == TSpieltyp::stHinRueck
+                                 ? std::max<int32_t>(1, Einst.HinRueckAnzahl)
+                                 : 1;
+    const auto Bilanz = BegegnungsBilanz(Teams, BegegnungenZaehlen(ABasis, ADamenS, AAuswahl), Erwartet);
+    TStrukturpruefung E;
+    E.OkS = Bilanz.Fehlend == 0 && Bilanz.Zusaetzlich == 0;
+    if (Bilanz.Fehlend > 0) {
+        Anfuegen(E.Befunde, FehlendeBegegnungenBefund(AAuswahl, Bilanz.Fehlend));
+    }
+    if (Bilanz.Zusaetzlich > 0) {
+        Anfuegen(E.Befunde, ZusaetzlicheBegegnungenBefund(Bilanz.Zusaetzlich));
     }
     return E;
 }
 
-TStrukturpruefung RundenReihenfolge(const TAuswertungsbasis& ABasis, bool ADamenS) {
-    struct TRunde {
-        bool VorhandenS = false;
-        TDateTime Beginn = 0;
-        TDateTime Ende = 0;
-        int64_t Offen = 0;
-        bool KonkretS = false; // a match decided or with two real teams
-    };
+namespace {
+
+// What the order check knows of one round of the category.
+struct TRundenLage {
+    bool VorhandenS = false;
+    TDateTime Beginn = 0;
+    TDateTime Ende = 0;
+    int64_t Offen = 0;
+    bool KonkretS = false; // a match decided or with two real teams
+};
+using TRundenLagen = std::array<TRundenLage, RundenAnzahl>;
+
+const TRundenLage& LageDerRunde(const TRundenLagen& R, TRundentyp ARunde) {
+    return R[static_cast<std::size_t>(RundenIndex(ARunde))];
+}
+
+// Per round: from the first match's start to the last match's end (one match's length after its
+// start), its undecided matches, and whether it is already set with real teams or decided.
+TRundenLagen RundenLagen(const TAuswertungsbasis& ABasis, bool ADamenS) {
     const auto Einst = PlanEinstellungenNormalisiert(ABasis.PlanEinstellungen(ADamenS));
     const TDateTime Dauer = Spieldauer(Einst);
-    std::array<TRunde, RundenAnzahl> R{};
+    TRundenLagen R{};
     for (const auto* S : ABasis.SpieleDerKategorie(ADamenS)) {
         const int i = RundenIndex(S->Runde);
         if (i < 0 || i >= RundenAnzahl) {
@@ -389,63 +432,99 @@ TStrukturpruefung RundenReihenfolge(const TAuswertungsbasis& ABasis, bool ADamen
         X.Offen += EntschiedenS ? 0 : 1;
         X.KonkretS = X.KonkretS || EntschiedenS || ZweiEchteMannschaften(*S);
     }
-    const bool MehrtaegigS = ABasis.TurniertageAnzahl() > 1;
-    auto ZeitText = [MehrtaegigS](TDateTime t) {
-        return MehrtaegigS ? SpieltagZeitKurzText(true, t) : UhrzeitText(t);
+    return R;
+}
+
+// The predecessor round that ends last, the first of them on equal ends; none when no
+// predecessor is there.
+std::optional<TRundentyp> LetzteVorgaengerrunde(const TRundenLagen& R,
+                                                const std::vector<TRundentyp>& AVorgaenger) {
+    std::optional<TRundentyp> Letzte;
+    for (auto P : AVorgaenger) {
+        const auto& Y = LageDerRunde(R, P);
+        if (Y.VorhandenS && (!Letzte || Y.Ende > LageDerRunde(R, *Letzte).Ende)) {
+            Letzte = P;
+        }
+    }
+    return Letzte;
+}
+
+int64_t OffeneVorgaengerspiele(const TRundenLagen& R, const std::vector<TRundentyp>& AVorgaenger) {
+    int64_t Offen = 0;
+    for (auto P : AVorgaenger) {
+        const auto& Y = LageDerRunde(R, P);
+        if (Y.VorhandenS) {
+            Offen += Y.Offen;
+        }
+    }
+    return Offen;
+}
+
+// A round must not begin before its last predecessor has ended; empty when it does not.
+std::string ZeitfolgeBefund(const TRundenLagen& R, TRundentyp ARunde, TRundentyp AVorgaenger,
+                            bool AMehrtaegigS) {
+    const auto& X = LageDerRunde(R, ARunde);
+    const auto& Y = LageDerRunde(R, AVorgaenger);
+    // Compared in whole minutes: times come from a day fraction and would otherwise differ by
+    // rounding only.
+    if (!(Y.Ende > 0 && TageszeitMinuten(Y.Ende) + static_cast<int64_t>(Y.Ende) * 1440 >
+                            TageszeitMinuten(X.Beginn) + static_cast<int64_t>(X.Beginn) * 1440)) {
+        return {};
+    }
+    const auto ZeitText = [AMehrtaegigS](TDateTime t) {
+        return AMehrtaegigS ? SpieltagZeitKurzText(true, t) : UhrzeitText(t);
     };
+    return Format(T("StructureRoundOrderError", "%s beginnt um %s, obwohl %s erst um %s beendet ist."),
+                  {RundenName(ARunde), ZeitText(X.Beginn), RundenName(AVorgaenger), ZeitText(Y.Ende)});
+}
+
+// A round is already set with real teams or decided while its predecessors still have
+// undecided matches.
+std::string OffeneVorgaengerBefund(TRundentyp ARunde, int64_t AOffen) {
+    return AOffen == 1
+               ? Format(T("StructureRoundPredecessorOpenSingular",
+                          "%s ist bereits mit konkreten Mannschaften angelegt oder abgeschlossen, obwohl "
+                          "in den vorherigen Runden noch 1 Spiel offen oder nicht entschieden ist."),
+                        {RundenName(ARunde)})
+               : Format(T("StructureRoundPredecessorOpen",
+                          "%s ist bereits mit konkreten Mannschaften angelegt oder abgeschlossen, obwohl "
+                          "in den vorherigen Runden noch %s offen oder nicht entschieden sind."),
+                        {RundenName(ARunde),
+                         AnzahlText(AOffen, "CountMatchSingular", "Spiel", "CountMatchPlural", "Spiele")});
+}
+
+// Checks a round that is there against the rounds that must come before it.
+void NachVorgaengernPruefen(const TRundenLagen& R, TRundentyp ARunde,
+                            const std::vector<TRundentyp>& AVorgaenger, bool AMehrtaegigS,
+                            TStrukturpruefung& E) {
+    const auto& X = LageDerRunde(R, ARunde);
+    if (!X.VorhandenS) {
+        return;
+    }
+    if (const auto Letzte = LetzteVorgaengerrunde(R, AVorgaenger)) {
+        Anfuegen(E.Befunde, ZeitfolgeBefund(R, ARunde, *Letzte, AMehrtaegigS));
+    }
+    const int64_t Offen = OffeneVorgaengerspiele(R, AVorgaenger);
+    if (Offen > 0 && X.KonkretS) {
+        Anfuegen(E.Befunde, OffeneVorgaengerBefund(ARunde, Offen));
+    }
+}
+
+} // namespace
+
+TStrukturpruefung RundenReihenfolge(const TAuswertungsbasis& ABasis, bool ADamenS) {
+    const auto R = RundenLagen(ABasis, ADamenS);
+    const bool MehrtaegigS = ABasis.TurniertageAnzahl() > 1;
     const std::vector<TRundentyp> Basis = {rtPunkterunde, rtHinRueck, rtGruppenspiele, rtZwischenrunde};
     const std::vector<TRundentyp> Vorrunden = {rtPunkterunde, rtHinRueck, rtGruppenspiele};
     TStrukturpruefung E;
-    auto Pruefen = [&](TRundentyp ARunde, const std::vector<TRundentyp>& AVorgaenger) {
-        const auto& X = R[static_cast<std::size_t>(RundenIndex(ARunde))];
-        if (!X.VorhandenS) {
-            return;
-        }
-        std::optional<TRundentyp> Letzte;
-        int64_t Offen = 0;
-        for (auto P : AVorgaenger) {
-            const auto& Y = R[static_cast<std::size_t>(RundenIndex(P))];
-            if (!Y.VorhandenS) {
-                continue;
-            }
-            Offen += Y.Offen;
-            if (!Letzte || Y.Ende > R[static_cast<std::size_t>(RundenIndex(*Letzte))].Ende) {
-                Letzte = P;
-            }
-        }
-        if (Letzte) {
-            const auto& Y = R[static_cast<std::size_t>(RundenIndex(*Letzte))];
-            // Compared in whole minutes: times come from a day fraction and would otherwise
-            // differ by rounding only.
-            if (Y.Ende > 0 && TageszeitMinuten(Y.Ende) + static_cast<int64_t>(Y.Ende) * 1440 >
-                                  TageszeitMinuten(X.Beginn) + static_cast<int64_t>(X.Beginn) * 1440) {
-                Anfuegen(E.Befunde, Format(T("StructureRoundOrderError",
-                                             "%s beginnt um %s, obwohl %s erst um %s beendet ist."),
-                                           {RundenName(ARunde), ZeitText(X.Beginn), RundenName(*Letzte),
-                                            ZeitText(Y.Ende)}));
-            }
-        }
-        if (Offen > 0 && X.KonkretS) {
-            Anfuegen(
-                E.Befunde,
-                Offen == 1
-                    ? Format(
-                          T("StructureRoundPredecessorOpenSingular",
-                            "%s ist bereits mit konkreten Mannschaften angelegt oder abgeschlossen, obwohl "
-                            "in den vorherigen Runden noch 1 Spiel offen oder nicht entschieden ist."),
-                          {RundenName(ARunde)})
-                    : Format(
-                          T("StructureRoundPredecessorOpen",
-                            "%s ist bereits mit konkreten Mannschaften angelegt oder abgeschlossen, obwohl "
-                            "in den vorherigen Runden noch %s offen oder nicht entschieden sind."),
-                          {RundenName(ARunde),
-                           AnzahlText(Offen, "CountMatchSingular", "Spiel", "CountMatchPlural", "Spiele")}));
-        }
+    const auto Pruefen = [&](TRundentyp ARunde, const std::vector<TRundentyp>& AVorgaenger) {
+        NachVorgaengernPruefen(R, ARunde, AVorgaenger, MehrtaegigS, E);
     };
     Pruefen(rtZwischenrunde, Vorrunden);
     Pruefen(rtHalbfinale, Basis);
     Pruefen(rtPlatzierung, Basis);
-    const bool HalbfinaleS = R[static_cast<std::size_t>(RundenIndex(rtHalbfinale))].VorhandenS;
+    const bool HalbfinaleS = LageDerRunde(R, rtHalbfinale).VorhandenS;
     const std::vector<TRundentyp> NurHalbfinale = {rtHalbfinale};
     Pruefen(rtFinale, HalbfinaleS ? NurHalbfinale : Basis);
     Pruefen(rtPlatz3, HalbfinaleS ? NurHalbfinale : Basis);
