@@ -325,8 +325,8 @@ void SpielSchreiben(TSchreiber& W, const TSpielRec& S, std::size_t AIndex) {
     W.Bool(S.MannschaftsplanNeuS[1]);
 }
 
-// Version 2 ... 12 into a cleared tournament.
-void InhaltLesen(TLeser& L, int AVersion, TDaten& D) {
+// Name, date, organiser and, from version 8 on, the logo.
+void KopfLesen(TLeser& L, int AVersion, TDaten& D) {
     D.Name = L.Text("Name");
     D.Zeit = L.Text("Zeit");
     D.Veranstalter = L.Text("Veranstalter");
@@ -339,7 +339,10 @@ void InhaltLesen(TLeser& L, int AVersion, TDaten& D) {
         if (!D.TurnierLogoVorhanden())
             D.ClearTurnierLogo();
     }
-    TSpielplan& Plan = D.Spielplan;
+}
+
+// Points for a win, keeping the finals together and the number of tournament days.
+void PlanKopfLesen(TLeser& L, int AVersion, TSpielplan& Plan) {
     if (AVersion >= 5) {
         Plan.PunkteSieg = L.Int32();
         if (Plan.PunkteSieg != 2 && Plan.PunkteSieg != 3)
@@ -349,7 +352,9 @@ void InhaltLesen(TLeser& L, int AVersion, TDaten& D) {
         Plan.FinalspieleZusammenhaltenS = L.Bool();
     Plan.TurniertageAnzahl = AVersion >= 12 ? L.Int32() : 1;
     Plan.TurniertageNormalisieren();
+}
 
+void HallenLesen(TLeser& L, TDaten& D) {
     const int32_t HallenAnzahl = L.Int32();
     for (int32_t i = 0; i < HallenAnzahl; ++i) {
         THalleRec H;
@@ -359,43 +364,55 @@ void InhaltLesen(TLeser& L, int AVersion, TDaten& D) {
         H.Finale = L.Enum(THalleFinale::hfKein);
         D.Hallen.Add(H);
     }
+}
 
+// Team i with its players, not yet checked against the limits.
+TMannschaftRec MannschaftLesen(TLeser& L, int32_t i) {
+    TMannschaftRec M;
+    M.Id = L.Int32();
+    const auto MFeld = [i](std::string_view AName) {
+        return Feld("Mannschaften", static_cast<std::size_t>(i), AName);
+    };
+    M.Nation = L.Text(MFeld("Nation"));
+    M.Verein = L.Text(MFeld("Verein"));
+    M.Name = L.Text(MFeld("Name"));
+    M.DamenS = L.Bool();
+    M.GastS = L.Bool();
+    M.Gruppe = std::clamp(L.Int32(), 1, 2);
+    const int32_t SpielerAnzahl = L.Anzahl();
+    for (int32_t k = 0; k < SpielerAnzahl; ++k) {
+        TSpielerRec P;
+        P.Id = L.Int32();
+        const auto PFeld = [&](std::string_view AName) {
+            return Feld(MFeld("Spieler"), static_cast<std::size_t>(k), AName);
+        };
+        P.Vorname = L.Text(PFeld("Vorname"));
+        P.Nachname = L.Text(PFeld("Nachname"));
+        P.Nummer = L.Text(PFeld("Nummer"));
+        P.Daten = L.Text(PFeld("Daten"));
+        M.Spieler.push_back(std::move(P));
+    }
+    return M;
+}
+
+// The teams, each refused as soon as it would break a limit of the team list.
+void MannschaftenLesen(TLeser& L, TDaten& D) {
     D.Mannschaften.NationS = L.Bool();
     D.Mannschaften.VereinS = L.Bool();
     const int32_t MannschaftenAnzahl = L.Anzahl();
     if (MannschaftenAnzahl > MaxMannschaften)
         throw TDatenFehler(GrenzenMeldung(TMannschaftGrenzenStatus::mgsGesamt, false));
     for (int32_t i = 0; i < MannschaftenAnzahl; ++i) {
-        TMannschaftRec M;
-        M.Id = L.Int32();
-        const auto MFeld = [i](std::string_view AName) {
-            return Feld("Mannschaften", static_cast<std::size_t>(i), AName);
-        };
-        M.Nation = L.Text(MFeld("Nation"));
-        M.Verein = L.Text(MFeld("Verein"));
-        M.Name = L.Text(MFeld("Name"));
-        M.DamenS = L.Bool();
-        M.GastS = L.Bool();
-        M.Gruppe = std::clamp(L.Int32(), 1, 2);
-        const int32_t SpielerAnzahl = L.Anzahl();
-        for (int32_t k = 0; k < SpielerAnzahl; ++k) {
-            TSpielerRec P;
-            P.Id = L.Int32();
-            const auto PFeld = [&](std::string_view AName) {
-                return Feld(MFeld("Spieler"), static_cast<std::size_t>(k), AName);
-            };
-            P.Vorname = L.Text(PFeld("Vorname"));
-            P.Nachname = L.Text(PFeld("Nachname"));
-            P.Nummer = L.Text(PFeld("Nummer"));
-            P.Daten = L.Text(PFeld("Daten"));
-            M.Spieler.push_back(std::move(P));
-        }
+        const TMannschaftRec M = MannschaftLesen(L, i);
         const TMannschaftGrenzenStatus Status = D.Mannschaften.UebernahmeGrenzenStatus(M);
         if (Status != TMannschaftGrenzenStatus::mgsOk)
             throw TDatenFehler(GrenzenMeldung(Status, M.DamenS));
         D.Mannschaften.Add(M);
     }
+}
 
+// Both categories' settings, the matches and, from version 4 on, the table decisions.
+void SpielplanLesen(TLeser& L, int AVersion, TSpielplan& Plan) {
     Plan.AktEinstellungen[0] = EinstellungenLesen(L, AVersion);
     Plan.AktEinstellungen[1] = EinstellungenLesen(L, AVersion);
     Plan.PlanEinstellungen[0] = EinstellungenLesen(L, AVersion);
@@ -419,6 +436,16 @@ void InhaltLesen(TLeser& L, int AVersion, TDaten& D) {
             Plan.TabellenEntscheidungAnhaengen(E);
         }
     }
+}
+
+// Version 2 ... 12 into a cleared tournament.
+void InhaltLesen(TLeser& L, int AVersion, TDaten& D) {
+    KopfLesen(L, AVersion, D);
+    TSpielplan& Plan = D.Spielplan;
+    PlanKopfLesen(L, AVersion, Plan);
+    HallenLesen(L, D);
+    MannschaftenLesen(L, D);
+    SpielplanLesen(L, AVersion, Plan);
     Plan.TurniertageNormalisieren();
 }
 
@@ -457,14 +484,8 @@ bool InhaltMitKennungLesen(TLeser& L, TDaten& D) {
     return true;
 }
 
-} // namespace
-
-std::string DateiInhaltErzeugen(TDaten& ADaten) {
-    TSchreiber W;
-    W.RohText("RDX12");
-    W.Text(ADaten.Name, "Name");
-    W.Text(ADaten.Zeit, "Zeit");
-    W.Text(ADaten.Veranstalter, "Veranstalter");
+// The logo, or empty name, format and bytes when there is none; a logo over the limit is refused.
+void LogoSchreiben(TSchreiber& W, const TDaten& ADaten) {
     if (ADaten.TurnierLogoVorhanden()) {
         if (ADaten.TurnierLogoDaten.size() > MaxLogoBytes)
             FeldFehler(
@@ -481,19 +502,11 @@ std::string DateiInhaltErzeugen(TDaten& ADaten) {
         W.RohText({});
         W.Int32(0);
     }
-    // The normalisations of a save work on a copy until everything is written, so that a refused
-    // save leaves the tournament as it was.
-    TSpielplan Plan;
-    Plan.Assign(ADaten.Spielplan);
-    if (Plan.PunkteSieg != 2 && Plan.PunkteSieg != 3)
-        Plan.PunkteSieg = 2;
-    W.Int32(Plan.PunkteSieg);
-    W.Bool(Plan.FinalspieleZusammenhaltenS);
-    Plan.TurniertageNormalisieren();
-    W.Int32(Plan.TurniertageAnzahl);
+}
 
-    W.Int32(ADaten.Hallen.Count());
-    const THallenListe Hallen = ADaten.Hallen.GetListe();
+void HallenSchreiben(TSchreiber& W, const THallen& AHallen) {
+    W.Int32(AHallen.Count());
+    const THallenListe Hallen = AHallen.GetListe();
     for (std::size_t i = 0; i < Hallen.size(); ++i) {
         const THalleRec& H = Hallen[i];
         W.Int32(H.Id);
@@ -501,11 +514,14 @@ std::string DateiInhaltErzeugen(TDaten& ADaten) {
         W.Enum(H.Verwendet);
         W.Enum(H.Finale);
     }
-    W.Bool(ADaten.Mannschaften.NationS);
-    W.Bool(ADaten.Mannschaften.VereinS);
-    W.Int32(ADaten.Mannschaften.Count());
-    for (int i = 0; i < ADaten.Mannschaften.Count(); ++i) {
-        const TMannschaftRec M = ADaten.Mannschaften.Get(i);
+}
+
+void MannschaftenSchreiben(TSchreiber& W, const TMannschaften& AMannschaften) {
+    W.Bool(AMannschaften.NationS);
+    W.Bool(AMannschaften.VereinS);
+    W.Int32(AMannschaften.Count());
+    for (int i = 0; i < AMannschaften.Count(); ++i) {
+        const TMannschaftRec M = AMannschaften.Get(i);
         const auto MFeld = [i](std::string_view AName) {
             return Feld("Mannschaften", static_cast<std::size_t>(i), AName);
         };
@@ -526,6 +542,10 @@ std::string DateiInhaltErzeugen(TDaten& ADaten) {
             W.Text(P.Daten, Feld(MFeld("Spieler"), k, "Daten"));
         }
     }
+}
+
+// Both categories' settings, the matches and the table decisions.
+void SpielplanSchreiben(TSchreiber& W, const TSpielplan& Plan) {
     const std::pair<const char*, const std::array<TEinstellungen, 2>*> Einstellungen[] = {
         {"Spielplan.AktEinstellungen", &Plan.AktEinstellungen},
         {"Spielplan.PlanEinstellungen", &Plan.PlanEinstellungen}};
@@ -544,6 +564,30 @@ std::string DateiInhaltErzeugen(TDaten& ADaten) {
         W.Int32(E.Id2);
         W.Int32(E.GewinnerId);
     }
+}
+
+} // namespace
+
+std::string DateiInhaltErzeugen(TDaten& ADaten) {
+    TSchreiber W;
+    W.RohText("RDX12");
+    W.Text(ADaten.Name, "Name");
+    W.Text(ADaten.Zeit, "Zeit");
+    W.Text(ADaten.Veranstalter, "Veranstalter");
+    LogoSchreiben(W, ADaten);
+    // The normalisations of a save work on a copy until everything is written, so that a refused
+    // save leaves the tournament as it was.
+    TSpielplan Plan;
+    Plan.Assign(ADaten.Spielplan);
+    if (Plan.PunkteSieg != 2 && Plan.PunkteSieg != 3)
+        Plan.PunkteSieg = 2;
+    W.Int32(Plan.PunkteSieg);
+    W.Bool(Plan.FinalspieleZusammenhaltenS);
+    Plan.TurniertageNormalisieren();
+    W.Int32(Plan.TurniertageAnzahl);
+    HallenSchreiben(W, ADaten.Hallen);
+    MannschaftenSchreiben(W, ADaten.Mannschaften);
+    SpielplanSchreiben(W, Plan);
     ADaten.Spielplan.Assign(Plan);
     return W.Inhalt();
 }

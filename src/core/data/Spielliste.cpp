@@ -305,6 +305,95 @@ int Qualifiziert(const TMannschaftenListe& AMannschaften, bool AGastFolgerundenS
                       [&](const TMannschaftRec& M) { return AGastFolgerundenS || !M.GastS; }));
 }
 
+// A round robin in every group, which needs at least three teams; also counts the teams of each
+// group that may reach later rounds.
+bool Gruppenspiele(TListenBau& ABau, const TGruppen& AGruppen, std::vector<TSpieleListe>& ARunden,
+                   std::vector<int>& AGruppeQualifiziert) {
+    for (int g = 0; g < AGruppen.Count(); ++g) {
+        const TMannschaftenListe Gruppe = AGruppen.Get(g);
+        if (Gruppe.size() < 3) {
+            return ABau.Fehler(MinGroupTeamsText(ABau.FDamenS, g + 1));
+        }
+        TSpieleListe Runde = ABau.FPlan.CreateJederGegenJeden(Gruppe);
+        for (TSpielRec& Spiel : Runde)
+            Spiel.Runde = TRundentyp::rtGruppenspiele;
+        ARunden.push_back(std::move(Runde));
+        AGruppeQualifiziert.push_back(Qualifiziert(Gruppe, ABau.FEinstellungen.GastFolgerundenS));
+    }
+    return true;
+}
+
+// Every group must field enough qualified teams for what follows two groups: three for the
+// intermediate round, one for a final, two for semi-finals.
+bool GruppenMinimumPruefen(TListenBau& ABau, const std::vector<int>& AGruppeQualifiziert, bool AZweiS,
+                           bool AZwischenrundeS) {
+    const TEinstellungen& E = ABau.FEinstellungen;
+    int Minimum = 0;
+    if (AZwischenrundeS)
+        Minimum = 3;
+    else if (AZweiS && E.Finaltyp == TFinaltyp::ftFinale)
+        Minimum = 1;
+    else if (AZweiS && E.Finaltyp == TFinaltyp::ftHalbfinale)
+        Minimum = 2;
+    for (int g = 0; g < static_cast<int>(AGruppeQualifiziert.size()); ++g)
+        if (AGruppeQualifiziert[static_cast<std::size_t>(g)] < Minimum) {
+            return ABau.Fehler(MinQualificationGroupTeamsText(ABau.FDamenS, g + 1, Minimum));
+        }
+    return true;
+}
+
+// The groups take turns, so both play from the start.
+void GruppenspieleVerzahnen(TListenBau& ABau, const std::vector<TSpieleListe>& ARunden) {
+    std::size_t Laengste = 0;
+    for (const TSpieleListe& Runde : ARunden)
+        Laengste = std::max(Laengste, Runde.size());
+    for (std::size_t i = 0; i < Laengste; ++i)
+        for (const TSpieleListe& Runde : ARunden)
+            if (i < Runde.size())
+                ABau.Ergebnis.Spiele.push_back(Runde[i]);
+}
+
+// Every pairing of the best three of one group with the best three of the other, in three
+// rounds in which each team plays once. Whether any match came of it.
+bool Zwischenrunde(TListenBau& ABau, const std::vector<int>& AGruppeQualifiziert) {
+    std::vector<int> Teilnehmer;
+    for (const int Anzahl : AGruppeQualifiziert)
+        Teilnehmer.push_back(std::min(3, Anzahl));
+    const int R = *std::max_element(Teilnehmer.begin(), Teilnehmer.end());
+    const std::size_t VorherAnzahl = ABau.Ergebnis.Spiele.size();
+    for (int r = 0; r < R; ++r)
+        for (int g1 = 0; g1 < static_cast<int>(Teilnehmer.size()); ++g1)
+            for (int g2 = g1 + 1; g2 < static_cast<int>(Teilnehmer.size()); ++g2) {
+                const int a1 = Teilnehmer[static_cast<std::size_t>(g1)];
+                const int a2 = Teilnehmer[static_cast<std::size_t>(g2)];
+                if (a1 <= 0 || a2 <= 0)
+                    continue;
+                for (int j = 1; j <= a1; ++j)
+                    ABau.Anhaengen(ABau.Gruppenplatz(g1 + 1, j),
+                                   ABau.Gruppenplatz(g2 + 1, (j - 1 + r) % a2 + 1),
+                                   TRundentyp::rtZwischenrunde);
+            }
+    return ABau.Ergebnis.Spiele.size() > VorherAnzahl;
+}
+
+// Two groups without an intermediate round meet crosswise in the finals. Whether that settled the
+// finals.
+bool GruppenFinalrunden(TListenBau& ABau) {
+    const TEinstellungen& E = ABau.FEinstellungen;
+    if (E.Finaltyp == TFinaltyp::ftFinale) {
+        ABau.Anhaengen(ABau.Gruppenplatz(1, 1), ABau.Gruppenplatz(2, 1), TRundentyp::rtFinale);
+        return true;
+    }
+    if (E.Finaltyp == TFinaltyp::ftHalbfinale) {
+        ABau.Anhaengen(ABau.Gruppenplatz(1, 1), ABau.Gruppenplatz(2, 2), TRundentyp::rtHalbfinale);
+        ABau.Anhaengen(ABau.Gruppenplatz(2, 1), ABau.Gruppenplatz(1, 2), TRundentyp::rtHalbfinale);
+        ABau.Anhaengen(ABau.Verlierer(1), ABau.Verlierer(2), TRundentyp::rtPlatz3);
+        ABau.Anhaengen(ABau.Sieger(1), ABau.Sieger(2), TRundentyp::rtFinale);
+        return true;
+    }
+    return false;
+}
+
 void GruppenZweig(TListenBau& ABau, const TMannschaften& AMannschaften, TZufall& AZufall) {
     const TEinstellungen& E = ABau.FEinstellungen;
     const bool DamenS = ABau.FDamenS;
@@ -319,82 +408,23 @@ void GruppenZweig(TListenBau& ABau, const TMannschaften& AMannschaften, TZufall&
     }
     std::vector<TSpieleListe> Runden;
     std::vector<int> GruppeQualifiziert;
-    for (int g = 0; g < Gruppen.Count(); ++g) {
-        const TMannschaftenListe Gruppe = Gruppen.Get(g);
-        if (Gruppe.size() < 3) {
-            ABau.Fehler(MinGroupTeamsText(DamenS, g + 1));
-            return;
-        }
-        TSpieleListe Runde = ABau.FPlan.CreateJederGegenJeden(Gruppe);
-        for (TSpielRec& Spiel : Runde)
-            Spiel.Runde = TRundentyp::rtGruppenspiele;
-        Runden.push_back(std::move(Runde));
-        GruppeQualifiziert.push_back(Qualifiziert(Gruppe, E.GastFolgerundenS));
+    if (!Gruppenspiele(ABau, Gruppen, Runden, GruppeQualifiziert)) {
+        return;
     }
-
     const bool ZweiS = Gruppen.Count() == 2;
     const bool ZwischenrundeS = E.ZwischenrundeS && ZweiS;
-    int Minimum = 0;
-    if (ZwischenrundeS)
-        Minimum = 3;
-    else if (ZweiS && E.Finaltyp == TFinaltyp::ftFinale)
-        Minimum = 1;
-    else if (ZweiS && E.Finaltyp == TFinaltyp::ftHalbfinale)
-        Minimum = 2;
-    for (int g = 0; g < static_cast<int>(GruppeQualifiziert.size()); ++g)
-        if (GruppeQualifiziert[static_cast<std::size_t>(g)] < Minimum) {
-            ABau.Fehler(MinQualificationGroupTeamsText(DamenS, g + 1, Minimum));
-            return;
-        }
-
-    // The groups take turns, so both play from the start.
-    std::size_t Laengste = 0;
-    for (const TSpieleListe& Runde : Runden)
-        Laengste = std::max(Laengste, Runde.size());
-    for (std::size_t i = 0; i < Laengste; ++i)
-        for (const TSpieleListe& Runde : Runden)
-            if (i < Runde.size())
-                ABau.Ergebnis.Spiele.push_back(Runde[i]);
+    if (!GruppenMinimumPruefen(ABau, GruppeQualifiziert, ZweiS, ZwischenrundeS)) {
+        return;
+    }
+    GruppenspieleVerzahnen(ABau, Runden);
 
     int32_t Art = static_cast<int32_t>(TPlatzhalterArt::Vorrunde);
-    if (ZwischenrundeS) {
-        // Every pairing of the best three of one group with the best three of the other, in three
-        // rounds in which each team plays once.
-        std::vector<int> Teilnehmer;
-        for (const int Anzahl : GruppeQualifiziert)
-            Teilnehmer.push_back(std::min(3, Anzahl));
-        const int R = *std::max_element(Teilnehmer.begin(), Teilnehmer.end());
-        const std::size_t VorherAnzahl = ABau.Ergebnis.Spiele.size();
-        for (int r = 0; r < R; ++r)
-            for (int g1 = 0; g1 < static_cast<int>(Teilnehmer.size()); ++g1)
-                for (int g2 = g1 + 1; g2 < static_cast<int>(Teilnehmer.size()); ++g2) {
-                    const int a1 = Teilnehmer[static_cast<std::size_t>(g1)];
-                    const int a2 = Teilnehmer[static_cast<std::size_t>(g2)];
-                    if (a1 <= 0 || a2 <= 0)
-                        continue;
-                    for (int j = 1; j <= a1; ++j)
-                        ABau.Anhaengen(ABau.Gruppenplatz(g1 + 1, j),
-                                       ABau.Gruppenplatz(g2 + 1, (j - 1 + r) % a2 + 1),
-                                       TRundentyp::rtZwischenrunde);
-                }
-        if (ABau.Ergebnis.Spiele.size() > VorherAnzahl)
-            Art = static_cast<int32_t>(TPlatzhalterArt::Zwischenrunde);
+    if (ZwischenrundeS && Zwischenrunde(ABau, GruppeQualifiziert)) {
+        Art = static_cast<int32_t>(TPlatzhalterArt::Zwischenrunde);
     }
-
-    if (ZweiS && !E.ZwischenrundeS) {
-        if (E.Finaltyp == TFinaltyp::ftFinale) {
-            ABau.Anhaengen(ABau.Gruppenplatz(1, 1), ABau.Gruppenplatz(2, 1), TRundentyp::rtFinale);
-            return;
-        }
-        if (E.Finaltyp == TFinaltyp::ftHalbfinale) {
-            ABau.Anhaengen(ABau.Gruppenplatz(1, 1), ABau.Gruppenplatz(2, 2), TRundentyp::rtHalbfinale);
-            ABau.Anhaengen(ABau.Gruppenplatz(2, 1), ABau.Gruppenplatz(1, 2), TRundentyp::rtHalbfinale);
-            ABau.Anhaengen(ABau.Verlierer(1), ABau.Verlierer(2), TRundentyp::rtPlatz3);
-            ABau.Anhaengen(ABau.Sieger(1), ABau.Sieger(2), TRundentyp::rtFinale);
-            return;
-        }
+    if (ZweiS && !E.ZwischenrundeS && GruppenFinalrunden(ABau)) {
+        return;
     }
-
     if (E.VorrundePlatzierungS && ZwischenrundeS) {
         const int m = std::min(GruppeQualifiziert[0], GruppeQualifiziert[1]);
         for (int c = 4; c <= m; ++c)

@@ -357,9 +357,11 @@ bool SpielprotokolleHtml(TDaten& ADaten, int AModus, std::optional<int32_t> AMar
     return Geloescht > 0;
 }
 
-std::string SpielberichtText(const TDaten& ADaten, const TSpielRec& ASpiel) {
-    const TAuswertungsbasis Basis(ADaten);
-    std::vector<std::string> Zeilen;
+namespace {
+
+// Number, time, hall, category and round of the match.
+void SpielkopfZeilen(std::vector<std::string>& Zeilen, const TDaten& ADaten, const TAuswertungsbasis& ABasis,
+                     const TSpielRec& ASpiel) {
     Zeilen.push_back(std::string(60, '-'));
     Zeilen.push_back(DirektText("MatchNoPlain", "Spiel Nr. ") + std::to_string(ASpiel.SpielNr));
     Zeilen.push_back(DirektText("TimePlain", "Zeit: ") + SpielZeitText(ADaten.Spielplan, ASpiel.Zeit));
@@ -367,12 +369,17 @@ std::string SpielberichtText(const TDaten& ADaten, const TSpielRec& ASpiel) {
                      HallenNameText(ADaten.Hallen, ASpiel.IdHalle));
     Zeilen.push_back(DirektText("CategoryPlain", "Kategorie: ") +
                      KategorieWortText(KategorieVonSpiel(ASpiel, ADaten.Mannschaften)));
-    Zeilen.push_back(DirektText("RoundPlain", "Runde: ") + RundeAnzeigeText(Basis, ASpiel));
-    const std::array<int32_t, 2> Ids = {ASpiel.IdM1, ASpiel.IdM2};
+    Zeilen.push_back(DirektText("RoundPlain", "Runde: ") + RundeAnzeigeText(ABasis, ASpiel));
+}
+
+// Both teams with club and nation when the tournament shows them; a side without a team says what
+// stands there instead.
+void MannschaftsZeilen(std::vector<std::string>& Zeilen, const TDaten& ADaten,
+                       const TAuswertungsbasis& ABasis, const std::array<int32_t, 2>& Ids) {
     for (int Seite = 1; Seite <= 2; ++Seite) {
         const std::string Nr = std::to_string(Seite);
         const TMannschaftRec* Team =
-            FindeTeam(Basis.Mannschaften(), Ids[static_cast<std::size_t>(Seite - 1)]);
+            FindeTeam(ABasis.Mannschaften(), Ids[static_cast<std::size_t>(Seite - 1)]);
         if (Team == nullptr) {
             Zeilen.push_back(DirektText("TeamPlain", "Mannschaft ") + Nr + ": " +
                              UnbekannteSeite(Ids[static_cast<std::size_t>(Seite - 1)]));
@@ -387,32 +394,35 @@ std::string SpielberichtText(const TDaten& ADaten, const TSpielRec& ASpiel) {
             Zeilen.push_back(DirektText("NationTeamPlain", "Nation M") + Nr + ": " + Team->Nation);
         }
     }
-    Zeilen.emplace_back();
-    for (int Seite = 1; Seite <= 2; ++Seite) {
-        Zeilen.push_back((Seite == 1 ? DirektText("PlayersTeam1Plain", "Spieler Mannschaft 1")
-                                     : DirektText("PlayersTeam2Plain", "Spieler Mannschaft 2")) +
-                         ":");
-        Zeilen.push_back(DirektText("PlayerColumnsPlain", "  Nr./Kürzel  T     VL  FW  ET  ET VL"));
-        const TMannschaftRec* Team =
-            FindeTeam(Basis.Mannschaften(), Ids[static_cast<std::size_t>(Seite - 1)]);
-        if (Team != nullptr) {
-            std::vector<std::string> Nummern;
-            for (const auto& Spieler : Team->Spieler) {
-                Nummern.push_back(Trimmen(Spieler.Nummer));
-            }
-            Nummern.resize(std::max<std::size_t>(Nummern.size(), MindestSpielerZeilen));
-            for (const auto& Nummer : Nummern) {
-                Zeilen.push_back("  " + Nummer + "    ____  __  __  __  _____");
-            }
-        } else {
-            Zeilen.push_back(
-                DirektText("PlayerPlaceholderPlain", "  Platzhalter: Nummern/Kürzel nachtragen."));
-            for (int i = 0; i < MindestSpielerZeilen; ++i) {
-                Zeilen.emplace_back("  ____ ____  __  __  __  _____");
-            }
+}
+
+// The player table of one side: a row per known player, at least MindestSpielerZeilen rows, and
+// empty rows to fill in by hand while the side is still a placeholder.
+void SpielerZeilen(std::vector<std::string>& Zeilen, const TMannschaftRec* Team, int Seite) {
+    Zeilen.push_back((Seite == 1 ? DirektText("PlayersTeam1Plain", "Spieler Mannschaft 1")
+                                 : DirektText("PlayersTeam2Plain", "Spieler Mannschaft 2")) +
+                     ":");
+    Zeilen.push_back(DirektText("PlayerColumnsPlain", "  Nr./Kürzel  T     VL  FW  ET  ET VL"));
+    if (Team != nullptr) {
+        std::vector<std::string> Nummern;
+        for (const auto& Spieler : Team->Spieler) {
+            Nummern.push_back(Trimmen(Spieler.Nummer));
         }
-        Zeilen.emplace_back();
+        Nummern.resize(std::max<std::size_t>(Nummern.size(), MindestSpielerZeilen));
+        for (const auto& Nummer : Nummern) {
+            Zeilen.push_back("  " + Nummer + "    ____  __  __  __  _____");
+        }
+    } else {
+        Zeilen.push_back(DirektText("PlayerPlaceholderPlain", "  Platzhalter: Nummern/Kürzel nachtragen."));
+        for (int i = 0; i < MindestSpielerZeilen; ++i) {
+            Zeilen.emplace_back("  ____ ____  __  __  __  _____");
+        }
     }
+    Zeilen.emplace_back();
+}
+
+// The legend and the fields the table fills in by hand: scores, status and signatures.
+void FormularZeilen(std::vector<std::string>& Zeilen) {
     Zeilen.push_back(DirektText("MatchLegendPlain1",
                                 "Legende: T=reguläre Tore, VL=Verlängerung, FW=Freiwurfentscheidung,"));
     Zeilen.push_back(
@@ -448,6 +458,22 @@ std::string SpielberichtText(const TDaten& ADaten, const TSpielRec& ASpiel) {
          }) {
         Zeilen.push_back(Zeile);
     }
+}
+
+} // namespace
+
+std::string SpielberichtText(const TDaten& ADaten, const TSpielRec& ASpiel) {
+    const TAuswertungsbasis Basis(ADaten);
+    std::vector<std::string> Zeilen;
+    SpielkopfZeilen(Zeilen, ADaten, Basis, ASpiel);
+    const std::array<int32_t, 2> Ids = {ASpiel.IdM1, ASpiel.IdM2};
+    MannschaftsZeilen(Zeilen, ADaten, Basis, Ids);
+    Zeilen.emplace_back();
+    for (int Seite = 1; Seite <= 2; ++Seite) {
+        SpielerZeilen(Zeilen, FindeTeam(Basis.Mannschaften(), Ids[static_cast<std::size_t>(Seite - 1)]),
+                      Seite);
+    }
+    FormularZeilen(Zeilen);
     std::string Text;
     for (std::size_t i = 0; i < Zeilen.size(); ++i) {
         if (i > 0) {

@@ -131,6 +131,116 @@ int32_t SeiteGetauscht(int32_t ASeite) {
     return ASeite == 1 ? 2 : ASeite == 2 ? 1 : ASeite;
 }
 
+// The start of every match once the shift is done, and which matches it moves.
+struct TVerschobeneZeiten {
+    std::vector<TDateTime> Neu;
+    std::vector<bool> BewegtS;
+};
+
+// Every new time first: a refused shift must leave every match where it was. Every match from
+// ABeginn on moves; the answer is why one of them cannot.
+std::optional<std::string> NeueZeitenBerechnen(const TSpielplan& ASpielplan,
+                                               const TMannschaften& AMannschaften,
+                                               const TSpieleListe& ASpiele, int64_t ABeginn, int32_t AMinuten,
+                                               TVerschobeneZeiten& AZeiten) {
+    AZeiten.Neu.assign(ASpiele.size(), TDateTime{});
+    AZeiten.BewegtS.assign(ASpiele.size(), false);
+    for (std::size_t i = 0; i < ASpiele.size(); ++i) {
+        AZeiten.Neu[i] = ASpiele[i].Zeit;
+        if (ZeitMinuten(ASpiele[i].Zeit) < ABeginn) {
+            continue;
+        }
+        AZeiten.BewegtS[i] = true;
+        const auto V = Verschieben(ASpielplan, AMannschaften, ASpiele[i], AMinuten);
+        if (!V.Zeit) {
+            const int64_t Nr = ASpiele[i].SpielNr;
+            if (V.FensterZuKurzS) {
+                return Format(T("cSpVerschiebenTagesfensterText",
+                                "Die Spiele können nicht verschoben werden: Das Tagesfenster von Spiel "
+                                "%d ist zu kurz für ein Spiel. Es wurde nichts verschoben."),
+                              {Nr});
+            }
+            return Format(T("cSpVerschiebenLetzterTagText",
+                            "Die Spiele können nicht verschoben werden: Spiel %d läge nach dem "
+                            "letzten Turniertag. Es wurde nichts verschoben."),
+                          {Nr});
+        }
+        AZeiten.Neu[i] = *V.Zeit;
+    }
+    return std::nullopt;
+}
+
+// Whether the shift makes matches i and j overlap in one hall or for one team. Overlaps a manual
+// schedule held already do not count, unless the shift puts the two matches at the very same
+// minute.
+std::optional<std::string> PaarUeberschneidung(const TSpieleListe& ASpiele, const TVerschobeneZeiten& AZeiten,
+                                               const std::vector<int32_t>& ADauer, std::size_t i,
+                                               std::size_t j) {
+    const auto& Neu = AZeiten.Neu;
+    const auto& BewegtS = AZeiten.BewegtS;
+    if (!BewegtS[i] && !BewegtS[j]) {
+        return std::nullopt;
+    }
+    const bool HalleS = ASpiele[i].IdHalle >= 0 && ASpiele[i].IdHalle == ASpiele[j].IdHalle;
+    const bool MannschaftS = MannschaftGemeinsam(ASpiele[i], ASpiele[j]);
+    if (!HalleS && !MannschaftS) {
+        return std::nullopt;
+    }
+    const bool NachherS = Ueberschneiden(ZeitMinuten(Neu[i]), ADauer[i], ZeitMinuten(Neu[j]), ADauer[j]);
+    const bool VorherS =
+        Ueberschneiden(ZeitMinuten(ASpiele[i].Zeit), ADauer[i], ZeitMinuten(ASpiele[j].Zeit), ADauer[j]);
+    const bool NeuGleichzeitigS = ZeitMinuten(Neu[i]) == ZeitMinuten(Neu[j]) &&
+                                  ZeitMinuten(ASpiele[i].Zeit) != ZeitMinuten(ASpiele[j].Zeit);
+    if (!NachherS || (VorherS && !NeuGleichzeitigS)) {
+        return std::nullopt;
+    }
+    const auto& Bewegt = BewegtS[i] ? ASpiele[i] : ASpiele[j];
+    const auto& Anderes = BewegtS[i] ? ASpiele[j] : ASpiele[i];
+    const std::initializer_list<TFormatWert> Nummern = {int64_t{Bewegt.SpielNr}, int64_t{Anderes.SpielNr}};
+    if (HalleS) {
+        return Format(T("cSpVerschiebenHalleText",
+                        "Die Spiele können nicht verschoben werden: Spiel %d würde sich in "
+                        "derselben Halle mit Spiel %d überschneiden. Es wurde nichts verschoben."),
+                      Nummern);
+    }
+    return Format(T("cSpVerschiebenMannschaftText",
+                    "Die Spiele können nicht verschoben werden: Spiel %d würde sich mit Spiel "
+                    "%d derselben Mannschaft überschneiden. Es wurde nichts verschoben."),
+                  Nummern);
+}
+
+// Day windows can squeeze moved matches together, and an earlier shift can run into matches
+// that stay. The answer names the first pair that would overlap.
+std::optional<std::string> VerschiebungsUeberschneidung(const TSpielplan& ASpielplan,
+                                                        const TMannschaften& AMannschaften,
+                                                        const TSpieleListe& ASpiele,
+                                                        const TVerschobeneZeiten& AZeiten) {
+    std::vector<int32_t> Dauer(ASpiele.size());
+    for (std::size_t i = 0; i < ASpiele.size(); ++i) {
+        Dauer[i] = Spieldauer(ASpielplan, ASpiele[i], AMannschaften);
+    }
+    for (std::size_t i = 0; i < ASpiele.size(); ++i) {
+        for (std::size_t j = i + 1; j < ASpiele.size(); ++j) {
+            if (auto Text = PaarUeberschneidung(ASpiele, AZeiten, Dauer, i, j)) {
+                return Text;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// What the screen reader says after a shift.
+std::string VerschiebungsAnsage(int32_t AMinuten, bool APauseS) {
+    const int64_t Betrag = std::abs(static_cast<int64_t>(AMinuten));
+    if (AMinuten < 0) {
+        return Format(T("cSpAbHierFrueherText", "Spiele um %d Minuten früher gesetzt."), {Betrag});
+    }
+    if (APauseS) {
+        return Format(T("cSpPauseEingefuegtText", "Pause mit %d Minuten eingefügt."), {Betrag});
+    }
+    return Format(T("cSpAbHierSpaeterText", "Spiele um %d Minuten später gesetzt."), {Betrag});
+}
+
 } // namespace
 
 std::optional<TDateTime> VerschobeneStartzeit(const TSpielplan& ASpielplan,
@@ -489,107 +599,31 @@ TBearbeitungsErgebnis TSpielplanBearbeitung::AbHierVerschieben(int AIndex, int32
         return Ergebnis;
     }
     const TSpieleListe Spiele = FSpielplan.GetListe();
-    const int64_t T0 = ZeitMinuten(Spiele[AIndex].Zeit);
-    // An earlier shift that cannot be taken always gets the one sentence the user knows for it;
-    // a later shift says which match is in the way.
-    const auto Verweigern = [&](const std::string& AText) {
+    TVerschobeneZeiten Zeiten;
+    auto Verweigerung = NeueZeitenBerechnen(FSpielplan, FTurnier.Mannschaften, Spiele,
+                                            ZeitMinuten(Spiele[AIndex].Zeit), AMinuten, Zeiten);
+    if (!Verweigerung) {
+        Verweigerung = VerschiebungsUeberschneidung(FSpielplan, FTurnier.Mannschaften, Spiele, Zeiten);
+    }
+    if (Verweigerung) {
+        // An earlier shift that cannot be taken always gets the one sentence the user knows for it;
+        // a later shift says which match is in the way.
         Ergebnis.Information = AMinuten < 0
                                    ? T("cSpVerschiebenNichtMoeglichText",
                                        "Die Spiele können nicht weiter nach vorne verschoben werden.")
-                                   : AText;
+                                   : *Verweigerung;
         return Ergebnis;
-    };
-
-    // Every new time first: a refused shift must leave every match where it was.
-    std::vector<TDateTime> Neu(Spiele.size());
-    std::vector<bool> BewegtS(Spiele.size(), false);
-    for (std::size_t i = 0; i < Spiele.size(); ++i) {
-        Neu[i] = Spiele[i].Zeit;
-        if (ZeitMinuten(Spiele[i].Zeit) < T0) {
-            continue;
-        }
-        BewegtS[i] = true;
-        const auto V = Verschieben(FSpielplan, FTurnier.Mannschaften, Spiele[i], AMinuten);
-        if (!V.Zeit) {
-            const int64_t Nr = Spiele[i].SpielNr;
-            if (V.FensterZuKurzS) {
-                return Verweigern(
-                    Format(T("cSpVerschiebenTagesfensterText",
-                             "Die Spiele können nicht verschoben werden: Das Tagesfenster von Spiel "
-                             "%d ist zu kurz für ein Spiel. Es wurde nichts verschoben."),
-                           {Nr}));
-            }
-            return Verweigern(Format(T("cSpVerschiebenLetzterTagText",
-                                       "Die Spiele können nicht verschoben werden: Spiel %d läge nach dem "
-                                       "letzten Turniertag. Es wurde nichts verschoben."),
-                                     {Nr}));
-        }
-        Neu[i] = *V.Zeit;
-    }
-
-    // Day windows can squeeze moved matches together, and an earlier shift can run into matches
-    // that stay. Overlaps a manual schedule held already do not count, unless the shift puts the
-    // two matches at the very same minute.
-    std::vector<int32_t> Dauer(Spiele.size());
-    for (std::size_t i = 0; i < Spiele.size(); ++i) {
-        Dauer[i] = Spieldauer(FSpielplan, Spiele[i], FTurnier.Mannschaften);
-    }
-    for (std::size_t i = 0; i < Spiele.size(); ++i) {
-        for (std::size_t j = i + 1; j < Spiele.size(); ++j) {
-            if (!BewegtS[i] && !BewegtS[j]) {
-                continue;
-            }
-            const bool HalleS = Spiele[i].IdHalle >= 0 && Spiele[i].IdHalle == Spiele[j].IdHalle;
-            const bool MannschaftS = MannschaftGemeinsam(Spiele[i], Spiele[j]);
-            if (!HalleS && !MannschaftS) {
-                continue;
-            }
-            const bool NachherS =
-                Ueberschneiden(ZeitMinuten(Neu[i]), Dauer[i], ZeitMinuten(Neu[j]), Dauer[j]);
-            const bool VorherS =
-                Ueberschneiden(ZeitMinuten(Spiele[i].Zeit), Dauer[i], ZeitMinuten(Spiele[j].Zeit), Dauer[j]);
-            const bool NeuGleichzeitigS = ZeitMinuten(Neu[i]) == ZeitMinuten(Neu[j]) &&
-                                          ZeitMinuten(Spiele[i].Zeit) != ZeitMinuten(Spiele[j].Zeit);
-            if (!NachherS || (VorherS && !NeuGleichzeitigS)) {
-                continue;
-            }
-            const auto& Bewegt = BewegtS[i] ? Spiele[i] : Spiele[j];
-            const auto& Anderes = BewegtS[i] ? Spiele[j] : Spiele[i];
-            const std::initializer_list<TFormatWert> Nummern = {int64_t{Bewegt.SpielNr},
-                                                                int64_t{Anderes.SpielNr}};
-            if (HalleS) {
-                return Verweigern(
-                    Format(T("cSpVerschiebenHalleText",
-                             "Die Spiele können nicht verschoben werden: Spiel %d würde sich in "
-                             "derselben Halle mit Spiel %d überschneiden. Es wurde nichts verschoben."),
-                           Nummern));
-            }
-            return Verweigern(
-                Format(T("cSpVerschiebenMannschaftText",
-                         "Die Spiele können nicht verschoben werden: Spiel %d würde sich mit Spiel "
-                         "%d derselben Mannschaft überschneiden. Es wurde nichts verschoben."),
-                       Nummern));
-        }
     }
 
     for (std::size_t i = 0; i < Spiele.size(); ++i) {
-        if (BewegtS[i]) {
+        if (Zeiten.BewegtS[i]) {
             auto S = Spiele[i];
-            S.Zeit = Neu[i];
+            S.Zeit = Zeiten.Neu[i];
             FSpielplan.Put(static_cast<int>(i), S);
         }
     }
-    const int64_t Betrag = std::abs(static_cast<int64_t>(AMinuten));
-    std::string Ansage;
-    if (AMinuten < 0) {
-        Ansage = Format(T("cSpAbHierFrueherText", "Spiele um %d Minuten früher gesetzt."), {Betrag});
-    } else if (APauseS) {
-        Ansage = Format(T("cSpPauseEingefuegtText", "Pause mit %d Minuten eingefügt."), {Betrag});
-    } else {
-        Ansage = Format(T("cSpAbHierSpaeterText", "Spiele um %d Minuten später gesetzt."), {Betrag});
-    }
-    Ergebnis = Geaendert(Ansage, Spiele[AIndex].Id);
-    Ergebnis.Spieltag = SpieltagVonZeit(Neu[AIndex]);
+    Ergebnis = Geaendert(VerschiebungsAnsage(AMinuten, APauseS), Spiele[AIndex].Id);
+    Ergebnis.Spieltag = SpieltagVonZeit(Zeiten.Neu[AIndex]);
     return Ergebnis;
 }
 

@@ -737,6 +737,72 @@ void PlatzierungsteilnehmerPruefen(const TSpielpruefung& K, TSpielBefunde& B) {
     }
 }
 
+// The structure the category's settings ask for, in one line.
+std::string SollText(const TEinstellungen& P) {
+    std::string Soll;
+    switch (P.Spieltyp) {
+    case TSpieltyp::stEinfach:
+        Soll = M("cSbSollPunkterundeText", "Einfache Punkterunde");
+        break;
+    case TSpieltyp::stHinRueck:
+        Soll = Format(M("cSbSollHinRueckText", "Hin- und Rückrunde, %d Durchgänge"), {I(P.HinRueckAnzahl)});
+        break;
+    case TSpieltyp::stMeisterschaft:
+        if (P.GruppenS) {
+            Soll = M("cSbSollGruppenText", "Meisterschaft mit Gruppenspielen");
+            if (P.ZwischenrundeS) {
+                Soll += ", " + M("cSbSollZwischenrundeText", "Zwischenrunde");
+            }
+        } else {
+            Soll = M("cSbSollVorrundeText", "Meisterschaft mit gemeinsamer Vorrunde");
+        }
+        break;
+    default:
+        Soll = "-";
+    }
+    Soll += "; " + (P.Finaltyp == TFinaltyp::ftHalbfinale ? M("cSbSollHalbfinaleText", "Halbfinale+Finale")
+                    : P.Finaltyp == TFinaltyp::ftFinale   ? M("cSbSollFinaleText", "Finale")
+                                                          : M("cSbSollKeinFinaleText", "Kein Finale"));
+    if (P.VorrundePlatzierungS) {
+        Soll += "; " + M("cSbSollPlatzierungText", "Platzierungsspiele nach Vorrunde");
+    }
+    return Soll;
+}
+
+// Which places a placement match decides: the same place of two different groups of the category.
+std::string PlatzierungsBedeutung(const TSpielRec& R, bool ADamenS) {
+    const auto P1 = PlatzhalterVon(R.IdM1);
+    const auto P2 = PlatzhalterVon(R.IdM2);
+    const auto Gruppenplatz = [&](const std::optional<TPlatzhalter>& APh) {
+        return APh && APh->DamenS == ADamenS && APh->Art == static_cast<int32_t>(TPlatzhalterArt::Gruppe);
+    };
+    if (Gruppenplatz(P1) && Gruppenplatz(P2) && P1->N % 100 == P2->N % 100 && P1->N % 100 >= 1 &&
+        P1->N / 100 != P2->N / 100) {
+        const int64_t Platz = P1->N % 100;
+        return Format(M("cSbVorschauPlatzierungText", "Bedeutung: Sieger Platz %d, Verlierer Platz %d."),
+                      {2 * Platz - 1, 2 * Platz});
+    }
+    return M("cSbVorschauPlatzierungUnklarText", "Bedeutung: Platzierungsspiel, Platzpaar nicht eindeutig.");
+}
+
+// The check's findings as numbered lists under their headings, or that there are none.
+void PruefungsZeilen(std::vector<std::string>& Z, const TSpielBefunde& B) {
+    Z.push_back(M("cSbVorschauPruefungTitelText", "Prüfung:"));
+    if (B.Fehler.empty() && B.Warnungen.empty()) {
+        Z.push_back(M("cSbVorschauKeineFehlerText", "Keine Fehler oder Warnungen gefunden."));
+    }
+    const auto Liste = [&](const std::vector<std::string>& AEintraege, const std::string& AUeberschrift) {
+        if (!AEintraege.empty()) {
+            Z.emplace_back();
+            Z.push_back(AUeberschrift + ":");
+            Z.push_back(NummerierteListe(AEintraege));
+        }
+    };
+    Liste(B.Fehler, S("cSpPruefenFehlerText", "Fehler"));
+    Liste(B.Warnungen, S("cSpPruefenWarnungenText", "Warnungen"));
+    Liste(B.Hinweise, M("cSbVorschauHinweiseTitelText", "Hinweise"));
+}
+
 } // namespace
 
 TSpielBefunde TSpielBearbeitenZustand::Pruefen(const TSpielRec& R) const {
@@ -860,34 +926,7 @@ std::string TSpielBearbeitenZustand::Vorschau() const {
     Z.push_back(M("cSbVorschauTitelText", "Dieses Spiel wird eingetragen als:"));
     Z.push_back(Format(M("cSbVorschauKategorieText", "Kategorie: %s"),
                        {FDamenS ? S("cSpT2LvHerrenDamen.1", "Damen") : S("cSpT2LvHerrenDamen.0", "Herren")}));
-    std::string Soll;
-    switch (P.Spieltyp) {
-    case TSpieltyp::stEinfach:
-        Soll = M("cSbSollPunkterundeText", "Einfache Punkterunde");
-        break;
-    case TSpieltyp::stHinRueck:
-        Soll = Format(M("cSbSollHinRueckText", "Hin- und Rückrunde, %d Durchgänge"), {I(P.HinRueckAnzahl)});
-        break;
-    case TSpieltyp::stMeisterschaft:
-        if (P.GruppenS) {
-            Soll = M("cSbSollGruppenText", "Meisterschaft mit Gruppenspielen");
-            if (P.ZwischenrundeS) {
-                Soll += ", " + M("cSbSollZwischenrundeText", "Zwischenrunde");
-            }
-        } else {
-            Soll = M("cSbSollVorrundeText", "Meisterschaft mit gemeinsamer Vorrunde");
-        }
-        break;
-    default:
-        Soll = "-";
-    }
-    Soll += "; " + (P.Finaltyp == TFinaltyp::ftHalbfinale ? M("cSbSollHalbfinaleText", "Halbfinale+Finale")
-                    : P.Finaltyp == TFinaltyp::ftFinale   ? M("cSbSollFinaleText", "Finale")
-                                                          : M("cSbSollKeinFinaleText", "Kein Finale"));
-    if (P.VorrundePlatzierungS) {
-        Soll += "; " + M("cSbSollPlatzierungText", "Platzierungsspiele nach Vorrunde");
-    }
-    Z.push_back(Format(M("cSbVorschauSollText", "Soll laut Einstellungen: %s"), {Soll}));
+    Z.push_back(Format(M("cSbVorschauSollText", "Soll laut Einstellungen: %s"), {SollText(P)}));
     Z.push_back(Format(M("cSbVorschauRundeText", "Runde: %s"),
                        {FRunde ? RundenName(*FRunde) : S("cSpPlatzhalterUnbekanntText", "Offen")}));
     Z.push_back(Format(M("cSbVorschauZeitText", "Zeit: %s"), {SpieltagZeitKurzText(MehrtaegigS(), R.Zeit)}));
@@ -897,41 +936,14 @@ std::string TSpielBearbeitenZustand::Vorschau() const {
                     : M("cSbVorschauHalleUngueltigText", "Halle: keine gültige Halle gewählt"));
     Z.push_back(Format(M("cSbVorschauPaarungText", "%s - %s"), {SeitenText(R.IdM1), SeitenText(R.IdM2)}));
     if (R.Runde == rtPlatzierung) {
-        const auto P1 = PlatzhalterVon(R.IdM1);
-        const auto P2 = PlatzhalterVon(R.IdM2);
-        const auto Gruppenplatz = [&](const std::optional<TPlatzhalter>& APh) {
-            return APh && APh->DamenS == FDamenS && APh->Art == static_cast<int32_t>(TPlatzhalterArt::Gruppe);
-        };
-        if (Gruppenplatz(P1) && Gruppenplatz(P2) && P1->N % 100 == P2->N % 100 && P1->N % 100 >= 1 &&
-            P1->N / 100 != P2->N / 100) {
-            const int64_t Platz = P1->N % 100;
-            Z.push_back(
-                Format(M("cSbVorschauPlatzierungText", "Bedeutung: Sieger Platz %d, Verlierer Platz %d."),
-                       {2 * Platz - 1, 2 * Platz}));
-        } else {
-            Z.push_back(M("cSbVorschauPlatzierungUnklarText",
-                          "Bedeutung: Platzierungsspiel, Platzpaar nicht eindeutig."));
-        }
+        Z.push_back(PlatzierungsBedeutung(R, FDamenS));
     }
     if (IstPlatzhalter(R.IdM1) || IstPlatzhalter(R.IdM2)) {
         Z.push_back(M("cSbVorschauPlatzhalterHinweisText",
                       "Hinweis: Platzhalter werden später aus Rangliste oder Folgerunden gefüllt."));
     }
     Z.emplace_back();
-    Z.push_back(M("cSbVorschauPruefungTitelText", "Prüfung:"));
-    if (B.Fehler.empty() && B.Warnungen.empty()) {
-        Z.push_back(M("cSbVorschauKeineFehlerText", "Keine Fehler oder Warnungen gefunden."));
-    }
-    const auto Liste = [&](const std::vector<std::string>& AEintraege, const std::string& AUeberschrift) {
-        if (!AEintraege.empty()) {
-            Z.emplace_back();
-            Z.push_back(AUeberschrift + ":");
-            Z.push_back(NummerierteListe(AEintraege));
-        }
-    };
-    Liste(B.Fehler, S("cSpPruefenFehlerText", "Fehler"));
-    Liste(B.Warnungen, S("cSpPruefenWarnungenText", "Warnungen"));
-    Liste(B.Hinweise, M("cSbVorschauHinweiseTitelText", "Hinweise"));
+    PruefungsZeilen(Z, B);
     Z.emplace_back();
     const auto U = Umgebung(R);
     Z.insert(Z.end(), U.begin(), U.end());

@@ -133,11 +133,31 @@ private:
     }
 
     void Integritaet() {
+        BestandsgrenzenPruefen();
+        DoppelteMannschaftsnamen();
+        for (std::size_t m = 0; m < FTeams.size(); ++m) {
+            for (std::size_t p = 0; p < FTeams[m].Spieler.size(); ++p) {
+                SpielerkennungPruefen(FTeams[m], p);
+                SpielerIdPruefen(m, p);
+            }
+        }
+        for (std::size_t i = 0; i < FSpiele.size(); ++i) {
+            SpielSeitenPruefen(FSpiele[i]);
+            SpielWertePruefen(FSpiele[i]);
+            SpielNummernPruefen(i);
+        }
+    }
+
+    void BestandsgrenzenPruefen() {
         bool DamenS = false;
         const auto Grenzen = FMannschaften.BestandsGrenzenStatus(DamenS);
         if (Grenzen != TMannschaftGrenzenStatus::mgsOk) {
             FFehler.push_back(GrenzenMeldung(Grenzen, DamenS));
         }
+    }
+
+    // Two teams of one category with the same name (ignoring case and outer blanks).
+    void DoppelteMannschaftsnamen() {
         for (std::size_t i = 0; i < FTeams.size(); ++i) {
             const auto Name = Trimmen(FTeams[i].Name);
             if (Name.empty()) {
@@ -152,111 +172,124 @@ private:
                 }
             }
         }
-        for (std::size_t m = 0; m < FTeams.size(); ++m) {
-            const auto& Team = FTeams[m];
-            for (std::size_t p = 0; p < Team.Spieler.size(); ++p) {
-                const auto& Sp = Team.Spieler[p];
-                const auto Code = Trimmen(Sp.Nummer);
-                if (Code.empty()) {
-                    FWarnungen.push_back(Format(
-                        D("EmptyPlayerCode", "Mannschaft \"%s\": Spieler-ID %d hat keine Spielerkennung."),
-                        {Team.Name, I(Sp.Id)}));
-                } else {
-                    for (std::size_t q = p + 1; q < Team.Spieler.size(); ++q) {
-                        if (GleichOhneFall(Code, Trimmen(Team.Spieler[q].Nummer))) {
-                            FWarnungen.push_back(Format(D("DuplicatePlayerCode",
-                                                          "Mannschaft \"%s\": Die Spielerkennung \"%s\" ist "
-                                                          "mehrfach vorhanden."),
-                                                        {Team.Name, Code}));
-                        }
-                    }
-                }
-                if (Sp.Id < 0) {
-                    continue;
-                }
-                for (std::size_t n = m; n < FTeams.size(); ++n) {
-                    const auto& Andere = FTeams[n];
-                    for (std::size_t q = (n == m ? p + 1 : 0); q < Andere.Spieler.size(); ++q) {
-                        if (Andere.Spieler[q].Id == Sp.Id) {
-                            FFehler.push_back(
-                                Format(D("DuplicatePlayerId",
-                                         "Die interne Spieler-ID %d ist mehrfach vorhanden (%s / %s)."),
-                                       {I(Sp.Id), Team.Name, Andere.Name}));
-                        }
-                    }
+    }
+
+    // A player's code is set and not repeated by a later player of the same team.
+    void SpielerkennungPruefen(const TMannschaftRec& Team, std::size_t p) {
+        const auto& Sp = Team.Spieler[p];
+        const auto Code = Trimmen(Sp.Nummer);
+        if (Code.empty()) {
+            FWarnungen.push_back(
+                Format(D("EmptyPlayerCode", "Mannschaft \"%s\": Spieler-ID %d hat keine Spielerkennung."),
+                       {Team.Name, I(Sp.Id)}));
+            return;
+        }
+        for (std::size_t q = p + 1; q < Team.Spieler.size(); ++q) {
+            if (GleichOhneFall(Code, Trimmen(Team.Spieler[q].Nummer))) {
+                FWarnungen.push_back(
+                    Format(D("DuplicatePlayerCode", "Mannschaft \"%s\": Die Spielerkennung \"%s\" ist "
+                                                    "mehrfach vorhanden."),
+                           {Team.Name, Code}));
+            }
+        }
+    }
+
+    // A player's internal id is used by no later player of any team.
+    void SpielerIdPruefen(std::size_t m, std::size_t p) {
+        const auto& Team = FTeams[m];
+        const auto& Sp = Team.Spieler[p];
+        if (Sp.Id < 0) {
+            return;
+        }
+        for (std::size_t n = m; n < FTeams.size(); ++n) {
+            const auto& Andere = FTeams[n];
+            for (std::size_t q = (n == m ? p + 1 : 0); q < Andere.Spieler.size(); ++q) {
+                if (Andere.Spieler[q].Id == Sp.Id) {
+                    FFehler.push_back(Format(
+                        D("DuplicatePlayerId", "Die interne Spieler-ID %d ist mehrfach vorhanden (%s / %s)."),
+                        {I(Sp.Id), Team.Name, Andere.Name}));
                 }
             }
         }
-        for (std::size_t i = 0; i < FSpiele.size(); ++i) {
-            const auto& Sp = FSpiele[i];
-            const int64_t Nr = Sp.SpielNr;
-            if (Sp.IdM1 == Sp.IdM2 && IstMannschaftId(Sp.IdM1)) {
-                FFehler.push_back(Format(
-                    D("SelfMatchError", "Spiel %d enthält dieselbe Mannschaft auf beiden Seiten."), {Nr}));
+    }
+
+    // Both sides of a match: not the same team, no missing team, no malformed placeholder.
+    void SpielSeitenPruefen(const TSpielRec& Sp) {
+        const int64_t Nr = Sp.SpielNr;
+        if (Sp.IdM1 == Sp.IdM2 && IstMannschaftId(Sp.IdM1)) {
+            FFehler.push_back(
+                Format(D("SelfMatchError", "Spiel %d enthält dieselbe Mannschaft auf beiden Seiten."), {Nr}));
+        }
+        const std::array<int32_t, 2> Seiten{Sp.IdM1, Sp.IdM2};
+        for (int s = 0; s < 2; ++s) {
+            const int32_t Id = Seiten[static_cast<std::size_t>(s)];
+            if (IstMannschaftId(Id) && FMannschaften.FindIndex(Id) < 0) {
+                FFehler.push_back(s == 0 ? Format(D("MissingTeamReferenceSide1",
+                                                    "Spiel %d verweist auf der ersten Seite "
+                                                    "auf die nicht vorhandene Mannschafts-ID %d."),
+                                                  {Nr, I(Id)})
+                                         : Format(D("MissingTeamReferenceSide2",
+                                                    "Spiel %d verweist auf der zweiten Seite "
+                                                    "auf die nicht vorhandene Mannschafts-ID %d."),
+                                                  {Nr, I(Id)}));
             }
-            const std::array<int32_t, 2> Seiten{Sp.IdM1, Sp.IdM2};
-            for (int s = 0; s < 2; ++s) {
-                const int32_t Id = Seiten[static_cast<std::size_t>(s)];
-                if (IstMannschaftId(Id) && FMannschaften.FindIndex(Id) < 0) {
-                    FFehler.push_back(s == 0 ? Format(D("MissingTeamReferenceSide1",
-                                                        "Spiel %d verweist auf der ersten Seite "
-                                                        "auf die nicht vorhandene Mannschafts-ID %d."),
-                                                      {Nr, I(Id)})
-                                             : Format(D("MissingTeamReferenceSide2",
-                                                        "Spiel %d verweist auf der zweiten Seite "
-                                                        "auf die nicht vorhandene Mannschafts-ID %d."),
-                                                      {Nr, I(Id)}));
-                }
-            }
-            for (int s = 0; s < 2; ++s) {
-                const int32_t Id = Seiten[static_cast<std::size_t>(s)];
-                if (IstPlatzhalter(Id) && !PlatzhalterWohlgeformt(Id)) {
-                    FFehler.push_back(
-                        s == 0 ? Format(D("UnknownPlaceholderSide1", "Spiel %d enthält auf der ersten Seite "
-                                                                     "einen unbekannten Platzhalter (%d)."),
-                                        {Nr, I(Id)})
-                               : Format(D("UnknownPlaceholderSide2",
-                                          "Spiel %d enthält auf der zweiten Seite einen "
-                                          "unbekannten Platzhalter (%d)."),
-                                        {Nr, I(Id)}));
-                }
-            }
-            if (Sp.SpielStatus != TSpielStatus::ssOffen && (Sp.IdM1 < 0 || Sp.IdM2 < 0)) {
+        }
+        for (int s = 0; s < 2; ++s) {
+            const int32_t Id = Seiten[static_cast<std::size_t>(s)];
+            if (IstPlatzhalter(Id) && !PlatzhalterWohlgeformt(Id)) {
                 FFehler.push_back(
-                    Format(D("CompletedMatchWithPlaceholder",
-                             "Spiel %d ist abgeschlossen, enthält aber noch eine offene Mannschaft "
-                             "oder einen Platzhalter."),
-                           {Nr}));
+                    s == 0
+                        ? Format(D("UnknownPlaceholderSide1", "Spiel %d enthält auf der ersten Seite "
+                                                              "einen unbekannten Platzhalter (%d)."),
+                                 {Nr, I(Id)})
+                        : Format(D("UnknownPlaceholderSide2", "Spiel %d enthält auf der zweiten Seite einen "
+                                                              "unbekannten Platzhalter (%d)."),
+                                 {Nr, I(Id)}));
             }
-            bool NegativS = false;
-            for (std::size_t s = 0; s < 2; ++s) {
-                NegativS =
-                    NegativS || Sp.Tore[s] < 0 || Sp.VerlaengerungTore[s] < 0 || Sp.FreiwurfTreffer[s] < 0;
+        }
+    }
+
+    // A completed match has two real teams, no count is negative, the internal id is valid.
+    void SpielWertePruefen(const TSpielRec& Sp) {
+        const int64_t Nr = Sp.SpielNr;
+        if (Sp.SpielStatus != TSpielStatus::ssOffen && (Sp.IdM1 < 0 || Sp.IdM2 < 0)) {
+            FFehler.push_back(Format(D("CompletedMatchWithPlaceholder",
+                                       "Spiel %d ist abgeschlossen, enthält aber noch eine offene Mannschaft "
+                                       "oder einen Platzhalter."),
+                                     {Nr}));
+        }
+        bool NegativS = false;
+        for (std::size_t s = 0; s < 2; ++s) {
+            NegativS = NegativS || Sp.Tore[s] < 0 || Sp.VerlaengerungTore[s] < 0 || Sp.FreiwurfTreffer[s] < 0;
+        }
+        if (NegativS) {
+            FFehler.push_back(Format(
+                D("NegativeScoreError", "Spiel %d enthält eine negative Tor- oder Trefferzahl."), {Nr}));
+        }
+        if (Sp.Id < 0) {
+            FFehler.push_back(
+                Format(D("InvalidInternalMatchId", "Spiel %d hat die ungültige interne Spiel-ID %d."),
+                       {Nr, I(Sp.Id)}));
+        }
+    }
+
+    // Neither the internal id nor the visible number of a match is used by an earlier match.
+    void SpielNummernPruefen(std::size_t i) {
+        const auto& Sp = FSpiele[i];
+        const int64_t Nr = Sp.SpielNr;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (FSpiele[j].Id == Sp.Id) {
+                FFehler.push_back(Format(D("DuplicateInternalMatchId",
+                                           "Die interne Spiel-ID %d wird von Spiel %d und Spiel %d gemeinsam "
+                                           "verwendet."),
+                                         {I(Sp.Id), I(FSpiele[j].SpielNr), Nr}));
             }
-            if (NegativS) {
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (FSpiele[j].SpielNr == Sp.SpielNr) {
                 FFehler.push_back(Format(
-                    D("NegativeScoreError", "Spiel %d enthält eine negative Tor- oder Trefferzahl."), {Nr}));
-            }
-            if (Sp.Id < 0) {
-                FFehler.push_back(
-                    Format(D("InvalidInternalMatchId", "Spiel %d hat die ungültige interne Spiel-ID %d."),
-                           {Nr, I(Sp.Id)}));
-            }
-            for (std::size_t j = 0; j < i; ++j) {
-                if (FSpiele[j].Id == Sp.Id) {
-                    FFehler.push_back(
-                        Format(D("DuplicateInternalMatchId",
-                                 "Die interne Spiel-ID %d wird von Spiel %d und Spiel %d gemeinsam "
-                                 "verwendet."),
-                               {I(Sp.Id), I(FSpiele[j].SpielNr), Nr}));
-                }
-            }
-            for (std::size_t j = 0; j < i; ++j) {
-                if (FSpiele[j].SpielNr == Sp.SpielNr) {
-                    FFehler.push_back(Format(D("DuplicateVisibleMatchNumber",
-                                               "Die sichtbare Spielnummer %d ist mehrfach vorhanden."),
-                                             {Nr}));
-                }
+                    D("DuplicateVisibleMatchNumber", "Die sichtbare Spielnummer %d ist mehrfach vorhanden."),
+                    {Nr}));
             }
         }
     }
@@ -633,9 +666,25 @@ private:
 
     std::string Bericht() const {
         std::vector<std::string> Z;
-        const bool MehrtaegigS = FPlan.TurniertageAnzahl > 1;
         Z.push_back(SpielplanPruefungTitel());
         Z.emplace_back();
+        KennzahlenZeilen(Z);
+        Z.emplace_back();
+        RundenUndHallenZeilen(Z);
+        if (!FUebersicht.empty()) {
+            Z.push_back(D("TeamOverviewHeading", "Mannschaftsübersicht:"));
+            Z.insert(Z.end(), FUebersicht.begin(), FUebersicht.end());
+            Z.emplace_back();
+        }
+        StrukturZeilen(Z);
+        Z.emplace_back();
+        MeldungsZeilen(Z);
+        return ZeilenText(Z);
+    }
+
+    // Totals, the time span, the highest loads and the matches of each day.
+    void KennzahlenZeilen(std::vector<std::string>& Z) const {
+        const bool MehrtaegigS = FPlan.TurniertageAnzahl > 1;
         Z.push_back(Format(D("MatchesTotal", "Spiele gesamt: %d"), {I(FSpiele.size())}));
         Z.push_back(Format(D("TournamentDaysReport", "Turniertage: %d"), {I(FPlan.TurniertageAnzahl)}));
         Z.push_back(
@@ -657,7 +706,10 @@ private:
                             ? Format(D("MatchesOnDayReportSingular", "Tag %d: %d Spiel."), {I(Tag), Anzahl})
                             : Format(D("MatchesOnDayReport", "Tag %d: %d Spiele."), {I(Tag), Anzahl}));
         }
-        Z.emplace_back();
+    }
+
+    // The matches per round and per hall, each line only when there is something to count.
+    void RundenUndHallenZeilen(std::vector<std::string>& Z) const {
         std::string Runden;
         for (std::size_t r = 0; r < FRunden.size(); ++r) {
             if (FRunden[r] > 0) {
@@ -677,11 +729,10 @@ private:
             Z.push_back(D("HallsReportPrefix", "Hallen: ") + Hallen);
             Z.emplace_back();
         }
-        if (!FUebersicht.empty()) {
-            Z.push_back(D("TeamOverviewHeading", "Mannschaftsübersicht:"));
-            Z.insert(Z.end(), FUebersicht.begin(), FUebersicht.end());
-            Z.emplace_back();
-        }
+    }
+
+    // Target and actual structure of each category that has teams.
+    void StrukturZeilen(std::vector<std::string>& Z) const {
         Z.push_back(D("TargetActualHeading", "Soll-/Ist-Struktur:"));
         for (const bool DamenS : {false, true}) {
             if (FMannschaften.Count(DamenS) == 0) {
@@ -706,7 +757,10 @@ private:
         Z.push_back("  " + D("StructureDecisionNote",
                              "Hinweis: Eine vollständige Struktur kann in der Rangliste "
                              "trotzdem noch eine Tabellenentscheidung erfordern."));
-        Z.emplace_back();
+    }
+
+    // Errors (or that there are none), then warnings and notices when there are any.
+    void MeldungsZeilen(std::vector<std::string>& Z) const {
         if (!FFehler.empty()) {
             Z.push_back(S("cSpPruefenFehlerText", "Fehler") + ":");
             Z.push_back(NummerierteListe(FFehler));
@@ -723,7 +777,6 @@ private:
             Z.push_back(D("NoticesHeading", "Hinweise:"));
             Z.push_back(NummerierteListe(FHinweise));
         }
-        return ZeilenText(Z);
     }
 
     THallenListe FHallen;

@@ -93,6 +93,216 @@ bool SpielUngueltig(const TSpielRec& ASpiel, const TAuswertungsbasis& ABasis) {
     return ASpiel.SpielStatus != TSpielStatus::ssOffen && (ASpiel.IdM1 < 0 || ASpiel.IdM2 < 0);
 }
 
+// What the schedule status counts over all matches.
+struct TPlanZaehler {
+    int64_t Gesamt = 0;
+    int64_t Abgeschlossen = 0;
+    int64_t MitPlatzhalter = 0;
+    int64_t Ungueltig = 0;
+    int64_t UnbekannteHalle = 0;
+    int64_t AmTag = 0;
+    std::array<int64_t, 2> NichtVerwendet{};
+    int64_t HoechsteLast = 0;
+};
+
+TPlanZaehler PlanZaehlen(const TAuswertungsbasis& ABasis, const THallen& AHallen, int32_t AAktiverSpieltag) {
+    const auto& Spiele = ABasis.Spiele();
+    TPlanZaehler N;
+    std::set<int32_t> Verwendet;
+    std::map<std::pair<int32_t, int32_t>, int64_t> Tageslast;
+    std::set<int32_t> Hallen;
+    for (int i = 0; i < AHallen.Count(); ++i) {
+        Hallen.insert(AHallen.Get(i).Id);
+    }
+    for (const auto& Spiel : Spiele) {
+        N.Abgeschlossen += SpielEntschieden(Spiel, ABasis) ? 1 : 0;
+        N.MitPlatzhalter += (Spiel.IdM1 < 0 || Spiel.IdM2 < 0) ? 1 : 0;
+        N.Ungueltig += SpielUngueltig(Spiel, ABasis) ? 1 : 0;
+        N.UnbekannteHalle += Hallen.contains(Spiel.IdHalle) ? 0 : 1;
+        const int32_t Tag = SpieltagVonZeit(Spiel.Zeit);
+        N.AmTag += Tag == AAktiverSpieltag ? 1 : 0;
+        for (const int32_t Id : {Spiel.IdM1, Spiel.IdM2}) {
+            Verwendet.insert(Id);
+        }
+        // A team entered on both sides is one match of that team, not two.
+        for (const int32_t Id : std::set<int32_t>{Spiel.IdM1, Spiel.IdM2}) {
+            if (IstMannschaftId(Id)) {
+                ++Tageslast[{Id, Tag}];
+            }
+        }
+    }
+    for (const auto& M : ABasis.Mannschaften()) {
+        if (!Verwendet.contains(M.Id)) {
+            ++N.NichtVerwendet[KategorieIndex(M.DamenS)];
+        }
+    }
+    for (const auto& [Schluessel, Anzahl] : Tageslast) {
+        N.HoechsteLast = std::max(N.HoechsteLast, Anzahl);
+    }
+    N.Gesamt = static_cast<int64_t>(Spiele.size());
+    return N;
+}
+
+// The counts of the schedule status, from the totals to the highest load of a day.
+void PlanZaehlerZeilen(TZeilen& Z, const TPlanZaehler& N, int32_t ATurniertage, int32_t AAktiverSpieltag) {
+    Z(Format(S("cSpStatusSpielplanZaehlerText",
+               "Spiele gesamt: %d\r\nAbgeschlossen: %d\r\nOffen: %d\r\nSpiele mit Platzhaltern: %d"),
+             {N.Gesamt, N.Abgeschlossen, N.Gesamt - N.Abgeschlossen, N.MitPlatzhalter}));
+    Z.Leer();
+    Z(Format(S("cSpStatusSpielplanNichtVerwendetText", "Nicht verwendete Mannschaften: Herren %d, Damen %d"),
+             {N.NichtVerwendet[0], N.NichtVerwendet[1]}));
+    Z(Format(S("cSpStatusSpielplanUngueltigText",
+               "Spiele mit ungültigen Mannschaftszuordnungen oder Verweisen: %d, ungültige Hallen: %d"),
+             {N.Ungueltig, N.UnbekannteHalle}));
+    Z.Leer();
+    Z(Format(S("cSpStatusSpielplanTageText",
+               "Turniertage: %d\r\nAusgewählter Spieltag: %d\r\nSpiele an diesem Tag: %d"),
+             {int64_t{ATurniertage}, int64_t{AAktiverSpieltag}, N.AmTag}));
+    Z(Format(N.HoechsteLast == 1 ? S("cSpStatusSpielplanTagesBelastungEinzahlText",
+                                     "Höchste Belastung einer Mannschaft an einem Tag: %d Spiel.")
+                                 : S("cSpStatusSpielplanTagesBelastungText",
+                                     "Höchste Belastung einer Mannschaft an einem Tag: %d Spiele."),
+             {N.HoechsteLast}));
+}
+
+// The one-line verdict on the schedule.
+void PlanBewertungZeile(TZeilen& Z, const TPlanZaehler& N) {
+    if (N.Gesamt == 0) {
+        Z(S("cSpStatusSpielplanLeerText", "Bewertung: Es ist noch kein Spielplan vorhanden."));
+    } else if (N.Ungueltig == 0 && N.UnbekannteHalle == 0 && N.Abgeschlossen < N.Gesamt) {
+        // Open matches are what a running tournament has: no fault, only work to do.
+        Z(Format(S("cSpStatusSpielplanLaeuftText",
+                   "Bewertung: Der Spielplan ist in Ordnung; offene Spiele: %d. Ergebnisse werden in den "
+                   "Hallenlisten mit Strg+E eingegeben."),
+                 {N.Gesamt - N.Abgeschlossen}));
+    } else if (N.Abgeschlossen < N.Gesamt || N.MitPlatzhalter > 0 || N.Ungueltig > 0 ||
+               N.UnbekannteHalle > 0) {
+        Z(S("cSpStatusSpielplanOffenText", "Bewertung: Der Spielplan benötigt noch Aufmerksamkeit."));
+    } else {
+        Z(S("cSpStatusSpielplanFertigText",
+            "Bewertung: Alle vorhandenen Spiele sind abgeschlossen. Ob auch der "
+            "Endstand vollständig bestimmt ist, zeigt der Status in der Rangliste."));
+    }
+}
+
+// Target and actual structure of each category that has teams.
+void PlanStrukturZeilen(TZeilen& Z, const TAuswertungsbasis& ABasis, const TMannschaften& AMannschaften) {
+    Z(D("EvaluationStructureHeading", "Soll-/Ist-Struktur:"));
+    for (const bool DamenS : {false, true}) {
+        if (AMannschaften.Count(DamenS) == 0) {
+            continue;
+        }
+        const auto Status = Strukturstatus(ABasis, DamenS);
+        Z(Format(D("CategoryStructureLine", "%s: Struktur %s."),
+                 {KategorieWort(DamenS), StrukturstatusText(Status.Status)}));
+        Z(SollZeile(ABasis, DamenS));
+        Z(IstZeile(ABasis, DamenS));
+        if (!Status.NochErforderlich.empty()) {
+            Z(NochErforderlichZeile(Status.NochErforderlich));
+        }
+        if (!Status.Abweichung.empty()) {
+            Z(AbweichungZeile(Status.Abweichung));
+        }
+        Z.Leer();
+    }
+}
+
+// What the scorer status counts over the played matches of one category.
+struct TTorschuetzenZaehler {
+    int64_t Vollstaendig = 0;
+    int64_t UngueltigeSpiele = 0;
+    int64_t UngueltigeTorschuetzen = 0;
+    std::vector<int32_t> Fehlend;
+    std::vector<int32_t> Abweichend;
+
+    int64_t Geprueft() const {
+        return Vollstaendig + static_cast<int64_t>(Fehlend.size() + Abweichend.size());
+    }
+};
+
+TTorschuetzenZaehler TorschuetzenZaehlen(const TAuswertungsbasis& ABasis, bool ADamenS) {
+    TTorschuetzenZaehler N;
+    for (const auto& Spiel : ABasis.Spiele()) {
+        if (ABasis.Kategorie(Spiel) != ADamenS) {
+            continue;
+        }
+        if (Spiel.SpielStatus == TSpielStatus::ssGespielt && !SpielGueltig(Spiel, ABasis)) {
+            ++N.UngueltigeSpiele;
+            continue;
+        }
+        const auto Status = TorschuetzenStatus(Spiel, ABasis);
+        if (!Status) {
+            continue;
+        }
+        switch (*Status) {
+        case TTorschuetzenStatus::tsOk:
+            ++N.Vollstaendig;
+            break;
+        case TTorschuetzenStatus::tsFehlt:
+            N.Fehlend.push_back(Spiel.SpielNr);
+            break;
+        case TTorschuetzenStatus::tsAbweichung:
+            N.Abweichend.push_back(Spiel.SpielNr);
+            break;
+        case TTorschuetzenStatus::tsUngueltig:
+            ++N.UngueltigeTorschuetzen;
+            break;
+        }
+    }
+    return N;
+}
+
+// The matches left unchecked because their data is invalid.
+void UngueltigeTorschuetzenZeilen(TZeilen& Z, const TTorschuetzenZaehler& N) {
+    if (N.UngueltigeSpiele == 1) {
+        Z(S("cSpStatusTorschuetzenUngueltigesSpielText",
+            "Wegen ungültiger Spieldaten nicht geprüft: 1 Spiel."));
+    } else if (N.UngueltigeSpiele > 1) {
+        Z(Format(S("cSpStatusTorschuetzenUngueltigeSpieleText",
+                   "Wegen ungültiger Spieldaten nicht geprüft: %d Spiele."),
+                 {N.UngueltigeSpiele}));
+    }
+    if (N.UngueltigeTorschuetzen == 1) {
+        Z(S("cSpStatusTorschuetzenUngueltigeTorschuetzendatenEinzahlText",
+            "Wegen ungültiger Spieler- oder Torschützendaten nicht geprüft: 1 Spiel."));
+    } else if (N.UngueltigeTorschuetzen > 1) {
+        Z(Format(S("cSpStatusTorschuetzenUngueltigeTorschuetzendatenMehrzahlText",
+                   "Wegen ungültiger Spieler- oder Torschützendaten nicht geprüft: %d Spiele."),
+                 {N.UngueltigeTorschuetzen}));
+    }
+}
+
+// The counts, the matches still to fix and the verdict, once some match could be checked.
+void GepruefteTorschuetzenZeilen(TZeilen& Z, const TTorschuetzenZaehler& N) {
+    const auto& Fehlend = N.Fehlend;
+    const auto& Abweichend = N.Abweichend;
+    Z(Format(S("cSpStatusTorschuetzenZaehlerText",
+               "Gespielte Spiele mit Torschützenprüfung: %d\r\nVollständig: "
+               "%d\r\nFehlend: %d\r\nAbweichend: %d"),
+             {N.Geprueft(), N.Vollstaendig, static_cast<int64_t>(Fehlend.size()),
+              static_cast<int64_t>(Abweichend.size())}));
+    UngueltigeTorschuetzenZeilen(Z, N);
+    if (!Fehlend.empty() || !Abweichend.empty()) {
+        Z.Leer();
+        if (!Fehlend.empty()) {
+            Z(Format(S("cSpStatusTorschuetzenFehlendeSpieleText", "Torschützen fehlen bei Spiel: %s"),
+                     {Nummernliste(Fehlend)}));
+        }
+        if (!Abweichend.empty()) {
+            Z(Format(S("cSpStatusTorschuetzenAbweichendeSpieleText", "Torschützen weichen ab bei Spiel: %s"),
+                     {Nummernliste(Abweichend)}));
+        }
+    }
+    Z.Leer();
+    if (!Fehlend.empty() || !Abweichend.empty()) {
+        Z(S("cSpStatusTorschuetzenOffenText",
+            "Bewertung: Die Torschützenerfassung ist noch nicht vollständig."));
+    } else {
+        Z(S("cSpStatusTorschuetzenFertigText",
+            "Bewertung: Die Torschützen passen bei allen prüfbaren gespielten Spielen."));
+    }
+}
+
 } // namespace
 
 TStatusbericht EinstellungenStatusbericht(const TSpielplan& ASpielplan, const TMannschaften& AMannschaften,
@@ -138,102 +348,13 @@ TStatusbericht EinstellungenStatusbericht(const TSpielplan& ASpielplan, const TM
 TStatusbericht SpielplanStatusbericht(const TSpielplan& ASpielplan, const TMannschaften& AMannschaften,
                                       const THallen& AHallen, int32_t AAktiverSpieltag) {
     const TAuswertungsbasis Basis(AMannschaften, ASpielplan);
-    const auto& Spiele = Basis.Spiele();
-
-    int64_t Abgeschlossen = 0;
-    int64_t MitPlatzhalter = 0;
-    int64_t Ungueltig = 0;
-    int64_t UnbekannteHalle = 0;
-    int64_t AmTag = 0;
-    std::set<int32_t> Verwendet;
-    std::map<std::pair<int32_t, int32_t>, int64_t> Tageslast;
-    std::set<int32_t> Hallen;
-    for (int i = 0; i < AHallen.Count(); ++i) {
-        Hallen.insert(AHallen.Get(i).Id);
-    }
-    for (const auto& Spiel : Spiele) {
-        Abgeschlossen += SpielEntschieden(Spiel, Basis) ? 1 : 0;
-        MitPlatzhalter += (Spiel.IdM1 < 0 || Spiel.IdM2 < 0) ? 1 : 0;
-        Ungueltig += SpielUngueltig(Spiel, Basis) ? 1 : 0;
-        UnbekannteHalle += Hallen.contains(Spiel.IdHalle) ? 0 : 1;
-        const int32_t Tag = SpieltagVonZeit(Spiel.Zeit);
-        AmTag += Tag == AAktiverSpieltag ? 1 : 0;
-        for (const int32_t Id : {Spiel.IdM1, Spiel.IdM2}) {
-            Verwendet.insert(Id);
-        }
-        // A team entered on both sides is one match of that team, not two.
-        for (const int32_t Id : std::set<int32_t>{Spiel.IdM1, Spiel.IdM2}) {
-            if (IstMannschaftId(Id)) {
-                ++Tageslast[{Id, Tag}];
-            }
-        }
-    }
-    std::array<int64_t, 2> NichtVerwendet{};
-    for (const auto& M : Basis.Mannschaften()) {
-        if (!Verwendet.contains(M.Id)) {
-            ++NichtVerwendet[KategorieIndex(M.DamenS)];
-        }
-    }
-    int64_t HoechsteLast = 0;
-    for (const auto& [Schluessel, Anzahl] : Tageslast) {
-        HoechsteLast = std::max(HoechsteLast, Anzahl);
-    }
-    const auto Gesamt = static_cast<int64_t>(Spiele.size());
-
+    const auto Zaehler = PlanZaehlen(Basis, AHallen, AAktiverSpieltag);
     TZeilen Z;
-    Z(Format(S("cSpStatusSpielplanZaehlerText",
-               "Spiele gesamt: %d\r\nAbgeschlossen: %d\r\nOffen: %d\r\nSpiele mit Platzhaltern: %d"),
-             {Gesamt, Abgeschlossen, Gesamt - Abgeschlossen, MitPlatzhalter}));
+    PlanZaehlerZeilen(Z, Zaehler, ASpielplan.TurniertageAnzahl, AAktiverSpieltag);
     Z.Leer();
-    Z(Format(S("cSpStatusSpielplanNichtVerwendetText", "Nicht verwendete Mannschaften: Herren %d, Damen %d"),
-             {NichtVerwendet[0], NichtVerwendet[1]}));
-    Z(Format(S("cSpStatusSpielplanUngueltigText",
-               "Spiele mit ungültigen Mannschaftszuordnungen oder Verweisen: %d, ungültige Hallen: %d"),
-             {Ungueltig, UnbekannteHalle}));
+    PlanBewertungZeile(Z, Zaehler);
     Z.Leer();
-    Z(Format(S("cSpStatusSpielplanTageText",
-               "Turniertage: %d\r\nAusgewählter Spieltag: %d\r\nSpiele an diesem Tag: %d"),
-             {int64_t{ASpielplan.TurniertageAnzahl}, int64_t{AAktiverSpieltag}, AmTag}));
-    Z(Format(HoechsteLast == 1 ? S("cSpStatusSpielplanTagesBelastungEinzahlText",
-                                   "Höchste Belastung einer Mannschaft an einem Tag: %d Spiel.")
-                               : S("cSpStatusSpielplanTagesBelastungText",
-                                   "Höchste Belastung einer Mannschaft an einem Tag: %d Spiele."),
-             {HoechsteLast}));
-    Z.Leer();
-    if (Gesamt == 0) {
-        Z(S("cSpStatusSpielplanLeerText", "Bewertung: Es ist noch kein Spielplan vorhanden."));
-    } else if (Ungueltig == 0 && UnbekannteHalle == 0 && Abgeschlossen < Gesamt) {
-        // Open matches are what a running tournament has: no fault, only work to do.
-        Z(Format(S("cSpStatusSpielplanLaeuftText",
-                   "Bewertung: Der Spielplan ist in Ordnung; offene Spiele: %d. Ergebnisse werden in den "
-                   "Hallenlisten mit Strg+E eingegeben."),
-                 {Gesamt - Abgeschlossen}));
-    } else if (Abgeschlossen < Gesamt || MitPlatzhalter > 0 || Ungueltig > 0 || UnbekannteHalle > 0) {
-        Z(S("cSpStatusSpielplanOffenText", "Bewertung: Der Spielplan benötigt noch Aufmerksamkeit."));
-    } else {
-        Z(S("cSpStatusSpielplanFertigText",
-            "Bewertung: Alle vorhandenen Spiele sind abgeschlossen. Ob auch der "
-            "Endstand vollständig bestimmt ist, zeigt der Status in der Rangliste."));
-    }
-    Z.Leer();
-    Z(D("EvaluationStructureHeading", "Soll-/Ist-Struktur:"));
-    for (const bool DamenS : {false, true}) {
-        if (AMannschaften.Count(DamenS) == 0) {
-            continue;
-        }
-        const auto Status = Strukturstatus(Basis, DamenS);
-        Z(Format(D("CategoryStructureLine", "%s: Struktur %s."),
-                 {KategorieWort(DamenS), StrukturstatusText(Status.Status)}));
-        Z(SollZeile(Basis, DamenS));
-        Z(IstZeile(Basis, DamenS));
-        if (!Status.NochErforderlich.empty()) {
-            Z(NochErforderlichZeile(Status.NochErforderlich));
-        }
-        if (!Status.Abweichung.empty()) {
-            Z(AbweichungZeile(Status.Abweichung));
-        }
-        Z.Leer();
-    }
+    PlanStrukturZeilen(Z, Basis, AMannschaften);
     Z(D("StructureDecisionNote", "Hinweis: Eine vollständige Struktur kann in der Rangliste trotzdem noch "
                                  "eine Tabellenentscheidung erfordern."));
     Z(S("cSpStatusSpielplanPruefenText",
@@ -315,90 +436,14 @@ TStatusbericht RanglisteStatusbericht(const TSpielplan& ASpielplan, const TManns
 TStatusbericht TorschuetzenStatusbericht(const TSpielplan& ASpielplan, const TMannschaften& AMannschaften,
                                          bool ADamenS) {
     const TAuswertungsbasis Basis(AMannschaften, ASpielplan);
-    int64_t Vollstaendig = 0;
-    int64_t UngueltigeSpiele = 0;
-    int64_t UngueltigeTorschuetzen = 0;
-    std::vector<int32_t> Fehlend;
-    std::vector<int32_t> Abweichend;
-    for (const auto& Spiel : Basis.Spiele()) {
-        if (Basis.Kategorie(Spiel) != ADamenS) {
-            continue;
-        }
-        if (Spiel.SpielStatus == TSpielStatus::ssGespielt && !SpielGueltig(Spiel, Basis)) {
-            ++UngueltigeSpiele;
-            continue;
-        }
-        const auto Status = TorschuetzenStatus(Spiel, Basis);
-        if (!Status) {
-            continue;
-        }
-        switch (*Status) {
-        case TTorschuetzenStatus::tsOk:
-            ++Vollstaendig;
-            break;
-        case TTorschuetzenStatus::tsFehlt:
-            Fehlend.push_back(Spiel.SpielNr);
-            break;
-        case TTorschuetzenStatus::tsAbweichung:
-            Abweichend.push_back(Spiel.SpielNr);
-            break;
-        case TTorschuetzenStatus::tsUngueltig:
-            ++UngueltigeTorschuetzen;
-            break;
-        }
-    }
-    const auto Geprueft = Vollstaendig + static_cast<int64_t>(Fehlend.size() + Abweichend.size());
-
+    const auto Zaehler = TorschuetzenZaehlen(Basis, ADamenS);
     TZeilen Z;
-    const auto UngueltigeZeilen = [&] {
-        if (UngueltigeSpiele == 1) {
-            Z(S("cSpStatusTorschuetzenUngueltigesSpielText",
-                "Wegen ungültiger Spieldaten nicht geprüft: 1 Spiel."));
-        } else if (UngueltigeSpiele > 1) {
-            Z(Format(S("cSpStatusTorschuetzenUngueltigeSpieleText",
-                       "Wegen ungültiger Spieldaten nicht geprüft: %d Spiele."),
-                     {UngueltigeSpiele}));
-        }
-        if (UngueltigeTorschuetzen == 1) {
-            Z(S("cSpStatusTorschuetzenUngueltigeTorschuetzendatenEinzahlText",
-                "Wegen ungültiger Spieler- oder Torschützendaten nicht geprüft: 1 Spiel."));
-        } else if (UngueltigeTorschuetzen > 1) {
-            Z(Format(S("cSpStatusTorschuetzenUngueltigeTorschuetzendatenMehrzahlText",
-                       "Wegen ungültiger Spieler- oder Torschützendaten nicht geprüft: %d Spiele."),
-                     {UngueltigeTorschuetzen}));
-        }
-    };
-    if (Geprueft > 0) {
-        Z(Format(S("cSpStatusTorschuetzenZaehlerText",
-                   "Gespielte Spiele mit Torschützenprüfung: %d\r\nVollständig: "
-                   "%d\r\nFehlend: %d\r\nAbweichend: %d"),
-                 {Geprueft, Vollstaendig, static_cast<int64_t>(Fehlend.size()),
-                  static_cast<int64_t>(Abweichend.size())}));
-        UngueltigeZeilen();
-        if (!Fehlend.empty() || !Abweichend.empty()) {
-            Z.Leer();
-            if (!Fehlend.empty()) {
-                Z(Format(S("cSpStatusTorschuetzenFehlendeSpieleText", "Torschützen fehlen bei Spiel: %s"),
-                         {Nummernliste(Fehlend)}));
-            }
-            if (!Abweichend.empty()) {
-                Z(Format(
-                    S("cSpStatusTorschuetzenAbweichendeSpieleText", "Torschützen weichen ab bei Spiel: %s"),
-                    {Nummernliste(Abweichend)}));
-            }
-        }
-        Z.Leer();
-        if (!Fehlend.empty() || !Abweichend.empty()) {
-            Z(S("cSpStatusTorschuetzenOffenText",
-                "Bewertung: Die Torschützenerfassung ist noch nicht vollständig."));
-        } else {
-            Z(S("cSpStatusTorschuetzenFertigText",
-                "Bewertung: Die Torschützen passen bei allen prüfbaren gespielten Spielen."));
-        }
-    } else if (UngueltigeSpiele + UngueltigeTorschuetzen > 0) {
+    if (Zaehler.Geprueft() > 0) {
+        GepruefteTorschuetzenZeilen(Z, Zaehler);
+    } else if (Zaehler.UngueltigeSpiele + Zaehler.UngueltigeTorschuetzen > 0) {
         Z(S("cSpStatusTorschuetzenKeineGueltigenDatenText",
             "Es gibt keine gültigen gespielten Spiele für die Torschützenprüfung."));
-        UngueltigeZeilen();
+        UngueltigeTorschuetzenZeilen(Z, Zaehler);
     } else {
         Z(S("cSpStatusTorschuetzenKeineDatenText",
             "Es gibt noch keine gespielten Spiele für die Torschützenprüfung."));
