@@ -184,8 +184,13 @@ printf 'alt' >"$Seite"
 "$Wine" "$Programm" 2>"$Arbeit/stderr2.txt" &
 Pid=$!
 Haupt=$(hauptfenster_abwarten 'KeinName')
-# Keys sent while the window still sets itself up are lost under Wine.
-sleep 2
-grep -q '<h1' "$Seite" || fehler "die Hilfeseite wurde beim zweiten Start nicht neu geschrieben"
+# The start writes the help pages; keys sent while the window still sets itself up are lost under
+# Wine, so Alt+F4 waits for the start's work and a little more (longer on a loaded machine).
+Ende=$(($(jetzt_ms) + 20000))
+until grep -q '<h1' "$Seite"; do
+    [ "$(jetzt_ms)" -lt $Ende ] || fehler "die Hilfeseite wurde beim zweiten Start nicht neu geschrieben"
+    sleep 0.2
+done
+sleep 3
 beenden_pruefen "$Haupt"
 echo "OK ($Fall)"
