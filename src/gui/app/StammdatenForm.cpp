@@ -424,55 +424,11 @@ public:
         : TDialogBasis(AOwner, AZustand.Titel(), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX), FZustand(AZustand),
           FTexte(MannschaftTexte()) {
         HilfeKontextSetzen(this, hiMannschaftBearbeiten);
-        const std::vector<std::string> Vorschlaege[3] = {
-            FZustand.NamenVorschlaege(), FZustand.VereinVorschlaege(), FZustand.NationVorschlaege()};
-        const std::string Werte[3] = {FZustand.Name(), FZustand.Verein(), FZustand.Nation()};
-        constexpr int Laengen[3] = {MaxMannschaftsnameZeichen, MaxVereinZeichen, MaxNationZeichen};
-        auto* Felder = new wxBoxSizer(wxHORIZONTAL);
-        for (int I = 0; I < 3; ++I) {
-            auto* Spalte = new wxBoxSizer(wxVERTICAL);
-            FLabels[I] = Beschriftung(this);
-            FBoxen[I] = new wxComboBox(this, wxID_ANY, Wx(Werte[I]), wxDefaultPosition, wxDefaultSize,
-                                       WxListe(Vorschlaege[I]), wxTE_PROCESS_ENTER);
-            FBoxen[I]->SetMaxLength(static_cast<unsigned long>(Laengen[I]));
-            Spalte->Add(FLabels[I], wxSizerFlags().Border(wxBOTTOM, FromDIP(3)));
-            Spalte->Add(FBoxen[I], wxSizerFlags().Expand());
-            Felder->Add(Spalte, wxSizerFlags(1).Border(I == 0 ? 0 : wxLEFT));
-            FBoxen[I]->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Uebertragen(); });
-            FBoxen[I]->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { Uebertragen(); });
-            FBoxen[I]->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OkDruecken(); });
-        }
-        FDamen = new wxCheckBox(this, wxID_ANY, wxString());
-        FGast = new wxCheckBox(this, wxID_ANY, wxString());
-        FDamen->SetValue(FZustand.DamenS());
-        FGast->SetValue(FZustand.GastS());
-        FGruppe = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Gruppe), wxDefaultPosition, wxDefaultSize,
-                                   WxListe(FTexte.Gruppen), 1, wxRA_SPECIFY_COLS);
-        FGruppe->SetSelection(FZustand.GruppenIndex());
-        FOk = new wxButton(this, wxID_OK, wxString());
-        FAbbrechen = new wxButton(this, wxID_CANCEL, wxString());
-        FOk->SetDefault();
-
-        auto* Haken = new wxBoxSizer(wxVERTICAL);
-        Haken->Add(FDamen, wxSizerFlags().Border(wxBOTTOM));
-        Haken->Add(FGast);
-        auto* Mitte = new wxBoxSizer(wxHORIZONTAL);
-        Mitte->Add(Haken, wxSizerFlags(1).Border(wxRIGHT));
-        Mitte->Add(FGruppe);
-        auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
-        Schalter->Add(FOk, wxSizerFlags().Border(wxRIGHT));
-        Schalter->Add(FAbbrechen);
-        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
-        Rahmen->Add(Felder, wxSizerFlags().Expand().Border());
-        Rahmen->Add(Mitte, wxSizerFlags().Expand().Border());
-        Rahmen->Add(Schalter, wxSizerFlags().Right().Border());
-        SetSizer(Rahmen);
-
-        FDamen->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FZustand.SetDamenS(FDamen->GetValue()); });
-        FGast->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FZustand.SetGastS(FGast->GetValue()); });
-        FGruppe->Bind(wxEVT_RADIOBOX,
-                      [this](wxCommandEvent&) { FZustand.SetGruppenIndex(FGruppe->GetSelection()); });
-        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OkDruecken(); });
+        wxBoxSizer* Felder = FelderErstellen();
+        AuswahlErstellen();
+        SchalterErstellen();
+        RahmenSetzen(Felder);
+        EreignisseBinden();
 
         FLabels[1]->Enable(FZustand.VereinAktivS());
         FBoxen[1]->Enable(FZustand.VereinAktivS());
@@ -508,6 +464,70 @@ protected:
     }
 
 private:
+    // Name, club and nation side by side, each label above its field.
+    wxBoxSizer* FelderErstellen() {
+        const std::vector<std::string> Vorschlaege[3] = {
+            FZustand.NamenVorschlaege(), FZustand.VereinVorschlaege(), FZustand.NationVorschlaege()};
+        const std::string Werte[3] = {FZustand.Name(), FZustand.Verein(), FZustand.Nation()};
+        constexpr int Laengen[3] = {MaxMannschaftsnameZeichen, MaxVereinZeichen, MaxNationZeichen};
+        auto* Felder = new wxBoxSizer(wxHORIZONTAL);
+        for (int I = 0; I < 3; ++I) {
+            auto* Spalte = new wxBoxSizer(wxVERTICAL);
+            FLabels[I] = Beschriftung(this);
+            FBoxen[I] = new wxComboBox(this, wxID_ANY, Wx(Werte[I]), wxDefaultPosition, wxDefaultSize,
+                                       WxListe(Vorschlaege[I]), wxTE_PROCESS_ENTER);
+            FBoxen[I]->SetMaxLength(static_cast<unsigned long>(Laengen[I]));
+            Spalte->Add(FLabels[I], wxSizerFlags().Border(wxBOTTOM, FromDIP(3)));
+            Spalte->Add(FBoxen[I], wxSizerFlags().Expand());
+            Felder->Add(Spalte, wxSizerFlags(1).Border(I == 0 ? 0 : wxLEFT));
+            FBoxen[I]->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Uebertragen(); });
+            FBoxen[I]->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { Uebertragen(); });
+            FBoxen[I]->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OkDruecken(); });
+        }
+        return Felder;
+    }
+
+    void AuswahlErstellen() {
+        FDamen = new wxCheckBox(this, wxID_ANY, wxString());
+        FGast = new wxCheckBox(this, wxID_ANY, wxString());
+        FDamen->SetValue(FZustand.DamenS());
+        FGast->SetValue(FZustand.GastS());
+        FGruppe = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Gruppe), wxDefaultPosition, wxDefaultSize,
+                                   WxListe(FTexte.Gruppen), 1, wxRA_SPECIFY_COLS);
+        FGruppe->SetSelection(FZustand.GruppenIndex());
+    }
+
+    void SchalterErstellen() {
+        FOk = new wxButton(this, wxID_OK, wxString());
+        FAbbrechen = new wxButton(this, wxID_CANCEL, wxString());
+        FOk->SetDefault();
+    }
+
+    void RahmenSetzen(wxBoxSizer* AFelder) {
+        auto* Haken = new wxBoxSizer(wxVERTICAL);
+        Haken->Add(FDamen, wxSizerFlags().Border(wxBOTTOM));
+        Haken->Add(FGast);
+        auto* Mitte = new wxBoxSizer(wxHORIZONTAL);
+        Mitte->Add(Haken, wxSizerFlags(1).Border(wxRIGHT));
+        Mitte->Add(FGruppe);
+        auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
+        Schalter->Add(FOk, wxSizerFlags().Border(wxRIGHT));
+        Schalter->Add(FAbbrechen);
+        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+        Rahmen->Add(AFelder, wxSizerFlags().Expand().Border());
+        Rahmen->Add(Mitte, wxSizerFlags().Expand().Border());
+        Rahmen->Add(Schalter, wxSizerFlags().Right().Border());
+        SetSizer(Rahmen);
+    }
+
+    void EreignisseBinden() {
+        FDamen->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FZustand.SetDamenS(FDamen->GetValue()); });
+        FGast->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FZustand.SetGastS(FGast->GetValue()); });
+        FGruppe->Bind(wxEVT_RADIOBOX,
+                      [this](wxCommandEvent&) { FZustand.SetGruppenIndex(FGruppe->GetSelection()); });
+        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OkDruecken(); });
+    }
+
     void Uebertragen() {
         FZustand.SetName(Utf8(FBoxen[0]->GetValue()));
         if (FZustand.VereinAktivS())
@@ -841,115 +861,14 @@ public:
           FZustand(AZustand), FTexte(MannschaftenTexte()) {
         HilfeKontextSetzen(this, hiMannschaften);
         SetEscapeId(wxID_NONE);
-        FFilter = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Anzeigen), wxDefaultPosition, wxDefaultSize,
-                                   WxListe(FTexte.Filter), 1, wxRA_SPECIFY_COLS);
-        FNation = new wxCheckBox(this, wxID_ANY, wxString());
-        FVerein = new wxCheckBox(this, wxID_ANY, wxString());
-        FInfo = new wxTextCtrl(this, wxID_ANY, Wx(FTexte.Information), wxDefaultPosition, wxDefaultSize,
-                               wxTE_MULTILINE | wxTE_READONLY | wxTE_NOHIDESEL);
-        FMannschaften = new TBerichtsliste(this, FTexte.MannschaftenListe);
-        for (int Art = 0; Art <= static_cast<int>(TMannschaftSpalte::Spieler); ++Art)
-            FMannschaften->SpalteHinzufuegen(MannschaftSpaltenTitel(static_cast<TMannschaftSpalte>(Art)),
-                                             Spaltenbreite(static_cast<TMannschaftSpalte>(Art)),
-                                             TSpaltenAusrichtung::Mitte, Art);
-        FSpieler = new TBerichtsliste(this, FTexte.SpielerListe);
-        for (const std::string& Titel : FTexte.SpielerSpalten)
-            FSpieler->SpalteHinzufuegen(Titel, FromDIP(130), TSpaltenAusrichtung::Mitte);
-        FMannschaftHinzufuegen = new wxButton(this, wxID_ANY, wxString());
-        FSpielerHinzufuegen = new wxButton(this, wxID_ANY, wxString());
-        FImportieren = new wxButton(this, wxID_ANY, wxString());
-        FExportieren = new wxButton(this, wxID_ANY, wxString());
-        FOk = new wxButton(this, wxID_OK, wxString());
-        FSchliessen = new wxButton(this, wxID_CANCEL, wxString());
-        FOk->SetDefault();
+        FelderErstellen();
+        SchalterErstellen();
+        RahmenSetzen();
 
-        auto* Schalter = new wxBoxSizer(wxVERTICAL);
-        Schalter->Add(FNation, wxSizerFlags().Border(wxBOTTOM));
-        Schalter->Add(FVerein);
-        auto* Oben = new wxBoxSizer(wxHORIZONTAL);
-        Oben->Add(FFilter, wxSizerFlags().Border(wxRIGHT));
-        Oben->Add(Schalter, wxSizerFlags().Border(wxRIGHT));
-        Oben->Add(FInfo, wxSizerFlags(1).Expand());
-        auto* Listen = new wxBoxSizer(wxHORIZONTAL);
-        Listen->Add(FMannschaften, wxSizerFlags(62).Expand().Border(wxRIGHT));
-        Listen->Add(FSpieler, wxSizerFlags(38).Expand());
-        auto* Unten = new wxBoxSizer(wxHORIZONTAL);
-        Unten->Add(FMannschaftHinzufuegen, wxSizerFlags().Border(wxRIGHT));
-        Unten->Add(FSpielerHinzufuegen, wxSizerFlags().Border(wxRIGHT));
-        Unten->Add(FImportieren, wxSizerFlags().Border(wxRIGHT));
-        Unten->Add(FExportieren);
-        Unten->AddStretchSpacer();
-        Unten->Add(FOk, wxSizerFlags().Border(wxRIGHT));
-        Unten->Add(FSchliessen);
-        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
-        Rahmen->Add(Oben, wxSizerFlags().Expand().Border());
-        Rahmen->Add(Listen, wxSizerFlags(1).Expand().Border());
-        Rahmen->Add(Unten, wxSizerFlags().Expand().Border());
-        SetSizer(Rahmen);
-
-        FFilter->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
-            FZustand.SetFilter(static_cast<TKategorieFilter>(FFilter->GetSelection()));
-            Auffrischen();
-        });
-        FNation->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-            FZustand.SetNationS(FNation->GetValue());
-            Auffrischen();
-        });
-        FVerein->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-            FZustand.SetVereinS(FVerein->GetValue());
-            Auffrischen();
-        });
-        FSchliessen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
-        FMannschaftHinzufuegen->Bind(
-            wxEVT_BUTTON, [this](wxCommandEvent&) { Ausfuehren(FMannschaften, TListenBefehl::Hinzufuegen); });
-        FSpielerHinzufuegen->Bind(
-            wxEVT_BUTTON, [this](wxCommandEvent&) { Ausfuehren(FSpieler, TListenBefehl::Hinzufuegen); });
-        FImportieren->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Importieren(); });
-        FExportieren->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.ExportBefehl({}); });
-        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            const bool OkS = FZustand.Pruefen();
-            Auffrischen();
-            if (OkS)
-                EndModal(wxID_OK);
-            else
-                FMannschaften->SetFocus();
-        });
-        FMannschaften->BeiAuswahl([this] {
-            if (FMannschaften->Auswahl() != FZustand.Auswahl()) {
-                FZustand.SetAuswahl(FMannschaften->Auswahl());
-                SpielerAuffrischen();
-            }
-        });
-        FSpieler->BeiAuswahl([this] { FZustand.SetSpielerAuswahl(FSpieler->Auswahl()); });
-        FMannschaften->BeiAktivierung([this](int) { Ausfuehren(FMannschaften, TListenBefehl::Bearbeiten); });
-        FSpieler->BeiAktivierung([this](int) { Ausfuehren(FSpieler, TListenBefehl::Bearbeiten); });
-        for (TBerichtsliste* Liste : {FMannschaften, FSpieler})
-            Liste->BeiKontextmenue([this, Liste] {
-                const bool SpielerS = Liste == FSpieler;
-                if (const auto Befehl = ListenMenue(this, FTexte.MenueHinzufuegen, FTexte.MenueBearbeiten,
-                                                    FTexte.MenueEntfernen,
-                                                    !SpielerS || FZustand.SpielerHinzufuegenMoeglichS(),
-                                                    SpielerS ? FZustand.SpielerBearbeitenMoeglichS()
-                                                             : FZustand.MannschaftBearbeitenMoeglichS()))
-                    Ausfuehren(Liste, *Befehl);
-            });
-        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& AEvent) {
-            const TKurztaste Taste = GedrueckteTaste(AEvent);
-            if (const auto Datei = MannschaftslisteBefehlFuerTaste(Taste)) {
-                if (*Datei == TMannschaftslisteBefehl::Importieren)
-                    Importieren();
-                else
-                    FZustand.ExportBefehl({});
-                return;
-            }
-            const auto Befehl = ListenBefehlFuerTaste(Taste);
-            for (TBerichtsliste* Liste : {FMannschaften, FSpieler})
-                if (Befehl && FokusInnerhalb(Liste)) {
-                    Ausfuehren(Liste, *Befehl);
-                    return;
-                }
-            AEvent.Skip();
-        });
+        AnzeigeBinden();
+        SchalterBinden();
+        ListenBinden();
+        TastenBinden();
 
         FTracker = std::make_unique<TListViewBreitenTracker>(FMannschaften, "Mannschaften", true);
         FSpielerTracker = std::make_unique<TListViewBreitenTracker>(FSpieler, "MannschaftenSpieler", false);
@@ -999,6 +918,137 @@ protected:
     }
 
 private:
+    // The filter, the nation and club switches, the information and the two lists.
+    void FelderErstellen() {
+        FFilter = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Anzeigen), wxDefaultPosition, wxDefaultSize,
+                                   WxListe(FTexte.Filter), 1, wxRA_SPECIFY_COLS);
+        FNation = new wxCheckBox(this, wxID_ANY, wxString());
+        FVerein = new wxCheckBox(this, wxID_ANY, wxString());
+        FInfo = new wxTextCtrl(this, wxID_ANY, Wx(FTexte.Information), wxDefaultPosition, wxDefaultSize,
+                               wxTE_MULTILINE | wxTE_READONLY | wxTE_NOHIDESEL);
+        FMannschaften = new TBerichtsliste(this, FTexte.MannschaftenListe);
+        for (int Art = 0; Art <= static_cast<int>(TMannschaftSpalte::Spieler); ++Art)
+            FMannschaften->SpalteHinzufuegen(MannschaftSpaltenTitel(static_cast<TMannschaftSpalte>(Art)),
+                                             Spaltenbreite(static_cast<TMannschaftSpalte>(Art)),
+                                             TSpaltenAusrichtung::Mitte, Art);
+        FSpieler = new TBerichtsliste(this, FTexte.SpielerListe);
+        for (const std::string& Titel : FTexte.SpielerSpalten)
+            FSpieler->SpalteHinzufuegen(Titel, FromDIP(130), TSpaltenAusrichtung::Mitte);
+    }
+
+    void SchalterErstellen() {
+        FMannschaftHinzufuegen = new wxButton(this, wxID_ANY, wxString());
+        FSpielerHinzufuegen = new wxButton(this, wxID_ANY, wxString());
+        FImportieren = new wxButton(this, wxID_ANY, wxString());
+        FExportieren = new wxButton(this, wxID_ANY, wxString());
+        FOk = new wxButton(this, wxID_OK, wxString());
+        FSchliessen = new wxButton(this, wxID_CANCEL, wxString());
+        FOk->SetDefault();
+    }
+
+    void RahmenSetzen() {
+        auto* Schalter = new wxBoxSizer(wxVERTICAL);
+        Schalter->Add(FNation, wxSizerFlags().Border(wxBOTTOM));
+        Schalter->Add(FVerein);
+        auto* Oben = new wxBoxSizer(wxHORIZONTAL);
+        Oben->Add(FFilter, wxSizerFlags().Border(wxRIGHT));
+        Oben->Add(Schalter, wxSizerFlags().Border(wxRIGHT));
+        Oben->Add(FInfo, wxSizerFlags(1).Expand());
+        auto* Listen = new wxBoxSizer(wxHORIZONTAL);
+        Listen->Add(FMannschaften, wxSizerFlags(62).Expand().Border(wxRIGHT));
+        Listen->Add(FSpieler, wxSizerFlags(38).Expand());
+        auto* Unten = new wxBoxSizer(wxHORIZONTAL);
+        Unten->Add(FMannschaftHinzufuegen, wxSizerFlags().Border(wxRIGHT));
+        Unten->Add(FSpielerHinzufuegen, wxSizerFlags().Border(wxRIGHT));
+        Unten->Add(FImportieren, wxSizerFlags().Border(wxRIGHT));
+        Unten->Add(FExportieren);
+        Unten->AddStretchSpacer();
+        Unten->Add(FOk, wxSizerFlags().Border(wxRIGHT));
+        Unten->Add(FSchliessen);
+        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+        Rahmen->Add(Oben, wxSizerFlags().Expand().Border());
+        Rahmen->Add(Listen, wxSizerFlags(1).Expand().Border());
+        Rahmen->Add(Unten, wxSizerFlags().Expand().Border());
+        SetSizer(Rahmen);
+    }
+
+    // The filter and the nation and club switches go to the state and refresh the lists.
+    void AnzeigeBinden() {
+        FFilter->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
+            FZustand.SetFilter(static_cast<TKategorieFilter>(FFilter->GetSelection()));
+            Auffrischen();
+        });
+        FNation->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            FZustand.SetNationS(FNation->GetValue());
+            Auffrischen();
+        });
+        FVerein->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            FZustand.SetVereinS(FVerein->GetValue());
+            Auffrischen();
+        });
+    }
+
+    void SchalterBinden() {
+        FSchliessen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
+        FMannschaftHinzufuegen->Bind(
+            wxEVT_BUTTON, [this](wxCommandEvent&) { Ausfuehren(FMannschaften, TListenBefehl::Hinzufuegen); });
+        FSpielerHinzufuegen->Bind(
+            wxEVT_BUTTON, [this](wxCommandEvent&) { Ausfuehren(FSpieler, TListenBefehl::Hinzufuegen); });
+        FImportieren->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Importieren(); });
+        FExportieren->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.ExportBefehl({}); });
+        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            const bool OkS = FZustand.Pruefen();
+            Auffrischen();
+            if (OkS)
+                EndModal(wxID_OK);
+            else
+                FMannschaften->SetFocus();
+        });
+    }
+
+    void ListenBinden() {
+        FMannschaften->BeiAuswahl([this] {
+            if (FMannschaften->Auswahl() != FZustand.Auswahl()) {
+                FZustand.SetAuswahl(FMannschaften->Auswahl());
+                SpielerAuffrischen();
+            }
+        });
+        FSpieler->BeiAuswahl([this] { FZustand.SetSpielerAuswahl(FSpieler->Auswahl()); });
+        FMannschaften->BeiAktivierung([this](int) { Ausfuehren(FMannschaften, TListenBefehl::Bearbeiten); });
+        FSpieler->BeiAktivierung([this](int) { Ausfuehren(FSpieler, TListenBefehl::Bearbeiten); });
+        for (TBerichtsliste* Liste : {FMannschaften, FSpieler})
+            Liste->BeiKontextmenue([this, Liste] {
+                const bool SpielerS = Liste == FSpieler;
+                if (const auto Befehl = ListenMenue(this, FTexte.MenueHinzufuegen, FTexte.MenueBearbeiten,
+                                                    FTexte.MenueEntfernen,
+                                                    !SpielerS || FZustand.SpielerHinzufuegenMoeglichS(),
+                                                    SpielerS ? FZustand.SpielerBearbeitenMoeglichS()
+                                                             : FZustand.MannschaftBearbeitenMoeglichS()))
+                    Ausfuehren(Liste, *Befehl);
+            });
+    }
+
+    // The file shortcuts, then the list commands for the list that has the focus.
+    void TastenBinden() {
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& AEvent) {
+            const TKurztaste Taste = GedrueckteTaste(AEvent);
+            if (const auto Datei = MannschaftslisteBefehlFuerTaste(Taste)) {
+                if (*Datei == TMannschaftslisteBefehl::Importieren)
+                    Importieren();
+                else
+                    FZustand.ExportBefehl({});
+                return;
+            }
+            const auto Befehl = ListenBefehlFuerTaste(Taste);
+            for (TBerichtsliste* Liste : {FMannschaften, FSpieler})
+                if (Befehl && FokusInnerhalb(Liste)) {
+                    Ausfuehren(Liste, *Befehl);
+                    return;
+                }
+            AEvent.Skip();
+        });
+    }
+
     void SpaltenZeigen() {
         // Club and nation are shown only while they are used; hidden columns keep their place.
         const std::vector<TMannschaftSpalte> Spalten = FZustand.Spalten();

@@ -34,11 +34,35 @@ public:
         HilfeKontextSetzen(this, hiErgebnisEingeben);
         // Escape does nothing: "Schließen" is the one way out without storing.
         SetEscapeId(wxID_NONE);
+        InfoErstellen();
+        wxFlexGridSizer* Felder = FelderErstellen();
+        wxBoxSizer* Schalter = SchalterErstellen();
+        RahmenSetzen(Felder, Schalter);
+        EreignisseBinden();
+
+        Anzeigen();
+        AttachControlEnter(this);
+        AnfangsfokusSetzen(FInfo);
+        Einrichten();
+    }
+
+protected:
+    void SchalterEinrichten() override {
+        SchalterAngleichen({FOk, FSchliessen, FTorschuetzen});
+        GetSizer()->SetSizeHints(this);
+    }
+
+private:
+    // The read-only game summary that opens the dialog.
+    void InfoErstellen() {
         FInfo = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                wxTE_MULTILINE | wxTE_READONLY);
         ZugaenglichenNamenSetzen(FInfo, FTexte.Caption);
         FInfo->SetMinSize(wxSize(FromDIP(560), MemoHoehe(FInfo, 9)));
+    }
 
+    // Status, special case, the goal fields and the free-throw winner, each label before its field.
+    wxFlexGridSizer* FelderErstellen() {
         auto* Felder = new wxFlexGridSizer(2, wxSize(FromDIP(8), FromDIP(6)));
         Felder->AddGrowableCol(1, 1);
         FStatus = Liste(Felder, FTexte.Status, FZustand.StatusListe());
@@ -48,6 +72,11 @@ public:
         // The free-throw winner follows the goals: it is chosen once the score is known.
         std::tie(FLabelFreiwurf, FFreiwurf) =
             ListeMitLabel(Felder, FTexte.FreiwurfSieger, FZustand.FreiwurfListe());
+        return Felder;
+    }
+
+    // The buttons, laid out in one row: goal scorers on the left, OK and close on the right.
+    wxBoxSizer* SchalterErstellen() {
         FTorschuetzen = new wxButton(this, wxID_ANY, Wx(FTexte.Torschuetzen));
         FOk = new wxButton(this, wxID_OK, Wx(FTexte.Ok));
         FSchliessen = new wxButton(this, wxID_ANY, Wx(FTexte.Schliessen));
@@ -58,12 +87,18 @@ public:
         Schalter->AddStretchSpacer();
         Schalter->Add(FOk, wxSizerFlags().Border(wxRIGHT));
         Schalter->Add(FSchliessen);
+        return Schalter;
+    }
+
+    void RahmenSetzen(wxFlexGridSizer* AFelder, wxBoxSizer* ASchalter) {
         auto* Rahmen = new wxBoxSizer(wxVERTICAL);
         Rahmen->Add(FInfo, wxSizerFlags(1).Expand().Border());
-        Rahmen->Add(Felder, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
-        Rahmen->Add(Schalter, wxSizerFlags().Expand().Border());
+        Rahmen->Add(AFelder, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
+        Rahmen->Add(ASchalter, wxSizerFlags().Expand().Border());
         SetSizer(Rahmen);
+    }
 
+    void EreignisseBinden() {
         FStatus->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
             if (!FLadenS)
                 FZustand.SetStatus(static_cast<TSpielStatus>(Wert(FStatus, FZustand.StatusListe())));
@@ -96,20 +131,8 @@ public:
                 return;
             AEvent.Skip();
         });
-
-        Anzeigen();
-        AttachControlEnter(this);
-        AnfangsfokusSetzen(FInfo);
-        Einrichten();
     }
 
-protected:
-    void SchalterEinrichten() override {
-        SchalterAngleichen({FOk, FSchliessen, FTorschuetzen});
-        GetSizer()->SetSizeHints(this);
-    }
-
-private:
     static wxArrayString Texte(const TAuswahlListe& AListe) {
         std::vector<std::string> Texte;
         for (const TAuswahlEintrag& E : AListe)

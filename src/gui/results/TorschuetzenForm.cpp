@@ -36,19 +36,62 @@ public:
         HilfeKontextSetzen(this, hiTorschuetzenEingeben);
         // Escape does nothing here: only "Schließen" leaves without taking the scorers.
         SetEscapeId(wxID_NONE);
+        InfoErstellen();
+        // The controls are made in their keyboard order (information, team, kind, count, players,
+        // buttons), each right after its label: GTK hands a label's access key to the next control
+        // made after it, so a control moved in the order alone would lose its label's key.
+        wxStaticText* LabelMannschaft = MannschaftErstellen();
+        wxStaticText* LabelTorart = TorartErstellen();
+        wxStaticText* LabelAnzahl = AnzahlErstellen();
+        wxSpinButton* Pfeile = PfeileErstellen();
+        wxStaticText* LabelSpieler = SpielerErstellen();
+        SchalterErstellen();
+
+        wxFlexGridSizer* Felder = FelderAnordnen(LabelMannschaft, LabelTorart, LabelAnzahl, Pfeile);
+        RahmenSetzen(Felder, LabelSpieler);
+
+        MannschaftenFuellen();
+        ListenBinden();
+        EingabenBinden(Pfeile);
+        FTracker = std::make_unique<TListViewBreitenTracker>(FSpieler, TorschuetzenSpaltenProfil, true);
+        Anzeigen(true);
+        AttachControlEnter(this);
+        AnfangsfokusSetzen(FInfo);
+        Einrichten();
+        SpaltenbreitenLaden(FSpieler, TorschuetzenSpaltenProfil, true);
+    }
+
+protected:
+    void SchalterEinrichten() override {
+        SchalterAngleichen({FOk, FSchliessen});
+        GetSizer()->SetSizeHints(this);
+    }
+
+private:
+    // The read-only game summary at the top.
+    void InfoErstellen() {
         FInfo = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                wxTE_MULTILINE | wxTE_READONLY);
         ZugaenglichenNamenSetzen(FInfo, FTexte.Caption);
         FInfo->SetMinSize(wxSize(FromDIP(520), MemoHoehe(FInfo, 7)));
-        // The controls are made in their keyboard order (information, team, kind, count, players,
-        // buttons), each right after its label: GTK hands a label's access key to the next control
-        // made after it, so a control moved in the order alone would lose its label's key.
+    }
+
+    wxStaticText* MannschaftErstellen() {
         auto* LabelMannschaft = Label(FTexte.Mannschaft);
         FMannschaft = new wxChoice(this, wxID_ANY);
         Benennen(LabelMannschaft, FMannschaft, FTexte.Mannschaft);
+        return LabelMannschaft;
+    }
+
+    wxStaticText* TorartErstellen() {
         auto* LabelTorart = Label(FTexte.Torart);
         FTorart = new wxChoice(this, wxID_ANY);
         Benennen(LabelTorart, FTorart, FTexte.Torart);
+        return LabelTorart;
+    }
+
+    // The goal count: digits only, wide enough for the largest count.
+    wxStaticText* AnzahlErstellen() {
         auto* LabelAnzahl = Label(FTexte.Anzahl);
         FAnzahl = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize);
         FAnzahl->SetMaxLength(std::to_string(MaxSpielerTore).size());
@@ -56,10 +99,20 @@ public:
         FAnzahl->SetMinSize(
             wxSize(TextBreite(FAnzahl, std::to_string(MaxSpielerTore) + "MM") + FromDIP(10), -1));
         Benennen(LabelAnzahl, FAnzahl, FTexte.Anzahl);
+        return LabelAnzahl;
+    }
+
+    // Arrows for the mouse beside the count; the keyboard types the number.
+    wxSpinButton* PfeileErstellen() {
         auto* Pfeile = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
         Pfeile->SetRange(0, MaxSpielerTore);
         NurMitMaus(Pfeile);
         ZugaenglichenNamenSetzen(Pfeile, FTexte.Anzahl);
+        return Pfeile;
+    }
+
+    // The player list with its columns; a click on its label focuses it.
+    wxStaticText* SpielerErstellen() {
         auto* LabelSpieler = Label(FTexte.Spieler);
         FSpieler = new TBerichtsliste(this, OhneZugriffstaste(FTexte.Spieler));
         for (std::size_t i = 0; i < FTexte.Spalten.size(); ++i)
@@ -68,36 +121,52 @@ public:
                                         static_cast<int>(i));
         FSpieler->SetMinSize(wxSize(-1, ListenHoehe(FSpieler, 8)));
         LabelSpieler->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { FSpieler->SetFocus(); });
+        return LabelSpieler;
+    }
+
+    void SchalterErstellen() {
         FOk = new wxButton(this, wxID_OK, Wx(FTexte.Ok));
         FSchliessen = new wxButton(this, wxID_CANCEL, Wx(FTexte.Schliessen));
         FOk->SetDefault();
+    }
 
+    wxFlexGridSizer* FelderAnordnen(wxStaticText* ALabelMannschaft, wxStaticText* ALabelTorart,
+                                    wxStaticText* ALabelAnzahl, wxSpinButton* APfeile) {
         auto* Felder = new wxFlexGridSizer(2, wxSize(FromDIP(8), FromDIP(6)));
         Felder->AddGrowableCol(1, 1);
-        Felder->Add(LabelMannschaft, wxSizerFlags().CenterVertical());
+        Felder->Add(ALabelMannschaft, wxSizerFlags().CenterVertical());
         Felder->Add(FMannschaft, wxSizerFlags().Expand());
-        Felder->Add(LabelTorart, wxSizerFlags().CenterVertical());
+        Felder->Add(ALabelTorart, wxSizerFlags().CenterVertical());
         Felder->Add(FTorart, wxSizerFlags().Expand());
         auto* Anzahl = new wxBoxSizer(wxHORIZONTAL);
         Anzahl->Add(FAnzahl, wxSizerFlags().CenterVertical());
-        Anzahl->Add(Pfeile, wxSizerFlags().CenterVertical());
-        Felder->Add(LabelAnzahl, wxSizerFlags().CenterVertical());
+        Anzahl->Add(APfeile, wxSizerFlags().CenterVertical());
+        Felder->Add(ALabelAnzahl, wxSizerFlags().CenterVertical());
         Felder->Add(Anzahl);
+        return Felder;
+    }
+
+    void RahmenSetzen(wxFlexGridSizer* AFelder, wxStaticText* ALabelSpieler) {
         auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
         Schalter->AddStretchSpacer();
         Schalter->Add(FOk, wxSizerFlags().Border(wxRIGHT));
         Schalter->Add(FSchliessen);
         auto* Rahmen = new wxBoxSizer(wxVERTICAL);
         Rahmen->Add(FInfo, wxSizerFlags().Expand().Border());
-        Rahmen->Add(Felder, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
-        Rahmen->Add(LabelSpieler, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
+        Rahmen->Add(AFelder, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
+        Rahmen->Add(ALabelSpieler, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
         Rahmen->Add(FSpieler, wxSizerFlags(1).Expand().Border());
         Rahmen->Add(Schalter, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
         SetSizer(Rahmen);
+    }
 
+    void MannschaftenFuellen() {
         std::vector<std::string> Namen(FZustand.MannschaftNamen().begin(), FZustand.MannschaftNamen().end());
         for (const std::string& Name : Namen)
             FMannschaft->Append(Wx(Name));
+    }
+
+    void ListenBinden() {
         FMannschaft->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
             FZustand.SetMannschaft(FMannschaft->GetSelection() + 1);
             Anzeigen(true);
@@ -118,13 +187,16 @@ public:
             Anzeigen(false);
         });
         FSpieler->BeiKontextmenue([this] { Kontextmenue(); });
+    }
+
+    void EingabenBinden(wxSpinButton* APfeile) {
         FAnzahl->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
             if (FLadenS)
                 return;
             FZustand.SetAnzahlText(Utf8(FAnzahl->GetValue()));
             Anzeigen(false);
         });
-        Pfeile->Bind(wxEVT_SPIN, [this](wxSpinEvent& AEvent) {
+        APfeile->Bind(wxEVT_SPIN, [this](wxSpinEvent& AEvent) {
             FAnzahl->SetValue(wxString::Format("%d", AEvent.GetPosition()));
         });
         FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -139,27 +211,15 @@ public:
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& AEvent) {
             if (AEvent.GetKeyCode() == WXK_ESCAPE && AEvent.GetModifiers() == wxMOD_NONE)
                 return;
-            if (ListenBefehlFuerTaste(GedrueckteTaste(AEvent)) == TListenBefehl::Entfernen && FSpieler->HatFokus()) {
+            if (ListenBefehlFuerTaste(GedrueckteTaste(AEvent)) == TListenBefehl::Entfernen &&
+                FSpieler->HatFokus()) {
                 TorwertLoeschen();
                 return;
             }
             AEvent.Skip();
         });
-        FTracker = std::make_unique<TListViewBreitenTracker>(FSpieler, TorschuetzenSpaltenProfil, true);
-        Anzeigen(true);
-        AttachControlEnter(this);
-        AnfangsfokusSetzen(FInfo);
-        Einrichten();
-        SpaltenbreitenLaden(FSpieler, TorschuetzenSpaltenProfil, true);
     }
 
-protected:
-    void SchalterEinrichten() override {
-        SchalterAngleichen({FOk, FSchliessen});
-        GetSizer()->SetSizeHints(this);
-    }
-
-private:
     wxStaticText* Label(const std::string& AText) { return new wxStaticText(this, wxID_ANY, Wx(AText)); }
 
     void Benennen(wxStaticText* ALabel, wxWindow* AFeld, const std::string& AText) {

@@ -70,6 +70,31 @@ public:
         : TDialogBasis(AOwner, AZustand.Caption()), FZustand(AZustand), FVorher(std::move(AVorher)),
           FTexte(SpielBearbeitenTexte()) {
         HilfeKontextSetzen(this, hiSpielBearbeiten);
+        wxFlexGridSizer* Felder = FelderErstellen();
+        wxStaticText* LabelVorschau = VorschauErstellen();
+        wxBoxSizer* Schalter = SchalterErstellen();
+        RahmenSetzen(Felder, LabelVorschau, Schalter);
+        HinweiseSetzen();
+
+        Fuellen();
+        AuswahlenBinden();
+        SchalterBinden();
+
+        AttachControlEnter(this);
+        AnfangsfokusSetzen(FZustand.SpieltagSichtbarS() ? FSpieltag.Fenster()
+                                                        : static_cast<wxWindow*>(FZeit));
+        Einrichten();
+    }
+
+protected:
+    void SchalterEinrichten() override {
+        SchalterAngleichen({FPruefen, FOk, FSchliessen});
+        GetSizer()->SetSizeHints(this);
+    }
+
+private:
+    // The fields from match day to template, one row each; category and swap sit in the field column.
+    wxFlexGridSizer* FelderErstellen() {
         auto* Felder = new wxFlexGridSizer(2, wxSize(FromDIP(8), FromDIP(6)));
         Felder->AddGrowableCol(1, 1);
         // Each label is made right before its field: Windows readers take it as the field's name.
@@ -103,11 +128,20 @@ public:
         Felder->Add(FTauschen);
         Zeile(FTexte.Runde, [this] { return FRunde.Erstellen(this); });
         Zeile(FTexte.Vorlage, [this] { return FVorlage.Erstellen(this); });
+        return Felder;
+    }
+
+    // The read-only preview of the game as it will be stored.
+    wxStaticText* VorschauErstellen() {
         auto* LabelVorschau = new wxStaticText(this, wxID_ANY, Wx(FTexte.Vorschau));
         FVorschau = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                    wxTE_MULTILINE | wxTE_READONLY | wxTE_PROCESS_ENTER);
         ZugaenglichenNamenSetzen(FVorschau, FTexte.Vorschau);
         FVorschau->SetMinSize(wxSize(FromDIP(560), MemoHoehe(FVorschau, 12)));
+        return LabelVorschau;
+    }
+
+    wxBoxSizer* SchalterErstellen() {
         FPruefen = new wxButton(this, wxID_ANY, Wx(FTexte.Pruefen));
         FOk = new wxButton(this, wxID_OK, Wx(FTexte.Ok));
         FSchliessen = new wxButton(this, wxID_CANCEL, Wx(FTexte.Schliessen));
@@ -118,13 +152,19 @@ public:
         Schalter->AddStretchSpacer();
         Schalter->Add(FOk, wxSizerFlags().Border(wxRIGHT));
         Schalter->Add(FSchliessen);
-        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
-        Rahmen->Add(Felder, wxSizerFlags().Expand().Border());
-        Rahmen->Add(LabelVorschau, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
-        Rahmen->Add(FVorschau, wxSizerFlags(1).Expand().Border());
-        Rahmen->Add(Schalter, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
-        SetSizer(Rahmen);
+        return Schalter;
+    }
 
+    void RahmenSetzen(wxFlexGridSizer* AFelder, wxStaticText* ALabelVorschau, wxBoxSizer* ASchalter) {
+        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+        Rahmen->Add(AFelder, wxSizerFlags().Expand().Border());
+        Rahmen->Add(ALabelVorschau, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
+        Rahmen->Add(FVorschau, wxSizerFlags(1).Expand().Border());
+        Rahmen->Add(ASchalter, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
+        SetSizer(Rahmen);
+    }
+
+    void HinweiseSetzen() {
         for (const auto& [Fenster, Hinweis] : std::initializer_list<std::pair<wxWindow*, const std::string*>>{
                  {FSpieltag.Fenster(), &FTexte.SpieltagHint},
                  {FZeit, &FTexte.ZeitHint},
@@ -136,8 +176,10 @@ public:
                  {FVorlage.Fenster(), &FTexte.VorlageHint},
                  {FVorschau, &FTexte.VorschauHint}})
             Fenster->SetToolTip(Wx(*Hinweis));
+    }
 
-        Fuellen();
+    // Every change of a field goes to the state; the window then shows the result.
+    void AuswahlenBinden() {
         FSpieltag.Fenster()->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
             FZustand.SetSpieltag(FSpieltag.Fenster()->GetSelection() + 1);
             Geaendert();
@@ -175,6 +217,9 @@ public:
             AuswahlZeigen();
             VorschauZeigen();
         });
+    }
+
+    void SchalterBinden() {
         FTauschen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             FZustand.Tauschen();
             AuswahlZeigen();
@@ -183,20 +228,8 @@ public:
         FPruefen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.PruefenZeigen(); });
         FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Ok(); });
         FVorschau->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { Ok(); });
-
-        AttachControlEnter(this);
-        AnfangsfokusSetzen(FZustand.SpieltagSichtbarS() ? FSpieltag.Fenster()
-                                                        : static_cast<wxWindow*>(FZeit));
-        Einrichten();
     }
 
-protected:
-    void SchalterEinrichten() override {
-        SchalterAngleichen({FPruefen, FOk, FSchliessen});
-        GetSizer()->SetSizeHints(this);
-    }
-
-private:
     void Fuellen() {
         FLadenS = true;
         std::vector<std::string> Tage = FZustand.Spieltage();

@@ -121,8 +121,17 @@ TAuswertungsregisterForm::~TAuswertungsregisterForm() {
 }
 
 void TAuswertungsregisterForm::RangseiteErstellen() {
-    const TAuswertungsTexte& X = FAuswertung.Texte();
     FRangseite = new wxPanel(FRegister);
+    RangfelderErstellen();
+    RangseiteAnordnen();
+    RangauswahlBinden();
+    RanglisteBinden();
+    FRangTracker = std::make_unique<TListViewBreitenTracker>(FRangliste, "RanglisteStandard", true,
+                                                             "RanglisteStatistik", 3);
+}
+
+void TAuswertungsregisterForm::RangfelderErstellen() {
+    const TAuswertungsTexte& X = FAuswertung.Texte();
     wxPanel* S = FRangseite;
     // Created in the keyboard order: category, championship, evaluation, list, info, buttons.
     FRangKategorie = new TRadiogruppe(S, wxID_ANY, Wx(X.Kategorie), wxDefaultPosition, wxDefaultSize,
@@ -140,7 +149,10 @@ void TAuswertungsregisterForm::RangseiteErstellen() {
     FEntscheidung = new wxButton(S, wxID_ANY, wxString());
     FRangStatus = new wxButton(S, wxID_ANY, wxString());
     FRangAusgabe = new wxButton(S, wxID_ANY, wxString());
+}
 
+void TAuswertungsregisterForm::RangseiteAnordnen() {
+    wxPanel* S = FRangseite;
     auto* Links = new wxBoxSizer(wxVERTICAL);
     Links->Add(FRangKategorie, wxSizerFlags().Expand());
     Links->Add(FRangMeisterschaft, wxSizerFlags().Border(wxTOP));
@@ -163,7 +175,10 @@ void TAuswertungsregisterForm::RangseiteErstellen() {
     Spalte->Add(FRangMemo, wxSizerFlags(1).Expand().Border());
     S->SetSizer(Spalte);
     FRangMemo->SetMinSize(wxSize(-1, MemoHoehe(FRangMemo, 4)));
+}
 
+// The category, the championship and the evaluation each choose what the table shows.
+void TAuswertungsregisterForm::RangauswahlBinden() {
     FLabelAuswertung->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { FAuswertungen->SetFocus(); });
     FRangKategorie->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
         // GTK reports an access key's choice twice (the key, then the focus it moves); the
@@ -187,6 +202,9 @@ void TAuswertungsregisterForm::RangseiteErstellen() {
         FAuswertung.AuswertungWaehlen(FAuswertungen->GetSelection());
         Anzeigen();
     });
+}
+
+void TAuswertungsregisterForm::RanglisteBinden() {
     FRangliste->BeiAuswahl([this] {
         if (FLadenS)
             return;
@@ -205,13 +223,18 @@ void TAuswertungsregisterForm::RangseiteErstellen() {
             BreitenAnpassen();
         }
     });
-    FRangTracker = std::make_unique<TListViewBreitenTracker>(FRangliste, "RanglisteStandard", true,
-                                                             "RanglisteStatistik", 3);
 }
 
 void TAuswertungsregisterForm::TorseiteErstellen() {
-    const TAuswertungsTexte& X = FAuswertung.Texte();
     FTorseite = new wxPanel(FRegister);
+    TorfelderErstellen();
+    TorseiteAnordnen();
+    TorseiteBinden();
+    FTorTracker = std::make_unique<TListViewBreitenTracker>(FTorliste, "Torschuetzenliste", true);
+}
+
+void TAuswertungsregisterForm::TorfelderErstellen() {
+    const TAuswertungsTexte& X = FAuswertung.Texte();
     wxPanel* S = FTorseite;
     FTorKategorie = new TRadiogruppe(S, wxID_ANY, Wx(X.Kategorie), wxDefaultPosition, wxDefaultSize,
                                      WxListe(X.KategorieEintraege), 1, wxRA_SPECIFY_COLS);
@@ -225,7 +248,10 @@ void TAuswertungsregisterForm::TorseiteErstellen() {
     FTorMemo = Memo(S);
     FTorStatus = new wxButton(S, wxID_ANY, wxString());
     FTorAusgabe = new wxButton(S, wxID_ANY, wxString());
+}
 
+void TAuswertungsregisterForm::TorseiteAnordnen() {
+    wxPanel* S = FTorseite;
     auto* Links = new wxBoxSizer(wxVERTICAL);
     Links->Add(FTorKategorie, wxSizerFlags().Expand());
     Links->Add(FTorMeisterschaft, wxSizerFlags().Border(wxTOP));
@@ -241,7 +267,9 @@ void TAuswertungsregisterForm::TorseiteErstellen() {
     Spalte->Add(FTorMemo, wxSizerFlags(1).Expand().Border());
     S->SetSizer(Spalte);
     FTorMemo->SetMinSize(wxSize(-1, MemoHoehe(FTorMemo, 4)));
+}
 
+void TAuswertungsregisterForm::TorseiteBinden() {
     FTorKategorie->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
         if (FLadenS || FTorKategorie->GetSelection() == FAuswertung.Kategorie())
             return;
@@ -268,7 +296,6 @@ void TAuswertungsregisterForm::TorseiteErstellen() {
             BreitenAnpassen();
         }
     });
-    FTorTracker = std::make_unique<TListViewBreitenTracker>(FTorliste, "Torschuetzenliste", true);
 }
 
 void TAuswertungsregisterForm::Beschriften() {

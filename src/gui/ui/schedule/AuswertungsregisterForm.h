@@ -50,7 +50,14 @@ public:
 
 private:
     void RangseiteErstellen();
+    void RangfelderErstellen();
+    void RangseiteAnordnen();
+    void RangauswahlBinden();
+    void RanglisteBinden();
     void TorseiteErstellen();
+    void TorfelderErstellen();
+    void TorseiteAnordnen();
+    void TorseiteBinden();
     void RanglisteFuellen();
     void TorlisteFuellen();
     void RangAusgabeZeigen(bool AUnterSchalterS);

@@ -62,45 +62,8 @@ public:
         SpielplanErstellen();
         FAuswertungsregister = std::make_unique<TAuswertungsregisterForm>(
             FRegister, FZustand, [this] { UpdateSpeichernSchalter(); });
-        FUebernehmen = new wxButton(this, wxID_APPLY, wxString());
-        FSpeichern = new wxButton(this, wxID_SAVE, wxString());
-        FOk = new wxButton(this, wxID_OK, wxString());
-        FSchliessen = new wxButton(this, wxID_CANCEL, wxString());
-        FOk->SetDefault();
-
-        auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
-        for (wxButton* S : {FUebernehmen, FSpeichern, FOk, FSchliessen}) {
-            Schalter->AddStretchSpacer();
-            Schalter->Add(S);
-        }
-        Schalter->AddStretchSpacer();
-        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
-        Rahmen->Add(FRegister, wxSizerFlags(1).Expand().Border());
-        Rahmen->Add(Schalter, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
-        SetSizer(Rahmen);
-
-        FUebernehmen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Uebernehmen(); });
-        FSpeichern->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Speichern(); });
-        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            Uebernehmen();
-            EndModal(wxID_OK);
-        });
-        FSchliessen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
-        Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& AEvent) {
-            if (AEvent.CanVeto() && !FZustand.SchliessenErlaubt()) {
-                AEvent.Veto();
-                return;
-            }
-            EndModal(wxID_CANCEL);
-        });
-        FRegister->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& AEvent) {
-            if (AEvent.GetEventObject() != FRegister || FSeitenWechselS)
-                return;
-            if (FZustand.RegisterZeigen(static_cast<TRegister>(AEvent.GetSelection())))
-                RegisterBetreten(false);
-            Auffrischen();
-        });
-        Bind(wxEVT_CHAR_HOOK, &TSpielleitungForm::Kurztaste, this);
+        RahmenSetzen(SchalterErstellen());
+        EreignisseBinden();
 
         AttachControlEnter(this, [this](wxWindow* AFeld) {
             // The time fields say which time they hold; their hint would not.
@@ -183,53 +146,128 @@ protected:
     }
 
 private:
+    // The window's buttons below the tabs, spread evenly over the width.
+    wxBoxSizer* SchalterErstellen() {
+        FUebernehmen = new wxButton(this, wxID_APPLY, wxString());
+        FSpeichern = new wxButton(this, wxID_SAVE, wxString());
+        FOk = new wxButton(this, wxID_OK, wxString());
+        FSchliessen = new wxButton(this, wxID_CANCEL, wxString());
+        FOk->SetDefault();
+
+        auto* Schalter = new wxBoxSizer(wxHORIZONTAL);
+        for (wxButton* S : {FUebernehmen, FSpeichern, FOk, FSchliessen}) {
+            Schalter->AddStretchSpacer();
+            Schalter->Add(S);
+        }
+        Schalter->AddStretchSpacer();
+        return Schalter;
+    }
+
+    void RahmenSetzen(wxBoxSizer* ASchalter) {
+        auto* Rahmen = new wxBoxSizer(wxVERTICAL);
+        Rahmen->Add(FRegister, wxSizerFlags(1).Expand().Border());
+        Rahmen->Add(ASchalter, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
+        SetSizer(Rahmen);
+    }
+
+    void EreignisseBinden() {
+        FUebernehmen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Uebernehmen(); });
+        FSpeichern->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Speichern(); });
+        FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            Uebernehmen();
+            EndModal(wxID_OK);
+        });
+        FSchliessen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
+        Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& AEvent) {
+            if (AEvent.CanVeto() && !FZustand.SchliessenErlaubt()) {
+                AEvent.Veto();
+                return;
+            }
+            EndModal(wxID_CANCEL);
+        });
+        FRegister->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& AEvent) {
+            if (AEvent.GetEventObject() != FRegister || FSeitenWechselS)
+                return;
+            if (FZustand.RegisterZeigen(static_cast<TRegister>(AEvent.GetSelection())))
+                RegisterBetreten(false);
+            Auffrischen();
+        });
+        Bind(wxEVT_CHAR_HOOK, &TSpielleitungForm::Kurztaste, this);
+    }
+
     // --- Settings tab ---------------------------------------------------------------------------
 
     void EinstellungenErstellen() {
         auto* Seite = new wxPanel(FRegister);
         FSeiten[0] = Seite;
-        FKategorie = new TRadiogruppe(Seite, wxID_ANY, Wx(FTexte.Kategorie), wxDefaultPosition, wxDefaultSize,
-                                      WxListe(FTexte.KategorieEintraege), 1, wxRA_SPECIFY_ROWS);
+        StrukturfelderErstellen(Seite);
+        ZeitfelderErstellen(Seite);
+        EinstellungsschalterErstellen(Seite);
+
+        wxBoxSizer* Gruppen = StrukturAnordnen();
+        wxBoxSizer* Zeile = ZeitenAnordnen();
+        EinstellungenAnordnen(Seite, Gruppen, Zeile);
+        FRegister->AddPage(Seite, wxString());
+
+        EinstellungsfelderBinden();
+        EinstellungsschalterBinden();
+    }
+
+    // Category, game mode, rounds, the group, intermediate-round and placement switches and the final.
+    void StrukturfelderErstellen(wxPanel* ASeite) {
+        FKategorie =
+            new TRadiogruppe(ASeite, wxID_ANY, Wx(FTexte.Kategorie), wxDefaultPosition, wxDefaultSize,
+                             WxListe(FTexte.KategorieEintraege), 1, wxRA_SPECIFY_ROWS);
         FSpielmodus =
-            new TRadiogruppe(Seite, wxID_ANY, Wx(FTexte.Spielmodus), wxDefaultPosition, wxDefaultSize,
+            new TRadiogruppe(ASeite, wxID_ANY, Wx(FTexte.Spielmodus), wxDefaultPosition, wxDefaultSize,
                              WxListe(FTexte.SpielmodusEintraege), 1, wxRA_SPECIFY_COLS);
-        FLabelDurchgaenge = Beschriftung(Seite, FDurchgaengeFokus);
-        FDurchgaenge = new wxSpinCtrl(Seite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+        FLabelDurchgaenge = Beschriftung(ASeite, FDurchgaengeFokus);
+        FDurchgaenge = new wxSpinCtrl(ASeite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                       wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, 1, MaxHinRueckAnzahl, 1);
         FDurchgaengeFokus = FDurchgaenge;
-        FGruppen = new wxCheckBox(Seite, wxID_ANY, wxString());
-        FZwischenrunde = new wxCheckBox(Seite, wxID_ANY, wxString());
-        FPlatzierung = new wxCheckBox(Seite, wxID_ANY, wxString());
-        FFinale = new TRadiogruppe(Seite, wxID_ANY, Wx(FTexte.Finale), wxDefaultPosition, wxDefaultSize,
+        FGruppen = new wxCheckBox(ASeite, wxID_ANY, wxString());
+        FZwischenrunde = new wxCheckBox(ASeite, wxID_ANY, wxString());
+        FPlatzierung = new wxCheckBox(ASeite, wxID_ANY, wxString());
+        FFinale = new TRadiogruppe(ASeite, wxID_ANY, Wx(FTexte.Finale), wxDefaultPosition, wxDefaultSize,
                                    WxListe(FTexte.FinaleEintraege), 1, wxRA_SPECIFY_COLS);
-        FLabelTage = Beschriftung(Seite, FTageFokus);
-        FTage = new wxSpinCtrl(Seite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+    }
+
+    // Days, start, end, game length and points, each label right before its field.
+    void ZeitfelderErstellen(wxPanel* ASeite) {
+        FLabelTage = Beschriftung(ASeite, FTageFokus);
+        FTage = new wxSpinCtrl(ASeite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, 1, MaxTurniertage, 1);
         FTageFokus = FTage;
-        FLabelStart = Beschriftung(Seite, FStartFokus);
-        FStart = new TTimePicker(Seite);
+        FLabelStart = Beschriftung(ASeite, FStartFokus);
+        FStart = new TTimePicker(ASeite);
         FStartFokus = FStart;
-        FLabelEnde = Beschriftung(Seite, FEndeFokus);
-        FEnde = new TTimePicker(Seite);
+        FLabelEnde = Beschriftung(ASeite, FEndeFokus);
+        FEnde = new TTimePicker(ASeite);
         FEndeFokus = FEnde;
-        FLabelDauer = Beschriftung(Seite, FDauerFokus);
-        FDauer = new wxSpinCtrl(Seite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+        FLabelDauer = Beschriftung(ASeite, FDauerFokus);
+        FDauer = new wxSpinCtrl(ASeite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                 wxSP_ARROW_KEYS | wxALIGN_CENTRE_HORIZONTAL, MinSpielMinuten, MaxSpielMinuten,
                                 StandardSpielMinuten);
         FDauerFokus = FDauer;
-        FLabelPunkte = Beschriftung(Seite, FPunkteFokus);
-        FPunkte = new wxChoice(Seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+        FLabelPunkte = Beschriftung(ASeite, FPunkteFokus);
+        FPunkte = new wxChoice(ASeite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                WxListe(FTexte.PunkteSiegEintraege));
         FPunkteFokus = FPunkte;
-        FFinalspiele = new wxCheckBox(Seite, wxID_ANY, wxString());
-        FGast = new wxCheckBox(Seite, wxID_ANY, wxString());
-        FHallen = new wxButton(Seite, wxID_ANY, wxString());
-        FMannschaften = new wxButton(Seite, wxID_ANY, wxString());
-        FErstellen = new wxButton(Seite, wxID_ANY, wxString());
-        FLeeren = new wxButton(Seite, wxID_ANY, wxString());
-        FLoeschen = new wxButton(Seite, wxID_ANY, wxString());
-        FStatus1 = new wxButton(Seite, wxID_ANY, wxString());
+    }
 
+    void EinstellungsschalterErstellen(wxPanel* ASeite) {
+        FFinalspiele = new wxCheckBox(ASeite, wxID_ANY, wxString());
+        FGast = new wxCheckBox(ASeite, wxID_ANY, wxString());
+        FHallen = new wxButton(ASeite, wxID_ANY, wxString());
+        FMannschaften = new wxButton(ASeite, wxID_ANY, wxString());
+        FErstellen = new wxButton(ASeite, wxID_ANY, wxString());
+        FLeeren = new wxButton(ASeite, wxID_ANY, wxString());
+        FLoeschen = new wxButton(ASeite, wxID_ANY, wxString());
+        FStatus1 = new wxButton(ASeite, wxID_ANY, wxString());
+    }
+
+    // Game mode on the left, rounds and switches in the middle, the final on the right.
+    wxBoxSizer* StrukturAnordnen() {
         auto* Struktur = new wxBoxSizer(wxVERTICAL);
         Struktur->Add(FGruppen, wxSizerFlags().Border(wxBOTTOM));
         auto* Unten = new wxBoxSizer(wxHORIZONTAL);
@@ -246,7 +284,11 @@ private:
         Gruppen->Add(FSpielmodus, wxSizerFlags().Expand());
         Gruppen->Add(Mittelteil, wxSizerFlags(1).CenterVertical().Border(wxLEFT | wxRIGHT));
         Gruppen->Add(FFinale, wxSizerFlags().Expand());
+        return Gruppen;
+    }
 
+    // The time fields in one row, the time pickers with their arrows.
+    wxBoxSizer* ZeitenAnordnen() {
         auto* Zeile = new wxBoxSizer(wxHORIZONTAL);
         const std::array<std::pair<wxWindow*, wxWindow*>, 4> Paare = {
             std::pair<wxWindow*, wxWindow*>{FLabelTage, FTage},
@@ -262,6 +304,10 @@ private:
                 Zeile->Add(FEnde->Pfeile(), wxSizerFlags().CenterVertical());
             Zeile->AddSpacer(FromDIP(16));
         }
+        return Zeile;
+    }
+
+    void EinstellungenAnordnen(wxPanel* ASeite, wxBoxSizer* AGruppen, wxBoxSizer* AZeile) {
         auto* Punkte = new wxBoxSizer(wxHORIZONTAL);
         Punkte->Add(FLabelPunkte, wxSizerFlags().CenterVertical().Border(wxRIGHT, 5));
         Punkte->Add(FPunkte, wxSizerFlags().CenterVertical());
@@ -274,17 +320,18 @@ private:
 
         auto* Spalte = new wxBoxSizer(wxVERTICAL);
         Spalte->Add(FKategorie, wxSizerFlags().Center().Border());
-        Spalte->Add(Gruppen, wxSizerFlags().Expand().Border());
-        Spalte->Add(Zeile, wxSizerFlags().Center().Border());
+        Spalte->Add(AGruppen, wxSizerFlags().Expand().Border());
+        Spalte->Add(AZeile, wxSizerFlags().Center().Border());
         Spalte->Add(Punkte, wxSizerFlags().Center().Border());
         Spalte->Add(FFinalspiele, wxSizerFlags().Center().Border());
         Spalte->Add(FGast, wxSizerFlags().Center().Border());
         Spalte->Add(Stamm, wxSizerFlags().Center().Border(wxALL, FromDIP(20)));
         Spalte->AddStretchSpacer();
         Spalte->Add(FAktionen, wxSizerFlags().Center().Border());
-        Seite->SetSizer(Spalte);
-        FRegister->AddPage(Seite, wxString());
+        ASeite->SetSizer(Spalte);
+    }
 
+    void EinstellungsfelderBinden() {
         FKategorie->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
             FZustand.KategorieWaehlen(FKategorie->GetSelection());
             Auffrischen();
@@ -309,6 +356,9 @@ private:
         FStart->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ZeitenGeaendert(); });
         for (wxSpinCtrl* Feld : {FDauer, FDurchgaenge})
             Feld->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { ZeitenGeaendert(); });
+    }
+
+    void EinstellungsschalterBinden() {
         FHallen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             FZustand.HallenBearbeiten(HallenDialog());
             Auffrischen();
@@ -473,35 +523,58 @@ private:
     void SpielplanErstellen() {
         auto* Seite = new wxPanel(FRegister);
         FSeiten[1] = Seite;
-        FLabelSpieltag = Beschriftung(Seite, FSpieltagFokus);
-        FSpieltag = new wxChoice(Seite, wxID_ANY);
+        wxBoxSizer* Kopf = SpieltagErstellen(Seite);
+        wxGridSizer* Schalter = HallenschalterErstellen(Seite);
+        auto* Spalte = new wxBoxSizer(wxVERTICAL);
+        Spalte->Add(Kopf, wxSizerFlags().Center().Border());
+        Spalte->Add(Schalter, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
+        HallenlistenErstellen(Seite, Spalte);
+        wxBoxSizer* Fuss = FussErstellen(Seite);
+        Spalte->Add(Fuss, wxSizerFlags().Center().Border());
+        Seite->SetSizer(Spalte);
+        FRegister->AddPage(Seite, wxString());
+
+        SpielplanBinden();
+    }
+
+    wxBoxSizer* SpieltagErstellen(wxPanel* ASeite) {
+        FLabelSpieltag = Beschriftung(ASeite, FSpieltagFokus);
+        FSpieltag = new wxChoice(ASeite, wxID_ANY);
         FSpieltagFokus = FSpieltag;
         auto* Kopf = new wxBoxSizer(wxHORIZONTAL);
         Kopf->Add(FLabelSpieltag, wxSizerFlags().CenterVertical().Border(wxRIGHT, 5));
         Kopf->Add(FSpieltag, wxSizerFlags().CenterVertical());
+        return Kopf;
+    }
+
+    // One switch per hall list, side by side in one row.
+    wxGridSizer* HallenschalterErstellen(wxPanel* ASeite) {
         auto* Schalter = new wxGridSizer(HallenlistenAnzahl, wxSize(FromDIP(10), 0));
         for (int i = 0; i < HallenlistenAnzahl; ++i) {
-            FHallenAn[i] = new wxCheckBox(Seite, wxID_ANY, wxString());
+            FHallenAn[i] = new wxCheckBox(ASeite, wxID_ANY, wxString());
             Schalter->Add(FHallenAn[i], wxSizerFlags().Expand());
             FHallenAn[i]->Bind(wxEVT_CHECKBOX, [this, i](wxCommandEvent&) {
                 FZustand.HalleSchalten(i, FHallenAn[i]->GetValue());
                 Auffrischen();
             });
         }
-        auto* Spalte = new wxBoxSizer(wxVERTICAL);
-        Spalte->Add(Kopf, wxSizerFlags().Center().Border());
-        Spalte->Add(Schalter, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
+        return Schalter;
+    }
+
+    // One heading and one list per hall, one under the other.
+    void HallenlistenErstellen(wxPanel* ASeite, wxBoxSizer* ASpalte) {
         for (int i = 0; i < HallenlistenAnzahl; ++i) {
             // The heading shows the shortcut; the list is named by its hall alone.
-            FHallenLabel[i] = new TUeberschrift(Seite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                                wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
-            FListen[i] = new TBerichtsliste(Seite, FTexte.HallenSchalter[static_cast<std::size_t>(i)]);
+            FHallenLabel[i] =
+                new TUeberschrift(ASeite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                  wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+            FListen[i] = new TBerichtsliste(ASeite, FTexte.HallenSchalter[static_cast<std::size_t>(i)]);
             for (std::size_t Spalte = 0; Spalte < FTexte.Spalten.size(); ++Spalte)
                 FListen[i]->SpalteHinzufuegen(FTexte.Spalten[Spalte], FromDIP(60), TSpaltenAusrichtung::Mitte,
                                               static_cast<int>(Spalte));
             FListen[i]->SetMinSize(wxSize(-1, ListenHoehe(FListen[i], 3)));
-            Spalte->Add(FHallenLabel[i], wxSizerFlags().Expand().Border(wxTOP | wxLEFT | wxRIGHT));
-            Spalte->Add(FListen[i], wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT));
+            ASpalte->Add(FHallenLabel[i], wxSizerFlags().Expand().Border(wxTOP | wxLEFT | wxRIGHT));
+            ASpalte->Add(FListen[i], wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT));
             FHallenLabel[i]->Bind(wxEVT_LEFT_UP, [this, i](wxMouseEvent&) { HalleFokussieren(i); });
             FListen[i]->BeiAuswahl([this, i] {
                 // Windows reports the rows a refill selects; only the user's choice counts.
@@ -515,19 +588,22 @@ private:
                 FListen[i], "Spielplan", false, std::string(), -1,
                 [this](TBerichtsliste* AListe) { BreitenAngleichen(AListe); });
         }
-        FPruefen = new wxButton(Seite, wxID_ANY, wxString());
-        FStatus2 = new wxButton(Seite, wxID_ANY, wxString());
-        FTorschuetzenproblem = new wxButton(Seite, wxID_ANY, wxString());
-        FProtokolle = new wxButton(Seite, wxID_ANY, wxString());
+    }
+
+    wxBoxSizer* FussErstellen(wxPanel* ASeite) {
+        FPruefen = new wxButton(ASeite, wxID_ANY, wxString());
+        FStatus2 = new wxButton(ASeite, wxID_ANY, wxString());
+        FTorschuetzenproblem = new wxButton(ASeite, wxID_ANY, wxString());
+        FProtokolle = new wxButton(ASeite, wxID_ANY, wxString());
         auto* Fuss = new wxBoxSizer(wxHORIZONTAL);
         Fuss->Add(FPruefen, wxSizerFlags().Border(wxRIGHT));
         Fuss->Add(FStatus2, wxSizerFlags().Border(wxRIGHT));
         Fuss->Add(FTorschuetzenproblem, wxSizerFlags().Border(wxRIGHT));
         Fuss->Add(FProtokolle);
-        Spalte->Add(Fuss, wxSizerFlags().Center().Border());
-        Seite->SetSizer(Spalte);
-        FRegister->AddPage(Seite, wxString());
+        return Fuss;
+    }
 
+    void SpielplanBinden() {
         FSpieltag->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
             if (FLadenS)
                 return;
@@ -943,9 +1019,9 @@ private:
             Befehl(*B);
             return;
         }
-        if (Taste == Einzeltaste("Enter") && std::any_of(FListen.begin(), FListen.end(), [](const TBerichtsliste* L) {
-                return FokusInnerhalb(L);
-            }))
+        if (Taste == Einzeltaste("Enter") &&
+            std::any_of(FListen.begin(), FListen.end(),
+                        [](const TBerichtsliste* L) { return FokusInnerhalb(L); }))
             return;
         AEvent.Skip();
     }
