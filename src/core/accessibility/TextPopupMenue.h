@@ -25,7 +25,7 @@ struct TTextfeldStand {
     bool NurLesenS = false;
     bool AuswahlS = false;
     bool LeerS = false;
-    bool RueckgaengigS = false;     // the field can undo
+    bool RueckgaengigS = false;       // the field can undo
     bool ZwischenablageTextS = false; // the clipboard holds text
 };
 // Changing entries need an editable field; cutting, copying and deleting a selection; pasting

@@ -365,7 +365,8 @@ void THauptfenster::BefehleEinrichten() {
          [] { wxLaunchDefaultApplication(Wx(PfadNachUtf8(ProgrammOrdnerDatei("History.txt")))); }},
         {B::Mail,
          [] {
-             wxLaunchDefaultBrowser("mailto:" + wxString(ProgrammMailAdresse) + "?subject=" + Wx(Versionstitel()));
+             wxLaunchDefaultBrowser("mailto:" + wxString(ProgrammMailAdresse) +
+                                    "?subject=" + Wx(Versionstitel()));
          }},
         {B::Spenden, Browser(ProgrammSpendenseite)},
     };

@@ -21,12 +21,13 @@ TEST(TextPopupMenue, ReadOnlyTextsOfferOnlySelectingAndCopying) {
 }
 
 TEST(TextPopupMenue, EachEntryOnlyWhenItCanDoSomething) {
-    const TTextfeldStand Leer{false, false, true, false, false}, MitAuswahl{false, true, false, true, true}, GeschuetztMitAuswahl{true, true, false, true, true};
+    const TTextfeldStand Leer{false, false, true, false, false}, MitAuswahl{false, true, false, true, true},
+        GeschuetztMitAuswahl{true, true, false, true, true};
     const std::map<A, std::array<bool, 3>> Erwartet = {
         // empty field, editable with a selection, read-only with a selection
-        {A::Rueckgaengig, {false, true, false}},  {A::Ausschneiden, {false, true, false}},
-        {A::Kopieren, {false, true, true}},       {A::Einfuegen, {false, true, false}},
-        {A::Loeschen, {false, true, false}},      {A::AllesMarkieren, {false, true, true}},
+        {A::Rueckgaengig, {false, true, false}}, {A::Ausschneiden, {false, true, false}},
+        {A::Kopieren, {false, true, true}},      {A::Einfuegen, {false, true, false}},
+        {A::Loeschen, {false, true, false}},     {A::AllesMarkieren, {false, true, true}},
     };
     for (const auto& [Aktion, Soll] : Erwartet) {
         SCOPED_TRACE(static_cast<int>(Aktion));

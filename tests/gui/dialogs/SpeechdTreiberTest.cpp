@@ -164,8 +164,9 @@ TEST_F(SpeechdTreiber, ProgramWideSpeakTextReachesTheServer) {
         Liste.push_back(std::make_unique<TScreenReaderDriverSpeechd>([] { return true; }, "de"));
         return Liste;
     });
-    SpeakText("  &Speichern  ");
-    EXPECT_EQ(Gesagt(1), "Speichern\n");
+    // A name is spoken as written, its "&" included; only the blanks around the text go.
+    SpeakText("  Müller & Söhne 3:2  ");
+    EXPECT_EQ(Gesagt(1), "Müller & Söhne 3:2\n");
     SprachausgabeEinrichten(nullptr);
 }
 

@@ -142,7 +142,16 @@ enum class TAuswertungsBefehl { Entscheiden, Erklaeren, Kopieren, KopierenZweite
 // The window's own keys: Ctrl+1 ... Ctrl+4 a tab, Ctrl+Tab and Ctrl+Shift+Tab the next and the
 // previous tab, Ctrl+F1 ... Ctrl+F4 a hall list, Ctrl+S save, F5 and F8 the previous and the next
 // day, Esc close. Nummer: the tab or hall list, from 0.
-enum class TFensterBefehl { Register, RegisterWeiter, RegisterZurueck, Halle, Speichern, TagZurueck, TagWeiter, Schliessen };
+enum class TFensterBefehl {
+    Register,
+    RegisterWeiter,
+    RegisterZurueck,
+    Halle,
+    Speichern,
+    TagZurueck,
+    TagWeiter,
+    Schliessen
+};
 struct TFensterTaste {
     TFensterBefehl Befehl;
     int Nummer = 0;

@@ -803,7 +803,8 @@ TEST(SpielleitungSpielplan, HallenbefehleUndIhreTasten) {
     using F = TFensterBefehl;
     EXPECT_EQ(FensterBefehlFuerTaste(Strg("3")), (TFensterTaste{F::Register, 2}));
     EXPECT_EQ(FensterBefehlFuerTaste(Strg("F4")), (TFensterTaste{F::Halle, 3}));
-    EXPECT_EQ(FensterBefehlFuerTaste(TKurztaste{true, false, true, "Tab"}), (TFensterTaste{F::RegisterZurueck}));
+    EXPECT_EQ(FensterBefehlFuerTaste(TKurztaste{true, false, true, "Tab"}),
+              (TFensterTaste{F::RegisterZurueck}));
     EXPECT_EQ(FensterBefehlFuerTaste(Einzeltaste("F8")), (TFensterTaste{F::TagWeiter}));
     EXPECT_EQ(FensterBefehlFuerTaste(Einzeltaste("Escape")), (TFensterTaste{F::Schliessen}));
     EXPECT_EQ(FensterBefehlFuerTaste(Strg("5")), std::nullopt);
