@@ -165,25 +165,64 @@ std::string MenueText(const char* AKey, const char* AStandard) {
 
 using B = THauptBefehl;
 
+} // namespace
+
+// The shortcuts of the menu's commands; the others have none.
+TKurztaste HauptKurztaste(THauptBefehl ABefehl) {
+    switch (ABefehl) {
+    case B::Oeffnen:
+        return Strg("O");
+    case B::Speichern:
+        return Strg("S");
+    case B::SpeichernUnter:
+        return Strg("U");
+    case B::Schliessen:
+        return Strg("F4");
+    case B::Beenden:
+        return TKurztaste{false, true, false, "F4"};
+    case B::NeuesTurnier:
+        return Strg("N");
+    case B::Hallen:
+        return Strg("L");
+    case B::Mannschaften:
+        return Strg("M");
+    case B::Spielplan:
+        return Strg("P");
+    case B::Rangliste:
+        return Strg("R");
+    case B::Torschuetzen:
+        return Strg("T");
+    case B::Hilfe:
+        return Strg("F1");
+    default:
+        return {};
+    }
+}
+
+namespace {
+
 THauptMenue DateiMenue() {
-    return {MenueText("File", "&Datei"),
-            {{B::SicherungWiederherstellen, MenueText("RestoreBackup", "Sicherung &wiederherstellen..."), {}},
-             {B::Oeffnen, MenueText("Open", "Ö&ffnen..."), Strg("O")},
-             {B::Speichern, MenueText("Save", "&Speichern"), Strg("S")},
-             {B::SpeichernUnter, MenueText("SaveAs", "Speichern &unter..."), Strg("U")},
-             {B::Schliessen, MenueText("Close", "S&chließen"), Strg("F4")},
-             {B::Beenden, MenueText("Exit", "&Beenden"), TKurztaste{false, true, false, "F4"}}},
-            TMenueListe::Dateiverlauf};
+    return {
+        MenueText("File", "&Datei"),
+        {{B::SicherungWiederherstellen, MenueText("RestoreBackup", "Sicherung &wiederherstellen..."), {}},
+         {B::Oeffnen, MenueText("Open", "Ö&ffnen..."), HauptKurztaste(B::Oeffnen)},
+         {B::Speichern, MenueText("Save", "&Speichern"), HauptKurztaste(B::Speichern)},
+         {B::SpeichernUnter, MenueText("SaveAs", "Speichern &unter..."), HauptKurztaste(B::SpeichernUnter)},
+         {B::Schliessen, MenueText("Close", "S&chließen"), HauptKurztaste(B::Schliessen)},
+         {B::Beenden, MenueText("Exit", "&Beenden"), HauptKurztaste(B::Beenden)}},
+        TMenueListe::Dateiverlauf};
 }
 
 THauptMenue AktionenMenue() {
-    return {MenueText("Actions", "A&ktionen"),
-            {{B::NeuesTurnier, MenueText("NewTournament", "&Neues Turnier..."), Strg("N")},
-             {B::Hallen, MenueText("Halls", "&Hallen hinzufügen..."), Strg("L")},
-             {B::Mannschaften, MenueText("Teams", "&Mannschaften hinzufügen..."), Strg("M")},
-             {B::Spielplan, MenueText("Schedule", "&Spielplan..."), Strg("P")},
-             {B::Rangliste, MenueText("Ranking", "&Rangliste..."), Strg("R")},
-             {B::Torschuetzen, MenueText("Scorers", "&Torschützen..."), Strg("T")}}};
+    return {
+        MenueText("Actions", "A&ktionen"),
+        {{B::NeuesTurnier, MenueText("NewTournament", "&Neues Turnier..."), HauptKurztaste(B::NeuesTurnier)},
+         {B::Hallen, MenueText("Halls", "&Hallen hinzufügen..."), HauptKurztaste(B::Hallen)},
+         {B::Mannschaften, MenueText("Teams", "&Mannschaften hinzufügen..."),
+          HauptKurztaste(B::Mannschaften)},
+         {B::Spielplan, MenueText("Schedule", "&Spielplan..."), HauptKurztaste(B::Spielplan)},
+         {B::Rangliste, MenueText("Ranking", "&Rangliste..."), HauptKurztaste(B::Rangliste)},
+         {B::Torschuetzen, MenueText("Scorers", "&Torschützen..."), HauptKurztaste(B::Torschuetzen)}}};
 }
 
 THauptMenue EinstellungenMenue() {
@@ -196,7 +235,7 @@ THauptMenue EinstellungenMenue() {
 
 THauptMenue HilfeMenue(bool AAktualisatorS) {
     THauptMenue Menue{MenueText("Help", "&Hilfe"),
-                      {{B::Hilfe, MenueText("OpenHelp", "&Hilfe..."), Strg("F1")},
+                      {{B::Hilfe, MenueText("OpenHelp", "&Hilfe..."), HauptKurztaste(B::Hilfe)},
                        {B::Kurztasten, MenueText("KeyboardShortcuts", "&Kurztasten..."), {}},
                        {B::Einleitung, MenueText("Introduction", "&Einführung..."), {}},
                        {B::ProgrammInfo, MenueText("ProgramInfo", "Programm-&Info"), {}},
@@ -219,14 +258,6 @@ std::vector<THauptMenue> HauptMenue(bool AAktualisatorS) {
              {{B::Schrift, MenueText("FontSettings", "&Schrifteinstellungen..."), {}}}},
             EinstellungenMenue(),
             HilfeMenue(AAktualisatorS)};
-}
-
-TKurztaste HauptKurztaste(THauptBefehl ABefehl) {
-    for (const THauptMenue& Menue : HauptMenue(true))
-        for (const THauptMenuepunkt& Punkt : Menue.Punkte)
-            if (Punkt.Befehl == ABefehl)
-                return Punkt.Kurztaste;
-    return {};
 }
 
 TStatusKurztasten StatusKurztasten() {
@@ -351,7 +382,8 @@ std::string ProgrammInfoText() {
 }
 
 THauptfensterZustand::THauptfensterZustand(const TDaten& ADaten, const TDateiverwaltung& ADateien)
-    : FDaten(ADaten), FDateien(ADateien), FTexte(HauptfensterTexte()) {}
+    : FDaten(ADaten), FDateien(ADateien), FTexte(HauptfensterTexte()), FStatusKurztasten(StatusKurztasten()) {
+}
 
 std::optional<TSperrgrund> THauptfensterZustand::Sperre(THauptBefehl ABefehl, bool AAenderungenDateiS) const {
     return BefehlSperre(ABefehl, Bedienzustand(FDaten, FDateien.Filename()), AAenderungenDateiS);
@@ -372,7 +404,7 @@ std::string THauptfensterZustand::Titel() const {
 }
 
 std::string THauptfensterZustand::Statuszeile() const {
-    return Statustext(FDaten, StatusKurztasten(), FDateien.WiederhergestelltS());
+    return Statustext(FDaten, FStatusKurztasten, FDateien.WiederhergestelltS());
 }
 
 } // namespace rundora

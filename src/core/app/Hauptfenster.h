@@ -209,7 +209,10 @@ public:
     THauptfensterZustand(const TDaten& ADaten, const TDateiverwaltung& ADateien);
 
     // After a language switch.
-    void TexteLaden() { FTexte = HauptfensterTexte(); }
+    void TexteLaden() {
+        FTexte = HauptfensterTexte();
+        FStatusKurztasten = StatusKurztasten();
+    }
     const THauptfensterTexte& Texte() const { return FTexte; }
 
     std::vector<THauptMenue> Menue(bool AAktualisatorS) const { return HauptMenue(AAktualisatorS); }
@@ -224,6 +227,8 @@ private:
     const TDaten& FDaten;
     const TDateiverwaltung& FDateien;
     THauptfensterTexte FTexte;
+    // The status line is written every 100 ms; its key names change only with the language.
+    TStatusKurztasten FStatusKurztasten;
 };
 
 } // namespace rundora
