@@ -1,7 +1,8 @@
 # Fails when a file of the engine includes a header of a higher layer. The layers, lowest first:
 # texts, data, evaluation, schedule; then documents, results and ui (the rules of single controls:
 # access keys, time entry, column widths) side by side; app (the main window, master data, files,
-# settings) on them; on top the windows that open app's dialogs or use its settings: the schedule
+# settings) and live (the results pages for phones and the hall's screen, and their server) on
+# them; on top the windows that open app's dialogs or use its settings: the schedule
 # window (ui/schedule) and the font and colour dialog (accessibility). The desktop program and the
 # command-line tool are never included from the engine.
 set(Rang_texts 0)
@@ -12,6 +13,7 @@ set(Rang_documents 4)
 set(Rang_results 4)
 set(Rang_ui 4)
 set(Rang_app 5)
+set(Rang_live 5)
 set(Rang_ui/schedule 6)
 set(Rang_accessibility 6)
 set(Rang_gui 7)
