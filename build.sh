@@ -4,10 +4,12 @@
 #   ./build.sh run [FILE.rdx]   install what is missing, build the desktop program, start it
 #                               (needs a graphical session)
 #   ./build.sh test             install what is missing, build, run the whole test suite
-#                               (normal build, then engine and command line under
-#                               AddressSanitizer/UndefinedBehaviorSanitizer, then engine,
-#                               command line, platform code and the desktop program as Windows
-#                               programs under Wine with their installer, last a short fuzzing run)
+#                               (normal build and its tests; meanwhile, in the background, the
+#                               builds with AddressSanitizer/UndefinedBehaviorSanitizer, for
+#                               Windows and for fuzzing; then every test again under the
+#                               sanitizers, the benchmarks, engine, command line, platform code
+#                               and the desktop program as Windows programs under Wine with their
+#                               installer, last a short fuzzing run)
 #   ./build.sh fuzz [SECONDS]   the fuzz targets, SECONDS each (default 60)
 #   ./build.sh build            install what is missing and build everything, tests included
 #
@@ -16,11 +18,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# What the desktop program needs to build and to run (speech-dispatcher speaks for it).
+# What the desktop program needs to build and to run (speech-dispatcher speaks for it; the live
+# results are served by libmicrohttpd and their address drawn as a QR code by libqrencode).
 PAKETE=(
     cmake g++ make pkg-config
     libwxgtk3.2-dev libcmark-dev libcsv-dev nlohmann-json3-dev libspeechd-dev libcurl4-openssl-dev
-    speech-dispatcher
+    libmicrohttpd-dev libqrencode-dev speech-dispatcher
 )
 # What building the tests and benchmarks needs: GoogleTest and Google Benchmark; the virtual X
 # server, keyboard and clipboard tools and the AT-SPI stack that the desktop tests drive.
@@ -135,6 +138,89 @@ bauen() {
     cmake --build "$1" -j"$JOBS"
 }
 
+# Minutes and seconds since the script started, in front of each stage, so that a log shows where
+# the time of a test run went.
+stufe() {
+    printf '\n=== %s (after %d:%02d)\n' "$*" $((SECONDS / 60)) $((SECONDS % 60))
+}
+
+windows_bauen() {
+    # The desktop program links wxWidgets, cmark, libcsv, libmicrohttpd and libqrencode for
+    # Windows, built once per machine from Debian's source packages and kept in the cache.
+    quellpakete_freischalten || return 1
+    local wx_msw cmark_msw libcsv_msw mhd_msw qrencode_msw
+    wx_msw=$(JOBS=$JOBS tools/windows/wx_msw_bauen.sh) || return 1
+    cmark_msw=$(JOBS=$JOBS tools/windows/cmark_msw_bauen.sh) || return 1
+    libcsv_msw=$(tools/windows/libcsv_msw_bauen.sh) || return 1
+    mhd_msw=$(JOBS=$JOBS tools/windows/libmicrohttpd_msw_bauen.sh) || return 1
+    qrencode_msw=$(tools/windows/qrencode_msw_bauen.sh) || return 1
+    bauen build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+        -DRUNDORA_GUI=ON -DwxWidgets_CONFIG_EXECUTABLE="$wx_msw/bin/wx-config" -DRUNDORA_BENCH=OFF \
+        -DRUNDORA_CMARK_ORDNER="$cmark_msw" -DRUNDORA_LIBCSV_ORDNER="$libcsv_msw" \
+        -DRUNDORA_MHD_ORDNER="$mhd_msw" -DRUNDORA_QRENCODE_ORDNER="$qrencode_msw" \
+        -DRUNDORA_LINUX_CLI="$PWD/build/bin/rundora-cli"
+}
+
+# The background builds: the sanitizer tree, the Windows tree with its libraries, the fuzz
+# targets, one after the other, at low priority so that the tests in front keep their timing.
+# Each writes its exit status into a file of its own, which the foreground waits for; the output
+# goes into one log, shown when a step fails.
+HINTERGRUND=
+HINTERGRUND_PID=
+hintergrund_starten() {
+    HINTERGRUND=$(mktemp -d "${TMPDIR:-/tmp}/rundora-bau.XXXXXX")
+    stufe "background builds started (log: $HINTERGRUND/log)"
+    (
+        renice -n 10 -p "$BASHPID" >/dev/null 2>&1 || true
+        schritt() {
+            local name=$1
+            shift
+            local status=0
+            "$@" >>"$HINTERGRUND/log" 2>&1 || status=$?
+            echo "$status" >"$HINTERGRUND/$name"
+            return "$status"
+        }
+        schritt san bauen build-san -DCMAKE_BUILD_TYPE=Debug -DRUNDORA_SANITIZE=ON -DRUNDORA_GUI=ON \
+            -DRUNDORA_BENCH=OFF &&
+            schritt win windows_bauen &&
+            schritt fuzz env JOBS="$JOBS" tests/fuzz/fuzz.sh --nur-bauen
+    ) </dev/null &
+    HINTERGRUND_PID=$!
+    trap hintergrund_beenden EXIT
+}
+
+# Waits until the background step $1 has ended; stops the whole run when it failed (or when the
+# background ended without reaching it).
+hintergrund_abwarten() {
+    local name=$1
+    while [[ ! -e $HINTERGRUND/$name ]] && kill -0 "$HINTERGRUND_PID" 2>/dev/null; do
+        sleep 2
+    done
+    if [[ ! -e $HINTERGRUND/$name || $(cat "$HINTERGRUND/$name") != 0 ]]; then
+        tail -n 80 "$HINTERGRUND/log" >&2
+        echo "background build failed before or in step '$name' (whole log: $HINTERGRUND/log)" >&2
+        exit 1
+    fi
+    stufe "background step '$name' done"
+}
+
+# A run that stops early takes its background builds with it.
+hintergrund_beenden() {
+    if [[ -n $HINTERGRUND_PID ]]; then
+        mit_nachkommen_beenden "$HINTERGRUND_PID"
+    fi
+}
+
+mit_nachkommen_beenden() {
+    local kind
+    kill -STOP "$1" 2>/dev/null || return 0
+    for kind in $(pgrep -P "$1"); do
+        mit_nachkommen_beenden "$kind"
+    done
+    kill -TERM "$1" 2>/dev/null || true
+    kill -CONT "$1" 2>/dev/null || true
+}
+
 befehl=${1:-run}
 shift || true
 case "$befehl" in
@@ -155,32 +241,35 @@ test)
     # UTF-8 it cannot create a file named "Übungen"), the desktop tests pass umlauts around.
     export LC_ALL=C.UTF-8
     unset LANGUAGE
+    stufe "normal build"
     bauen build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNDORA_GUI=ON -DRUNDORA_TESTS=ON -DRUNDORA_BENCH=ON
-    ctest --test-dir build --output-on-failure -j"$JOBS"
+    # The other trees are compiled while the normal tree's tests run: most of that time goes to
+    # desktop tests waiting for the program and the screen reader, which leaves the processor to
+    # the compiler. The benchmarks wait until the machine is quiet again.
+    hintergrund_starten
+    stufe "tests of the normal build"
+    ctest --test-dir build --output-on-failure -j"$JOBS" -E '^bench_'
     # Everything once more with the sanitizers, the desktop program and its tests included:
     # damaged files must fail cleanly, not by luck, and no window may rely on undefined
-    # behaviour.
-    bauen build-san -DCMAKE_BUILD_TYPE=Debug -DRUNDORA_SANITIZE=ON -DRUNDORA_GUI=ON -DRUNDORA_BENCH=OFF
-    # The whole-day walk with Orca stays in the normal build: it takes minutes, and under the
-    # sanitizers Orca's timing would decide more than the program; the shorter Orca walk and
-    # every other desktop test run here.
+    # behaviour. The whole-day walk with Orca stays in the normal build: it takes minutes, and
+    # under the sanitizers Orca's timing would decide more than the program; the shorter Orca
+    # walk and every other desktop test run here.
+    hintergrund_abwarten san
+    stufe "tests of the sanitizer build"
     ctest --test-dir build-san --output-on-failure -j"$JOBS" -E '^gui_orca_tag$'
+    hintergrund_abwarten win
+    hintergrund_abwarten fuzz
+    stufe "benchmarks, on a quiet machine"
+    ctest --test-dir build --output-on-failure -R '^bench_'
     # And as Windows programs, run under Wine in a prefix of their own: most users are on
-    # Windows, and its file names, line ends and code pages must behave the same there. The
-    # desktop program links wxWidgets, cmark and libcsv for Windows, built once per machine and
-    # kept in the cache.
-    quellpakete_freischalten
-    wx_msw=$(JOBS=$JOBS tools/windows/wx_msw_bauen.sh)
-    cmark_msw=$(JOBS=$JOBS tools/windows/cmark_msw_bauen.sh)
-    libcsv_msw=$(tools/windows/libcsv_msw_bauen.sh)
-    bauen build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-        -DRUNDORA_GUI=ON -DwxWidgets_CONFIG_EXECUTABLE="$wx_msw/bin/wx-config" -DRUNDORA_BENCH=OFF \
-        -DRUNDORA_CMARK_ORDNER="$cmark_msw" -DRUNDORA_LIBCSV_ORDNER="$libcsv_msw" \
-        -DRUNDORA_LINUX_CLI="$PWD/build/bin/rundora-cli"
+    # Windows, and its file names, line ends and code pages must behave the same there.
+    stufe "Windows tests under Wine"
     weinpraefix=$(mktemp -d)
-    trap 'rm -rf "$weinpraefix"' EXIT
+    trap 'rm -rf "$weinpraefix"; hintergrund_beenden' EXIT
     WINEPREFIX=$weinpraefix WINEDEBUG=-all ctest --test-dir build-win --output-on-failure
+    stufe "fuzzing"
     JOBS=$JOBS tests/fuzz/fuzz.sh 30
+    stufe "done"
     ;;
 fuzz)
     pakete_installieren "${PAKETE_BAU[@]}" "${PAKETE_TEST[@]}"

@@ -25,6 +25,7 @@ public:
     void Textdialog(const std::string&, const std::string& AText, TMeldungsklang) override { Melden(AText); }
     std::optional<std::string> DateiZumSpeichernWaehlen(const TDateiwahl&) override { return std::nullopt; }
     std::optional<std::string> DateiZumOeffnenWaehlen(const TDateiwahl&) override { return std::nullopt; }
+    std::optional<std::string> OrdnerWaehlen(const TDateiwahl&) override { return std::nullopt; }
     bool DateiOeffnen(const std::string&) override { return false; }
     bool DateiImOrdnerZeigen(const std::string&) override { return false; }
     void Ansagen(const std::string&, bool) override {}

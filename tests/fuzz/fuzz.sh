@@ -12,6 +12,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
+# "--nur-bauen" only builds the targets (the test command builds them in the background).
+nur_bauen=false
+if [[ ${1:-} == --nur-bauen ]]; then
+    nur_bauen=true
+    shift
+fi
 sekunden=${1:-60}
 ordner=${RUNDORA_FUZZ_ORDNER:-build-fuzz}
 ziele=(turnierdatei turnierjson sprachdatei einstellungsdatei mannschaftsimport)
@@ -20,6 +26,9 @@ CC=clang CXX=clang++ cmake -S . -B "$ordner" -DCMAKE_BUILD_TYPE=RelWithDebInfo -
     -DRUNDORA_SANITIZE=ON -DRUNDORA_FUZZ=ON -DRUNDORA_GUI=OFF -DRUNDORA_BENCH=OFF \
     -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 cmake --build "$ordner" -j"${JOBS:-2}" --target "${ziele[@]/#/fuzz_}"
+if $nur_bauen; then
+    exit 0
+fi
 
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/rundora-fuzz.XXXXXX")
 echo "scratch corpus and findings: $arbeit"

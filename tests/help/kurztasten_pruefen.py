@@ -31,8 +31,9 @@ OHNE_MODIFIKATOR = {"Kontextmenütaste"}
 # The engine's command tables, by the view that shows them (relative to src/gui): their keys are
 # written Strg("H"), Einzeltaste("F9") or TKurztaste{Strg, Alt, Umschalt, "F4"}.
 BEFEHLSTABELLEN = {
-    "app/HauptfensterForm.cpp": ["core/app/Hauptfenster.cpp"],
-    "ui/schedule/SpielleitungForm.cpp": ["core/ui/schedule/Spielleitung.cpp", "core/ui/Kurztasten.cpp"],
+    "app/HauptfensterForm.cpp": ["core/app/Hauptfenster.cpp", "core/live/LiveErgebnisse.cpp"],
+    "ui/schedule/SpielleitungForm.cpp": ["core/ui/schedule/Spielleitung.cpp", "core/ui/Kurztasten.cpp",
+                                         "core/live/LiveErgebnisse.cpp"],
     "ui/schedule/AuswertungsregisterForm.cpp": ["core/ui/schedule/Spielleitung.cpp"],
     "app/StammdatenForm.cpp": ["core/ui/Kurztasten.cpp"],
     "results/TorschuetzenForm.cpp": ["core/ui/Kurztasten.cpp"],

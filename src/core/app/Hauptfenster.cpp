@@ -1,9 +1,12 @@
 #include "app/Hauptfenster.h"
 
+#include "live/LiveErgebnisse.h"
+
 #include "app/Dateiverwaltung.h"
 #include "app/Versionstitel.h"
 #include "data/DateiZugriff.h"
 #include "data/Daten.h"
+#include "live/LiveErgebnisse.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
@@ -192,6 +195,8 @@ TKurztaste HauptKurztaste(THauptBefehl ABefehl) {
         return Strg("R");
     case B::Torschuetzen:
         return Strg("T");
+    case B::LiveErgebnisse:
+        return LiveErgebnisseKurztaste();
     case B::Hilfe:
         return Strg("F1");
     default:
@@ -222,7 +227,9 @@ THauptMenue AktionenMenue() {
           HauptKurztaste(B::Mannschaften)},
          {B::Spielplan, MenueText("Schedule", "&Spielplan..."), HauptKurztaste(B::Spielplan)},
          {B::Rangliste, MenueText("Ranking", "&Rangliste..."), HauptKurztaste(B::Rangliste)},
-         {B::Torschuetzen, MenueText("Scorers", "&Torschützen..."), HauptKurztaste(B::Torschuetzen)}}};
+         {B::Torschuetzen, MenueText("Scorers", "&Torschützen..."), HauptKurztaste(B::Torschuetzen)},
+         {B::LiveErgebnisse, MenueText("LiveResults", "&Live-Ergebnisse..."),
+          HauptKurztaste(B::LiveErgebnisse)}}};
 }
 
 THauptMenue EinstellungenMenue() {

@@ -117,6 +117,7 @@ enum class THauptBefehl {
     Spielplan,
     Rangliste,
     Torschuetzen,
+    LiveErgebnisse,
     Schrift,
     AutoSicherungen,
     SpaltenbreitenZuruecksetzen,
@@ -131,7 +132,7 @@ enum class THauptBefehl {
     Mail,
     Spenden,
 };
-inline constexpr std::size_t HauptBefehlAnzahl = 26;
+inline constexpr std::size_t HauptBefehlAnzahl = 27;
 
 // One entry of a menu: its caption with access key, its shortcut, and whether it carries a
 // check mark (a setting switched on and off).

@@ -33,8 +33,8 @@ void KopfAnfuegen(TZeilen& AZeilen, const TLiveKontext& AKontext, const std::str
     AZeilen.emplace_back("<meta charset=\"utf-8\">");
     AZeilen.emplace_back("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
     AZeilen.push_back("<title>" + HtmlEscape(ATitel) + "</title>");
-    AZeilen.emplace_back("<link rel=\"stylesheet\" href=\"/live.css\">");
-    AZeilen.emplace_back("<script src=\"/live.js\" defer></script>");
+    AZeilen.emplace_back("<link rel=\"stylesheet\" href=\"live.css\">");
+    AZeilen.emplace_back("<script src=\"live.js\" defer></script>");
     AZeilen.emplace_back("</head>");
 }
 
@@ -44,7 +44,7 @@ void NavAnfuegen(TZeilen& AZeilen, std::string_view APfad) {
     AZeilen.emplace_back("<ul>");
     for (const auto& E : NavEintraege()) {
         const std::string Aktuell = E.Pfad == APfad ? " aria-current=\"page\"" : "";
-        AZeilen.push_back("<li><a href=\"" + std::string(E.Pfad) + "\"" + Aktuell + ">" + HtmlEscape(E.Text) +
+        AZeilen.push_back("<li><a href=\"" + LiveLink(E.Pfad) + "\"" + Aktuell + ">" + HtmlEscape(E.Text) +
                           "</a></li>");
     }
     AZeilen.emplace_back("</ul>");
@@ -56,12 +56,16 @@ void NavAnfuegen(TZeilen& AZeilen, std::string_view APfad) {
 std::string StandLink(const TLiveKontext& AKontext, std::string_view APfad) {
     char Uhrzeit[16];
     std::snprintf(Uhrzeit, sizeof Uhrzeit, "%02d:%02d", AKontext.Stand.Stunde, AKontext.Stand.Minute);
-    return "<p class=\"stand\"><a href=\"" + HtmlEscape(APfad) + "\">" +
+    return "<p class=\"stand\"><a href=\"" + HtmlEscape(LiveLink(APfad)) + "\">" +
            HtmlEscape(Format(LiveText("ReloadLink", "Stand: %s, neu laden"), {std::string(Uhrzeit)})) +
            "</a></p>";
 }
 
 } // namespace
+
+std::string LiveLink(std::string_view APfad) {
+    return std::string(APfad.starts_with('/') ? APfad.substr(1) : APfad);
+}
 
 std::string LivePfadMannschaft(int32_t AId) {
     return "/mannschaft-" + std::to_string(AId) + ".html";

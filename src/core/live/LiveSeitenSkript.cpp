@@ -108,7 +108,7 @@ constexpr std::string_view Skript = R"JS('use strict';
       return;
     }
     abfrageLaeuft = true;
-    fetch('/stand.json', { cache: 'no-store' })
+    fetch('stand.json', { cache: 'no-store' })
       .then(function (antwort) {
         if (!antwort.ok) {
           throw new Error(String(antwort.status));

@@ -90,7 +90,7 @@ std::vector<std::vector<TSpielRec>> NachHallen(const THallen& AHallen,
 }
 
 std::string MannschaftenLink(const TMannschaftRec& AMannschaft, bool ANationS) {
-    return "<li><a href=\"" + LivePfadMannschaft(AMannschaft.Id) + "\">" +
+    return "<li><a href=\"" + LiveLink(LivePfadMannschaft(AMannschaft.Id)) + "\">" +
            HtmlEscape(TeamAnzeigeText(AMannschaft, ANationS)) + "</a></li>";
 }
 

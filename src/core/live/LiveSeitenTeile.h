@@ -24,6 +24,9 @@ inline constexpr std::string_view LivePfadTorschuetzen = "/torschuetzen.html";
 inline constexpr std::string_view LivePfadMannschaften = "/mannschaften.html";
 inline constexpr std::string_view LivePfadProjektor = "/projektor.html";
 std::string LivePfadMannschaft(int32_t AId);
+// A path as a link between the pages: relative, so that a published folder works below any
+// address of a web host, not only at its root.
+std::string LiveLink(std::string_view APfad);
 
 // Everything one build of the pages shares.
 struct TLiveKontext {

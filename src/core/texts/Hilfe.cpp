@@ -59,6 +59,7 @@ constexpr std::array<const char*, HilfeSeitenAnzahl + 1> SeitenNamen = {
     "SpracheUndRueckfall",
     "HaeufigeFragen",
     "Impressum",
+    "FensterLiveErgebnisse",
 };
 
 constexpr const char* StartseitenQuelle = "Rundora-Hilfe.md";

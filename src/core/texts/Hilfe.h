@@ -44,10 +44,11 @@ enum THilfeId : int {
     hiSprache,
     hiHaeufigeFragen,
     hiImpressum,
+    hiLiveErgebnisse,
 };
-inline constexpr int HilfeSeitenAnzahl = hiImpressum;
+inline constexpr int HilfeSeitenAnzahl = hiLiveErgebnisse;
 
-// A number from outside as a page: 1 to 29 stay, everything else is the start page.
+// A number from outside as a page: 1 to 30 stay, everything else is the start page.
 THilfeId HilfeSeiteAusZahl(int AWert);
 
 // "Schnellstart.html"; empty for hiKeine and values out of range.

@@ -60,6 +60,8 @@ public:
     // The UTF-8 path chosen, or nothing when the user cancelled.
     virtual std::optional<std::string> DateiZumSpeichernWaehlen(const TDateiwahl& AWahl) = 0;
     virtual std::optional<std::string> DateiZumOeffnenWaehlen(const TDateiwahl& AWahl) = 0;
+    // A folder (AWahl's name and filter are not used).
+    virtual std::optional<std::string> OrdnerWaehlen(const TDateiwahl& AWahl) = 0;
 
     // A saved file handed to the desktop: opened with its default program, or shown selected in
     // its folder. False when the desktop could not do it.

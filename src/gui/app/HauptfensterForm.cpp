@@ -21,6 +21,7 @@
 #include "gui/app/SplashScreenForm.h"
 #include "gui/app/StammdatenForm.h"
 #include "gui/app/WxText.h"
+#include "gui/live/LiveErgebnisseForm.h"
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/Fensterhilfen.h"
@@ -351,6 +352,7 @@ void THauptfenster::BefehleEinrichten() {
         {B::Spielplan, [this] { FeldAktion(THauptFeld::Spielplan); }},
         {B::Rangliste, [this] { Auswertungsfenster(TSpielplanStartSeite::spsRangliste); }},
         {B::Torschuetzen, [this] { Auswertungsfenster(TSpielplanStartSeite::spsTorschuetzen); }},
+        {B::LiveErgebnisse, [this] { LiveErgebnisseZeigen(this, FLive, FDaten, FRueckfragen); }},
         {B::Schrift, [this] { BefehlSchrift(); }},
         {B::AutoSicherungen, [this] { BefehlSicherungsEinstellungen(); }},
         {B::SpaltenbreitenZuruecksetzen, [this] { BefehlSpaltenbreitenZuruecksetzen(); }},
@@ -554,7 +556,13 @@ void THauptfenster::LogoAnzeigen() {
     }
 }
 
+void THauptfenster::LiveAktualisieren(const TDaten& ASichtbar) {
+    if (const std::string Fehler = FLive.Aktualisieren(ASichtbar); !Fehler.empty())
+        FRueckfragen.Fehler(Fehler);
+}
+
 void THauptfenster::UpdateAlles() {
+    LiveAktualisieren(FDaten);
     LogoAnzeigen();
     const auto Inhalte = FZustand.Feldinhalte();
     for (const THauptFeld F : {THauptFeld::Hallen, THauptFeld::Mannschaften, THauptFeld::Spielplan})
@@ -565,6 +573,7 @@ void THauptfenster::UpdateAlles() {
 }
 
 void THauptfenster::SetKopfdaten() {
+    LiveAktualisieren(FDaten);
     const auto Inhalte = FZustand.Feldinhalte();
     for (const THauptFeld F : {THauptFeld::Turniername, THauptFeld::Zeitraum, THauptFeld::Veranstalter})
         Feld(F)->ChangeValue(Wx(Inhalte[static_cast<std::size_t>(F)]));
@@ -739,6 +748,10 @@ void THauptfenster::SpielplanFensterZeigen(TSpielplanStartSeite AStartSeite) {
             MessungEintragen(
                 "Wiederherstellung",
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Beginn).count());
+            LiveAktualisieren(ASichtbar);
+        },
+        [this](wxWindow* AFenster, const TDaten& ASichtbar) {
+            LiveErgebnisseZeigen(AFenster, FLive, ASichtbar, FRueckfragen);
         });
     // What the window left behind: its changes applied, or none (then the snapshot goes).
     FDateien.AenderungSichern();

@@ -12,6 +12,7 @@
 #include "data/Daten.h"
 #include "gui/app/Updater.h"
 #include "gui/ui/WxRueckfragen.h"
+#include "live/LiveDienst.h"
 #include "ui/schedule/Spielleitung.h"
 
 #include <wx/frame.h>
@@ -138,6 +139,9 @@ private:
     void FokusMerken();
     void SetActiveControl();
     void StatuszeileSetzen(const std::string& AText);
+    // Hands the tournament as the user sees it to the live pages; a folder that cannot be
+    // written is said once (publishing then switches off).
+    void LiveAktualisieren(const TDaten& ASichtbar);
     wxMenuItem* Menuepunkt(int AId) const;
     // A menu command that cannot run now (AGrund) or can again (empty).
     void MenuepunktSperren(int AId, std::optional<TSperrgrund> AGrund);
@@ -150,6 +154,8 @@ private:
     TWxRueckfragen FRueckfragen;
     TDateiverwaltung FDateien;
     THauptfensterZustand FZustand;
+    // The live pages follow the tournament as shown; declared after the data they read.
+    TLiveDienst FLive;
     std::map<THauptBefehl, std::function<void()>> FBefehle;
 
     wxPanel* FPanel = nullptr;

@@ -10,6 +10,7 @@
 #include "texts/Pfadtext.h"
 #include "ui/Dateifilter.h"
 
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
@@ -211,6 +212,16 @@ std::optional<std::string> TWxRueckfragen::DateiZumSpeichernWaehlen(const TDatei
 
 std::optional<std::string> TWxRueckfragen::DateiZumOeffnenWaehlen(const TDateiwahl& AWahl) {
     return DateiWaehlen(Besitzer(), AWahl, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+}
+
+std::optional<std::string> TWxRueckfragen::OrdnerWaehlen(const TDateiwahl& AWahl) {
+    wxDirDialog Dialog(Besitzer(), Wx(AWahl.Titel), Wx(AWahl.Ordner), wxDD_DEFAULT_STYLE);
+#ifdef __WXGTK__
+    Dialog.CallAfter([&Dialog] { DateiDialogEinpassen(&Dialog); });
+#endif
+    if (Dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return PfadNachUtf8(PfadAusWx(Dialog.GetPath()));
 }
 
 bool TWxRueckfragen::DateiOeffnen(const std::string& ADatei) {

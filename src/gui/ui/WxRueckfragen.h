@@ -27,6 +27,7 @@ public:
     void Textdialog(const std::string& ATitel, const std::string& AText, TMeldungsklang AKlang) override;
     std::optional<std::string> DateiZumSpeichernWaehlen(const TDateiwahl& AWahl) override;
     std::optional<std::string> DateiZumOeffnenWaehlen(const TDateiwahl& AWahl) override;
+    std::optional<std::string> OrdnerWaehlen(const TDateiwahl& AWahl) override;
     bool DateiOeffnen(const std::string& ADatei) override;
     bool DateiImOrdnerZeigen(const std::string& ADatei) override;
     void Ansagen(const std::string& AText, bool AUnterbrechenS = false) override;

@@ -355,7 +355,7 @@ TEST(LiveSeiten, SkriptStilUndProjektor) {
     EXPECT_EQ(Stand->Seite("/live.css")->Typ, "text/css; charset=utf-8");
     EXPECT_EQ(Stand->Seite("/stand.json")->Typ, "application/json; charset=utf-8");
     const std::string& Projektor = Inhalt(*Stand, "/projektor.html");
-    EXPECT_NE(Projektor.find("<script src=\"/live.js\" defer></script>"), std::string::npos);
+    EXPECT_NE(Projektor.find("<script src=\"live.js\" defer></script>"), std::string::npos);
     EXPECT_NE(Projektor.find("<body class=\"projektor\""), std::string::npos);
     EXPECT_EQ(Anzahl(Projektor, "<script"), 1u);
     // The slides: latest results, next matches, and the tables of the men (two views) and women.
@@ -363,7 +363,7 @@ TEST(LiveSeiten, SkriptStilUndProjektor) {
     const std::string& Skript = Inhalt(*Stand, "/live.js");
     EXPECT_NE(Skript.find("begrenzt(parameter.get('takt'), 8, 3, 60)"), std::string::npos);
     EXPECT_NE(Skript.find("begrenzt(parameter.get('schrift'), 100, 50, 300)"), std::string::npos);
-    EXPECT_NE(Skript.find("fetch('/stand.json', { cache: 'no-store' })"), std::string::npos);
+    EXPECT_NE(Skript.find("fetch('stand.json', { cache: 'no-store' })"), std::string::npos);
 }
 
 } // namespace

@@ -204,7 +204,7 @@ TEST_F(HilfeTest, PageSearchFallsBackToGermanAndToTheStartPage) {
     EXPECT_EQ(FSystem->SeiteSuchen(hiKurztasten, "en"), Seite("en", hiHilfe));
     EXPECT_EQ(FSystem->SeiteSuchen(hiKurztasten, "de"), Seite("de", hiHilfe));
     EXPECT_EQ(FSystem->SeiteSuchen(hiKeine, "de"), Seite("de", hiHilfe));
-    EXPECT_EQ(FSystem->SeiteSuchen(static_cast<THilfeId>(30), "de"), Seite("de", hiHilfe));
+    EXPECT_EQ(FSystem->SeiteSuchen(static_cast<THilfeId>(HilfeSeitenAnzahl + 1), "de"), Seite("de", hiHilfe));
 
     fs::remove_all(FOrdner / "Ausgabe");
     EXPECT_EQ(FSystem->SeiteSuchen(hiKurztasten, "de"), std::nullopt);

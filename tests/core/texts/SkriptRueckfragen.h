@@ -35,12 +35,14 @@ enum class TRueckfrageArt {
     DesktopOeffnen,
     OrdnerZeigen,
     Ansage,
+    OrdnerWaehlen,
 };
 
 inline const char* ArtName(TRueckfrageArt AArt) {
     static constexpr const char* Namen[] = {
-        "Information", "Warnung",        "Fehler",       "JaNein",         "JaNeinAbbrechen", "Knopfdialog",
-        "Textdialog",  "DateiSpeichern", "DateiOeffnen", "DesktopOeffnen", "OrdnerZeigen",    "Ansage"};
+        "Information",  "Warnung",    "Fehler",         "JaNein",       "JaNeinAbbrechen",
+        "Knopfdialog",  "Textdialog", "DateiSpeichern", "DateiOeffnen", "DesktopOeffnen",
+        "OrdnerZeigen", "Ansage",     "OrdnerWaehlen"};
     return Namen[static_cast<int>(AArt)];
 }
 
@@ -69,6 +71,9 @@ public:
     }
     TSkriptRueckfragen& OeffnenWaehlen(std::optional<std::string> ADatei) {
         return Vormerken(TRueckfrageArt::DateiOeffnen, 0, std::move(ADatei));
+    }
+    TSkriptRueckfragen& OrdnerWaehlen(std::optional<std::string> AOrdner) {
+        return Vormerken(TRueckfrageArt::OrdnerWaehlen, 0, std::move(AOrdner));
     }
     // What the desktop answers when a file is opened or shown (true unless told).
     bool DesktopErfolgS = true;
@@ -134,6 +139,9 @@ public:
     }
     std::optional<std::string> DateiZumOeffnenWaehlen(const TDateiwahl& AWahl) override {
         return Dateiwahl(TRueckfrageArt::DateiOeffnen, AWahl);
+    }
+    std::optional<std::string> OrdnerWaehlen(const TDateiwahl& AWahl) override {
+        return Dateiwahl(TRueckfrageArt::OrdnerWaehlen, AWahl);
     }
     bool DateiOeffnen(const std::string& ADatei) override {
         Melden(TRueckfrageArt::DesktopOeffnen, ADatei);

@@ -9,6 +9,7 @@
 #include "evaluation/Spielausgang.h"
 #include "evaluation/Struktur.h"
 #include "evaluation/Torschuetzen.h"
+#include "live/LiveErgebnisse.h"
 #include "schedule/Hallenregel.h"
 #include "schedule/Spielplanpruefung.h"
 #include "schedule/Statusberichte.h"
@@ -748,13 +749,21 @@ namespace {
 const std::vector<std::pair<TKurztaste, TFensterTaste>>& Fenstertasten() {
     using B = TFensterBefehl;
     static const std::vector<std::pair<TKurztaste, TFensterTaste>> Tabelle = {
-        {Strg("1"), {B::Register, 0}},       {Strg("2"), {B::Register, 1}},
-        {Strg("3"), {B::Register, 2}},       {Strg("4"), {B::Register, 3}},
-        {Strg("Tab"), {B::RegisterWeiter}},  {TKurztaste{true, false, true, "Tab"}, {B::RegisterZurueck}},
-        {Strg("F1"), {B::Halle, 0}},         {Strg("F2"), {B::Halle, 1}},
-        {Strg("F3"), {B::Halle, 2}},         {Strg("F4"), {B::Halle, 3}},
-        {Strg("S"), {B::Speichern}},         {Einzeltaste("F5"), {B::TagZurueck}},
-        {Einzeltaste("F8"), {B::TagWeiter}}, {Einzeltaste("Escape"), {B::Schliessen}},
+        {Strg("1"), {B::Register, 0}},
+        {Strg("2"), {B::Register, 1}},
+        {Strg("3"), {B::Register, 2}},
+        {Strg("4"), {B::Register, 3}},
+        {Strg("Tab"), {B::RegisterWeiter}},
+        {TKurztaste{true, false, true, "Tab"}, {B::RegisterZurueck}},
+        {Strg("F1"), {B::Halle, 0}},
+        {Strg("F2"), {B::Halle, 1}},
+        {Strg("F3"), {B::Halle, 2}},
+        {Strg("F4"), {B::Halle, 3}},
+        {Strg("S"), {B::Speichern}},
+        {Einzeltaste("F5"), {B::TagZurueck}},
+        {Einzeltaste("F8"), {B::TagWeiter}},
+        {Einzeltaste("Escape"), {B::Schliessen}},
+        {LiveErgebnisseKurztaste(), {B::LiveErgebnisse}},
     };
     return Tabelle;
 }

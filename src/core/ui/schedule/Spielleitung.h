@@ -150,6 +150,7 @@ enum class TFensterBefehl {
     Speichern,
     TagZurueck,
     TagWeiter,
+    LiveErgebnisse,
     Schliessen
 };
 struct TFensterTaste {

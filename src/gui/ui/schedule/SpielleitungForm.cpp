@@ -51,9 +51,9 @@ namespace {
 class TSpielleitungForm : public TDialogBasis {
 public:
     TSpielleitungForm(wxWindow* AOwner, TSpielleitungZustand& AZustand,
-                      std::function<void()> AOnSofortSpeichern)
+                      std::function<void()> AOnSofortSpeichern, TLiveErgebnisseOeffnen ALiveErgebnisse)
         : TDialogBasis(AOwner, AZustand.Titel()), FZustand(AZustand), FTexte(AZustand.Texte()),
-          FOnSofortSpeichern(std::move(AOnSofortSpeichern)) {
+          FOnSofortSpeichern(std::move(AOnSofortSpeichern)), FLiveErgebnisse(std::move(ALiveErgebnisse)) {
         FZustand.KurztastenSetzen();
         // Esc closes through the close button, which asks about unapplied changes first.
         SetEscapeId(wxID_NONE);
@@ -972,6 +972,16 @@ private:
             Liste->SetFocus();
     }
 
+    // The dialog works on what this window shows; the focus comes back to where it was.
+    void LiveErgebnisse() {
+        if (!FLiveErgebnisse)
+            return;
+        wxWindow* Fokus = FindFocus();
+        FLiveErgebnisse(this, FZustand.Sichtbar());
+        if (Fokus && Fokus->IsShownOnScreen())
+            Fokus->SetFocus();
+    }
+
     void Fensterbefehl(TFensterTaste ABefehl) {
         switch (ABefehl.Befehl) {
         case TFensterBefehl::Register:
@@ -989,6 +999,9 @@ private:
             break;
         case TFensterBefehl::Speichern:
             Speichern();
+            break;
+        case TFensterBefehl::LiveErgebnisse:
+            LiveErgebnisse();
             break;
         case TFensterBefehl::TagZurueck:
         case TFensterBefehl::TagWeiter:
@@ -1029,6 +1042,7 @@ private:
     TSpielleitungZustand& FZustand;
     const TSpielleitungTexte& FTexte;
     std::function<void()> FOnSofortSpeichern;
+    TLiveErgebnisseOeffnen FLiveErgebnisse;
     bool FLadenS = false;
     bool FSeitenWechselS = false;
     wxRecursionGuardFlag FListeFuellenS = 0;
@@ -1097,11 +1111,12 @@ private:
 
 void SpielplanFensterZeigen(wxWindow* AOwner, TDaten& ATurnier, TRueckfragen& ARueckfragen,
                             TSpielplanStartSeite AStartSeite, std::function<void()> AOnSofortSpeichern,
-                            TSpielleitungZustand::TAenderungBestaetigt ABeiAenderung) {
+                            TSpielleitungZustand::TAenderungBestaetigt ABeiAenderung,
+                            TLiveErgebnisseOeffnen ALiveErgebnisse) {
     TStandardZufall Zufall = TStandardZufall::AusUhr();
     TSpielleitungZustand Zustand(ATurnier, ARueckfragen, Zufall);
     Zustand.BeiAenderung(std::move(ABeiAenderung));
-    TSpielleitungForm Form(AOwner, Zustand, std::move(AOnSofortSpeichern));
+    TSpielleitungForm Form(AOwner, Zustand, std::move(AOnSofortSpeichern), std::move(ALiveErgebnisse));
     Form.Starten(AStartSeite);
     Form.ShowModal();
 }
