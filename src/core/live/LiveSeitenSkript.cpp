@@ -196,16 +196,18 @@ th, td { border: 1px solid #767676; padding: 0.3rem 0.5rem; text-align: left; ve
 thead th { background: #e8e8e8; }
 .zahl { text-align: center; white-space: nowrap; }
 .hinweis, .legende { font-size: 0.95rem; }
-body.projektor { background: #000; color: #fff; font-size: calc(2.6vh * var(--schrift, 1)); }
+body.projektor { background: #000; color: #fff; font-size: calc(2.4vh * var(--schrift, 1)); }
 .projektor a { color: #9cd3ff; }
 .projektor header { background: #000; }
-.projektor h1 { font-size: 1.3em; }
-.projektor h2 { font-size: 1.5em; margin: 0.5em 0; }
-.projektor .stand { font-size: 0.8em; }
-.projektor table { width: 100%; }
-.projektor th, .projektor td { border-color: #9a9a9a; padding: 0.2em 0.4em; }
+.projektor h1 { font-size: 1.1em; margin: 0.3em 0 0; }
+.projektor h2 { font-size: 1.4em; margin: 0.2em 0; }
+.projektor .stand { font-size: 0.8em; margin: 0; }
+.projektor table { width: 100%; margin: 0.2em 0 0.6em; }
+.projektor th, .projektor td { border-color: #9a9a9a; padding: 0.1em 0.4em; line-height: 1.25; }
 .projektor thead th { background: #222; color: #fff; }
-.projektor.laeuft .sprung, .projektor.laeuft header, .projektor.laeuft nav { display: none; }
+.projektor.laeuft .sprung, .projektor.laeuft header, .projektor.laeuft nav, .projektor.laeuft .hinweis {
+  display: none;
+}
 .projektor.laeuft main { height: 100vh; overflow: hidden; box-sizing: border-box; }
 [hidden] { display: none !important; }
 )CSS";

@@ -58,17 +58,25 @@ TLiveTabelle AnsichtTabelle(const TRanglistenAnsicht& AAnsicht, const std::strin
     return T;
 }
 
+// The evaluation's name with its status, and the view where a category is shown in two.
+std::string AnsichtTitel(const TAuswertungsbasis& ABasis, const TRanglistenAnsicht& AAnsicht,
+                         bool AMeisterschaftS) {
+    const bool ZweiSichtenS = Sichten(ABasis, AAnsicht.DamenS).size() > 1;
+    return AAnsicht.Titel + (ZweiSichtenS ? ", " + SichtName(AMeisterschaftS) : std::string());
+}
+
 // One evaluation: heading, the championship line where guests play, the table as the ranking
-// tab fills it, and the evaluation's fixed note.
+// tab fills it, and the evaluation's fixed note. With AMitKategorieS the heading names the
+// category too (the projector shows one section at a time, without a category heading above).
 TZeilen AnsichtAbschnitt(const TLiveKontext& AKontext, const TRanglistenAnsicht& AAnsicht,
-                         bool AMeisterschaftS, const std::string& AUeberschrift, int AEbene) {
-    const bool ZweiSichtenS = Sichten(AKontext.Basis, AAnsicht.DamenS).size() > 1;
-    std::string Titel = AAnsicht.Titel + (ZweiSichtenS ? ", " + SichtName(AMeisterschaftS) : std::string());
-    TZeilen Z = {"<section>", Ueberschrift(AEbene, AUeberschrift.empty() ? Titel : AUeberschrift)};
-    if (ZweiSichtenS) {
+                         bool AMeisterschaftS, int AEbene, bool AMitKategorieS) {
+    const std::string Titel = AnsichtTitel(AKontext.Basis, AAnsicht, AMeisterschaftS);
+    const std::string MitKategorie = KategorieWortText(AAnsicht.DamenS) + " – " + Titel;
+    TZeilen Z = {"<section>", Ueberschrift(AEbene, AMitKategorieS ? MitKategorie : Titel)};
+    if (Sichten(AKontext.Basis, AAnsicht.DamenS).size() > 1) {
         Z.push_back(Absatz(WertungsZeile(AKontext.Basis, AAnsicht.DamenS, AMeisterschaftS)));
     }
-    TabelleAnfuegen(Z, AnsichtTabelle(AAnsicht, KategorieWortText(AAnsicht.DamenS) + " – " + Titel));
+    TabelleAnfuegen(Z, AnsichtTabelle(AAnsicht, MitKategorie));
     if (const auto Hinweis = AuswertungsHinweis(AAnsicht.Auswahl); !Hinweis.empty()) {
         Z.push_back("<p class=\"hinweis\">" + HtmlEscapeLines(Trimmen(Hinweis)) + "</p>");
     }
@@ -136,15 +144,7 @@ std::vector<TZeilen> RanglistenAbschnitte(const TLiveKontext& AKontext, bool ADa
             if (Ansicht.Zeilen.empty()) {
                 continue;
             }
-            Abschnitte.push_back(AnsichtAbschnitt(AKontext, Ansicht, MeisterschaftS, {}, AEbene));
-            if (AMitKategorieS) {
-                // The projector shows one section at a time: its heading names the category.
-                Abschnitte.back()[1] =
-                    Ueberschrift(AEbene, KategorieWortText(ADamenS) + " – " + Ansicht.Titel +
-                                             (Sichten(AKontext.Basis, ADamenS).size() > 1
-                                                  ? ", " + SichtName(MeisterschaftS)
-                                                  : std::string()));
-            }
+            Abschnitte.push_back(AnsichtAbschnitt(AKontext, Ansicht, MeisterschaftS, AEbene, AMitKategorieS));
         }
     }
     return Abschnitte;
@@ -184,7 +184,7 @@ std::string EndstandSeite(const TLiveKontext& AKontext) {
                 Z.push_back(Absatz(LiveText("NoFinalStandings", "Noch kein Endstand.")));
                 break;
             }
-            const auto A = AnsichtAbschnitt(AKontext, Ansicht, MeisterschaftS, {}, 3);
+            const auto A = AnsichtAbschnitt(AKontext, Ansicht, MeisterschaftS, 3, false);
             Z.insert(Z.end(), A.begin(), A.end());
         }
     }

@@ -257,16 +257,23 @@ TEST(LiveSeiten, TabellenMitGastInBeidenWertungen) {
     EXPECT_EQ(Anzahl(Endstand, "<caption>Herren – Endstand"), 2u);
 }
 
+// The pages follow the active language; switching it is a change of every page but no news.
 TEST(LiveSeiten, SpracheDerSeiten) {
-    InJederSprache([](const std::string& ACode) {
+    TLiveTurnier T;
+    TDokumentUmgebung U = Umgebung();
+    U.Sprache.clear();
+    const auto Anfang = LiveStandErstellen(T.Daten(), nullptr, U);
+    T.Ergebnis(0, 3, 2);
+    const auto Deutsch = LiveStandErstellen(T.Daten(), Anfang.get(), U);
+    ASSERT_EQ(Meldungen(*Deutsch).size(), 1u);
+    InJederSprache([&](const std::string& ACode) {
         if (ACode != "de" && ACode != "en") {
             return;
         }
-        TLiveTurnier T;
-        TDokumentUmgebung U = Umgebung();
-        U.Sprache.clear();
-        const auto Stand = LiveStandErstellen(T.Daten(), nullptr, U);
+        const auto Stand = LiveStandErstellen(T.Daten(), Deutsch.get(), U);
         const bool EnglischS = ACode == "en";
+        EXPECT_EQ(Stand->Nummer, EnglischS ? 3u : 2u);
+        EXPECT_EQ(Meldungen(*Stand), Meldungen(*Deutsch));
         for (const auto& Pfad : HtmlPfade(*Stand)) {
             SCOPED_TRACE(Pfad);
             const std::string& Html = Inhalt(*Stand, Pfad);
