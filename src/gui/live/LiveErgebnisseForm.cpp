@@ -132,7 +132,14 @@ private:
         FPort->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { FZustand.PortText = Utf8(FPort->GetValue()); });
         FOrdner->Bind(wxEVT_TEXT,
                       [this](wxCommandEvent&) { FZustand.OrdnerText = Utf8(FOrdner->GetValue()); });
-        FServer->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Ausfuehren(FZustand.ServerUmschalten()); });
+        // Started or stopped, the keyboard stays on the switch, which now says the opposite: the
+        // address and port fields it came from may just have been locked.
+        FServer->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            const auto Zurueck = FZustand.ServerUmschalten();
+            Ausfuehren(Zurueck);
+            if (!Zurueck)
+                FServer->SetFocus();
+        });
         FOrdnerSchalter->Bind(wxEVT_CHECKBOX,
                               [this](wxCommandEvent&) { Ausfuehren(FZustand.OrdnerUmschalten()); });
         FDurchsuchen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
