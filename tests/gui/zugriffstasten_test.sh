@@ -227,6 +227,10 @@ Dialog=$(oeffnen "$Haupt" "$(t 'Automatische Sicherungen' 'Automatic backups')" 
 schliessen "$Dialog" "$(t 'Automatische Sicherungen' 'Automatic backups')" Escape
 Dialog=$(oeffnen "$Haupt" "$(t 'Sicherung wiederherstellen' 'Restore backup')" "$(t 'alt+d w' 'alt+f r')")
 schliessen "$Dialog" "$(t 'Sicherung wiederherstellen' 'Restore backup')" Escape
+# The live results: each label's key reaches its field (the address list is a choice).
+Dialog=$(oeffnen "$Haupt" "$(t 'Live-Ergebnisse' 'Live Results')" ctrl+shift+l)
+beschriftungen_pruefen "$Dialog" "$(t 'Live-Ergebnisse' 'Live Results')" "$(t 'Netzwerkadresse:' 'Network address:')"
+schliessen "$Dialog" "$(t 'Live-Ergebnisse' 'Live Results')" Escape
 
 # The schedule window at the end: each tab, the explanation of a place, the table decision.
 tasten "$Haupt" ctrl+p
