@@ -22,7 +22,7 @@ void TLiveDienst::Bauen(const TDaten& ADaten) {
 }
 
 std::string TLiveDienst::Aktualisieren(const TDaten& ADaten) {
-    if (!GewuenschtS())
+    if (!AnS())
         return {};
     Bauen(ADaten);
     if (FServer)

@@ -53,11 +53,13 @@ public:
     void OrdnerAusschalten();
     const std::optional<std::filesystem::path>& Ordner() const { return FOrdner; }
 
+    // Whether the server or the folder wants the pages.
+    bool AnS() const { return FServer != nullptr || FOrdner.has_value(); }
+
     // The pages last built (nullptr before the first).
     TLiveStandPtr Stand() const { return FStand; }
 
 private:
-    bool GewuenschtS() const { return FServer != nullptr || FOrdner.has_value(); }
     void Bauen(const TDaten& ADaten);
     bool OrdnerSchreiben(std::string& AFehler);
 

@@ -556,9 +556,23 @@ void THauptfenster::LogoAnzeigen() {
     }
 }
 
+// The pages are built once the event that changed the tournament is done: what the user hears
+// about the change, and where the focus goes, come first; several changes in one go build once.
 void THauptfenster::LiveAktualisieren(const TDaten& ASichtbar) {
-    if (const std::string Fehler = FLive.Aktualisieren(ASichtbar); !Fehler.empty())
-        FRueckfragen.Fehler(Fehler);
+    if (!FLive.AnS())
+        return;
+    FLiveVorgemerkt = ASichtbar;
+    if (std::exchange(FLiveAusstehendS, true))
+        return;
+    CallAfter([this] {
+        FLiveAusstehendS = false;
+        if (!FLiveVorgemerkt)
+            return;
+        const TDaten Daten = std::move(*FLiveVorgemerkt);
+        FLiveVorgemerkt.reset();
+        if (const std::string Fehler = FLive.Aktualisieren(Daten); !Fehler.empty())
+            FRueckfragen.Fehler(Fehler);
+    });
 }
 
 void THauptfenster::UpdateAlles() {

@@ -156,6 +156,8 @@ private:
     THauptfensterZustand FZustand;
     // The live pages follow the tournament as shown; declared after the data they read.
     TLiveDienst FLive;
+    std::optional<TDaten> FLiveVorgemerkt;
+    bool FLiveAusstehendS = false;
     std::map<THauptBefehl, std::function<void()>> FBefehle;
 
     wxPanel* FPanel = nullptr;
