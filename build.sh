@@ -177,7 +177,9 @@ hintergrund_starten() {
             shift
             local status=0
             "$@" >>"$HINTERGRUND/log" 2>&1 || status=$?
-            echo "$status" >"$HINTERGRUND/$name"
+            # Written aside and renamed: the foreground never reads a half-written status.
+            echo "$status" >"$HINTERGRUND/$name.neu"
+            mv "$HINTERGRUND/$name.neu" "$HINTERGRUND/$name"
             return "$status"
         }
         schritt san bauen build-san -DCMAKE_BUILD_TYPE=Debug -DRUNDORA_SANITIZE=ON -DRUNDORA_GUI=ON \
@@ -269,6 +271,7 @@ test)
     WINEPREFIX=$weinpraefix WINEDEBUG=-all ctest --test-dir build-win --output-on-failure
     stufe "fuzzing"
     JOBS=$JOBS tests/fuzz/fuzz.sh 30
+    rm -rf "$HINTERGRUND"
     stufe "done"
     ;;
 fuzz)
