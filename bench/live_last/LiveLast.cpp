@@ -29,6 +29,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <malloc.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -210,6 +211,7 @@ struct TLast {
     double CpuSekunden = 0;
     double RssVorher = 0;
     double RssNachher = 0;
+    double RssFreigegeben = 0;
     double Hwm = 0;
 };
 
@@ -256,6 +258,9 @@ TLast LastLaufen(const TOptionen& AOptionen) {
     // The server lets go of the closed connections and of every older set of pages.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     L.RssNachher = SpeicherMb("VmRSS");
+    // What the allocator merely keeps for later, apart from what is still in use.
+    malloc_trim(0);
+    L.RssFreigegeben = SpeicherMb("VmRSS");
     L.Hwm = SpeicherMb("VmHWM");
     return L;
 }
@@ -300,9 +305,11 @@ std::vector<std::string> Berichten(const TLast& L) {
                 "nicht gesehen: %d, Seite nicht erneuert: %d\n",
                 B.Fehler(), B.NichtOk, B.Abbrueche, B.Zeitueberschreitungen, B.Unlesbar, NichtGesehen,
                 SeiteFehlt);
-    std::printf("  Speicher (MB): VmRSS vorher %.1f, unter Last höchstens %.1f, nachher %.1f; VmHWM %.1f "
+    std::printf("  Speicher (MB): VmRSS vorher %.1f, unter Last höchstens %.1f, nachher %.1f (%.1f nach "
+                "malloc_trim); VmHWM %.1f "
                 "(Grenze %.0f)\n",
-                L.RssVorher, L.Eingabe.HoechsterRssMb, L.RssNachher, L.Hwm, GrenzeSpeicherMb);
+                L.RssVorher, L.Eingabe.HoechsterRssMb, L.RssNachher, L.RssFreigegeben, L.Hwm,
+                GrenzeSpeicherMb);
     std::printf(
         "  CPU (s) unter Last: Prozess %.2f = Server-Threads %.2f + Telefone %.2f + Seiten bauen %.2f\n",
         L.CpuSekunden, L.CpuSekunden - B.CpuSekunden - L.Eingabe.CpuSekunden, B.CpuSekunden,
@@ -311,8 +318,12 @@ std::vector<std::string> Berichten(const TLast& L) {
         if (!AOkS)
             Verfehlt.push_back(AText);
     };
-    Grenze(Gesehen.P99 <= GrenzeSichtbarMs, "p99 bis Stand gesehen über 2000 ms");
-    Grenze(Gesehen.Max <= GrenzeSichtbarMs, "langsamstes Telefon sah ein Ergebnis erst nach über 2000 ms");
+    // A phone sees a result at its next round: up to one interval later, plus the answer's time.
+    const std::string Warum = " (Abfrage alle " + std::to_string(L.AbfrageMs) + " ms, dazu die Antwortzeit)";
+    Grenze(Gesehen.P99 <= GrenzeSichtbarMs,
+           "p99 von der Übergabe bis zum gesehenen Stand über 2000 ms" + Warum);
+    Grenze(Gesehen.Max <= GrenzeSichtbarMs,
+           "das langsamste Telefon sah ein Ergebnis erst nach mehr als 2000 ms" + Warum);
     Grenze(B.Fehler() == 0 && NichtGesehen == 0 && SeiteFehlt == 0, "Fehler oder verpasste Ergebnisse");
     // Only a server that keeps its connections lets every phone stay connected; one that closes
     // them is reported above, and the phones then connect anew for each round, as browsers do.
