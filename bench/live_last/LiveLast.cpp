@@ -6,11 +6,13 @@
 // Measured: for every phone and result, the time from the hand-over to the phone seeing the new
 // number in "/stand.json" (and to its page showing it); the time to build the pages; requests per
 // second; errors (an answer other than 200, a dropped connection, a timeout, an answer that cannot
-// be read); the process's memory before, at its peak and after; CPU time.
+// be read); the process's memory before, at its peak and after (the phones run in the same
+// process and keep only a few kilobytes each); CPU time, the server's threads apart from the rest.
 //
 // Limits: every phone sees every result within 2 seconds of its hand-over (p99 and the slowest),
-// no errors, all phones connected at the same time, at most 300 MB resident at the peak. The poll
-// interval is read from the script the server hands out, so the benchmark follows the pages.
+// no errors, all phones connected at the same time while the server keeps its connections, at most
+// 300 MB resident at the peak. The poll interval is read from the script the server hands out, so
+// the benchmark follows the pages; --abfrage-ms tries another one.
 //   bench_live_last [--telefone 1000] [--ergebnisse 20] [--abfrage-ms MS]
 // Linux only.
 
