@@ -4,7 +4,7 @@ namespace rundora {
 
 namespace {
 
-// The script of every page. It asks "/stand.json" every two seconds; when the set of pages has
+// The script of every page. It asks "/stand.json" every second and a half; when the set of pages has
 // grown it puts the new announcements (at most three, oldest first) into the polite live region
 // and replaces the content of <main> with that of the fresh page, so that a screen reader hears
 // each new result once and never a whole table again. The focus stays where it was. On the
@@ -164,7 +164,9 @@ constexpr std::string_view Skript = R"JS('use strict';
     projektorStarten();
   }
   if (window.fetch && window.DOMParser) {
-    setInterval(abfragen, 2000);
+    // A second and a half: a phone then hears a result within two seconds of its entry, answer
+    // times and a busy network included.
+    setInterval(abfragen, 1500);
   }
 }());
 )JS";

@@ -136,19 +136,33 @@ MHD_Result SeiteSenden(MHD_Connection* AVerbindung, TLiveStandPtr AStand, const 
 // quietly shorten it ("/index.html\0.txt" to "/index.html"). Before the library touches the request
 // line, the path's length up to the first zero byte is kept as the request's data; the path as sent
 // ends right before the HTTP version in that line, so a shorter string had a zero byte inside.
+// The lowest bit of the same value marks that the request was seen once already (below).
 void* RohenPfadMerken(void* /*ADaten*/, const char* AUri, MHD_Connection* /*AVerbindung*/) {
-    return reinterpret_cast<void*>(static_cast<uintptr_t>(std::strlen(AUri)) + 1);
+    return reinterpret_cast<void*>((static_cast<uintptr_t>(std::strlen(AUri)) + 1) << 1);
 }
 
 bool PfadOhneNullbyte(const char* APfad, const char* AVersion, void* AAnfrageDaten) {
-    const uintptr_t Gemerkt = reinterpret_cast<uintptr_t>(AAnfrageDaten);
+    const uintptr_t Gemerkt = reinterpret_cast<uintptr_t>(AAnfrageDaten) >> 1;
     const uintptr_t Abstand = reinterpret_cast<uintptr_t>(AVersion) - reinterpret_cast<uintptr_t>(APfad);
     return Gemerkt != 0 && Abstand == Gemerkt;
+}
+
+// The library closes the connection after an answer queued at its first call for a request; the
+// phones poll every second and a half, so the answer waits for the second call and the connection
+// stays open for the next poll.
+bool ErsterAufruf(void** AAnfrageDaten) {
+    const uintptr_t Wert = reinterpret_cast<uintptr_t>(*AAnfrageDaten);
+    if ((Wert & 1) != 0)
+        return false;
+    *AAnfrageDaten = reinterpret_cast<void*>(Wert | 1);
+    return true;
 }
 
 MHD_Result Beantworten(void* ADaten, MHD_Connection* AVerbindung, const char* APfad, const char* AMethode,
                        const char* AVersion, const char* /*AHochgeladen*/, size_t* /*AHochgeladenLaenge*/,
                        void** AAnfrageDaten) {
+    if (ErsterAufruf(AAnfrageDaten))
+        return MHD_YES;
     // HEAD is answered like GET; the library leaves the body out.
     if (std::strcmp(AMethode, MHD_HTTP_METHOD_GET) != 0 && std::strcmp(AMethode, MHD_HTTP_METHOD_HEAD) != 0)
         return FehlerSenden(AVerbindung, MHD_HTTP_METHOD_NOT_ALLOWED, NichtErlaubt);
