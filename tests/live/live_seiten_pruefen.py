@@ -36,7 +36,8 @@ AXE_INTEGRITY = ("sha512-FHfa+lmNjQZfJz1q8wKqIDwC6DExcHt/pkjNQb09a3NPjCKg2rhu5qb
 AXE_URL = f"https://registry.npmjs.org/axe-core/-/axe-core-{AXE_VERSION}.tgz"
 
 GROESSEN = {"saal": (1920, 1080, False), "telefon": (390, 844, True)}
-# Pages of one kind look alike: the first and the last team page stand for all of them.
+# Pages of one kind look alike: two team pages stand for all of them in the browser (tidy reads
+# every one).
 MANNSCHAFTSSEITEN_IM_BROWSER = 2
 # tidy 5.6 does not know aria-current yet; it is valid ARIA 1.1.
 TIDY_BEKANNT = 'proprietary attribute "aria-current"'
@@ -264,7 +265,9 @@ class Browser:
         self.seite("Emulation.setDeviceMetricsOverride", width=breite, height=hoehe,
                    deviceScaleFactor=2 if telefon else 1, mobile=telefon)
         self.seite.ereignisse.clear()
-        self.seite("Page.navigate", url=url)
+        antwort = self.seite("Page.navigate", url=url)
+        if "errorText" in antwort:
+            raise Fehlschlag(f"{url}: {antwort['errorText']}")
         self.seite.warten("Page.loadEventFired")
 
     def bild(self, datei):
@@ -356,12 +359,15 @@ class Pruefung:
         html_pfade = [p for p in dienst.pfade if ist_html(p)]
         for pfad in html_pfade:
             self.tidy_pruefen(tidy, dienst.basis, sprache, pfad)
-        _, koepfe = holen(dienst.basis + "/")
+        start, koepfe = holen(dienst.basis + "/")
         if "script-src 'self'" not in koepfe.get("Content-Security-Policy", ""):
             self.fehlschlag(f"{sprache}: no Content-Security-Policy for the pages' own script only")
         # "/" is the overview under its short address; the browser sees it once.
-        mannschaften = [p for p in html_pfade if p.startswith("/mannschaft-")]
-        im_browser = [p for p in html_pfade if p != "/" and p not in mannschaften]
+        doppelt = {"/"} if start == holen(dienst.basis + "/index.html")[0] else set()
+        # The first team and the last, the guest.
+        mannschaften = sorted((p for p in html_pfade if p.startswith("/mannschaft-")),
+                              key=lambda p: int(p[len("/mannschaft-"):-len(".html")]))
+        im_browser = [p for p in html_pfade if p not in doppelt and p not in mannschaften]
         im_browser += mannschaften[:1] + mannschaften[-(MANNSCHAFTSSEITEN_IM_BROWSER - 1):]
         im_browser.append("/projektor.html?takt=3&schrift=150")
         for pfad in im_browser:
