@@ -35,10 +35,12 @@ PAKETE_BAU=(
 # Windows is built from Debian's source packages, hence dpkg-dev and MinGW's zlib); a headless
 # browser and the PDF tools that count the printed pages of the documents; the screen reader
 # Orca and the window manager openbox, through which the desktop tests hear what a blind user
-# hears; NSIS, which makes the Windows installer that the test under Wine installs.
+# hears; NSIS, which makes the Windows installer that the test under Wine installs; tidy, which
+# checks the live pages' HTML, and curl, which fetches the accessibility checker axe-core for them
+# from the npm registry.
 PAKETE_TEST=(
     g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev wine wine64 nsis
-    chromium poppler-utils clang libclang-rt-14-dev orca openbox
+    chromium poppler-utils clang libclang-rt-14-dev orca openbox tidy curl
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 
