@@ -161,11 +161,12 @@ bool ErsterAufruf(void** AAnfrageDaten) {
 MHD_Result Beantworten(void* ADaten, MHD_Connection* AVerbindung, const char* APfad, const char* AMethode,
                        const char* AVersion, const char* /*AHochgeladen*/, size_t* /*AHochgeladenLaenge*/,
                        void** AAnfrageDaten) {
-    if (ErsterAufruf(AAnfrageDaten))
-        return MHD_YES;
-    // HEAD is answered like GET; the library leaves the body out.
+    // HEAD is answered like GET; the library leaves the body out. Anything else is refused at
+    // once, and its connection closed with it.
     if (std::strcmp(AMethode, MHD_HTTP_METHOD_GET) != 0 && std::strcmp(AMethode, MHD_HTTP_METHOD_HEAD) != 0)
         return FehlerSenden(AVerbindung, MHD_HTTP_METHOD_NOT_ALLOWED, NichtErlaubt);
+    if (ErsterAufruf(AAnfrageDaten))
+        return MHD_YES;
     if (!PfadOhneNullbyte(APfad, AVersion, *AAnfrageDaten))
         return FehlerSenden(AVerbindung, MHD_HTTP_BAD_REQUEST, UngueltigeAnfrage);
     TLiveStandPtr Stand = static_cast<TLiveServerDaten*>(ADaten)->StandLesen();

@@ -191,6 +191,20 @@ TEST_F(LiveServerTest, GetAnswersThePagesOfTheSetWithTheirTypeAndTheProtectiveHe
     }
 }
 
+// A phone polls every second and a half: its connection stays open for the next request instead
+// of costing a new one each time.
+TEST_F(LiveServerTest, AConnectionStaysOpenForTheNextRequest) {
+    TKlient Klient(FServer.Port());
+    Klient.Senden("GET /index.html HTTP/1.1\r\nHost: halle\r\n\r\n"
+                  "GET /live.js HTTP/1.1\r\nHost: halle\r\nConnection: close\r\n\r\n");
+    const std::string Roh = Klient.AllesLesen();
+    const size_t Zweite = Roh.find("HTTP/1.1 200", 1);
+    ASSERT_NE(Zweite, std::string::npos) << "only one answer on the connection:\n" << Roh;
+    EXPECT_NE(Zerlegen(Roh.substr(0, Zweite)).Inhalt.find("STARTSEITE-INHALT"), std::string::npos);
+    EXPECT_EQ(Zerlegen(Roh.substr(0, Zweite)).Koepfe.find("connection: close"), std::string::npos);
+    EXPECT_EQ(Zerlegen(Roh.substr(Zweite)).Inhalt, Skript);
+}
+
 TEST_F(LiveServerTest, HeadSendsTheHeadersOfThePageWithoutItsBody) {
     const TAntwort Antwort = Anfrage(FServer.Port(), "HEAD", "/");
     EXPECT_EQ(Antwort.Status, 200);
