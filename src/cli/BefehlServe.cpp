@@ -124,10 +124,12 @@ bool RundeAbwarten() {
 // tried again.
 class TDateiVerfolgung {
 public:
-    TDateiVerfolgung(const std::string& ADatei, TLiveServer& AServer, TLiveStandPtr AStand,
-                     const TBefehlsAufruf& AAufruf)
+    // AGelesen: the file's stamp taken before AStand was read from it, so that a save in between
+    // is not missed.
+    TDateiVerfolgung(const std::string& ADatei, std::optional<TDateiStempel> AGelesen, TLiveServer& AServer,
+                     TLiveStandPtr AStand, const TBefehlsAufruf& AAufruf)
         : FDatei(ADatei), FPfad(PfadAusUtf8(ADatei)), FServer(AServer), FStand(std::move(AStand)),
-          FAufruf(AAufruf), FGelesen(StempelLesen(FPfad)), FVorige(FGelesen) {}
+          FAufruf(AAufruf), FGelesen(AGelesen), FVorige(AGelesen) {}
 
     void Laufen() {
         while (RundeAbwarten()) {
@@ -210,6 +212,7 @@ int BefehlServe(const TBefehlsAufruf& AAufruf) {
     const std::string Adresse = Gegeben != nullptr ? *Gegeben : std::string(VorgabeAdresse);
     const auto& Datei = Argumente.Positionen[0];
 
+    const auto Stempel = StempelLesen(PfadAusUtf8(Datei));
     TDaten Daten;
     TurnierDateiLaden(Datei, Daten);
     TLiveStandPtr Stand = LiveStandErstellen(Daten, nullptr, DokumentUmgebungJetzt());
@@ -222,7 +225,7 @@ int BefehlServe(const TBefehlsAufruf& AAufruf) {
         throw TCliFehler(Fehler.what(), ExitFehleingabe);
     }
     AdressenMelden(AAufruf.Ausgabe, Adresse, Server->Port());
-    TDateiVerfolgung(Datei, *Server, Stand, AAufruf).Laufen();
+    TDateiVerfolgung(Datei, Stempel, *Server, Stand, AAufruf).Laufen();
     Server.reset();
     AAufruf.Ausgabe << Translate(Abschnitt, "Stopped", "Der Live-Server ist beendet.") << '\n';
     return AusgabeAbschliessen(AAufruf.Ausgabe);

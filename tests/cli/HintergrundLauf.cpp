@@ -5,7 +5,12 @@
 #include <string_view>
 #include <thread>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -68,23 +73,26 @@ THintergrundLauf::THintergrundLauf(const std::filesystem::path& AOrdner,
     for (const auto& Argument : AArgumente) {
         Zeile += L" \"" + std::filesystem::path(Argument).wstring() + L"\"";
     }
-    CreateProcessW(nullptr, Zeile.data(), nullptr, nullptr, TRUE, 0, nullptr, AOrdner.c_str(), &Start,
-                   &FProzess);
+    PROCESS_INFORMATION Prozess{};
+    if (CreateProcessW(nullptr, Zeile.data(), nullptr, nullptr, TRUE, 0, nullptr, AOrdner.c_str(), &Start,
+                       &Prozess)) {
+        CloseHandle(Prozess.hThread);
+        FProzess = Prozess.hProcess;
+    }
     CloseHandle(Start.hStdOutput);
     CloseHandle(Start.hStdError);
 }
 
 THintergrundLauf::~THintergrundLauf() {
-    if (FProzess.hProcess != nullptr) {
-        TerminateProcess(FProzess.hProcess, 1);
-        WaitForSingleObject(FProzess.hProcess, INFINITE);
-        CloseHandle(FProzess.hProcess);
-        CloseHandle(FProzess.hThread);
+    if (FProzess != nullptr) {
+        TerminateProcess(FProzess, 1);
+        WaitForSingleObject(FProzess, INFINITE);
+        CloseHandle(FProzess);
     }
 }
 
 bool THintergrundLauf::LaeuftS() {
-    return FProzess.hProcess != nullptr && WaitForSingleObject(FProzess.hProcess, 0) == WAIT_TIMEOUT;
+    return FProzess != nullptr && WaitForSingleObject(FProzess, 0) == WAIT_TIMEOUT;
 }
 
 #else

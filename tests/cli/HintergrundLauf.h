@@ -8,12 +8,7 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <sys/types.h>
 #endif
 
@@ -46,7 +41,9 @@ private:
     std::filesystem::path FAusgabe;
     std::filesystem::path FFehler;
 #ifdef _WIN32
-    PROCESS_INFORMATION FProzess{};
+    // The process's HANDLE; windows.h stays out of this header, as the socket headers must come
+    // before it.
+    void* FProzess = nullptr;
 #else
     pid_t FPid = -1;
     int FStatus = -1;

@@ -111,6 +111,18 @@ TEST_F(Serve, ServesThePagesAndFollowsEverySaveOfTheFile) {
 #endif
 }
 
+TEST_F(Serve, ListensOnAllAddressesByDefaultAndNamesTheOnesToOpen) {
+    const uint16_t Port = FreierPort();
+    const std::string PortTeil = ":" + std::to_string(Port) + "/";
+    THintergrundLauf Lauf(FOrdner, {"serve", "t.rdx", "--port", std::to_string(Port)});
+    ASSERT_TRUE(Lauf.AusgabeAbwarten(PortTeil, 10s)) << Lauf.Ausgabe() << Lauf.Fehler();
+    // The loopback address comes last, and an IPv4 server names no IPv6 address.
+    EXPECT_THAT(Lauf.Ausgabe(), ::testing::StartsWith("Die Live-Seiten sind unter http://"));
+    EXPECT_THAT(Lauf.Ausgabe(), HasSubstr("http://127.0.0.1" + PortTeil));
+    EXPECT_THAT(Lauf.Ausgabe(), Not(HasSubstr("[")));
+    EXPECT_EQ(Anfrage(Port, "GET", "/").Status, 200);
+}
+
 TEST_F(Serve, RefusesWhatItCannotServe) {
     DateiSchreiben(Pfad("kaputt.rdx"), "kein Turnier");
     const std::string Aufruf = "Aufruf: rundora-cli serve DATEI.rdx [--port N] [--address ADRESSE]\n";
