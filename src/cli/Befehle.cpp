@@ -5,6 +5,7 @@
 #include "cli/BefehlCreate.h"
 #include "cli/BefehlExport.h"
 #include "cli/BefehlRanking.h"
+#include "cli/BefehlServe.h"
 #include "cli/BefehlStatus.h"
 #include "cli/BefehlTeams.h"
 #include "cli/BefehlText.h"
@@ -68,6 +69,7 @@ const std::vector<TBefehl>& Befehle() {
         {"text", TextAufruf, TextBeschreibung, BefehlText},
         {"export-teams", ExportTeamsAufruf, ExportTeamsBeschreibung, BefehlExportTeams},
         {"import-teams", ImportTeamsAufruf, ImportTeamsBeschreibung, BefehlImportTeams},
+        {"serve", ServeAufruf, ServeBeschreibung, BefehlServe},
     };
     return Liste;
 }

@@ -3,7 +3,8 @@
 #   wine_smoke_test.sh <wine> <rundora.exe> <rundora_nvda_fenster.exe> <examples folder>
 # Runs inside a virtual X server (xvfb-run). The program opens the example tournament and tells
 # NVDA (the stand-in library beside it) that it is there; a second start hands its file over and
-# ends; Alt+F4 ends the program cleanly.
+# ends; Alt+F4 ends the program cleanly. Then rundora-cli.exe beside it serves the example's live
+# pages on the loopback address, and the Linux side reads the overview page over HTTP.
 set -u
 
 Fall=wine
@@ -16,13 +17,19 @@ source "$(dirname "$0")/../gui/gui_hilfen.sh"
 source "$(dirname "$0")/wine_hilfen.sh"
 
 NvdaPid=
+ServePid=
+# The test's exit status is handed on: aufraeumen ends with the status it is given.
 ende() {
+    local Status=$1
     if [ -n "$NvdaPid" ]; then
         kill "$NvdaPid" 2>/dev/null
     fi
-    aufraeumen
+    if [ -n "$ServePid" ]; then
+        kill -KILL "$ServePid" 2>/dev/null
+    fi
+    aufraeumen "$Status"
 }
-trap ende EXIT
+trap 'ende $?' EXIT
 
 mkdir -p "$Arbeit/andere"
 cp "$Beispiele/Stadtpokal.rdx" "$Arbeit/"
@@ -80,4 +87,35 @@ tasten "$Haupt" Home shift+End ctrl+c
 zwischenablage_pruefen 'Hallen-Minipokal der Grundschulen'
 
 beenden_pruefen "$Haupt"
+
+# The live pages from the command line: a port free now, the page fetched as a phone would.
+Cli="$(dirname "$Programm")/rundora-cli.exe"
+Port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+Adresse="http://127.0.0.1:$Port/"
+"$Wine" "$Cli" serve "$(windowspfad "$Arbeit/Stadtpokal.rdx")" --port "$Port" --address 127.0.0.1 \
+    >"$Arbeit/serve.txt" 2>&1 &
+ServePid=$!
+Ende=$(($(jetzt_ms) + 60000))
+until Seite=$(curl -sf --max-time 5 "$Adresse"); do
+    kill -0 "$ServePid" 2>/dev/null || fehler "rundora-cli serve endete vorzeitig: $(cat "$Arbeit/serve.txt")"
+    [ "$(jetzt_ms)" -lt $Ende ] || fehler "rundora-cli serve antwortete nicht unter $Adresse"
+    sleep 0.2
+done
+grep -qF '<title>27. Stadtpokal Tonkugel Lindenfeld</title>' <<<"$Seite" ||
+    fehler "die Übersicht nennt das Turnier nicht: $(head -c 400 <<<"$Seite")"
+grep -qF "$Adresse" "$Arbeit/serve.txt" || fehler "rundora-cli serve nannte nicht $Adresse: $(cat "$Arbeit/serve.txt")"
+# Ctrl+C of a terminal: Wine hands it to the program as the console's control event, and the
+# program stops its server and ends normally.
+kill -INT "$ServePid"
+Ende=$(($(jetzt_ms) + 10000))
+while kill -0 "$ServePid" 2>/dev/null; do
+    [ "$(jetzt_ms)" -lt $Ende ] || fehler "rundora-cli serve endet nach Strg+C nicht innerhalb von 10 s"
+    sleep 0.2
+done
+ServeStatus=0
+wait "$ServePid" || ServeStatus=$?
+[ "$ServeStatus" -eq 0 ] || fehler "rundora-cli serve endet mit Status $ServeStatus: $(cat "$Arbeit/serve.txt")"
+tr -d '\r' <"$Arbeit/serve.txt" | grep -qxF 'Der Live-Server ist beendet.' ||
+    fehler "rundora-cli serve meldet sein Ende nicht: $(cat "$Arbeit/serve.txt")"
+ServePid=
 echo "OK ($Fall)"
