@@ -32,6 +32,9 @@
 #                   <Grenze Ranglistenneuberechnung> <Grenze Torschuetzenneuberechnung>
 #                   <Grenze Wiederherstellung>]
 # RUNDORA_GEHOERT_GRENZE and RUNDORA_GEHOERT_OEFFNEN change the limits as heard (100 and 200 ms).
+# RUNDORA_LIVE_LAST=<bench_live_last> measures under the load of a full hall: the program runs its
+# live server on the loopback address, and 1,000 phones (bench_live_last --nur-telefone) follow it
+# during every run; the phones' figures are printed, and any error of theirs fails the run.
 # Runs inside a virtual X server and a D-Bus session:
 #   xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bench/spielleitung.sh build/bin/rundora build/bin/rundora-cli
 set -u
@@ -153,6 +156,27 @@ gehoert() {
     fi
 }
 
+# Under load: the program's live server on a free port, the phones started with each run.
+Last=${RUNDORA_LIVE_LAST:-}
+if [ -n "$Last" ]; then
+    LivePort=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    export RUNDORA_LIVE_ADRESSE="127.0.0.1:$LivePort"
+fi
+TelefonePid=
+telefone_starten() {
+    [ -n "$Last" ] || return 0
+    "$Last" --nur-telefone "$LivePort" --sekunden 600 >>"$Arbeit/telefone.txt" 2>&1 &
+    TelefonePid=$!
+    sleep 2
+}
+# The phones go before the program ends: a server that goes away would count as their error.
+telefone_beenden() {
+    [ -n "$TelefonePid" ] || return 0
+    kill -INT "$TelefonePid" 2>/dev/null
+    wait "$TelefonePid" || fehler "die Telefone hatten Fehler: $(tail -n 3 "$Arbeit/telefone.txt")"
+    TelefonePid=
+}
+
 : >"$Arbeit/gehoert_alle.txt"
 for Lauf in 0 1 2 3; do
     rm -f "$RUNDORA_MESSPROTOKOLL"
@@ -162,6 +186,7 @@ for Lauf in 0 1 2 3; do
     Pid=$!
     Haupt=$(fenster_abwarten "lauf$Lauf.rdx - Rundora" $Startzeit) || fehler "kein Hauptfenster"
     sleep 0.5
+    telefone_starten
     gehoert Oeffnen "$Haupt" ctrl+p fokus
     gemessen 1 Oeffnen
     Leitung=$(dialog "$Titel")
@@ -258,6 +283,7 @@ for Lauf in 0 1 2 3; do
     tasten "$Leitung" Escape
     Frage=$(dialog 'Bestätigung')
     schliessen "$Frage" 'Bestätigung' alt+n
+    telefone_beenden
     beenden_pruefen "$Haupt"
     if [ "$Lauf" -gt 0 ]; then
         cat "$RUNDORA_MESSPROTOKOLL" >>"$Arbeit/alle.txt"
@@ -304,5 +330,6 @@ done
 read -r Schnellster _ _ _ < <(awk '{ if ($1 == "Ergebnis" && w != "") print w; w = ($1 == "Wiederherstellung") ? $2 : "" }' \
     "$Arbeit/alle.txt" | verteilung)
 awk -v w="${Schnellster:-99999}" -v g="${Grenze[Wiederherstellung]}" 'BEGIN { exit !(w < g) }' || FehlerS=1
+[ -z "$Last" ] || { echo "Unter Last:"; cat "$Arbeit/telefone.txt"; }
 [ "$FehlerS" = 0 ] || fehler "eine Messung liegt über ihrer Grenze"
 echo "OK ($Fall)"

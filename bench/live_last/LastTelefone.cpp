@@ -357,7 +357,8 @@ void TTelefone::Warten(TLastUhr::time_point ANun) {
 
 TTelefonBilanz TTelefone::Laufen() {
     auto Pruefung = TLastUhr::now();
-    for (auto Nun = Pruefung; Nun < FAuftrag.Ende; Nun = TLastUhr::now()) {
+    for (auto Nun = Pruefung; Nun < FAuftrag.Ende && !(FAuftrag.Stopp && *FAuftrag.Stopp);
+         Nun = TLastUhr::now()) {
         TermineAbarbeiten(Nun);
         if (Nun - Pruefung > std::chrono::milliseconds(100)) {
             ZeitlimitPruefen(Nun);

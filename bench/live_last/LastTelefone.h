@@ -6,6 +6,7 @@
 // differs from its page's, fetches its page again. Non-blocking sockets under one epoll, so all
 // connections are really open at the same time. Linux only.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -25,6 +26,8 @@ struct TTelefonAuftrag {
     TLastUhr::time_point Ende;
     // A request unanswered this long counts as a timeout and its connection is dropped.
     std::chrono::milliseconds Zeitlimit{5000};
+    // Set from outside (a signal) to end the run before Ende.
+    const std::atomic<bool>* Stopp = nullptr;
 };
 
 struct TTelefonBilanz {

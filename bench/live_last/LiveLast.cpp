@@ -14,6 +14,9 @@
 // 300 MB resident at the peak. The poll interval is read from the script the server hands out, so
 // the benchmark follows the pages; --abfrage-ms tries another one.
 //   bench_live_last [--telefone 1000] [--ergebnisse 20] [--abfrage-ms MS]
+// With --nur-telefone PORT the phones alone follow a server that runs elsewhere (the desktop
+// program's, for the schedule window's benchmark under load) for --sekunden S (default 60), polling
+// every --abfrage-ms (default 1500); the run fails on any error.
 // Linux only.
 
 #include "LastTelefone.h"
@@ -24,7 +27,9 @@
 #include "live/LiveServer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -52,6 +57,9 @@ struct TOptionen {
     int Ergebnisse = 20;
     // 0: as the script asks.
     int AbfrageMs = 0;
+    // Another program's server on 127.0.0.1 (0: the benchmark's own).
+    int NurTelefonePort = 0;
+    int Sekunden = 60;
 };
 
 TOptionen OptionenLesen(int AAnzahl, char** AArgumente) {
@@ -65,6 +73,10 @@ TOptionen OptionenLesen(int AAnzahl, char** AArgumente) {
             O.Ergebnisse = Wert;
         else if (Name == "--abfrage-ms")
             O.AbfrageMs = Wert;
+        else if (Name == "--nur-telefone")
+            O.NurTelefonePort = Wert;
+        else if (Name == "--sekunden")
+            O.Sekunden = Wert;
     }
     return O;
 }
@@ -338,10 +350,38 @@ std::vector<std::string> Berichten(const TLast& L) {
 
 } // namespace
 
+std::atomic<bool> Angehalten{false};
+
+// The phones alone, against a server of another program: the load under which that program is
+// measured. Prints what the phones did; any error fails.
+int NurTelefone(const TOptionen& AOptionen) {
+    TTelefonAuftrag Auftrag;
+    Auftrag.Port = static_cast<uint16_t>(AOptionen.NurTelefonePort);
+    Auftrag.Seiten = SeitenVerteilen(AOptionen.Telefone);
+    Auftrag.Abfrage = std::chrono::milliseconds(AOptionen.AbfrageMs > 0 ? AOptionen.AbfrageMs : 1500);
+    Auftrag.Anfang = TLastUhr::now();
+    Auftrag.Ende = Auftrag.Anfang + std::chrono::seconds(AOptionen.Sekunden);
+    // Ctrl+C (the benchmark script's end of a run) ends the phones with their figures.
+    Auftrag.Stopp = &Angehalten;
+    std::signal(SIGINT, [](int) { Angehalten = true; });
+    const TTelefonBilanz B = TelefoneLaufen(Auftrag);
+    const double Sekunden = std::chrono::duration<double>(TLastUhr::now() - Auftrag.Anfang).count();
+    std::printf(
+        "%s: %d Telefone, %llu Anfragen in %.0f s (%.0f je Sekunde), höchstens %d gleichzeitig "
+        "verbunden, %d Fehler (nicht 200: %d, Abbrüche: %d, Zeitüberschreitungen: %d, unlesbar: %d)\n",
+        Fall, AOptionen.Telefone, static_cast<unsigned long long>(B.Anfragen), Sekunden,
+        static_cast<double>(B.Anfragen) / Sekunden, B.GleichzeitigOffen, B.Fehler(), B.NichtOk, B.Abbrueche,
+        B.Zeitueberschreitungen, B.Unlesbar);
+    return B.Fehler() == 0 ? 0 : 1;
+}
+
 int main(int AAnzahl, char** AArgumente) {
     try {
         DateiGrenzeHeben();
-        const std::vector<std::string> Verfehlt = Berichten(LastLaufen(OptionenLesen(AAnzahl, AArgumente)));
+        const TOptionen Optionen = OptionenLesen(AAnzahl, AArgumente);
+        if (Optionen.NurTelefonePort > 0)
+            return NurTelefone(Optionen);
+        const std::vector<std::string> Verfehlt = Berichten(LastLaufen(Optionen));
         for (const std::string& Text : Verfehlt)
             std::fprintf(stderr, "FEHLER (%s): %s\n", Fall, Text.c_str());
         if (!Verfehlt.empty())

@@ -31,6 +31,8 @@
 #include "gui/ui/Steuerelementmasse.h"
 #include "gui/ui/TextMemoForm.h"
 #include "gui/ui/schedule/SpielleitungForm.h"
+#include "live/LiveErgebnisse.h"
+#include "live/LiveServer.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
@@ -56,6 +58,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <utility>
 
@@ -556,6 +559,31 @@ void THauptfenster::LogoAnzeigen() {
     }
 }
 
+// RUNDORA_LIVE_ADRESSE ("127.0.0.1:8080") switches the live results on at start, for a hall's
+// second screen set up once and for the schedule window's benchmark under load.
+void THauptfenster::LiveAusUmgebungStarten() {
+    const char* Wert = std::getenv("RUNDORA_LIVE_ADRESSE");
+    const std::string Angabe = Wert ? Wert : "";
+    const size_t Trenner = Angabe.rfind(':');
+    if (Trenner == std::string::npos)
+        return;
+    const auto Port = LivePortLesen(Angabe.substr(Trenner + 1));
+    std::string Adresse = Angabe.substr(0, Trenner);
+    if (Adresse.size() > 2 && Adresse.front() == '[' && Adresse.back() == ']')
+        Adresse = Adresse.substr(1, Adresse.size() - 2);
+    try {
+        if (!Port)
+            throw TLiveServerFehler(
+                Format(Translate("LiveDialog", "EnvironmentInvalid",
+                                 "RUNDORA_LIVE_ADRESSE \"%s\" ist keine Adresse mit Port wie "
+                                 "127.0.0.1:8080."),
+                       {Angabe}));
+        FLive.ServerStarten(Adresse, *Port, FDaten);
+    } catch (const TLiveServerFehler& Fehler) {
+        FRueckfragen.Fehler(Fehler.what());
+    }
+}
+
 // The pages are built once the event that changed the tournament is done: what the user hears
 // about the change, and where the focus goes, come first; several changes in one go build once.
 void THauptfenster::LiveAktualisieren(const TDaten& ASichtbar) {
@@ -956,6 +984,7 @@ void THauptfenster::ErsteAnzeige() {
     // an earlier run left unsaved is offered.
     if (!FStartDatei.empty() ? DateiOeffnen(FStartDatei) : FDateien.StartWiederherstellung())
         SetKopfdaten();
+    LiveAusUmgebungStarten();
     // The splash stays its minimum time; a timer, so the window stays responsive meanwhile.
     if (FSplash) {
         const long Rest = FSplashMindestMs - (wxGetLocalTimeMillis() - FSplashStartTick).ToLong();

@@ -142,6 +142,7 @@ private:
     // Hands the tournament as the user sees it to the live pages; a folder that cannot be
     // written is said once (publishing then switches off).
     void LiveAktualisieren(const TDaten& ASichtbar);
+    void LiveAusUmgebungStarten();
     wxMenuItem* Menuepunkt(int AId) const;
     // A menu command that cannot run now (AGrund) or can again (empty).
     void MenuepunktSperren(int AId, std::optional<TSperrgrund> AGrund);
