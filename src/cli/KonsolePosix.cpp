@@ -2,17 +2,20 @@
 
 #include "cli/Konsole.h"
 
+#include <atomic>
 #include <csignal>
 
 namespace rundora {
 
 namespace {
 
-// Written by the signal handler: only a lock-free flag is safe there.
-volatile std::sig_atomic_t AbbruchS = 0;
+// Written by the signal handler, in whichever thread the signal reaches (the server's threads
+// too): a lock-free atomic flag is safe there and seen by the command's thread.
+std::atomic<bool> AbbruchS{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void AbbruchMerken(int) {
-    AbbruchS = 1;
+    AbbruchS = true;
 }
 
 } // namespace
@@ -30,7 +33,7 @@ void AbbruchAbfangen() {
 }
 
 bool AbbruchVerlangtS() {
-    return AbbruchS != 0;
+    return AbbruchS;
 }
 
 } // namespace rundora

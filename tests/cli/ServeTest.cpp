@@ -147,7 +147,7 @@ TEST_F(Serve, RefusesWhatItCannotServe) {
         Argumente.insert(Argumente.end(), F.Argumente.begin(), F.Argumente.end());
         const auto Lauf = Starten(Argumente);
         EXPECT_EQ(Lauf.Status, 2);
-        EXPECT_THAT(Lauf.Fehler, HasSubstr(F.Meldung));
+        EXPECT_THAT(Lauf.Fehler, ::testing::StartsWith(F.Meldung));
         EXPECT_EQ(Lauf.Ausgabe, "");
     }
 }
