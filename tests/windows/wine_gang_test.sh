@@ -55,6 +55,23 @@ warten() {
     sleep 0.5
 }
 
+# The documents menu's match sheets as HTML (Alt+O, H, A), and the file dialog they open. Under
+# Wine a menu key sent while the window is still busy with the previous command can be lost;
+# then the menu is closed and the keys are sent once more.
+protokoll_dialog() {
+    local Versuch
+    for Versuch in 1 2; do
+        tasten "$Leitung" alt+o h a
+        if fenster_abwarten '^Spielprotokolle als HTML speichern$' 8000 >/dev/null; then
+            warten 'Spielprotokolle als HTML speichern'
+            return
+        fi
+        tasten "$Leitung" Escape Escape
+        sleep 1
+    done
+    fehler "kein Fenster 'Spielprotokolle als HTML speichern'"
+}
+
 # Keys $3... in window $1 titled $2, which must close.
 schliessen() {
     local Id=$1 Titel=$2
@@ -121,14 +138,12 @@ sleep 2
 hauptfenster_gesperrt 'nach dem Speichern'
 
 # The match sheets as HTML through the documents menu: cancelled once, then saved.
-tasten "$Leitung" alt+o h a
-Speichern=$(warten 'Spielprotokolle als HTML speichern')
+Speichern=$(protokoll_dialog)
 fenster_pruefen 'Spielprotokolle als HTML speichern' 1 "$LeitungTitel" 'Dateidialog'
 schliessen "$Speichern" 'Spielprotokolle als HTML speichern' Escape
 sleep 1
 hauptfenster_gesperrt 'nach dem abgebrochenen Dateidialog'
-tasten "$Leitung" alt+o h a
-Speichern=$(warten 'Spielprotokolle als HTML speichern')
+Speichern=$(protokoll_dialog)
 tasten "$Speichern" Home shift+End
 tippen "$Speichern" "$(windowspfad "$Arbeit/Spielprotokolle.html")"
 schliessen "$Speichern" 'Spielprotokolle als HTML speichern' Return
@@ -192,5 +207,20 @@ until grep -q '<h1' "$Seite"; do
     sleep 0.2
 done
 sleep 3
-beenden_pruefen "$Haupt"
+# A lost Alt+F4 leaves the main window alone on the screen; it is sent once more then.
+tasten "$Haupt" alt+F4
+Ende=$(($(jetzt_ms) + 5000))
+while kill -0 "$Pid" 2>/dev/null && [ "$(jetzt_ms)" -lt $Ende ]; do
+    sleep 0.1
+done
+if kill -0 "$Pid" 2>/dev/null && [ "$(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)" -le 1 ]; then
+    beenden_pruefen "$Haupt"
+fi
+Ende=$(($(jetzt_ms) + 10000))
+while kill -0 "$Pid" 2>/dev/null; do
+    [ "$(jetzt_ms)" -lt $Ende ] || fehler "Programm endet nach Alt+F4 nicht innerhalb von 15000 ms"
+    sleep 0.1
+done
+wait "$Pid" || fehler "Programm endet mit Status $?"
+Pid=
 echo "OK ($Fall)"
