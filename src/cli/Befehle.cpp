@@ -211,8 +211,11 @@ void TurnierDateiSpeichern(TDaten& ADaten, const std::string& ADatei) {
         std::string Text = Format(
             Translate("GeneralMessages", "SaveError", "Die Datei \"%s\" konnte nicht gespeichert werden!"),
             {ADatei});
-        if (!ADaten.SpeicherFehlerText().empty()) {
-            Text += "\n" + ADaten.SpeicherFehlerText();
+        // A value the file format refused, else the system's reason (a full disk, no permission).
+        const std::string Grund =
+            ADaten.SpeicherFehlerText().empty() ? ADaten.SystemFehlerText() : ADaten.SpeicherFehlerText();
+        if (!Grund.empty()) {
+            Text += "\n" + Grund;
         }
         throw TCliFehler(Text, ExitFehleingabe);
     }

@@ -1,10 +1,12 @@
 #!/bin/bash
 # Nothing confirmed is lost when the program dies: results are entered in the schedule window by
-# keyboard and the program is killed with SIGKILL, once after the third result and once in the
-# middle of writing the recovery snapshot of the fourth (the file access holds the write while
-# the file named by RUNDORA_TESTPAUSE exists). Each time the next start offers the changes, Enter
-# restores them, and at the end Ctrl+S saves them to the original file, whose backup is made
-# first; rundora-cli show then holds every result confirmed before the kills.
+# keyboard and the program is killed with SIGKILL, once after the third result, once in the
+# middle of writing the recovery snapshot of the fourth and once in the middle of a save without
+# backup (the file access holds the write while the file named by RUNDORA_TESTPAUSE exists). Each
+# time the next start offers the changes, Enter restores them, and nothing a write cut short left
+# behind survives the next start; Ctrl+S saves them to the original file, whose backup is made
+# first, or, with the backups' folder unwritable, after asking. rundora-cli show then holds every
+# result confirmed before the kills.
 #   wiederherstellung_test.sh <rundora> <rundora-cli>
 # Runs inside a virtual X server (xvfb-run) and a D-Bus session.
 set -u
@@ -120,11 +122,63 @@ compgen -G "$Ordner/*.rdw" >/dev/null && fehler "nach dem Speichern liegt noch e
 compgen -G "$XDG_CONFIG_HOME/Rundora/Sicherungen/Süd-Cup_*.rdx" >/dev/null ||
     fehler "vor dem Speichern wurde die Datei nicht gesichert"
 
+# 4. The backups cannot be written (their folder is a file now): Ctrl+S asks how to save, read as
+# a screen reader reads it, and Enter saves without a backup. That save is killed before its new
+# file is in place: the file stays whole, and the leftover beside it goes when the next start
+# opens it; the next Ctrl+S, with the backups back, saves as always.
+: >"$RUNDORA_SPRACHPROTOKOLL"
+starten
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+tasten "$Haupt" ctrl+p
+Leitung=$(dialog "$Titel")
+ergebnis 3 4 0
+bestaetigt 1
+tasten "$Leitung" Escape
+Frage=$(dialog 'Bestätigung')
+schliessen "$Frage" 'Bestätigung' alt+j
+fenster_verschwindet "$Leitung" "^$Titel\$" 5000 || fehler "die Spielleitung schließt nach 'Ja' nicht"
+Sicherungen="$XDG_CONFIG_HOME/Rundora/Sicherungen"
+mv "$Sicherungen" "$Arbeit/Sicherungen.beiseite"
+echo 'kein Ordner' >"$Sicherungen"
+cp "$Datei" "$Arbeit/vor_dem_abbruch.rdx"
+touch "$RUNDORA_TESTPAUSE"
+tasten "$Haupt" ctrl+s
+Box=$(dialog 'Automatische Sicherung fehlgeschlagen')
+namen_pruefen 'Automatische Sicherung fehlgeschlagen'
+FokusMuster='^Automatische Sicherung fehlgeschlagen$'
+fokus_ist 'Automatische Sicherung fehlgeschlagen' || fehler "die Frage beginnt nicht bei ihrem Text (Fokus: '$(fokus)')"
+Text=$(timeout 20 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" text "$FokusMuster" 'Automatische Sicherung fehlgeschlagen')
+for Teil in 'Ohne Sicherung speichern: speichert die Änderungen' 'Speichern unter:' 'Abbrechen: speichert nichts'; do
+    [[ $Text == *"$Teil"* ]] || fehler "die Frage sagt nicht '$Teil' (gelesen: $Text)"
+done
+tasten "$Box" Return
+Ende=$(($(jetzt_ms) + 10000))
+until compgen -G "$Datei.~*" >/dev/null; do
+    [ "$(jetzt_ms)" -lt $Ende ] || fehler "Enter speichert nicht ohne Sicherung"
+    sleep 0.05
+done
+toeten
+rm -f "$RUNDORA_TESTPAUSE"
+cmp -s "$Datei" "$Arbeit/vor_dem_abbruch.rdx" || fehler "die Turnierdatei ist nach dem Abbruch nicht mehr die alte"
+
+: >"$RUNDORA_SPRACHPROTOKOLL"
+starten
+wiederherstellen
+compgen -G "$Datei.~*" >/dev/null && fehler "der Rest des abgebrochenen Speicherns liegt noch neben der Datei"
+rm "$Sicherungen"
+mv "$Arbeit/Sicherungen.beiseite" "$Sicherungen"
+tasten "$Haupt" ctrl+s
+gesagt 'Süd-Cup.rdx gespeichert.'
+titel_abwarten "$Haupt" 'Süd-Cup.rdx - Rundora*' 5000 || fehler "der Titel nennt den gespeicherten Stand nicht"
+beenden_pruefen "$Haupt"
+compgen -G "$(dirname "$Datei")/*.~*" >/dev/null && fehler "neben der Datei liegen Reste"
+compgen -G "$Sicherungen/*.~*" >/dev/null && fehler "bei den Sicherungen liegen Reste"
+
 "$Cli" show "$Datei" | python3 -c '
 import json, sys
 spiele = json.load(sys.stdin)["Spielplan"]["Spiele"]
 halle = sorted((s for s in spiele if s["IdHalle"] == 0), key=lambda s: (s["Zeit"], s["Id"]))
 gespielt = [(s["Tore"][0], s["Tore"][1]) for s in halle if s["SpielStatus"] == "ssGespielt"]
-sys.exit(0 if gespielt == [(1, 0), (2, 0), (3, 0)] else "gespeichert: %s" % gespielt)
-' || fehler "die Datei hält nicht die drei bestätigten Ergebnisse"
+sys.exit(0 if gespielt == [(1, 0), (2, 0), (3, 0), (4, 0)] else "gespeichert: %s" % gespielt)
+' || fehler "die Datei hält nicht die vier bestätigten Ergebnisse"
 echo "OK ($Fall)"

@@ -2,6 +2,7 @@
 
 #include "app/Einstellungsdatei.h"
 #include "app/Versionstitel.h"
+#include "data/DateiZugriff.h"
 #include "texts/Format.h"
 #include "texts/Pfadtext.h"
 #include "texts/Rueckfragen.h"
@@ -134,11 +135,9 @@ bool UebergabeDateiSchreiben(const std::filesystem::path& AOrdner, const std::st
         std::filesystem::permissions(Datei,
                                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add, Fehler);
-    std::ofstream Aus(Datei, std::ios::binary | std::ios::trunc);
-    Aus << AInhalt;
-    Aus.close();
-    if (!Aus) {
-        ARueckfragen.Fehler(UpdaterFehlerText(PfadNachUtf8(Datei)));
+    std::string Grund;
+    if (!DateiSicherErsetzen(Datei, AInhalt, Grund)) {
+        ARueckfragen.Fehler(UpdaterFehlerText(PfadNachUtf8(Datei)) + "\r\n\r\n" + Grund);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "app/Dateiverwaltung.h"
 
+#include "app/Einstellungsdatei.h"
 #include "app/Hauptfenster.h"
 #include "app/Plattform.h"
 #include "app/Programmeinstellungen.h"
@@ -7,6 +8,7 @@
 #include "data/Daten.h"
 #include "data/DatenDatei.h"
 #include "data/DatenFehler.h"
+#include "data/Systemgrund.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
@@ -66,11 +68,11 @@ std::optional<std::string> OeffnenHindernis(const fs::path& APfad) {
     std::error_code Fehler;
     const fs::file_status Status = fs::status(APfad, Fehler);
     if (Fehler)
-        return Fehler.message();
+        return Systemgrund(Fehler);
     if (fs::is_directory(Status))
-        return std::make_error_code(std::errc::is_a_directory).message();
+        return Systemgrund(std::make_error_code(std::errc::is_a_directory));
     if (!fs::is_regular_file(Status))
-        return std::make_error_code(std::errc::not_supported).message();
+        return Systemgrund(std::make_error_code(std::errc::not_supported));
     return std::nullopt;
 }
 
@@ -92,6 +94,20 @@ std::optional<TZeitpunkt> DateiZeit(std::string_view APfad) {
 bool DateiVorhanden(std::string_view APfad) {
     std::error_code Fehler;
     return !APfad.empty() && fs::is_regular_file(Utf8NachPfad(APfad), Fehler);
+}
+
+// Whether the saved file holds exactly what the snapshot holds: both made into a file's bytes
+// the same way.
+bool ImGespeichertenEnthalten(const TWiederherstellungsStand& AStand, const TDaten* AGespeichert) {
+    if (!AGespeichert)
+        return false;
+    try {
+        TDaten Kopie;
+        Kopie.Assign(*AGespeichert);
+        return DateiInhaltErzeugen(Kopie) == AStand.Inhalt;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::string MitGrund(std::string AText, const std::string& AGrund) {
@@ -170,6 +186,9 @@ bool TDateiverwaltung::DateiOeffnen(std::string_view APfad) {
     if (!SpeichernFrage())
         return false;
 
+    // What a save of this file cut short in an earlier run left beside it goes now, not only at
+    // the next save: a leftover copy can fill a nearly full disk.
+    SchreibresteEntfernen(Utf8NachPfad(Pfad).parent_path());
     // Into a scratch object first: a damaged file must not leave half a tournament behind.
     TDaten Neu;
     const bool GeladenS = Neu.LoadFromFile(Utf8NachPfad(Pfad));
@@ -248,19 +267,18 @@ bool TDateiverwaltung::DateiSchreiben(const std::string& AZiel) {
     fs::path NeueSicherung;
     if (FEinstellungen.AutoSicherungenS && !AZiel.empty() && fs::exists(Pfad, Fehler)) {
         std::string SicherungsFehler;
-        if (!FSicherungen.SicherungErstellen(Pfad, SicherungsFehler)) {
-            SpeichernFehlgeschlagen();
-            FRueckfragen.Textdialog(
-                Translate("Backups", "FailureTitle", "Automatische Sicherung fehlgeschlagen"),
-                Format(Translate("Backups", "FailureText",
-                                 "Die vorhandene Datei konnte vor dem Speichern nicht automatisch gesichert "
-                                 "werden.\r\nDas Speichern wurde aus Sicherheitsgründen abgebrochen.\r\n\r\n"
-                                 "Datei: %s\r\nFehler: %s"),
-                       {AZiel, SicherungsFehler}),
-                TMeldungsklang::Fehler);
-            return false;
-        }
-        NeueSicherung = FSicherungen.LetzteSicherung();
+        if (FSicherungen.SicherungErstellen(Pfad, SicherungsFehler))
+            NeueSicherung = FSicherungen.LetzteSicherung();
+        else
+            switch (SicherungFehlgeschlagen(AZiel, SicherungsFehler)) {
+            case TOhneSicherung::Speichern:
+                break;
+            case TOhneSicherung::SpeichernUnter:
+                return Speichern(true);
+            case TOhneSicherung::Abbrechen:
+                SpeichernFehlgeschlagen();
+                return false;
+            }
     }
     // A read-only tournament file is the user's own: saving is what they asked for.
     fs::permissions(Pfad, fs::perms::owner_write, fs::perm_options::add, Fehler);
@@ -268,7 +286,7 @@ bool TDateiverwaltung::DateiSchreiben(const std::string& AZiel) {
     const bool DateinameS = Pfad.has_filename();
     if (AZiel.empty() || !DateinameS || !FDaten.SaveToFile(Pfad)) {
         const std::string Grund =
-            DateinameS ? SpeicherGrund(FDaten) : std::make_error_code(std::errc::is_a_directory).message();
+            DateinameS ? SpeicherGrund(FDaten) : Systemgrund(std::make_error_code(std::errc::is_a_directory));
         SpeichernFehlgeschlagen();
         FRueckfragen.Fehler(MitGrund(Format(Translate("GeneralMessages", "SaveError",
                                                       "Die Datei \"%s\" konnte nicht gespeichert werden!"),
@@ -293,6 +311,37 @@ bool TDateiverwaltung::DateiSchreiben(const std::string& AZiel) {
     FRueckfragen.Ansagen(
         Format(Translate("Main", "AnnounceSaved", "%s gespeichert."), {NurDateiname(AZiel)}));
     return true;
+}
+
+// A backup that cannot be written (its folder's disk full, say) must not keep the tournament from
+// its own file: the results since the last save would live in memory only. The user decides;
+// saving anyway comes first, as it is what keeps the results.
+TDateiverwaltung::TOhneSicherung TDateiverwaltung::SicherungFehlgeschlagen(const std::string& AZiel,
+                                                                           const std::string& AGrund) {
+    const TKnopfdialog Frage{
+        Translate("Backups", "FailureTitle", "Automatische Sicherung fehlgeschlagen"),
+        Format(Translate(
+                   "Backups", "FailureQuestion",
+                   "Die vorhandene Datei konnte vor dem Speichern nicht automatisch gesichert werden."
+                   "\r\n\r\nDatei: %s\r\nFehler: %s\r\n\r\nOhne Sicherung speichern: speichert die "
+                   "Änderungen in die Datei; ihr bisheriger Stand wird nicht aufbewahrt.\r\nSpeichern "
+                   "unter: speichert die Änderungen in eine andere Datei; die vorhandene bleibt, wie sie ist."
+                   "\r\nAbbrechen: speichert nichts; die Änderungen sind nur im Programm."),
+               {AZiel, AGrund}),
+        {Translate("Backups", "ButtonSaveWithout", "&Ohne Sicherung speichern"),
+         Translate("Backups", "ButtonSaveAs", "Speichern &unter..."),
+         Translate("Backups", "ButtonCancelSave", "Abbrechen")},
+        0,
+        2,
+        TMeldungsklang::Warnung};
+    switch (FRueckfragen.Knopfdialog(Frage)) {
+    case 0:
+        return TOhneSicherung::Speichern;
+    case 1:
+        return TOhneSicherung::SpeichernUnter;
+    default:
+        return TOhneSicherung::Abbrechen;
+    }
 }
 
 bool TDateiverwaltung::SchliessenOk() {
@@ -339,6 +388,15 @@ bool TDateiverwaltung::SicherungLaden(const fs::path& ASicherung, std::string_vi
                                                          : FWiederherstellungsOriginalDatei}),
         TMeldungsklang::Information);
     return true;
+}
+
+void TDateiverwaltung::ResteEntfernen() {
+    std::vector<fs::path> Ordner{AnwendungsdatenOrdner(), FSicherungen.Ordner()};
+    if (FWiederherstellung)
+        Ordner.push_back(FWiederherstellung->Ordner());
+    for (const fs::path& Einer : Ordner)
+        if (!Einer.empty())
+            SchreibresteEntfernen(Einer);
 }
 
 // --- Recovery snapshot -------------------------------------------------------------------------
@@ -404,15 +462,22 @@ TDateiverwaltung::TAngebot TDateiverwaltung::WiederherstellungAnbieten(const TWi
         Beiseitelegen(Stand);
         return TAngebot::Verworfen;
     }
-    const std::optional<TZeitpunkt> Dateizeit =
-        DateiVorhanden(Stand.Original) ? DateiZeit(Stand.Original) : std::nullopt;
-    TKnopfdialog Frage{
-        WiederherstellungTitel(),
-        WiederherstellungAngebotText(Stand, Neu.Name, FehlendeErgebnisse(Neu, AGespeichert), Dateizeit),
-        {WiederherstellenKnopf(), VerwerfenKnopf()},
-        0,
-        1,
-        TMeldungsklang::Frage};
+    // Killed after the save but before the snapshot went: the file holds every change already,
+    // and there is nothing to offer.
+    if (ImGespeichertenEnthalten(Stand, AGespeichert)) {
+        std::string Egal;
+        DateiEntfernen(Stand.Datei, Egal);
+        return TAngebot::Verworfen;
+    }
+    const bool DateiVorhandenS = DateiVorhanden(Stand.Original);
+    const std::optional<TZeitpunkt> Dateizeit = DateiVorhandenS ? DateiZeit(Stand.Original) : std::nullopt;
+    TKnopfdialog Frage{WiederherstellungTitel(),
+                       WiederherstellungAngebotText(Stand, Neu.Name, FehlendeErgebnisse(Neu, AGespeichert),
+                                                    Dateizeit, DateiVorhandenS),
+                       {WiederherstellenKnopf(), VerwerfenKnopf()},
+                       0,
+                       1,
+                       TMeldungsklang::Frage};
     if (FRueckfragen.Knopfdialog(Frage) != 0) {
         Beiseitelegen(Stand);
         return TAngebot::Verworfen;
@@ -469,12 +534,9 @@ void TDateiverwaltung::Beiseitelegen(const TWiederherstellungsStand& AStand) {
         for (int Nummer = 1; fs::exists(Ziel, Fehler); ++Nummer)
             Ziel = FSicherungen.Ordner() / Utf8NachPfad(Basis + "_" + std::to_string(Nummer) + ".rdw");
         fs::rename(AStand.Datei, Ziel, Fehler);
-        if (Fehler) {
-            fs::copy_file(AStand.Datei, Ziel, Fehler);
-            if (!Fehler)
-                fs::remove(AStand.Datei, Fehler);
-        }
-        if (!Fehler)
+        std::string Grund;
+        if (!Fehler || (DateiKopieren(AStand.Datei, Ziel, Grund, TDateiRechte::Privat) &&
+                        DateiEntfernen(AStand.Datei, Grund)))
             Beiseite = PfadNachUtf8(Ziel);
     }
     FRueckfragen.Ansagen(Translate("Recovery", "AnnounceDamaged", "Wiederherstellung beschädigt."));

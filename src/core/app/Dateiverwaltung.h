@@ -76,6 +76,9 @@ public:
     void WiederherstellungSetzen(TWiederherstellung& AWiederherstellung) {
         FWiederherstellung = &AWiederherstellung;
     }
+    // At start: what writes cut short by an earlier run left behind (a kill, a power loss) goes
+    // from the program's own folders; a tournament's folder is cleared when the file is opened.
+    void ResteEntfernen();
     // After a change the user confirmed: ASichtbar is the tournament as the user sees it (the
     // schedule window's working copy included). Without unsaved changes (AGeaendertS false) the
     // snapshot goes. A snapshot that cannot be written is told once, not at every change.
@@ -98,6 +101,9 @@ private:
 
     // Backs up and writes the tournament to AZiel; only a successful write binds it to AZiel.
     bool DateiSchreiben(const std::string& AZiel);
+    // What the user chose when the automatic backup before a save could not be written.
+    enum class TOhneSicherung { Speichern, SpeichernUnter, Abbrechen };
+    TOhneSicherung SicherungFehlgeschlagen(const std::string& AZiel, const std::string& AGrund);
     // Says that opening failed, then shows the error with AGrund below it.
     void OeffnenFehlgeschlagen(const std::string& APfad, const std::string& AGrund);
     void SpeichernFehlgeschlagen();

@@ -3,6 +3,7 @@
 #include "app/Einstellungsdatei.h"
 #include "app/Plattform.h"
 #include "data/DateiZugriff.h"
+#include "data/Systemgrund.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
@@ -225,7 +226,7 @@ bool TSicherungen::StandAufnehmen(std::string_view AInhalt, std::string_view AOr
         // Never over an existing file: the name was free a moment ago, and a copy made meanwhile
         // must stay.
         if (fs::exists(AZiel)) {
-            ASchreibFehler = std::make_error_code(std::errc::file_exists).message();
+            ASchreibFehler = Systemgrund(std::make_error_code(std::errc::file_exists));
             return false;
         }
         return DateiSicherErsetzen(AZiel, AInhalt, ASchreibFehler, TDateiRechte::Privat);
@@ -240,7 +241,7 @@ bool TSicherungen::Aufnehmen(const std::string& AOriginal, std::string& AFehler,
     try {
         std::error_code OrdnerFehler;
         if (!OrdnerAnlegen(FOrdner, TDateiRechte::Privat, OrdnerFehler))
-            throw fs::filesystem_error(OrdnerFehler.message(), FOrdner, OrdnerFehler);
+            throw fs::filesystem_error(Systemgrund(OrdnerFehler), FOrdner, OrdnerFehler);
         const TZeitpunkt Jetzt = FUhr();
         char Hash[16];
         std::snprintf(Hash, sizeof Hash, "%08X", static_cast<unsigned>(PfadHash(AOriginal)));
@@ -270,7 +271,7 @@ bool TSicherungen::Aufnehmen(const std::string& AOriginal, std::string& AFehler,
         FLetzteSicherung = Ziel;
         return true;
     } catch (const fs::filesystem_error& E) {
-        AFehler = E.code().message();
+        AFehler = Systemgrund(E.code());
     } catch (const std::exception& E) {
         AFehler = E.what();
     }

@@ -5,6 +5,7 @@
 #include "data/DateiZugriff.h"
 #include "data/DatenDatei.h"
 #include "data/DatenFehler.h"
+#include "data/Systemgrund.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
@@ -90,10 +91,10 @@ TWiederherstellungsStand WiederherstellungLesen(const fs::path& ADatei) {
     {
         std::ifstream Datei(ADatei, std::ios::binary);
         if (!Datei)
-            return Beschaedigt(Stand, std::make_error_code(std::errc::io_error).message());
+            return Beschaedigt(Stand, Systemgrund(std::make_error_code(std::errc::io_error)));
         Text.assign(std::istreambuf_iterator<char>(Datei), std::istreambuf_iterator<char>());
         if (Datei.bad())
-            return Beschaedigt(Stand, std::make_error_code(std::errc::io_error).message());
+            return Beschaedigt(Stand, Systemgrund(std::make_error_code(std::errc::io_error)));
     }
     const std::size_t KopfEnde = Text.find("\n\n");
     if (Text.rfind(Kennung, 0) != 0 || KopfEnde == std::string::npos || KopfEnde > MaxKopf)
@@ -147,27 +148,63 @@ std::string TurnierdateiText(const std::string& AOriginal) {
 
 } // namespace
 
+namespace {
+
+// Where the tournament stands on the disk, in the words of the offer.
+enum class TDateiLage { Vorhanden, NieGespeichert, Fehlt };
+
+TDateiLage Lage(const TWiederherstellungsStand& AStand, bool ADateiVorhandenS) {
+    if (AStand.Original.empty())
+        return TDateiLage::NieGespeichert;
+    return ADateiVorhandenS ? TDateiLage::Vorhanden : TDateiLage::Fehlt;
+}
+
+std::string Dateiangabe(const TWiederherstellungsStand& AStand, TDateiLage ALage) {
+    if (ALage == TDateiLage::Fehlt)
+        return Format(T("FileMissing", "%s (nicht mehr vorhanden)"), {AStand.Original});
+    return TurnierdateiText(AStand.Original);
+}
+
+// How many results the offer counts: those the file lacks, or all of them without a file.
+std::string Ergebniszeile(TDateiLage ALage, int AErgebnisse) {
+    if (ALage == TDateiLage::Vorhanden)
+        return Format(T("MissingResults", "Ergebnisse, die in der Datei fehlen: %d"), {int64_t{AErgebnisse}});
+    return Format(T("ResultsEntered", "Eingegebene Ergebnisse: %d"), {int64_t{AErgebnisse}});
+}
+
+std::string Antworten(TDateiLage ALage) {
+    if (ALage == TDateiLage::Vorhanden)
+        return T("OfferAnswers", "Wiederherstellen: lädt diese Änderungen als ungespeicherten Stand; Strg+S "
+                                 "speichert ihn in die Datei.\r\nVerwerfen: öffnet den zuletzt gespeicherten "
+                                 "Stand. Die gefundenen Änderungen werden nicht gelöscht, sondern bei den "
+                                 "Sicherungen aufbewahrt (Datei, Sicherung wiederherstellen).");
+    return T("OfferAnswersNoFile",
+             "Wiederherstellen: lädt dieses Turnier als ungespeicherten Stand; Strg+S fragt, wohin es "
+             "gespeichert werden soll.\r\nVerwerfen: öffnet es nicht. Es wird nicht gelöscht, sondern "
+             "bei den Sicherungen aufbewahrt (Datei, Sicherung wiederherstellen).");
+}
+
+} // namespace
+
 std::string WiederherstellungAngebotText(const TWiederherstellungsStand& AStand, const std::string& ATurnier,
-                                         int AFehlendeErgebnisse, std::optional<TZeitpunkt> ADateiZeit) {
+                                         int AErgebnisse, std::optional<TZeitpunkt> ADateiZeit,
+                                         bool ADateiVorhandenS) {
     const std::string Name = IstLeer(ATurnier) ? Translate("Main", "NoName", "KeinName") : Trimmen(ATurnier);
+    const TDateiLage DateiLage = Lage(AStand, ADateiVorhandenS);
     std::string Text =
-        Format(T("OfferText", "Rundora wurde zuletzt beendet, ohne die Änderungen zu speichern (zum Beispiel "
+        Format(T("OfferHead", "Rundora wurde zuletzt beendet, ohne die Änderungen zu speichern (zum Beispiel "
                               "durch einen Absturz oder einen leeren Akku). Die bestätigten Änderungen sind "
                               "erhalten.\r\n\r\nTurnier: %s\r\nDatei: %s\r\nLetzte bestätigte Änderung: %s "
-                              "Uhr\r\nErgebnisse, die in der Datei fehlen: %d"),
-               {Name, TurnierdateiText(AStand.Original), ZeitpunktText(AStand.Zeitpunkt),
-                int64_t{AFehlendeErgebnisse}});
-    if (ADateiZeit && *ADateiZeit > AStand.Zeitpunkt)
+                              "Uhr"),
+               {Name, Dateiangabe(AStand, DateiLage), ZeitpunktText(AStand.Zeitpunkt)});
+    Text += "\r\n" + Ergebniszeile(DateiLage, AErgebnisse);
+    if (DateiLage == TDateiLage::Vorhanden && ADateiZeit && *ADateiZeit > AStand.Zeitpunkt)
         Text += "\r\n\r\n" + Format(T("FileNewer", "Achtung: Die Datei wurde danach noch einmal gespeichert "
                                                    "(%s Uhr), vielleicht an einem anderen Rechner. "
                                                    "Wiederherstellen ersetzt diesen Stand beim nächsten "
                                                    "Speichern; Verwerfen öffnet ihn."),
                                     {ZeitpunktText(*ADateiZeit)});
-    Text += "\r\n\r\n" + T("OfferAnswers",
-                           "Wiederherstellen: lädt diese Änderungen als ungespeicherten Stand; Strg+S "
-                           "speichert ihn in die Datei.\r\nVerwerfen: öffnet den zuletzt gespeicherten "
-                           "Stand. Die gefundenen Änderungen werden nicht gelöscht, sondern bei den "
-                           "Sicherungen aufbewahrt (Datei, Sicherung wiederherstellen).");
+    Text += "\r\n\r\n" + Antworten(DateiLage);
     return Text;
 }
 
@@ -240,7 +277,7 @@ bool TWiederherstellung::Schreiben(const TDaten& ASichtbar, std::string_view AOr
     const fs::path Ziel = GleicheDateiS ? FDatei : DateiFuer(Original);
     std::error_code Fehler;
     if (!OrdnerAnlegen(FOrdner, TDateiRechte::Privat, Fehler)) {
-        AFehler = Fehler.message();
+        AFehler = Systemgrund(Fehler);
         return false;
     }
     if (!DateiSicherErsetzen(Ziel, WiederherstellungsDatei(Original, FUhr(), Turnier), AFehler,
@@ -256,9 +293,11 @@ bool TWiederherstellung::Schreiben(const TDaten& ASichtbar, std::string_view AOr
 }
 
 void TWiederherstellung::Entfernen() {
+    // Synced like the save's rename before it: after a power loss the snapshot must not be back
+    // beside a file that already holds its changes.
     if (!FDatei.empty()) {
-        std::error_code Fehler;
-        fs::remove(FDatei, Fehler);
+        std::string Fehler;
+        DateiEntfernen(FDatei, Fehler);
     }
     FDatei.clear();
     FOriginal.clear();
@@ -269,16 +308,6 @@ void TWiederherstellung::Uebernehmen(const TWiederherstellungsStand& AStand) {
     FDatei = AStand.Datei;
     FOriginal = AStand.Original;
     FLetzterInhalt = AStand.Inhalt;
-}
-
-void TWiederherstellung::ResteEntfernen() {
-    std::error_code Fehler;
-    std::vector<fs::path> Reste;
-    for (fs::directory_iterator It(FOrdner, Fehler), Ende; !Fehler && It != Ende; It.increment(Fehler))
-        if (PfadNachUtf8(It->path().filename()).find(std::string(Endung) + ".~") != std::string::npos)
-            Reste.push_back(It->path());
-    for (const fs::path& Rest : Reste)
-        fs::remove(Rest, Fehler);
 }
 
 std::vector<TWiederherstellungsStand> TWiederherstellung::Auflisten() const {

@@ -49,13 +49,14 @@ TWiederherstellungsStand WiederherstellungLesen(const std::filesystem::path& ADa
 // missing there, open there, or with another outcome).
 int FehlendeErgebnisse(const TDaten& ASnapshot, const TDaten* AGespeichert);
 
-// What the user reads when a snapshot is found: which tournament (its name and its file, or that
-// it was never saved), the moment of the last confirmed change, how many results the file lacks,
-// a warning when the file was saved again after that moment (ADateiZeit), and what each answer
-// does.
+// What the user reads when a snapshot is found: which tournament (its name and its file, that it
+// was never saved, or that its file is gone), the moment of the last confirmed change, how many
+// results the file lacks (all results, without a file), a warning when the file was saved again
+// after that moment (ADateiZeit), and what each answer does.
 std::string WiederherstellungTitel();
 std::string WiederherstellungAngebotText(const TWiederherstellungsStand& AStand, const std::string& ATurnier,
-                                         int AFehlendeErgebnisse, std::optional<TZeitpunkt> ADateiZeit);
+                                         int AErgebnisse, std::optional<TZeitpunkt> ADateiZeit,
+                                         bool ADateiVorhandenS);
 std::string WiederherstellenKnopf();
 std::string VerwerfenKnopf();
 // A snapshot that cannot be read: why, and where it was laid aside (empty: it stayed in place).
@@ -84,10 +85,6 @@ public:
     void Uebernehmen(const TWiederherstellungsStand& AStand);
     // This run's snapshot; empty while there is none.
     const std::filesystem::path& AktuelleDatei() const { return FDatei; }
-
-    // Removes what a write cut short by a crash left beside the snapshots (its temporary file).
-    // Only at start, while no other write can be under way.
-    void ResteEntfernen();
 
     // Every snapshot in the folder but this run's own, newest first.
     std::vector<TWiederherstellungsStand> Auflisten() const;

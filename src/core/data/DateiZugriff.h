@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -35,7 +36,8 @@ enum class TDateiRechte { Umask, Privat };
 
 // Writes AInhalt completely to AZiel: first into a new file in the same folder, flushed to the
 // disk, which then replaces AZiel in one step. On failure AZiel is untouched, the temporary file
-// is gone, and the result is false; AFehlerText then holds the system's text.
+// is gone, and the result is false; AFehlerText then holds the reason in the user's language.
+// The first write into a folder in a run clears what interrupted writes left there before.
 bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AInhalt,
                          TDateiRechte ARechte = TDateiRechte::Umask);
 bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AInhalt,
@@ -53,15 +55,41 @@ bool OrdnerAnlegen(const std::filesystem::path& AOrdner, TDateiRechte ARechte, s
 // Makes a file that was written by other means the user's alone (0600); nothing on Windows.
 void DateiPrivatMachen(const std::filesystem::path& ADatei);
 
+// Removes ADatei and makes the removal durable (the folder synced), so that after a power loss
+// the file is not back. A file that is not there counts as removed.
+bool DateiEntfernen(const std::filesystem::path& ADatei, std::string& AFehlerText);
+
+// What an interrupted write leaves: "<target>.~<process>-<counter>[-<random>]" (the new content,
+// maybe incomplete) and the same with "-alt" (a second name of the old file while it is being
+// replaced). AProzess is the process that wrote it.
+struct TSchreibrest {
+    std::filesystem::path Ziel;
+    unsigned long Prozess = 0;
+    bool AltS = false;
+};
+std::optional<TSchreibrest> AlsSchreibrest(const std::filesystem::path& ADatei);
+
+// Removes the leftovers in AOrdner of processes that no longer run; a second name of an old file
+// whose target is missing is put back under the target's name instead, so that nothing of the
+// user's is lost. Returns how many were cleared. Leftovers of running programs stay.
+int SchreibresteEntfernen(const std::filesystem::path& AOrdner);
+// Whether the process with this id still runs (platform code).
+bool ProzessLaeuftS(unsigned long AProzess);
+
 // The steps of the two writes above, in order.
 enum class TDateiSchritt { dsAnlegen, dsSchreiben, dsLeeren, dsUmbenennen, dsOrdnerSichern };
 
 // For tests: asked before every step; when it answers true, the step fails as if the system had
-// refused it. The program sets none, and then nothing fails on purpose.
+// refused it for AGrund (a full disk, a read-only target ...). The program sets none, and then
+// nothing fails on purpose.
 using TDateiFehlerNaht = std::function<bool(TDateiSchritt)>;
-void DateiFehlerNahtSetzen(TDateiFehlerNaht ANaht);
-// The platform code asks this before each step.
+void DateiFehlerNahtSetzen(TDateiFehlerNaht ANaht, std::errc AGrund = std::errc::io_error);
+// The platform code asks this before each step; DateiFehlerGrund() is the reason to give.
 bool DateiSchrittScheitert(TDateiSchritt ASchritt);
+std::errc DateiFehlerGrund();
+// The writers call this before writing beside AZiel: the first time in a run for a folder, it
+// clears the leftovers there.
+void SchreibresteEinmalEntfernen(const std::filesystem::path& AZiel);
 
 // Pauses briefly after a tournament file was closed; virus scanners on Windows otherwise hold
 // the file while the next operation wants it. Nothing elsewhere.

@@ -2,6 +2,8 @@
 
 #include "data/DateiZugriff.h"
 
+#include "data/Systemgrund.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,12 +21,12 @@ namespace rundora {
 TDatei DateiZumLesenOeffnen(const std::filesystem::path& APfad, std::string& AFehlerText) {
     std::error_code Fehler;
     if (std::filesystem::is_directory(APfad, Fehler)) {
-        AFehlerText = std::strerror(EISDIR);
+        AFehlerText = SystemgrundAusErrno(EISDIR);
         return {};
     }
     TDatei Datei(std::fopen(APfad.c_str(), "rb"));
     if (!Datei)
-        AFehlerText = std::strerror(errno);
+        AFehlerText = SystemgrundAusErrno(errno);
     return Datei;
 }
 
@@ -55,7 +58,7 @@ std::filesystem::path TemporaererName(const std::filesystem::path& AZiel) {
 bool Gescheitert(TDateiSchritt ASchritt) {
     if (!DateiSchrittScheitert(ASchritt))
         return false;
-    errno = EIO;
+    errno = static_cast<int>(DateiFehlerGrund());
     return true;
 }
 
@@ -79,7 +82,7 @@ bool NeueDateiSchreiben(const std::filesystem::path& APfad, std::string_view AIn
                           ? -1
                           : ::open(APfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Anlegen);
     if (Datei < 0) {
-        AFehlerText = std::strerror(errno);
+        AFehlerText = SystemgrundAusErrno(errno);
         return false;
     }
     // An explicit mode beats the umask (it is the one the file had, or the private one).
@@ -93,7 +96,7 @@ bool NeueDateiSchreiben(const std::filesystem::path& APfad, std::string_view AIn
         OkS = false;
     }
     if (!OkS) {
-        AFehlerText = std::strerror(Grund);
+        AFehlerText = SystemgrundAusErrno(Grund);
         ::unlink(APfad.c_str());
     }
     return OkS;
@@ -127,6 +130,7 @@ bool DateiSicherErsetzen(const std::filesystem::path& AZielAngabe, std::string_v
         if (!Fehler)
             AZiel = Aufgeloest;
     }
+    SchreibresteEinmalEntfernen(AZiel);
     // The new file keeps the permissions of the one it replaces.
     struct stat Alt {};
     const bool AltVorhandenS = ::stat(AZiel.c_str(), &Alt) == 0;
@@ -142,14 +146,14 @@ bool DateiSicherErsetzen(const std::filesystem::path& AZielAngabe, std::string_v
     Zweitname += "-alt";
     const bool ZweitnameS = AltVorhandenS && ::link(AZiel.c_str(), Zweitname.c_str()) == 0;
     if (Gescheitert(TDateiSchritt::dsUmbenennen) || ::rename(Temporaer.c_str(), AZiel.c_str()) != 0) {
-        AFehlerText = std::strerror(errno);
+        AFehlerText = SystemgrundAusErrno(errno);
         ::unlink(Temporaer.c_str());
         if (ZweitnameS)
             ::unlink(Zweitname.c_str());
         return false;
     }
     if (!OrdnerSichern(AZiel)) {
-        AFehlerText = std::strerror(errno);
+        AFehlerText = SystemgrundAusErrno(errno);
         if (ZweitnameS)
             ::rename(Zweitname.c_str(), AZiel.c_str());
         else if (!AltVorhandenS)
@@ -169,15 +173,16 @@ bool DateiKopieren(const std::filesystem::path& AQuelle, const std::filesystem::
     {
         std::ifstream Datei(AQuelle, std::ios::binary);
         if (!Datei || ::stat(AQuelle.c_str(), &Quelle) != 0) {
-            AFehlerText = std::strerror(errno ? errno : ENOENT);
+            AFehlerText = SystemgrundAusErrno(errno ? errno : ENOENT);
             return false;
         }
         Inhalt.assign(std::istreambuf_iterator<char>(Datei), std::istreambuf_iterator<char>());
         if (Datei.bad()) {
-            AFehlerText = std::strerror(EIO);
+            AFehlerText = SystemgrundAusErrno(EIO);
             return false;
         }
     }
+    SchreibresteEinmalEntfernen(AZiel);
     const std::filesystem::path Temporaer = TemporaererName(AZiel);
     if (!NeueDateiSchreiben(Temporaer, Inhalt, Modus(ARechte, Quelle.st_mode & 07777), AFehlerText))
         return false;
@@ -195,11 +200,11 @@ bool DateiKopieren(const std::filesystem::path& AQuelle, const std::filesystem::
     }
     ::unlink(Temporaer.c_str());
     if (Grund != 0) {
-        AFehlerText = std::strerror(Grund);
+        AFehlerText = SystemgrundAusErrno(Grund);
         return false;
     }
     if (!OrdnerSichern(AZiel)) {
-        AFehlerText = std::strerror(errno);
+        AFehlerText = SystemgrundAusErrno(errno);
         ::unlink(AZiel.c_str());
         return false;
     }
@@ -210,8 +215,13 @@ bool OrdnerAnlegen(const std::filesystem::path& AOrdner, TDateiRechte ARechte, s
     AFehler.clear();
     if (AOrdner.empty())
         return true;
-    if (std::filesystem::is_directory(AOrdner, AFehler))
+    if (std::filesystem::is_directory(AOrdner, AFehler)) {
+        // A private folder made by an older version, or opened by hand, is closed again; the
+        // folders above it are not ours to change.
+        if (ARechte == TDateiRechte::Privat)
+            ::chmod(AOrdner.c_str(), 0700);
         return true;
+    }
     // The folders above first; each one made here gets the mode asked for.
     const std::filesystem::path Oben = AOrdner.parent_path();
     if (!Oben.empty() && Oben != AOrdner && !OrdnerAnlegen(Oben, ARechte, AFehler))
@@ -221,12 +231,36 @@ bool OrdnerAnlegen(const std::filesystem::path& AOrdner, TDateiRechte ARechte, s
         AFehler = std::error_code(errno, std::generic_category());
         return false;
     }
-    AFehler.clear();
-    return std::filesystem::is_directory(AOrdner, AFehler);
+    // Something else in the folder's place (a file) is no folder: said as such, not as success.
+    if (std::filesystem::is_directory(AOrdner, AFehler))
+        return true;
+    if (!AFehler)
+        AFehler = std::make_error_code(std::errc::not_a_directory);
+    return false;
 }
 
 void DateiPrivatMachen(const std::filesystem::path& ADatei) {
     ::chmod(ADatei.c_str(), PrivaterModus);
+}
+
+bool DateiEntfernen(const std::filesystem::path& ADatei, std::string& AFehlerText) {
+    if (::unlink(ADatei.c_str()) != 0 && errno != ENOENT) {
+        AFehlerText = SystemgrundAusErrno(errno);
+        return false;
+    }
+    if (!OrdnerSichern(ADatei)) {
+        AFehlerText = SystemgrundAusErrno(errno);
+        return false;
+    }
+    return true;
+}
+
+bool ProzessLaeuftS(unsigned long AProzess) {
+    // Signal 0 only asks; a process of another user answers EPERM and still runs.
+    const pid_t Id = static_cast<pid_t>(AProzess);
+    if (Id <= 0 || static_cast<unsigned long>(Id) != AProzess)
+        return false;
+    return ::kill(Id, 0) == 0 || errno == EPERM;
 }
 
 void NachDateizugriffWarten() {}

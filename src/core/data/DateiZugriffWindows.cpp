@@ -2,10 +2,13 @@
 
 #include "data/DateiZugriff.h"
 
+#include "data/Systemgrund.h"
+
 #include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <share.h>
 #include <string>
 #include <windows.h>
@@ -13,7 +16,52 @@
 namespace rundora {
 
 namespace {
+
+// The reasons a user meets every day in the program's language; the rest as Windows words them.
+std::optional<std::errc> AlsAllgemeinerFehler(DWORD ACode) {
+    switch (ACode) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return std::errc::no_space_on_device;
+    case ERROR_ACCESS_DENIED:
+        return std::errc::permission_denied;
+    case ERROR_WRITE_PROTECT:
+        return std::errc::read_only_file_system;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return std::errc::device_or_resource_busy;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return std::errc::no_such_file_or_directory;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return std::errc::file_exists;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return std::errc::filename_too_long;
+    case ERROR_WRITE_FAULT:
+    case ERROR_READ_FAULT:
+        return std::errc::io_error;
+    default:
+        return std::nullopt;
+    }
+}
+
+DWORD AlsWindowsFehler(std::errc AGrund) {
+    switch (AGrund) {
+    case std::errc::no_space_on_device:
+        return ERROR_DISK_FULL;
+    case std::errc::permission_denied:
+        return ERROR_ACCESS_DENIED;
+    case std::errc::read_only_file_system:
+        return ERROR_WRITE_PROTECT;
+    default:
+        return ERROR_WRITE_FAULT;
+    }
+}
+
 std::string SystemFehlerText(DWORD ACode) {
+    if (const auto Allgemein = AlsAllgemeinerFehler(ACode))
+        return Systemgrund(std::make_error_code(*Allgemein));
     wchar_t* Puffer = nullptr;
     const DWORD Laenge = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                             FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -37,7 +85,7 @@ namespace {
 bool Gescheitert(TDateiSchritt ASchritt) {
     if (!DateiSchrittScheitert(ASchritt))
         return false;
-    SetLastError(ERROR_WRITE_FAULT);
+    SetLastError(AlsWindowsFehler(DateiFehlerGrund()));
     return true;
 }
 
@@ -87,6 +135,7 @@ bool NeueDateiSchreiben(const std::filesystem::path& APfad, std::string_view AIn
 // permissions asked for need nothing here.
 bool DateiSicherErsetzen(const std::filesystem::path& AZiel, std::string_view AInhalt,
                          std::string& AFehlerText, TDateiRechte) {
+    SchreibresteEinmalEntfernen(AZiel);
     const std::filesystem::path Temporaer = TemporaererName(AZiel);
     if (!NeueDateiSchreiben(Temporaer, AInhalt, AFehlerText))
         return false;
@@ -114,6 +163,7 @@ bool DateiKopieren(const std::filesystem::path& AQuelle, const std::filesystem::
             return false;
         }
     }
+    SchreibresteEinmalEntfernen(AZiel);
     const std::filesystem::path Temporaer = TemporaererName(AZiel);
     if (!NeueDateiSchreiben(Temporaer, Inhalt, AFehlerText))
         return false;
@@ -132,10 +182,32 @@ bool OrdnerAnlegen(const std::filesystem::path& AOrdner, TDateiRechte, std::erro
     if (AOrdner.empty())
         return true;
     std::filesystem::create_directories(AOrdner, AFehler);
+    // A file in the folder's place is no folder: said as such, not as success.
+    if (!AFehler && !std::filesystem::is_directory(AOrdner, AFehler) && !AFehler)
+        AFehler = std::make_error_code(std::errc::not_a_directory);
     return !AFehler;
 }
 
 void DateiPrivatMachen(const std::filesystem::path&) {}
+
+bool DateiEntfernen(const std::filesystem::path& ADatei, std::string& AFehlerText) {
+    if (!DeleteFileW(ADatei.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) {
+        AFehlerText = SystemFehlerText(GetLastError());
+        return false;
+    }
+    return true;
+}
+
+bool ProzessLaeuftS(unsigned long AProzess) {
+    HANDLE Prozess = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(AProzess));
+    if (!Prozess)
+        // A process of another user may refuse the question and still run.
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD Code = 0;
+    const bool LaeuftS = GetExitCodeProcess(Prozess, &Code) && Code == STILL_ACTIVE;
+    CloseHandle(Prozess);
+    return LaeuftS;
+}
 
 void NachDateizugriffWarten() {
     Sleep(10);

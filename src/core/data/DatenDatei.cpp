@@ -3,6 +3,7 @@
 
 #include "data/DatenDatei.h"
 #include "data/DateiZugriff.h"
+#include "data/Systemgrund.h"
 #include "data/Daten.h"
 #include "data/DatenFehler.h"
 #include "data/Turniertage.h"
@@ -658,7 +659,7 @@ bool TDaten::SaveToFile(const std::filesystem::path& AFilename) {
         FSpeicherFehlerText = Trimmen(E.what());
         return false;
     } catch (const std::bad_alloc&) {
-        FSystemFehlerText = std::make_error_code(std::errc::not_enough_memory).message();
+        FSystemFehlerText = Systemgrund(std::make_error_code(std::errc::not_enough_memory));
         return false;
     }
 }

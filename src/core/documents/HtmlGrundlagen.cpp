@@ -356,11 +356,9 @@ void HtmlTextSchreiben(const std::filesystem::path& APfad, std::string_view ADok
             Format(Translate("Schedule", "cSpHtmlOrdnerFehltText", "Der Ordner \"%s\" ist nicht vorhanden."),
                    {PfadNachUtf8(Ordner)}));
     }
-    errno = 0;
-    if (!DateiSicherErsetzen(APfad, Inhalt)) {
-        const int Nummer = errno != 0 ? errno : EIO;
-        throw TDokumentFehler(std::generic_category().message(Nummer));
-    }
+    std::string Grund;
+    if (!DateiSicherErsetzen(APfad, Inhalt, Grund))
+        throw TDokumentFehler(Grund);
 }
 
 std::string KeinSpielplanText(const TSpielplan& ASpielplan) {

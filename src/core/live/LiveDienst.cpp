@@ -1,6 +1,7 @@
 #include "live/LiveDienst.h"
 
 #include "data/DateiZugriff.h"
+#include "data/Systemgrund.h"
 #include "data/Daten.h"
 #include "live/LiveSeiten.h"
 #include "live/LiveServer.h"
@@ -73,7 +74,7 @@ void TLiveDienst::OrdnerAusschalten() {
 bool TLiveDienst::OrdnerSchreiben(std::string& AFehler) {
     std::error_code Fehler;
     if (!OrdnerAnlegen(*FOrdner, TDateiRechte::Umask, Fehler)) {
-        AFehler = Fehler.message();
+        AFehler = Systemgrund(Fehler);
         return false;
     }
     // Each page replaces its file in one step; the status file that the pages poll comes last,

@@ -4,7 +4,7 @@
 // opens the page of the window in front in the user's browser, and the help menu opens pages by
 // name.
 
-#include "texts/Hilfe.h"
+#include "documents/Hilfe.h"
 
 class wxWindow;
 

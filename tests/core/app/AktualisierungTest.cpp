@@ -129,10 +129,12 @@ TEST(UpdateAngebotTest, HandOverFileReplacesAReadOnlyLeftoverAndReportsAFailure)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(Ein), {}), "neu\r\n");
     EXPECT_TRUE(R.Protokoll().empty());
 
-    // A folder that is not there: the user learns which file failed, and nothing starts.
+    // A folder that is not there: the user learns which file failed and why, and nothing starts.
     EXPECT_FALSE(UebergabeDateiSchreiben(Ordner / "fehlt", "neu\r\n", R));
-    EXPECT_EQ(R.Texte(TRueckfrageArt::Fehler), std::vector<std::string>{UpdaterFehlerText(
-                                                   PfadNachUtf8(Ordner / "fehlt" / UebergabeDateiname))});
+    EXPECT_EQ(
+        R.Texte(TRueckfrageArt::Fehler),
+        std::vector<std::string>{UpdaterFehlerText(PfadNachUtf8(Ordner / "fehlt" / UebergabeDateiname)) +
+                                 "\r\n\r\nDie Datei oder der Ordner ist nicht vorhanden."});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/Programmeinstellungen.h"
 
 #include "data/Daten.h"
+#include "data/Systemgrund.h"
 
 #include "../texts/SkriptRueckfragen.h"
 #include "TempOrdner.h"
@@ -49,9 +50,9 @@ std::vector<std::string> Zeilen(const TSkriptRueckfragen& ASkript) {
     return Ergebnis;
 }
 
-// The system's words for an error, as the messages quote them.
+// The reason for an error, as the messages quote it.
 std::string Grund(std::errc AFehler) {
-    return std::make_error_code(AFehler).message();
+    return Systemgrund(std::make_error_code(AFehler));
 }
 
 std::string OhneSchlusspunkt(std::string AText) {
@@ -239,26 +240,59 @@ TEST_F(DateiverwaltungTest, SavingPrunesToTheChosenCount) {
     EXPECT_EQ(FSicherungen.SicherungenAuflisten().size(), 5u);
 }
 
-TEST_F(DateiverwaltungTest, AFailedBackupStopsTheSave) {
-    const std::string Datei = Turnier("Cup.rdx", "Alt");
-    ASSERT_TRUE(FDateien.DateiOeffnen(Datei));
-    FTemp.Schreiben("Sicherungen", "hier sollte ein Ordner sein");
-    FUi.Leeren();
-    FDaten.Name = "Neu";
-    FDaten.SpeichernS = true;
+// A backup that cannot be written (here its folder is a file) does not keep the tournament from
+// its own file: the user hears why and chooses, saving anyway first.
+TEST_F(DateiverwaltungTest, AFailedBackupAsksHowToSave) {
+    struct TFall {
+        const char* Name;
+        int Knopf;
+        bool GespeichertS;
+        std::string DateiName;    // the tournament's name in the file afterwards
+        std::string AnderswoName; // ... in the file chosen by Save As, if any
+        std::string Ansage;
+    };
+    const std::vector<TFall> Faelle = {
+        {"save without backup", 0, true, "Neu", "", "Cup.rdx gespeichert."},
+        {"save as", 1, true, "Alt", "Neu", "Anders.rdx gespeichert."},
+        {"cancel", 2, false, "Alt", "", "Speichern fehlgeschlagen."},
+    };
+    for (const TFall& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Name);
+        const std::string Datei = Turnier("Cup.rdx", "Alt");
+        const std::string Anders = PfadText(FTemp / "Anders.rdx");
+        fs::remove(Anders);
+        fs::remove_all(FTemp / "Sicherungen");
+        ASSERT_TRUE(FDateien.DateiOeffnen(Datei));
+        FTemp.Schreiben("Sicherungen", "hier sollte ein Ordner sein");
+        FUi.Leeren();
+        FDaten.Name = "Neu";
+        FDaten.SpeichernS = true;
+        FUi.KnopfDruecken(Fall.Knopf);
+        if (Fall.Knopf == 1)
+            FUi.SpeichernUnter(Anders);
 
-    EXPECT_FALSE(FDateien.SpeichernBefehl());
-    EXPECT_EQ(NameIn(Datei), "Alt");
-    EXPECT_TRUE(FDaten.SpeichernS);
-    ASSERT_EQ(Protokoll().size(), 2u);
-    EXPECT_EQ(Protokoll()[0], "Ansage Speichern fehlgeschlagen.");
-    const std::string Erwartet =
-        "Textfehler Automatische Sicherung fehlgeschlagen: Die vorhandene Datei konnte vor "
-        "dem Speichern nicht automatisch gesichert werden.\r\nDas Speichern wurde aus "
-        "Sicherheitsgründen abgebrochen.\r\n\r\nDatei: " +
-        Datei + "\r\nFehler: ";
-    EXPECT_EQ(Protokoll()[1].substr(0, Erwartet.size()), Erwartet);
-    EXPECT_GT(Protokoll()[1].size(), Erwartet.size()); // the system's reason follows
+        EXPECT_EQ(FDateien.SpeichernBefehl(), Fall.GespeichertS);
+        FUi.SkriptErledigt();
+        const TRueckfrage& Frage = FUi.Protokoll().front();
+        ASSERT_EQ(Frage.Art, TRueckfrageArt::Knopfdialog);
+        EXPECT_EQ(Frage.Titel, "Automatische Sicherung fehlgeschlagen");
+        const std::string Anfang =
+            "Die vorhandene Datei konnte vor dem Speichern nicht automatisch gesichert "
+            "werden.\r\n\r\nDatei: " +
+            Datei + "\r\nFehler: " + Grund(std::errc::not_a_directory);
+        EXPECT_EQ(Frage.Text.substr(0, Anfang.size()), Anfang);
+        EXPECT_EQ(Frage.Knoepfe, (std::vector<std::string>{"&Ohne Sicherung speichern", "Speichern &unter...",
+                                                           "Abbrechen"}));
+        EXPECT_EQ(Frage.Standard, 0);
+        EXPECT_EQ(Frage.Abbrechen, 2);
+        EXPECT_EQ(NameIn(Datei), Fall.DateiName);
+        if (!Fall.AnderswoName.empty()) {
+            EXPECT_EQ(NameIn(Anders), Fall.AnderswoName);
+        }
+        EXPECT_EQ(FDaten.SpeichernS, !Fall.GespeichertS);
+        EXPECT_EQ(FUi.Ansagen().back(), Fall.Ansage);
+        EXPECT_TRUE(fs::is_regular_file(FTemp / "Sicherungen")) << "nothing made in place of the backups";
+    }
 }
 
 // A Save As that cannot write leaves the tournament bound to the file that still holds it: the
@@ -275,9 +309,8 @@ TEST_F(DateiverwaltungTest, AFailedSaveAsKeepsTheFileAndNamesTheReason) {
         std::string Grund;
     };
 #ifdef _WIN32
-    // Windows names both a missing folder and a file in its place a path not found (error 3), in
-    // its own words.
-    const std::string PfadFehlt = std::error_code(3, std::system_category()).message();
+    // Windows names both a missing folder and a file in its place a path not found (error 3).
+    const std::string PfadFehlt = Grund(std::errc::no_such_file_or_directory);
     const std::vector<TFall> Faelle = {
         {PfadText(FTemp / "gibt es nicht" / "a.rdx"), PfadFehlt},
         {PfadText(FTemp / "eine Datei" / "a.rdx"), PfadFehlt},

@@ -147,7 +147,7 @@ TEST_F(SicherungenTest, AFailedBackupLeavesNoCopyAndSaysWhy) {
     FTemp.Schreiben("Sicherungen", "kein Ordner");
     std::string Fehler;
     EXPECT_FALSE(FSicherungen.SicherungErstellen(Datei, Fehler));
-    EXPECT_FALSE(Fehler.empty());
+    EXPECT_EQ(Fehler, "Ein Teil des Pfades ist kein Ordner.");
 
     // The index cannot be written: the copy made goes again.
     TTempOrdner Anderer;

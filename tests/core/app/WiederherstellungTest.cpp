@@ -213,6 +213,45 @@ TEST_F(WiederherstellungTest, AFileSavedAgainSinceIsNamedAndBothAnswersStay) {
     EXPECT_FALSE(Lauf.Daten.SpeichernS);
 }
 
+// Killed after the save had put the file in place but before its snapshot was removed: the file
+// holds every change, and the next start opens it without offering anything.
+TEST_F(WiederherstellungTest, ASnapshotEqualToTheSavedFileIsNotOffered) {
+    {
+        TLauf Lauf(FOrdner);
+        ASSERT_TRUE(Lauf.Dateien.DateiOeffnen(FDatei.string()));
+        ErgebnisEintragen(Lauf.Daten, 3);
+        Lauf.Dateien.AenderungSichern();
+        ASSERT_TRUE(Lauf.Daten.SaveToFile(FDatei)); // the save's rename, and then the kill
+    }
+    ASSERT_EQ(Dateien(FOrdner / "Wiederherstellung").size(), 1u);
+    TLauf Lauf(FOrdner);
+    EXPECT_TRUE(Lauf.Dateien.StartWiederherstellung()) << "the file is opened";
+    EXPECT_TRUE(Von(Lauf.Oberflaeche, TRueckfrageArt::Knopfdialog).empty());
+    EXPECT_TRUE(Dateien(FOrdner / "Wiederherstellung").empty());
+    EXPECT_FALSE(Lauf.Dateien.WiederhergestelltS());
+    EXPECT_EQ(Lauf.Daten.Spielplan.Count(), static_cast<int>(ReicherInhalt().Spiele.size()) + 1);
+    EXPECT_FALSE(Lauf.Daten.SpeichernS);
+}
+
+// The file the changes belong to was moved or deleted since: the offer says so and does not
+// promise to open it.
+TEST_F(WiederherstellungTest, AFileGoneSinceIsNamedAsGone) {
+    AbgestuerzterLauf();
+    fs::remove(FDatei);
+    TLauf Lauf(FOrdner);
+    Lauf.Oberflaeche.KnopfDruecken(0);
+    ASSERT_TRUE(Lauf.Dateien.StartWiederherstellung());
+    const auto Fragen = Von(Lauf.Oberflaeche, TRueckfrageArt::Knopfdialog);
+    ASSERT_EQ(Fragen.size(), 1u);
+    const std::string Original = fs::absolute(FDatei).lexically_normal().string();
+    for (const std::string& Teil :
+         {"Datei: " + Original + " (nicht mehr vorhanden)", std::string("Eingegebene Ergebnisse: "),
+          std::string("Verwerfen: öffnet es nicht.")})
+        EXPECT_NE(Fragen[0].Text.find(Teil), std::string::npos) << Teil << "\n" << Fragen[0].Text;
+    EXPECT_EQ(Lauf.Dateien.Filename(), "");
+    EXPECT_TRUE(Lauf.Daten.SpeichernS);
+}
+
 TEST_F(WiederherstellungTest, ADamagedSnapshotIsToldSetAsideUntouchedAndTheFileOpensAsSaved) {
     struct TFall {
         const char* Was;
@@ -325,8 +364,14 @@ TEST_F(WiederherstellungTest, ATournamentNeverSavedIsOfferedAtStart) {
     const auto MitErgebnis = std::count_if(Spiele.begin(), Spiele.end(), [](const TSpielRec& S) {
         return S.SpielStatus != TSpielStatus::ssOffen;
     });
-    EXPECT_NE(Fragen[0].Text.find("Ergebnisse, die in der Datei fehlen: " + std::to_string(MitErgebnis)),
+    // No file to lack them, no file to open instead.
+    EXPECT_NE(Fragen[0].Text.find("Eingegebene Ergebnisse: " + std::to_string(MitErgebnis)),
               std::string::npos);
+    EXPECT_EQ(Fragen[0].Text.find("in der Datei fehlen"), std::string::npos);
+    EXPECT_NE(Fragen[0].Text.find("Strg+S fragt, wohin es gespeichert werden soll.\r\nVerwerfen: öffnet es "
+                                  "nicht."),
+              std::string::npos)
+        << Fragen[0].Text;
     EXPECT_EQ(Lauf.Daten.Name, "Hallenturnier ohne Datei");
     EXPECT_TRUE(Lauf.Daten.SpeichernS);
     EXPECT_EQ(Lauf.Dateien.Filename(), "");

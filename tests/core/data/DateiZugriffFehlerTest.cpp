@@ -2,7 +2,7 @@
 // writing, flushing, renaming and syncing the folder, of the backup copy, of the backups' index
 // and of the tournament file itself. Whichever step fails, the tournament file and the backups
 // that existed stay byte for byte as they were, nothing temporary is left beside the file, and
-// the user is told.
+// the user is told: asked what to do when the backup fails, given the reason when the file does.
 
 #include "DatenDateiHilfen.h"
 
@@ -103,12 +103,19 @@ TEST_F(DateiZugriffFehlerTest, JederScheiterndeSchrittLaesstDateiUndSicherungenU
                      std::to_string(static_cast<int>(Schritte[Scheitert])));
         TSzene Szene;
         const std::map<std::string, TBytes> Vorher = Stand(Szene.Ordner.Pfad());
+        // The backup (its copy, then its index) comes first: when it fails, the user is asked and
+        // here cancels; a failing save of the file itself is an error message.
+        const bool SicherungS = Scheitert < 2 * Arten.size();
+        if (SicherungS)
+            Szene.Oberflaeche.KnopfDruecken(2);
         std::size_t Zaehler = 0;
         DateiFehlerNahtSetzen([&](TDateiSchritt) { return Zaehler++ == Scheitert; });
         EXPECT_FALSE(Szene.Dateien.Speichern(false));
         DateiFehlerNahtSetzen(nullptr);
 
-        EXPECT_EQ(Fehler(Szene.Oberflaeche).size(), 1u);
+        EXPECT_EQ(Fehler(Szene.Oberflaeche).size(), SicherungS ? 0u : 1u);
+        EXPECT_EQ(Szene.Oberflaeche.Texte(TRueckfrageArt::Knopfdialog).size(), SicherungS ? 1u : 0u);
+        EXPECT_EQ(Szene.Oberflaeche.Ansagen().back(), "Speichern fehlgeschlagen.");
         EXPECT_TRUE(Szene.Daten.SpeichernS);
         const std::map<std::string, TBytes> Nachher = Stand(Szene.Ordner.Pfad());
         // Every file that was there is unchanged, but the backups' index, which may have gained

@@ -1,4 +1,7 @@
-#include "texts/Hilfe.h"
+#include "documents/Hilfe.h"
+
+#include "data/DateiZugriff.h"
+#include "data/Systemgrund.h"
 
 #include "texts/Format.h"
 #include "texts/Pfadtext.h"
@@ -93,15 +96,6 @@ std::string DateiLesen(const fs::path& APfad) {
     return Text;
 }
 
-// The help pages live in the user's own folder (and while they are made, in the temporary one):
-// the user's alone, like everything else there. On Windows the profile is private already, and
-// these permissions only keep the files writable.
-void PrivatMachen(const fs::path& ADatei) {
-    std::error_code Fehler;
-    fs::permissions(ADatei, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
-                    Fehler);
-}
-
 void PrivatenOrdnerAnlegen(const fs::path& AOrdner, std::error_code& AFehler) {
     std::vector<fs::path> Neu;
     for (fs::path P = AOrdner; !P.empty() && !fs::exists(P, AFehler); P = P.parent_path()) {
@@ -116,6 +110,13 @@ void PrivatenOrdnerAnlegen(const fs::path& AOrdner, std::error_code& AFehler) {
     std::error_code Egal;
     for (const fs::path& P : Neu)
         fs::permissions(P, fs::perms::owner_all, fs::perm_options::replace, Egal);
+}
+
+// Through the one safe writer, private to the user; a failure names the file and the reason.
+void Schreiben(const fs::path& APfad, std::string_view AInhalt) {
+    std::string Grund;
+    if (!DateiSicherErsetzen(APfad, AInhalt, Grund, TDateiRechte::Privat))
+        throw THilfeFehler(Format("\"%s\": %s", {PfadNachUtf8(APfad), Grund}));
 }
 
 // Written as UTF-8 with BOM and Windows line ends, so that every browser reads the page alike.
@@ -134,31 +135,19 @@ void SeiteSchreiben(const fs::path& APfad, std::string_view AText) {
             Ausgabe += Z;
         }
     }
-    std::ofstream Datei(APfad, std::ios::binary | std::ios::trunc);
-    Datei << Ausgabe;
-    Datei.close();
-    if (!Datei)
-        throw THilfeFehler(fs::filesystem_error("", APfad, std::make_error_code(std::errc::io_error)).what());
-    PrivatMachen(APfad);
+    Schreiben(APfad, Ausgabe);
 }
 
-// Read and written anew rather than fs::copy_file: with overwrite_existing, MinGW's library refuses
-// a target that exists ("File exists"), and the pages of the last start always do.
+// Read and written anew through the safe writer: a full disk leaves the page of the last run.
 void Kopieren(const fs::path& AVon, const fs::path& ANach) {
     std::ifstream Quelle(AVon, std::ios::binary);
     std::ostringstream Inhalt;
     Inhalt << Quelle.rdbuf();
     if (!Quelle)
         throw THilfeFehler(
-            fs::filesystem_error("", AVon, ANach, std::make_error_code(std::errc::no_such_file_or_directory))
-                .what());
-    std::ofstream Ziel(ANach, std::ios::binary | std::ios::trunc);
-    Ziel << Inhalt.view();
-    Ziel.close();
-    if (!Ziel)
-        throw THilfeFehler(
-            fs::filesystem_error("", AVon, ANach, std::make_error_code(std::errc::io_error)).what());
-    PrivatMachen(ANach);
+            Format("\"%s\": %s", {PfadNachUtf8(AVon),
+                                  Systemgrund(std::make_error_code(std::errc::no_such_file_or_directory))}));
+    Schreiben(ANach, Inhalt.view());
 }
 
 // A folder that will not go at once (a virus scanner, a browser reading a page) gets two more

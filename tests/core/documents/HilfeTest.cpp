@@ -1,5 +1,6 @@
-#include "texts/Hilfe.h"
+#include "documents/Hilfe.h"
 
+#include "data/DateiZugriff.h"
 #include "texts/Pfadtext.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,33 @@ TEST_F(HilfeTest, LanguagesWithoutStartPageAndMissingSourceFolderAreNoError) {
     SpracheAnlegen("de");
     EXPECT_TRUE(FSystem->HtmlDateienErzeugen()) << FSystem->LetzterFehler();
     EXPECT_FALSE(fs::exists(FOrdner / "Ausgabe" / "fr"));
+}
+
+// A full disk while the pages are written: the pages of the last start stay whole, nothing is
+// left half-written, and the message names the file and the reason in the user's words (it was
+// "Input/output error").
+TEST_F(HilfeTest, AFullDiskKeepsThePreviousPagesAndSaysWhy) {
+    SpracheAnlegen("de");
+    ASSERT_TRUE(FSystem->HtmlDateienErzeugen());
+    const std::string Vorher = Lesen(Seite("de", hiSchnellstart));
+    Schreiben(Quelle("de") / "Schnellstart.md", "# Neu\n");
+    int Schreibvorgang = 0;
+    // Room for the working folder, none left once the pages go into place.
+    DateiFehlerNahtSetzen(
+        [&](TDateiSchritt S) {
+            return S == TDateiSchritt::dsSchreiben && ++Schreibvorgang > HilfeSeitenAnzahl + 1;
+        },
+        std::errc::no_space_on_device);
+    EXPECT_FALSE(FSystem->HtmlDateienErzeugen());
+    DateiFehlerNahtSetzen(nullptr);
+    EXPECT_NE(FSystem->LetzterFehler().find("Auf dem Datenträger ist kein Platz mehr frei."),
+              std::string::npos)
+        << FSystem->LetzterFehler();
+    EXPECT_NE(FSystem->LetzterFehler().find(PfadNachUtf8(FOrdner / "Ausgabe" / "de")), std::string::npos)
+        << FSystem->LetzterFehler();
+    EXPECT_EQ(Lesen(Seite("de", hiSchnellstart)), Vorher);
+    for (const auto& Eintrag : fs::recursive_directory_iterator(FOrdner / "Ausgabe"))
+        EXPECT_FALSE(AlsSchreibrest(Eintrag.path())) << Eintrag.path();
 }
 
 TEST_F(HilfeTest, FaultySourceStopsAndKeepsThePreviousPages) {
