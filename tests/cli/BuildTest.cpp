@@ -231,11 +231,12 @@ TEST_F(Build, FehlendeFelderNehmenIhreVorgaben) {
               TJson::parse(R"([{"DamenS": false, "Auswahl": 0, "Id1": 1, "Id2": 2, "GewinnerId": -1}])"));
 }
 
-TEST_F(Build, EinFehlgeschlagenesSpeichernMeldetDieDatei) {
+TEST_F(Build, EinFehlgeschlagenesSpeichernMeldetDateiUndGrund) {
     DateiSchreiben(Pfad("ein.json"), "{}");
     const auto Lauf = Starten({"build", "ein.json", "-o", "fehlt/aus.rdx"});
     EXPECT_EQ(Lauf.Status, 2);
-    EXPECT_EQ(Lauf.Fehler, "Die Datei \"fehlt/aus.rdx\" konnte nicht gespeichert werden!\n");
+    EXPECT_EQ(Lauf.Fehler, "Die Datei \"fehlt/aus.rdx\" konnte nicht gespeichert werden!\nDie Datei oder der "
+                           "Ordner ist nicht vorhanden.\n");
 }
 
 TEST_F(Build, EineFehlendeEingabedateiKannNichtGeoeffnetWerden) {
