@@ -1,6 +1,8 @@
 #include "cli/Befehle.h"
+#include "data/DateiZugriff.h"
 #include "texts/Sprache.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -16,6 +18,10 @@ int main(int argc, char** argv) {
         if (!Fehler) {
             rundora::SetProgramFolder(Programm.parent_path());
         }
+    }
+    // For the tests only, as in the desktop program: writes wait while this file exists.
+    if (const char* Pause = std::getenv("RUNDORA_TESTPAUSE"); Pause && *Pause) {
+        rundora::SchreibpauseEinrichten(Pause);
     }
     std::vector<std::string> Argumente;
     for (int i = 1; i < argc; ++i) {

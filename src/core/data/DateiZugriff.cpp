@@ -1,8 +1,10 @@
 #include "data/DateiZugriff.h"
 
 #include <charconv>
+#include <chrono>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -49,6 +51,15 @@ void DateiFehlerNahtSetzen(TDateiFehlerNaht ANaht, std::errc AGrund) {
 
 bool DateiSchrittScheitert(TDateiSchritt ASchritt) {
     return Naht().Frage && Naht().Frage(ASchritt);
+}
+
+void SchreibpauseEinrichten(std::filesystem::path AMarke) {
+    DateiFehlerNahtSetzen([Marke = std::move(AMarke)](TDateiSchritt ASchritt) {
+        std::error_code Fehler;
+        while (ASchritt == TDateiSchritt::dsUmbenennen && std::filesystem::exists(Marke, Fehler))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return false;
+    });
 }
 
 std::errc DateiFehlerGrund() {

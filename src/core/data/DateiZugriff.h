@@ -84,6 +84,10 @@ enum class TDateiSchritt { dsAnlegen, dsSchreiben, dsLeeren, dsUmbenennen, dsOrd
 // nothing fails on purpose.
 using TDateiFehlerNaht = std::function<bool(TDateiSchritt)>;
 void DateiFehlerNahtSetzen(TDateiFehlerNaht ANaht, std::errc AGrund = std::errc::io_error);
+// For the tests of the desktop program and the command line (RUNDORA_TESTPAUSE): while the file
+// AMarke exists, every write waits with its new file complete but not yet in place, so that a
+// test can kill the program in the middle of a write.
+void SchreibpauseEinrichten(std::filesystem::path AMarke);
 // The platform code asks this before each step; DateiFehlerGrund() is the reason to give.
 bool DateiSchrittScheitert(TDateiSchritt ASchritt);
 std::errc DateiFehlerGrund();

@@ -68,12 +68,7 @@ bool TRundoraApp::OnInit() {
     // through the file access waits with its new file complete but not yet in place, so that a
     // test can kill the program in the middle of a write.
     if (const char* Pause = std::getenv("RUNDORA_TESTPAUSE"); Pause && *Pause)
-        DateiFehlerNahtSetzen([Marke = std::filesystem::path(Pause)](TDateiSchritt ASchritt) {
-            std::error_code Fehler;
-            while (ASchritt == TDateiSchritt::dsUmbenennen && std::filesystem::exists(Marke, Fehler))
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            return false;
-        });
+        SchreibpauseEinrichten(Pause);
 
     const std::vector<std::string> Parameter = Programmparameter();
     const std::string StartDatei = Absolut(StartDateiParameter(Parameter));
