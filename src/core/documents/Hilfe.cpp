@@ -96,20 +96,10 @@ std::string DateiLesen(const fs::path& APfad) {
     return Text;
 }
 
+// The help lives in the user's own folder: the folders made here are the user's alone, and so is
+// one an older version left open.
 void PrivatenOrdnerAnlegen(const fs::path& AOrdner, std::error_code& AFehler) {
-    std::vector<fs::path> Neu;
-    for (fs::path P = AOrdner; !P.empty() && !fs::exists(P, AFehler); P = P.parent_path()) {
-        Neu.push_back(P);
-        if (P == P.parent_path())
-            break;
-    }
-    fs::create_directories(AOrdner, AFehler);
-    if (AFehler)
-        return;
-    // Only the folders made here: a temporary folder shared by everyone stays as it is.
-    std::error_code Egal;
-    for (const fs::path& P : Neu)
-        fs::permissions(P, fs::perms::owner_all, fs::perm_options::replace, Egal);
+    OrdnerAnlegen(AOrdner, TDateiRechte::Privat, AFehler);
 }
 
 // Through the one safe writer, private to the user; a failure names the file and the reason.

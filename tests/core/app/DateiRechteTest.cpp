@@ -94,6 +94,18 @@ TEST(DateiRechteTest, NewFilesFollowTheUmaskAndTheUsersFolderIsPrivate) {
              return IniDateiname();
          },
          0600, 0600},
+        {"folders an older version left open to everyone",
+         [](const fs::path&) {
+             fs::create_directories(TSicherungen::StandardOrdner());
+             ::chmod(AnwendungsdatenOrdner().c_str(), 0755);
+             ::chmod(TSicherungen::StandardOrdner().c_str(), 0755);
+             EinstellungenSpeichern(TProgrammEinstellungen{}, "de");
+             std::error_code Fehler;
+             EXPECT_TRUE(OrdnerAnlegen(TSicherungen::StandardOrdner(), TDateiRechte::Privat, Fehler));
+             EXPECT_EQ(Modus(AnwendungsdatenOrdner()), 0700u);
+             return TSicherungen::StandardOrdner();
+         },
+         0700, 0700},
         {"backup and its folder",
          [&](const fs::path& AOrdner) {
              const fs::path Original = Turnier(AOrdner);
