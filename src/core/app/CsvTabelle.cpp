@@ -1,5 +1,6 @@
 #include "app/CsvTabelle.h"
 
+#include "data/DateiZugriff.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
@@ -8,6 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
 
 namespace rundora {
 
@@ -122,19 +126,94 @@ std::string LesefehlerText(std::string_view AGrund) {
            std::string(AGrund);
 }
 
-} // namespace
+// What the bytes say about UTF-8: whether any character beyond ASCII is valid UTF-8, and the
+// rows (counted as the parser counts them, a line break inside quotes is no new row) that hold
+// bytes which are not.
+struct TUtf8Befund {
+    bool MehrbyteS = false;
+    std::vector<int> Zeilen;
+};
 
-std::string CsvTextNachUtf8(std::string_view ABytes) {
-    if (ABytes.starts_with("\xEF\xBB\xBF"))
-        return Utf8Reparieren(ABytes.substr(3));
-    if (ABytes.starts_with("\xFF\xFE"))
-        return Utf16NachUtf8(ABytes.substr(2), false);
-    if (ABytes.starts_with("\xFE\xFF"))
-        return Utf16NachUtf8(ABytes.substr(2), true);
-    if (Utf8Gueltig(ABytes))
-        return std::string(ABytes);
-    return Windows1252NachUtf8(ABytes);
+TUtf8Befund Utf8Pruefen(std::string_view ABytes) {
+    TUtf8Befund Befund;
+    int Zeile = 1;
+    bool InAnfuehrungS = false;
+    std::size_t Pos = 0;
+    while (Pos < ABytes.size()) {
+        const char c = ABytes[Pos];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::size_t Vorher = Pos;
+            const bool GueltigS = Utf8Naechstes(ABytes, Pos) != 0xFFFD ||
+                                  ABytes.substr(Vorher, Pos - Vorher) == std::string_view("\xEF\xBF\xBD");
+            if (GueltigS)
+                Befund.MehrbyteS = true;
+            else if (Befund.Zeilen.empty() || Befund.Zeilen.back() != Zeile)
+                Befund.Zeilen.push_back(Zeile);
+            continue;
+        }
+        ++Pos;
+        if (c == '"')
+            InAnfuehrungS = !InAnfuehrungS;
+        else if (!InAnfuehrungS &&
+                 (c == '\n' || (c == '\r' && (Pos == ABytes.size() || ABytes[Pos] != '\n'))))
+            ++Zeile;
+    }
+    return Befund;
 }
+
+std::string GemischteKodierungText(const std::vector<int>& AZeilen) {
+    const std::string Rat = Translate(
+        Abschnitt, "EncodingAdvice",
+        "Sie würden als falsche Buchstaben übernommen. Bitte speichere die Tabelle als CSV-Datei in UTF-8 "
+        "(in der "
+        "Tabellenkalkulation der Zeichensatz „Unicode (UTF-8)“ oder das Format „CSV UTF-8“) und importiere "
+        "sie erneut.");
+    if (AZeilen.size() == 1)
+        return Format(
+                   Translate(Abschnitt, "EncodingMixed1",
+                             "Die Daten sind in UTF-8 geschrieben, aber in Zeile %d stehen Zeichen in einer "
+                             "anderen Kodierung (wohl Windows-1252)."),
+                   {int64_t(AZeilen.front())}) +
+               " " + Rat;
+    return Format(Translate(Abschnitt, "EncodingMixedN",
+                            "Die Daten sind in UTF-8 geschrieben, aber in den Zeilen %s stehen Zeichen in "
+                            "einer anderen Kodierung (wohl Windows-1252)."),
+                  {ZeilennummernText(AZeilen)}) +
+           " " + Rat;
+}
+
+// The bytes as UTF-8: a byte-order mark decides; else valid UTF-8 stays, and bytes without any
+// UTF-8 character beyond ASCII are Windows-1252. UTF-8 with a few foreign bytes is refused.
+TCsvErgebnis TextDekodieren(std::string_view ABytes, std::string& AText) {
+    if (ABytes.starts_with("\xFF\xFE")) {
+        AText = Utf16NachUtf8(ABytes.substr(2), false);
+        return {};
+    }
+    if (ABytes.starts_with("\xFE\xFF")) {
+        AText = Utf16NachUtf8(ABytes.substr(2), true);
+        return {};
+    }
+    const bool BomS = ABytes.starts_with("\xEF\xBB\xBF");
+    const std::string_view Rest = BomS ? ABytes.substr(3) : ABytes;
+    if (Utf8Gueltig(Rest)) {
+        AText = std::string(Rest);
+        return {};
+    }
+    const TUtf8Befund Befund = Utf8Pruefen(Rest);
+    if (BomS || Befund.MehrbyteS)
+        return Fehler(LesefehlerText(GemischteKodierungText(Befund.Zeilen)));
+    AText = Windows1252NachUtf8(Rest);
+    return {};
+}
+
+// A formula as a spreadsheet would see it, behind any number of apostrophes.
+bool SiehtWieFormelAus(std::string_view AText) {
+    const std::size_t Erstes = AText.find_first_not_of('\'');
+    return Erstes != std::string_view::npos &&
+           std::string_view("=+-@\t\r").find(AText[Erstes]) != std::string_view::npos;
+}
+
+} // namespace
 
 TCsvErgebnis CsvLesen(std::string_view ABytes) {
     if (ABytes.size() > MaxCsvBytes)
@@ -143,7 +222,9 @@ TCsvErgebnis CsvLesen(std::string_view ABytes) {
                              "Die Daten sind größer als %d MB. Eine Mannschaftsliste ist viel kleiner; bitte "
                              "prüfe, ob die richtige Datei gewählt wurde."),
                    {int64_t(MaxCsvBytes / (1024 * 1024))})));
-    const std::string Text = CsvTextNachUtf8(ABytes);
+    std::string Text;
+    if (TCsvErgebnis Kodierung = TextDekodieren(ABytes, Text); !Kodierung.Fehler.empty())
+        return Kodierung;
     if (IstLeer(Text))
         return Fehler(LesefehlerText(Translate(Abschnitt, "Empty", "Es sind keine Daten vorhanden.")));
     if (SiehtBinaerAus(Text))
@@ -194,19 +275,69 @@ TCsvErgebnis CsvLesen(std::string_view ABytes) {
     if (Sammler.Tabelle.Zeilen.empty())
         return Fehler(LesefehlerText(Translate(Abschnitt, "Empty", "Es sind keine Daten vorhanden.")));
     for (auto& Zeile : Sammler.Tabelle.Zeilen)
-        for (auto& Zelle : Zeile)
+        for (auto& Zelle : Zeile) {
             Zelle = Trimmen(Zelle);
+            // The apostrophe CsvZelle (or a spreadsheet) put before a formula-like text.
+            if (Zelle.starts_with('\'') && SiehtWieFormelAus(std::string_view(Zelle).substr(1)))
+                Zelle.erase(0, 1);
+        }
     return {std::move(Sammler.Tabelle), {}};
 }
 
-std::string CsvZelle(std::string_view AText, char ATrenner) {
-    const bool QuotenS =
-        AText.find_first_of(std::string{ATrenner, '"', '\r', '\n'}) != std::string_view::npos ||
-        (!AText.empty() && (AText.front() == ' ' || AText.back() == ' '));
-    if (!QuotenS)
+TCsvDatei CsvDateiLesen(const std::filesystem::path& APfad, const std::string& AName) {
+    std::error_code Fehler;
+    if (std::filesystem::is_directory(APfad, Fehler))
+        return {std::nullopt, Format(Translate(Abschnitt, "FileIsFolder",
+                                               "\"%s\" ist ein Ordner, keine Datei. Bitte wähle die "
+                                               "Tabelle selbst, eine CSV-Datei."),
+                                     {AName})};
+    const auto LeseFehler = [&](const std::string& AGrund) {
+        std::string Text = Format(
+            Translate(Abschnitt, "FileReadError", "Die Datei \"%s\" kann nicht gelesen werden."), {AName});
+        if (!IstLeer(AGrund))
+            Text += "\r\n\r\n" + Trimmen(AGrund);
+        return TCsvDatei{std::nullopt, Text};
+    };
+    std::string Grund;
+    const TDatei Datei = DateiZumLesenOeffnen(APfad, Grund);
+    if (!Datei)
+        return LeseFehler(Grund);
+    std::string Inhalt(MaxCsvBytes + 1, '\0');
+    const std::size_t Gelesen = std::fread(Inhalt.data(), 1, Inhalt.size(), Datei.get());
+    if (std::ferror(Datei.get()))
+        return LeseFehler(std::generic_category().message(errno));
+    Inhalt.resize(Gelesen);
+    return {std::move(Inhalt), {}};
+}
+
+std::string ZeilennummernText(const std::vector<int>& AZeilen) {
+    // Ten rows are enough to find the place; a longer list would only be read out.
+    constexpr std::size_t Hoechstens = 10;
+    std::string Text;
+    for (std::size_t i = 0; i < AZeilen.size() && i < Hoechstens; ++i)
+        Text += (i > 0 ? ", " : "") + std::to_string(AZeilen[i]);
+    if (AZeilen.size() > Hoechstens)
+        Text += ", …";
+    return Text;
+}
+
+std::string ZitatKuerzen(std::string_view AText, std::size_t AZeichen) {
+    std::size_t Pos = 0;
+    for (std::size_t Zeichen = 0; Zeichen < AZeichen && Pos < AText.size(); ++Zeichen)
+        Utf8Naechstes(AText, Pos);
+    if (Pos >= AText.size())
         return std::string(AText);
+    return std::string(AText.substr(0, Pos)) + "…";
+}
+
+std::string CsvZelle(std::string_view AText, char ATrenner) {
+    const std::string Text = SiehtWieFormelAus(AText) ? "'" + std::string(AText) : std::string(AText);
+    const bool QuotenS = Text.find_first_of(std::string{ATrenner, '"', '\r', '\n'}) != std::string::npos ||
+                         (!Text.empty() && (Text.front() == ' ' || Text.back() == ' '));
+    if (!QuotenS)
+        return Text;
     std::string Ergebnis = "\"";
-    for (const char c : AText) {
+    for (const char c : Text) {
         if (c == '"')
             Ergebnis += '"';
         Ergebnis += c;

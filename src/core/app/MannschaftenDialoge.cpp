@@ -1,6 +1,7 @@
 #include "app/MannschaftenDialoge.h"
 
 #include "app/Pflichtfelder.h"
+#include "data/DateiZugriff.h"
 #include "data/FreieId.h"
 #include "data/Namen.h"
 #include "texts/Format.h"
@@ -9,7 +10,6 @@
 #include "texts/Textwerkzeuge.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace rundora {
 
@@ -694,17 +694,10 @@ std::optional<std::string> TMannschaftenZustand::ImportTextHolen(const TImportQu
                    "Tabellen (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Alle Dateien (*.*)|*.*")});
     if (!Datei)
         return std::nullopt;
-    std::ifstream Strom(Utf8NachPfad(*Datei), std::ios::binary);
-    std::string Inhalt(MaxCsvBytes + 1, '\0');
-    Strom.read(Inhalt.data(), static_cast<std::streamsize>(Inhalt.size()));
-    if (Strom.bad() || (!Strom && !Strom.eof())) {
-        FRueckfragen.Fehler(
-            Format(Translate("TeamImport", "FileReadError", "Die Datei \"%s\" kann nicht gelesen werden."),
-                   {*Datei}));
-        return std::nullopt;
-    }
-    Inhalt.resize(static_cast<std::size_t>(Strom.gcount()));
-    return Inhalt;
+    TCsvDatei Gelesen = CsvDateiLesen(Utf8NachPfad(*Datei), *Datei);
+    if (!Gelesen.Bytes)
+        FRueckfragen.Fehler(Gelesen.Fehler);
+    return std::move(Gelesen.Bytes);
 }
 
 bool TMannschaftenZustand::ImportBefehl(const TImportQuelle& AQuelle, const TZuordnungDialog& AZuordnung,
@@ -736,7 +729,7 @@ bool TMannschaftenZustand::ImportDurchfuehren(const TCsvTabelle& ATabelle, const
         const TImportVorschau Vorschau = ImportVorbereiten(ATabelle, Zuordnung, FMannschaften, FSpielplan,
                                                            {FVergebeneMannschaftIds, FVergebeneSpielerIds});
         const TImportVorschauZustand Anzeige(Vorschau);
-        FRueckfragen.Ansagen(ImportZusammenfassung(Vorschau));
+        FRueckfragen.Ansagen(ImportAnsage(Vorschau));
         const TVorschauAntwort Antwort = AVorschau(Anzeige);
         if (Antwort == TVorschauAntwort::Zuordnen) {
             ZuordnenS = true;
@@ -744,6 +737,11 @@ bool TMannschaftenZustand::ImportDurchfuehren(const TCsvTabelle& ATabelle, const
         }
         if (Antwort != TVorschauAntwort::Ok || !Vorschau.UebernahmeMoeglichS())
             return false;
+        // Rows are left out only when the user says so; the safe answer leads back to the preview.
+        if (Vorschau.Fehlerzeilen > 0 && FRueckfragen.Knopfdialog(FehlerzeilenFrage(Vorschau)) != 1) {
+            ZuordnenS = false;
+            continue;
+        }
         FMannschaften = Vorschau.Ergebnis;
         FVergebeneMannschaftIds.insert(Vorschau.NeueMannschaftIds.begin(), Vorschau.NeueMannschaftIds.end());
         FVergebeneSpielerIds.insert(Vorschau.NeueSpielerIds.begin(), Vorschau.NeueSpielerIds.end());
@@ -766,20 +764,18 @@ bool TMannschaftenZustand::ExportBefehl(const std::string& AOrdner) {
     std::filesystem::path Pfad = Utf8NachPfad(*Datei);
     if (Pfad.extension().empty())
         Pfad += ".csv";
-    const std::string Inhalt = MannschaftenCsv(FMannschaften);
-    std::ofstream Strom(Pfad, std::ios::binary | std::ios::trunc);
-    Strom.write(Inhalt.data(), static_cast<std::streamsize>(Inhalt.size()));
-    Strom.close();
-    if (!Strom) {
-        FRueckfragen.Fehler(Format(
+    // A full disk or a vanished folder must not leave half a list where the old one was.
+    std::string Grund;
+    if (!DateiSicherErsetzen(Pfad, MannschaftenCsv(FMannschaften), Grund)) {
+        std::string Text = Format(
             Translate("GeneralMessages", "SaveError", "Die Datei \"%s\" konnte nicht gespeichert werden!"),
-            {PfadNachUtf8(Pfad)}));
+            {PfadNachUtf8(Pfad)});
+        if (!IstLeer(Grund))
+            Text += "\r\n\r\n" + Trimmen(Grund);
+        FRueckfragen.Fehler(Text);
         return false;
     }
-    FRueckfragen.Ansagen(FMannschaften.Count() == 1
-                             ? Translate("TeamImport", "Exported1", "1 Mannschaft exportiert.")
-                             : Format(Translate("TeamImport", "ExportedN", "%d Mannschaften exportiert."),
-                                      {int64_t(FMannschaften.Count())}));
+    FRueckfragen.Ansagen(ExportiertText(FMannschaften.Count()));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <tuple>
 
 namespace rundora {
 
@@ -54,10 +55,22 @@ const std::vector<std::pair<TImportFeld, std::vector<std::string_view>>>& Bekann
     return Koepfe;
 }
 
+// Headers that name the shirt number itself. They win over a bare "Nr." or "Nummer", which in
+// German registration lists often only counts the rows.
+bool TrikotKopf(std::string_view AZelle) {
+    static constexpr std::array<std::string_view, 17> Koepfe = {
+        "rückennummer", "rückennr", "trikotnummer", "trikotnr",     "trikot",  "spielernummer",
+        "spielernr",    "shirt",    "shirtnumber",  "shirtno",      "shirtnr", "jersey",
+        "jerseynumber", "jerseyno", "jerseynr",     "playernumber", "playerno"};
+    return std::find(Koepfe.begin(), Koepfe.end(), KopfSchluessel(AZelle)) != Koepfe.end();
+}
+
 TImportFeld FeldVonKopf(std::string_view AZelle) {
     const std::string Schluessel = KopfSchluessel(AZelle);
     if (Schluessel.empty())
         return TImportFeld::Keins;
+    if (TrikotKopf(AZelle))
+        return TImportFeld::Nummer;
     for (const auto& [Feld, Namen] : BekannteKoepfe()) {
         if (KopfSchluessel(ImportFeldName(Feld)) == Schluessel)
             return Feld;
@@ -66,6 +79,30 @@ TImportFeld FeldVonKopf(std::string_view AZelle) {
                 return Feld;
     }
     return TImportFeld::Keins;
+}
+
+// A column that holds 1, 2, 3 … (or "1.", "2.", …) down all rows below the header only counts
+// them.
+bool ZaehltZeilen(const TCsvTabelle& ATabelle, std::size_t ASpalte) {
+    int Erwartet = 1;
+    for (std::size_t r = 1; r < ATabelle.Zeilen.size(); ++r, ++Erwartet) {
+        const auto& Zeile = ATabelle.Zeilen[r];
+        const std::string Zahl = std::to_string(Erwartet);
+        if (ASpalte >= Zeile.size() || (Zeile[ASpalte] != Zahl && Zeile[ASpalte] != Zahl + "."))
+            return false;
+    }
+    return Erwartet > 1;
+}
+
+// Of several columns whose header names a number, the shirt number's wins, then one that does
+// not merely count the rows, then the first.
+std::size_t NummernspalteWaehlen(const TCsvTabelle& ATabelle, const std::vector<std::size_t>& ASpalten) {
+    const auto& Kopf = ATabelle.Zeilen.front();
+    const auto Rang = [&](std::size_t ASpalte) {
+        return std::tuple(!TrikotKopf(Kopf[ASpalte]), ZaehltZeilen(ATabelle, ASpalte), ASpalte);
+    };
+    return *std::min_element(ASpalten.begin(), ASpalten.end(),
+                             [&](std::size_t A, std::size_t B) { return Rang(A) < Rang(B); });
 }
 
 std::string JaText() {
@@ -226,18 +263,18 @@ std::string TImport::WertePruefen(const TZeilenwerte& AWerte) const {
         return Format(Translate(Abschnitt, "UnknownWomen",
                                 "Unbekannter Wert \"%s\" in der Spalte %s: erwartet wird ja oder nein, x, 1 "
                                 "oder 0, w oder m."),
-                      {Damen, Spaltenname(TImportFeld::Damen)});
+                      {ZitatKuerzen(Damen), Spaltenname(TImportFeld::Damen)});
     const std::string& Gast = Wert(AWerte, TImportFeld::Gast);
     if (!Gast.empty() && !GastLesen(Gast))
         return Format(Translate(Abschnitt, "UnknownGuest",
                                 "Unbekannter Wert \"%s\" in der Spalte %s: erwartet wird ja oder nein, x, 1 "
                                 "oder 0."),
-                      {Gast, Spaltenname(TImportFeld::Gast)});
+                      {ZitatKuerzen(Gast), Spaltenname(TImportFeld::Gast)});
     const std::string& Gruppe = Wert(AWerte, TImportFeld::Gruppe);
     if (!Gruppe.empty() && !GruppeLesen(Gruppe))
         return Format(Translate(Abschnitt, "UnknownGroup",
                                 "Unbekannter Wert \"%s\" in der Spalte %s: erwartet wird 1 oder 2."),
-                      {Gruppe, Spaltenname(TImportFeld::Gruppe)});
+                      {ZitatKuerzen(Gruppe), Spaltenname(TImportFeld::Gruppe)});
     for (int i = 0; i < ImportFeldAnzahl; ++i) {
         const auto Feld = static_cast<TImportFeld>(i);
         if (MaxZeichen(Feld) > 0 && Zeichenzahl(Wert(AWerte, Feld)) > MaxZeichen(Feld))
@@ -294,7 +331,7 @@ std::string TImport::WiderspruchPruefen(const TDateiMannschaft& AMannschaft,
         return Format(
             Translate(Abschnitt, "Contradiction",
                       "Der Wert \"%s\" in der Spalte %s weicht von Zeile %d derselben Mannschaft ab."),
-            {AWert, Spaltenname(AFeld), int64_t(AZeile)});
+            {ZitatKuerzen(AWert), Spaltenname(AFeld), int64_t(AZeile)});
     };
     for (const TImportFeld Feld : {TImportFeld::Verein, TImportFeld::Nation}) {
         const auto& Angabe = Feld == TImportFeld::Verein ? AMannschaft.Verein : AMannschaft.Nation;
@@ -370,10 +407,10 @@ std::string TImport::SpielerAnwenden(TMannschaftRec& AMannschaft, const TDateiMa
         if (const auto Zeile = ADatei.SpielerZeilen.find(S.Id); Zeile != ADatei.SpielerZeilen.end())
             return Format(Translate(Abschnitt, "NumberTwiceInFile",
                                     "Die Nummer \"%s\" steht bei dieser Mannschaft schon in Zeile %d."),
-                          {Nummer, int64_t(Zeile->second)});
+                          {ZitatKuerzen(Nummer), int64_t(Zeile->second)});
         return Format(
             Translate(Abschnitt, "NumberTaken", "Die Nummer \"%s\" hat in dieser Mannschaft schon %s."),
-            {Nummer, SpielerAnzeigename(S)});
+            {ZitatKuerzen(Nummer), SpielerAnzeigename(S)});
     }
     TSpielerRec Neu;
     if (Gefunden != Spieler.end()) {
@@ -401,8 +438,9 @@ std::string TImport::SpielerAnwenden(TMannschaftRec& AMannschaft, const TDateiMa
 }
 
 void TImport::Fehler(int AZeile, std::string AMannschaft, std::string ASpieler, std::string AHinweis) {
-    FFehler.push_back(
-        {TVorschauArt::Fehler, AZeile, std::move(AMannschaft), std::move(ASpieler), std::move(AHinweis)});
+    // A refused row may hold a name of any length; the preview and the messages show its start.
+    FFehler.push_back({TVorschauArt::Fehler, AZeile, ZitatKuerzen(AMannschaft), ZitatKuerzen(ASpieler),
+                       std::move(AHinweis)});
 }
 
 int32_t TImport::NeueMannschaftId() const {
@@ -545,7 +583,114 @@ TImportVorschau TImport::Abschluss(const TSpielplan* ASpielplan) {
     return std::move(FVorschau);
 }
 
+// "Spalte 3", or "Spalte 3 "Geburtsdatum"" when the header names it.
+std::string SpaltenText(const TCsvTabelle& ATabelle, const TSpaltenzuordnung& AZuordnung,
+                        std::size_t ASpalte) {
+    const auto& Kopf = ATabelle.Zeilen.front();
+    const int64_t Nummer = int64_t(ASpalte) + 1;
+    if (AZuordnung.UeberschriftS && ASpalte < Kopf.size() && !Kopf[ASpalte].empty())
+        return Format(Translate(Abschnitt, "UnusedColumnNamed", "Spalte %d \"%s\""),
+                      {Nummer, ZitatKuerzen(Kopf[ASpalte])});
+    return Format(Translate(Abschnitt, "AssignColumnName", "Spalte %d"), {Nummer});
+}
+
+std::vector<std::string> UngenutzteSpalten(const TCsvTabelle& ATabelle, const TSpaltenzuordnung& AZuordnung) {
+    std::vector<std::string> Ergebnis;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(CsvSpaltenzahl(ATabelle)); ++i) {
+        if (i < AZuordnung.Felder.size() && AZuordnung.Felder[i] != TImportFeld::Keins)
+            continue;
+        const bool GefuelltS =
+            std::any_of(ATabelle.Zeilen.begin(), ATabelle.Zeilen.end(),
+                        [i](const auto& AZeile) { return i < AZeile.size() && !AZeile[i].empty(); });
+        if (GefuelltS)
+            Ergebnis.push_back(SpaltenText(ATabelle, AZuordnung, i));
+    }
+    return Ergebnis;
+}
+
+// The names a script types for the fields, in TImportFeld order.
+constexpr std::array<std::string_view, ImportFeldAnzahl> FeldSchluessel = {
+    "none", "team", "club", "nation", "women", "guest", "group", "first-name", "last-name", "number", "data"};
+
+// The column whose header is AName (trimmed, ignoring case); why there is none or more than one.
+std::optional<std::size_t> SpalteMitKopf(const TCsvTabelle& ATabelle, const std::string& AName,
+                                         std::string& AGrund) {
+    const auto& Kopf = ATabelle.Zeilen.front();
+    std::vector<std::size_t> Treffer;
+    for (std::size_t i = 0; i < Kopf.size(); ++i)
+        if (GleichOhneFall(Kopf[i], Trimmen(AName)))
+            Treffer.push_back(i);
+    if (Treffer.size() == 1)
+        return Treffer.front();
+    if (Treffer.size() > 1) {
+        AGrund =
+            Format(Translate(Abschnitt, "ColumnAmbiguous",
+                             "Die Überschrift \"%s\" steht in mehreren Spalten (%d und %d); benenne eine "
+                             "davon in der Tabelle um."),
+                   {ZitatKuerzen(AName), int64_t(Treffer[0] + 1), int64_t(Treffer[1] + 1)});
+        return std::nullopt;
+    }
+    std::string Vorhanden;
+    for (std::size_t i = 0; i < Kopf.size() && i < 20; ++i)
+        Vorhanden += (i > 0 ? ", " : "") + ("\"" + ZitatKuerzen(Kopf[i]) + "\"");
+    if (Kopf.size() > 20)
+        Vorhanden += ", …";
+    AGrund = Format(Translate(Abschnitt, "ColumnNotFound",
+                              "Die Spalte \"%s\" steht nicht in der ersten Zeile. Dort stehen: %s."),
+                    {ZitatKuerzen(AName), Vorhanden});
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<TImportFeld> ImportFeldVonName(std::string_view AName) {
+    const std::string Schluessel = KopfSchluessel(AName);
+    if (Schluessel.empty())
+        return std::nullopt;
+    for (int i = 0; i < ImportFeldAnzahl; ++i) {
+        const auto Feld = static_cast<TImportFeld>(i);
+        if (KopfSchluessel(ImportFeldSchluessel(Feld)) == Schluessel ||
+            KopfSchluessel(ImportFeldName(Feld)) == Schluessel)
+            return Feld;
+    }
+    return std::nullopt;
+}
+
+std::string ImportFeldSchluessel(TImportFeld AFeld) {
+    return std::string(FeldSchluessel[FeldIndex(AFeld)]);
+}
+
+std::string ImportFeldSchluesselListe() {
+    std::string Liste;
+    for (const std::string_view Name : FeldSchluessel)
+        Liste += (Liste.empty() ? "" : ", ") + std::string(Name);
+    return Liste;
+}
+
+std::string SpaltenwahlAnwenden(const TCsvTabelle& ATabelle, const std::vector<TSpaltenwahl>& AWahl,
+                                TSpaltenzuordnung& AZuordnung) {
+    if (ATabelle.Zeilen.empty())
+        return {};
+    AZuordnung.UeberschriftS = true;
+    AZuordnung.Felder.resize(static_cast<std::size_t>(CsvSpaltenzahl(ATabelle)), TImportFeld::Keins);
+    std::vector<std::pair<std::size_t, TImportFeld>> Gewaehlt;
+    for (const TSpaltenwahl& Wahl : AWahl) {
+        std::string Grund;
+        const std::optional<std::size_t> Spalte = SpalteMitKopf(ATabelle, Wahl.Ueberschrift, Grund);
+        if (!Spalte)
+            return Grund;
+        Gewaehlt.emplace_back(*Spalte, Wahl.Feld);
+    }
+    // The user's word beats the header's guess; two choices of one field stay for
+    // ZuordnungPruefen to name.
+    for (const auto& [Spalte, Feld] : Gewaehlt)
+        for (std::size_t i = 0; i < AZuordnung.Felder.size(); ++i)
+            if (AZuordnung.Felder[i] == Feld && Feld != TImportFeld::Keins)
+                AZuordnung.Felder[i] = TImportFeld::Keins;
+    for (const auto& [Spalte, Feld] : Gewaehlt)
+        AZuordnung.Felder[Spalte] = Feld;
+    return {};
+}
 
 std::string ImportFeldName(TImportFeld AFeld) {
     switch (AFeld) {
@@ -589,13 +734,20 @@ std::optional<TSpaltenzuordnung> UeberschriftErkennen(const TCsvTabelle& ATabell
     Zuordnung.UeberschriftS = true;
     Zuordnung.Felder.assign(static_cast<std::size_t>(CsvSpaltenzahl(ATabelle)), TImportFeld::Keins);
     bool ErkanntS = false;
+    std::vector<std::size_t> Nummernspalten;
     const auto& Kopf = ATabelle.Zeilen.front();
     for (std::size_t i = 0; i < Kopf.size(); ++i) {
         const TImportFeld Feld = FeldVonKopf(Kopf[i]);
-        if (Feld == TImportFeld::Keins ||
+        if (Feld == TImportFeld::Nummer)
+            Nummernspalten.push_back(i);
+        if (Feld == TImportFeld::Keins || Feld == TImportFeld::Nummer ||
             std::find(Zuordnung.Felder.begin(), Zuordnung.Felder.end(), Feld) != Zuordnung.Felder.end())
             continue;
         Zuordnung.Felder[i] = Feld;
+        ErkanntS = true;
+    }
+    if (!Nummernspalten.empty()) {
+        Zuordnung.Felder[NummernspalteWaehlen(ATabelle, Nummernspalten)] = TImportFeld::Nummer;
         ErkanntS = true;
     }
     if (!ErkanntS)
@@ -628,11 +780,18 @@ std::string ZuordnungPruefen(const TCsvTabelle& ATabelle, const TSpaltenzuordnun
 }
 
 TImportErgebnis ImportAusText(std::string_view ABytes, const TMannschaften& ABasis,
-                              const TSpielplan* ASpielplan, const TVergebeneIds& AVergeben) {
+                              const TSpielplan* ASpielplan, const TVergebeneIds& AVergeben,
+                              const std::vector<TSpaltenwahl>& ASpaltenwahl) {
     const TCsvErgebnis Csv = CsvLesen(ABytes);
     if (!Csv.Tabelle)
         return {std::nullopt, Csv.Fehler};
-    const std::optional<TSpaltenzuordnung> Zuordnung = UeberschriftErkennen(*Csv.Tabelle);
+    std::optional<TSpaltenzuordnung> Zuordnung = UeberschriftErkennen(*Csv.Tabelle);
+    if (!ASpaltenwahl.empty()) {
+        TSpaltenzuordnung Gewaehlt = Zuordnung.value_or(TSpaltenzuordnung{{}, true});
+        if (std::string Grund = SpaltenwahlAnwenden(*Csv.Tabelle, ASpaltenwahl, Gewaehlt); !Grund.empty())
+            return {std::nullopt, std::move(Grund), true};
+        Zuordnung = std::move(Gewaehlt);
+    }
     if (!Zuordnung)
         return {
             std::nullopt,
@@ -652,23 +811,49 @@ TImportVorschau ImportVorbereiten(const TCsvTabelle& ATabelle, const TSpaltenzuo
     TImport Import(ABasis, AVergeben);
     for (std::size_t r = AZuordnung.UeberschriftS ? 1 : 0; r < ATabelle.Zeilen.size(); ++r)
         Import.Zeile(Werte(ATabelle.Zeilen[r], AZuordnung), ATabelle.Zeilennummern[r]);
-    return Import.Abschluss(ASpielplan);
+    TImportVorschau Vorschau = Import.Abschluss(ASpielplan);
+    Vorschau.UngenutzteSpalten = UngenutzteSpalten(ATabelle, AZuordnung);
+    return Vorschau;
+}
+
+std::string MannschaftenAnzahl(int AAnzahl) {
+    return AAnzahl == 1
+               ? Translate(Abschnitt, "SummaryTeams1", "1 Mannschaft")
+               : Format(Translate(Abschnitt, "SummaryTeamsN", "%d Mannschaften"), {int64_t(AAnzahl)});
+}
+
+std::string SpielerAnzahl(int AAnzahl) {
+    return AAnzahl == 1 ? Translate(Abschnitt, "SummaryPlayers1", "1 Spieler")
+                        : Format(Translate(Abschnitt, "SummaryPlayersN", "%d Spieler"), {int64_t(AAnzahl)});
 }
 
 std::string ImportZusammenfassung(const TImportVorschau& AVorschau) {
-    const std::string Mannschaften = AVorschau.Mannschaften == 1
-                                         ? Translate(Abschnitt, "SummaryTeams1", "1 Mannschaft")
-                                         : Format(Translate(Abschnitt, "SummaryTeamsN", "%d Mannschaften"),
-                                                  {int64_t(AVorschau.Mannschaften)});
-    const std::string Spieler =
-        AVorschau.Spieler == 1
-            ? Translate(Abschnitt, "SummaryPlayers1", "1 Spieler")
-            : Format(Translate(Abschnitt, "SummaryPlayersN", "%d Spieler"), {int64_t(AVorschau.Spieler)});
+    const std::string Mannschaften = MannschaftenAnzahl(AVorschau.Mannschaften);
+    const std::string Spieler = SpielerAnzahl(AVorschau.Spieler);
     const std::string Fehler = AVorschau.Fehlerzeilen == 1
                                    ? Translate(Abschnitt, "SummaryErrors1", "1 Zeile mit Fehlern")
                                    : Format(Translate(Abschnitt, "SummaryErrorsN", "%d Zeilen mit Fehlern"),
                                             {int64_t(AVorschau.Fehlerzeilen)});
     return Format(Translate(Abschnitt, "Summary", "%s, %s übernehmen, %s"), {Mannschaften, Spieler, Fehler});
+}
+
+std::string UngenutzteSpaltenText(const TImportVorschau& AVorschau) {
+    const auto& Spalten = AVorschau.UngenutzteSpalten;
+    if (Spalten.empty())
+        return {};
+    std::string Liste;
+    for (const std::string& Spalte : Spalten)
+        Liste += (Liste.empty() ? "" : ", ") + Spalte;
+    return Format(Spalten.size() == 1
+                      ? Translate(Abschnitt, "UnusedColumns1", "Diese Spalte wird nicht übernommen: %s.")
+                      : Translate(Abschnitt, "UnusedColumnsN", "Diese Spalten werden nicht übernommen: %s."),
+                  {Liste});
+}
+
+std::string ExportiertText(int AMannschaften) {
+    return AMannschaften == 1 ? Translate(Abschnitt, "Exported1", "1 Mannschaft exportiert.")
+                              : Format(Translate(Abschnitt, "ExportedN", "%d Mannschaften exportiert."),
+                                       {int64_t(AMannschaften)});
 }
 
 std::vector<std::string> VorschauSpalten() {

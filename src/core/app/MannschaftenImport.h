@@ -55,13 +55,32 @@ struct TSpaltenzuordnung {
 };
 
 // The columns named in the first row, in German or English; nothing when no cell of it is a
-// known header. A field named twice counts for its first column.
+// known header. A field named twice counts for its first column, but for the number: a shirt
+// number's header ("Rückennummer", "Trikot", "Jersey", ...) wins over a bare "Nr.", and a column
+// that only counts the rows 1, 2, 3 ... loses against any other.
 std::optional<TSpaltenzuordnung> UeberschriftErkennen(const TCsvTabelle& ATabelle);
 // The widest row's number of cells.
 int CsvSpaltenzahl(const TCsvTabelle& ATabelle);
 // Why an assignment cannot be used with the table (no team column, a field given twice, no row
 // below the header); empty when it can.
 std::string ZuordnungPruefen(const TCsvTabelle& ATabelle, const TSpaltenzuordnung& AZuordnung);
+
+// A column chosen by its header, as the command line's --column NAME=FIELD gives it.
+struct TSpaltenwahl {
+    std::string Ueberschrift;
+    TImportFeld Feld = TImportFeld::Keins;
+};
+// The field of a name as a script types it ("team", "first-name", "none", ...) or as the column
+// choice shows it ("Mannschaft", "(nicht übernehmen)"); case, blanks and punctuation aside.
+std::optional<TImportFeld> ImportFeldVonName(std::string_view AName);
+// The names a script types, in TImportFeld order: "none, team, club, ...".
+std::string ImportFeldSchluessel(TImportFeld AFeld);
+std::string ImportFeldSchluesselListe();
+// Each chosen column takes its field, and a column the header gave that field loses it. Why the
+// choice does not fit the table (a header not in the first row, or in several columns); empty
+// when it was applied.
+std::string SpaltenwahlAnwenden(const TCsvTabelle& ATabelle, const std::vector<TSpaltenwahl>& AWahl,
+                                TSpaltenzuordnung& AZuordnung);
 
 enum class TVorschauArt { NeueMannschaft, MannschaftAendern, NeuerSpieler, SpielerAendern, Fehler };
 
@@ -87,6 +106,9 @@ struct TImportVorschau {
     std::string Sperre;
     // The ids handed out to new teams and players.
     std::set<int32_t> NeueMannschaftIds, NeueSpielerIds;
+    // The columns that hold something no field takes ("Spalte 1 "Nr.""), so that nothing read is
+    // dropped without a word.
+    std::vector<std::string> UngenutzteSpalten;
 
     bool UebernahmeMoeglichS() const { return Sperre.empty() && (Mannschaften > 0 || Spieler > 0); }
 };
@@ -105,15 +127,24 @@ TImportVorschau ImportVorbereiten(const TCsvTabelle& ATabelle, const TSpaltenzuo
 
 struct TImportErgebnis {
     std::optional<TImportVorschau> Vorschau;
-    std::string Fehler; // why there is no preview
+    std::string Fehler;              // why there is no preview
+    bool SpaltenwahlFehlerS = false; // the reason is the chosen columns, not the data
 };
-// The whole way from the bytes of a file to the preview, the columns known by their header (the
-// command line's import, and the dialog's while no columns are to be assigned).
+// The whole way from the bytes of a file to the preview, the columns known by their header and
+// the choices of ASpaltenwahl (the command line's import).
 TImportErgebnis ImportAusText(std::string_view ABytes, const TMannschaften& ABasis,
-                              const TSpielplan* ASpielplan, const TVergebeneIds& AVergeben = {});
+                              const TSpielplan* ASpielplan, const TVergebeneIds& AVergeben = {},
+                              const std::vector<TSpaltenwahl>& ASpaltenwahl = {});
 
 // "12 Mannschaften, 58 Spieler übernehmen, 2 Zeilen mit Fehlern".
 std::string ImportZusammenfassung(const TImportVorschau& AVorschau);
+// "1 Mannschaft", "12 Mannschaften"; "1 Spieler", "58 Spieler".
+std::string MannschaftenAnzahl(int AAnzahl);
+std::string SpielerAnzahl(int AAnzahl);
+// "Diese Spalte wird nicht übernommen: Spalte 1 "Nr.".", or empty when every column is used.
+std::string UngenutzteSpaltenText(const TImportVorschau& AVorschau);
+// "1 Mannschaft exportiert.", "12 Mannschaften exportiert."
+std::string ExportiertText(int AMannschaften);
 // The preview's columns ("Zeile", "Änderung", "Mannschaft", "Spieler", "Hinweis") and the text
 // of a row's kind.
 std::vector<std::string> VorschauSpalten();

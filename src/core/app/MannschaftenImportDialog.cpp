@@ -45,7 +45,7 @@ std::vector<std::string> TSpaltenzuordnungZustand::Zeile(int ASpalte) const {
     const auto Index = static_cast<std::size_t>(ASpalte);
     const auto& Erste = FTabelle.Zeilen.empty() ? std::vector<std::string>{} : FTabelle.Zeilen.front();
     return {Format(Translate(Abschnitt, "AssignColumnName", "Spalte %d"), {int64_t(ASpalte + 1)}),
-            Index < Erste.size() && !Erste[Index].empty() ? Erste[Index] : LeereZelle(),
+            Index < Erste.size() && !Erste[Index].empty() ? ZitatKuerzen(Erste[Index]) : LeereZelle(),
             ImportFeldName(FZuordnung.Felder[Index])};
 }
 
@@ -91,8 +91,45 @@ std::vector<std::vector<std::string>> TImportVorschauZustand::Zeilen() const {
     return Ergebnis;
 }
 
+std::string ImportAnsage(const TImportVorschau& AVorschau) {
+    std::string Text = ImportZusammenfassung(AVorschau) + ".";
+    if (const std::string Spalten = UngenutzteSpaltenText(AVorschau); !Spalten.empty())
+        Text += "\r\n\r\n" + Spalten;
+    return Text;
+}
+
+TKnopfdialog FehlerzeilenFrage(const TImportVorschau& AVorschau) {
+    std::vector<int> Zeilen;
+    for (const TVorschauZeile& Z : AVorschau.Zeilen)
+        if (Z.Art == TVorschauArt::Fehler && (Zeilen.empty() || Zeilen.back() != Z.Zeile))
+            Zeilen.push_back(Z.Zeile);
+    TKnopfdialog Frage;
+    Frage.Titel = Translate(Abschnitt, "BadRowsCaption", "Zeilen mit Fehlern");
+    Frage.Text =
+        (AVorschau.Fehlerzeilen == 1
+             ? Format(Translate(Abschnitt, "BadRowsText1",
+                                "Zeile %s kann nicht übernommen werden und wird ausgelassen; den Grund nennt "
+                                "die Vorschau."),
+                      {ZeilennummernText(Zeilen)})
+             : Format(
+                   Translate(Abschnitt, "BadRowsTextN",
+                             "%d Zeilen können nicht übernommen werden und werden ausgelassen (Zeilen %s); "
+                             "die Gründe nennt die Vorschau."),
+                   {int64_t(AVorschau.Fehlerzeilen), ZeilennummernText(Zeilen)})) +
+        "\r\n\r\n" +
+        Format(Translate(Abschnitt, "BadRowsQuestion",
+                         "Sollen nur die fehlerfreien Zeilen übernommen werden (%s, %s)?"),
+               {MannschaftenAnzahl(AVorschau.Mannschaften), SpielerAnzahl(AVorschau.Spieler)});
+    Frage.Knoepfe = {Translate(Abschnitt, "BadRowsBack", "&Zurück zur Vorschau"),
+                     Translate(Abschnitt, "BadRowsTake", "&Nur fehlerfreie Zeilen übernehmen")};
+    Frage.Standard = 0;
+    Frage.Abbrechen = 0;
+    Frage.Klang = TMeldungsklang::Warnung;
+    return Frage;
+}
+
 std::string TImportVorschauZustand::Zusammenfassung() const {
-    std::string Text = ImportZusammenfassung(FVorschau) + ".";
+    std::string Text = ImportAnsage(FVorschau);
     if (!FVorschau.Sperre.empty())
         Text += "\r\n\r\n" + FVorschau.Sperre;
     else if (!OkMoeglichS())

@@ -76,6 +76,13 @@ private:
     const TImportVorschau& FVorschau;
 };
 
+// The preview's summary as spoken when it opens, with the columns that are not taken.
+std::string ImportAnsage(const TImportVorschau& AVorschau);
+
+// Asked when OK would leave rows out: "&Zurück zur Vorschau" (the default and Esc) or "&Nur
+// fehlerfreie Zeilen übernehmen", naming the rows and what would be taken.
+TKnopfdialog FehlerzeilenFrage(const TImportVorschau& AVorschau);
+
 using TZuordnungDialog = std::function<bool(TSpaltenzuordnungZustand&)>;
 using TVorschauDialog = std::function<TVorschauAntwort(const TImportVorschauZustand&)>;
 

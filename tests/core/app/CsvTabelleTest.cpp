@@ -1,5 +1,7 @@
 #include "app/CsvTabelle.h"
 
+#include "TempOrdner.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -61,6 +63,11 @@ TEST(CsvTabelle, LiestWasTabellenprogrammeSchreiben) {
          {1},
          ';'},
         {"Leerzeichen um Zellen fallen weg", "  a  ; \" b \" \n", {{"a", "b"}}, {1}, ';'},
+        {"Ein Apostroph vor einer Formel fällt weg, jedes andere bleibt",
+         "'=1+1;'+49;''-x;'s Gravenhage;O'Neill;'\n",
+         {{"=1+1", "+49", "'-x", "'s Gravenhage", "O'Neill", "'"}},
+         {1},
+         ';'},
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
@@ -86,6 +93,21 @@ TEST(CsvTabelle, UnlesbaresWirdBenannt) {
         {VieleZeilen, "Die Daten haben mehr als 1000 Zeilen."},
         {"Mannschaft\r\n" + std::string(5 * 1024 * 1024, 'x') + "\r\n", "Die Daten sind größer als 2 MB."},
         {std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "Die Daten sind kein Text"},
+        // UTF-8 with one row saved by another program: refused, not turned into "FÃ¼chse".
+        {"Mannschaft\r\nF\xC3\xBC"
+         "chse K\xC3\xB6ln\r\nM\xFC"
+         "ller\r\n",
+         "Die Daten sind in UTF-8 geschrieben, aber in Zeile 3 stehen Zeichen in einer anderen Kodierung "
+         "(wohl Windows-1252). Sie würden als falsche Buchstaben übernommen. Bitte speichere die Tabelle als "
+         "CSV-Datei "
+         "in UTF-8"},
+        // Rows count as the parser counts them: the line break inside quotes makes no row.
+        {"\"K\xC3\xB6ln\r\nNord\";x\r\nM\xFC"
+         "ller\r\n\r\nB\xE4r\r\n",
+         "in den Zeilen 2, 4 stehen Zeichen in einer anderen Kodierung"},
+        {"\xEF\xBB\xBFMannschaft\r\nM\xFC"
+         "ller\r\n",
+         "in Zeile 2 stehen Zeichen in einer anderen Kodierung"},
     };
     for (const auto& [Bytes, Meldung] : Faelle) {
         SCOPED_TRACE(Meldung);
@@ -103,6 +125,63 @@ TEST(CsvTabelle, ZellenWerdenNurWennNoetigInAnfuehrungszeichenGesetzt) {
     EXPECT_EQ(CsvZelle("sagt \"hi\"", ';'), "\"sagt \"\"hi\"\"\"");
     EXPECT_EQ(CsvZelle("a\r\nb", ';'), "\"a\r\nb\"");
     EXPECT_EQ(CsvZelle(" a", ';'), "\" a\"");
+}
+
+// What a spreadsheet would evaluate goes out as text and comes back unchanged.
+TEST(CsvTabelle, FormelnGehenAlsTextHinausUndUnveraendertZurueck) {
+    const std::vector<std::pair<std::string, std::string>> Faelle = {
+        {"=1+1", "'=1+1"},
+        {"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+        {"+49 30 1234", "'+49 30 1234"},
+        {"-x", "'-x"},
+        {"@a", "'@a"},
+        {"\tTab", "'\tTab"},
+        {"\rCR", "\"'\rCR\""},
+        {"'=schon markiert", "''=schon markiert"},
+        {"007", "007"},
+        {"O'Neill", "O'Neill"},
+        {"'s Gravenhage", "'s Gravenhage"},
+        {"a;b\"c", "\"a;b\"\"c\""},
+        {"x=1", "x=1"},
+    };
+    for (const auto& [Wert, Zelle] : Faelle) {
+        SCOPED_TRACE(Wert);
+        EXPECT_EQ(CsvZelle(Wert, ';'), Zelle);
+        // Below a header, as in an export: the first row decides the separator.
+        const TCsvErgebnis E = CsvLesen("Kopf;Wert\r\nx;" + Zelle + "\r\n");
+        ASSERT_TRUE(E.Tabelle) << E.Fehler;
+        EXPECT_EQ(E.Tabelle->Zeilen, TZeilen({{"Kopf", "Wert"}, {"x", Wert}}));
+    }
+}
+
+TEST(CsvTabelle, OrdnerUndFehlendeDateienWerdenBenannt) {
+    TTempOrdner Ordner{"rundora_csv"};
+    const TCsvDatei AlsOrdner = CsvDateiLesen(Ordner.Pfad(), "Anmeldungen");
+    EXPECT_FALSE(AlsOrdner.Bytes);
+    EXPECT_EQ(AlsOrdner.Fehler,
+              "\"Anmeldungen\" ist ein Ordner, keine Datei. Bitte wähle die Tabelle selbst, eine CSV-Datei.");
+    const TCsvDatei Fehlt = CsvDateiLesen(Ordner / "fehlt.csv", "fehlt.csv");
+    EXPECT_FALSE(Fehlt.Bytes);
+    EXPECT_THAT(Fehlt.Fehler,
+                ::testing::StartsWith("Die Datei \"fehlt.csv\" kann nicht gelesen werden.\r\n\r\n"));
+    // One byte more than a list may have is read, no more.
+    const TCsvDatei Gross =
+        CsvDateiLesen(Ordner.Schreiben("gross.csv", std::string(MaxCsvBytes + 100, 'x')), "");
+    ASSERT_TRUE(Gross.Bytes);
+    EXPECT_EQ(Gross.Bytes->size(), MaxCsvBytes + 1);
+}
+
+TEST(CsvTabelle, ZitateWerdenAufLesbareLaengeGekuerzt) {
+    EXPECT_EQ(ZitatKuerzen("Adler"), "Adler");
+    EXPECT_EQ(ZitatKuerzen(std::string(60, 'x')), std::string(60, 'x'));
+    EXPECT_EQ(ZitatKuerzen(std::string(2 * 1024 * 1024, 'x')), std::string(60, 'x') + "…");
+    // Cut between characters, never inside one.
+    std::string Umlaute;
+    for (int i = 0; i < 61; ++i)
+        Umlaute += "ä";
+    EXPECT_EQ(ZitatKuerzen(Umlaute), Umlaute.substr(0, 120) + "…");
+    EXPECT_EQ(ZeilennummernText({3}), "3");
+    EXPECT_EQ(ZeilennummernText({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), "2, 3, 4, 5, 6, 7, 8, 9, 10, 11, …");
 }
 
 } // namespace

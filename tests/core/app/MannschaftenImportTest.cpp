@@ -62,6 +62,12 @@ TEST(MannschaftenImport, UeberschriftenDeutschUndEnglisch) {
         {"first_name\tLAST NAME\tNr.\tTeam\tSpalte X",
          {F::Vorname, F::Nachname, F::Nummer, F::Mannschaft, F::Keins}},
         {"Team;Team;Kategorie", {F::Mannschaft, F::Keins, F::Damen}},
+        {"Rückennummer;Team", {F::Nummer, F::Mannschaft}},
+        {"RÜCKEN-NR.;Trikot-Nr.;Team", {F::Nummer, F::Keins, F::Mannschaft}},
+        {"Mannschaft; trikotnummer ;Jersey number;Shirt", {F::Mannschaft, F::Nummer, F::Keins, F::Keins}},
+        // A bare "Nr." gives way to the shirt number wherever it stands.
+        {"Nr.;Team;Shirt number", {F::Keins, F::Mannschaft, F::Nummer}},
+        {"Nummer;Jersey;Team", {F::Keins, F::Nummer, F::Mannschaft}},
     };
     for (const auto& Fall : Faelle) {
         SCOPED_TRACE(Fall.Kopf);
@@ -73,6 +79,109 @@ TEST(MannschaftenImport, UeberschriftenDeutschUndEnglisch) {
         EXPECT_TRUE(Zuordnung->UeberschriftS);
     }
     EXPECT_FALSE(UeberschriftErkennen(*CsvLesen("Adler;Anna;Alt;7\r\n").Tabelle));
+}
+
+// Registration lists often begin with a running count; the shirt number must not be taken from
+// it, and every column left out is named.
+TEST(MannschaftenImport, LaufendeNummerIstKeineSpielernummer) {
+    struct TFall {
+        std::string Name;
+        std::string Kopf;
+        std::vector<std::string> Zellen; // per row, joined to the head's columns
+        std::vector<std::string> Nummern;
+        std::string Ungenutzt;
+    };
+    const std::vector<TFall> Faelle = {
+        {"Nr. und Rückennummer",
+         "Nr.;Mannschaft;Vorname;Nachname;Rückennummer",
+         {"1;Adler;Anna;Alt;7", "2;Adler;Ben;Bau;10", "3;Adler;Cem;Cal;4"},
+         {"7", "10", "4"},
+         "Diese Spalte wird nicht übernommen: Spalte 1 \"Nr.\"."},
+        {"Nr. und Shirt, englisch",
+         "No.;Team;First name;Last name;Shirt;Birthday",
+         {"1.;Adler;Anna;Alt;7;1.1.2000", "2.;Adler;Ben;Bau;10;", "3.;Adler;Cem;Cal;4;"},
+         {"7", "10", "4"},
+         "Diese Spalten werden nicht übernommen: Spalte 1 \"No.\", Spalte 6 \"Birthday\"."},
+        {"zwei allgemeine Nummernspalten: die zählende verliert",
+         "Nr;Mannschaft;Vorname;Nachname;Nummer",
+         {"1;Adler;Anna;Alt;7", "2;Adler;Ben;Bau;10", "3;Adler;Cem;Cal;4"},
+         {"7", "10", "4"},
+         "Diese Spalte wird nicht übernommen: Spalte 1 \"Nr\"."},
+        {"zählt die zweite auch, gilt die erste",
+         "Nr;Mannschaft;Vorname;Nachname;Nummer",
+         {"1;Adler;Anna;Alt;1", "2;Adler;Ben;Bau;2"},
+         {"1", "2"},
+         "Diese Spalte wird nicht übernommen: Spalte 5 \"Nummer\"."},
+        {"die einzige Nummernspalte gilt, auch wenn sie zählt",
+         "Nr.;Mannschaft;Vorname;Nachname;;Geburtstag",
+         {"1;Adler;Anna;Alt;;", "2;Adler;Ben;Bau;;"},
+         {"1", "2"},
+         "Diese Spalte wird nicht übernommen: Spalte 6 \"Geburtstag\"."},
+    };
+    for (const auto& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Name);
+        std::string Text = Fall.Kopf + "\r\n";
+        for (const auto& Zeile : Fall.Zellen)
+            Text += Zeile + "\r\n";
+        const TImportVorschau V = Vorschau(Text, OhneVerein());
+        EXPECT_THAT(Fehler(V), ElementsAre());
+        std::vector<std::string> Nummern;
+        for (const TSpielerRec& S : Mannschaft(V.Ergebnis, "Adler").Spieler)
+            Nummern.push_back(S.Nummer);
+        std::sort(Nummern.begin(), Nummern.end());
+        std::vector<std::string> Erwartet = Fall.Nummern;
+        std::sort(Erwartet.begin(), Erwartet.end());
+        EXPECT_EQ(Nummern, Erwartet);
+        EXPECT_EQ(UngenutzteSpaltenText(V), Fall.Ungenutzt);
+    }
+    // The program's own export uses every column.
+    EXPECT_EQ(UngenutzteSpaltenText(Vorschau(MannschaftenCsv(TMannschaften{}) + "Adler\r\n", OhneVerein())),
+              "");
+}
+
+TEST(MannschaftenImport, SpaltenwahlNachUeberschrift) {
+    using F = TImportFeld;
+    const std::vector<std::pair<std::string, std::optional<F>>> Namen = {
+        {"team", F::Mannschaft},          {"First-Name", F::Vorname},      {"last_name", F::Nachname},
+        {"Mannschaft", F::Mannschaft},    {"Zusätzliche Daten", F::Daten}, {"none", F::Keins},
+        {"(nicht übernehmen)", F::Keins}, {"Rückennummer", std::nullopt},  {"", std::nullopt}};
+    for (const auto& [Name, Feld] : Namen) {
+        SCOPED_TRACE(Name);
+        EXPECT_EQ(ImportFeldVonName(Name), Feld);
+    }
+    EXPECT_EQ(ImportFeldSchluesselListe(),
+              "none, team, club, nation, women, guest, group, first-name, last-name, number, data");
+
+    const TCsvTabelle Tabelle = *CsvLesen("Verein;Name;Nr.;Name 2;name 2\r\nAdler;Alt;7;x;y\r\n").Tabelle;
+    TSpaltenzuordnung Z = *UeberschriftErkennen(Tabelle);
+    // The chosen column takes the field; the header's guess for it gives way.
+    EXPECT_EQ(SpaltenwahlAnwenden(Tabelle,
+                                  {{"verein", F::Mannschaft}, {" NAME ", F::Nachname}, {"Nr.", F::Keins}}, Z),
+              "");
+    EXPECT_EQ(Z.Felder, (std::vector<F>{F::Mannschaft, F::Nachname, F::Keins, F::Keins, F::Keins}));
+    EXPECT_EQ(SpaltenwahlAnwenden(Tabelle, {{"Vorname", F::Vorname}}, Z),
+              "Die Spalte \"Vorname\" steht nicht in der ersten Zeile. Dort stehen: \"Verein\", \"Name\", "
+              "\"Nr.\", \"Name 2\", \"name 2\".");
+    EXPECT_EQ(SpaltenwahlAnwenden(Tabelle, {{"Name 2", F::Vorname}}, Z),
+              "Die Überschrift \"Name 2\" steht in mehreren Spalten (4 und 5); benenne eine davon in der "
+              "Tabelle um.");
+}
+
+TEST(MannschaftenImport, LangeWerteWerdenGekuerztZitiert) {
+    const std::string Lang(1024 * 1024 - 200, 'x'); // twice in the file, within its 2 MB
+    const std::string Kurz = std::string(60, 'x') + "…";
+    const TImportVorschau V = Vorschau("Mannschaft;Damen;Vorname;Nachname;Nummer\r\n"
+                                       "Adler;" +
+                                           Lang + ";A;B;1\r\n" + Lang + ";nein;A;B;1\r\n",
+                                       OhneVerein());
+    EXPECT_THAT(
+        Fehler(V),
+        ElementsAre("2: Unbekannter Wert \"" + Kurz +
+                        "\" in der Spalte \"Damen\": erwartet wird ja oder nein, x, 1 oder 0, w oder m.",
+                    "3: Der Wert in der Spalte \"Mannschaft\" ist länger als 40 Zeichen."));
+    // The preview's team cell of the refused row, too.
+    ASSERT_EQ(V.Zeilen.size(), 2U);
+    EXPECT_EQ(V.Zeilen[1].Mannschaft, Kurz);
 }
 
 TEST(MannschaftenImport, SpielerzeilenUndMannschaftszeilen) {
@@ -257,6 +366,11 @@ TEST(MannschaftenImport, ExportUndImportGebenDieselbenMannschaften) {
     MitDaten.Nation = "AUT";
     MitDaten.Spieler[0].Daten = "Zeile 1\r\nZeile 2";
     T.Daten().Mannschaften.Add(MitDaten);
+    // Texts a spreadsheet would evaluate, and apostrophes that belong to the name.
+    const int32_t Formel = T.Mannschaft("=1+1", 1, false, false, "@a");
+    T.Mannschaft("+49", 1, false, false, "-x");
+    T.Mannschaft("'s Gravenhage", 1, false, false, "O'Neill");
+    T.Spieler(Formel, 3, "=HYPERLINK(\"http://x\";\"y\")", "-Minus", "007");
     const TMannschaften& Basis = T.Daten().Mannschaften;
 
     const std::string Csv = MannschaftenCsv(Basis);
@@ -265,6 +379,11 @@ TEST(MannschaftenImport, ExportUndImportGebenDieselbenMannschaften) {
                         "Zusätzliche Daten\r\n"));
     EXPECT_THAT(Csv, HasSubstr("\"Adler; Nord\";\"TSV \"\"Blau\"\"\";;nein;ja;2;Anna;Alt;7;\r\n"));
     EXPECT_THAT(Csv, HasSubstr("Condor;FC;;nein;nein;1\r\n"));
+    EXPECT_THAT(
+        Csv,
+        HasSubstr("'=1+1;'@a;;nein;nein;1;\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\";'-Minus;007;\r\n"));
+    EXPECT_THAT(Csv, HasSubstr("'+49;'-x;"));
+    EXPECT_THAT(Csv, HasSubstr("\r\n's Gravenhage;O'Neill;"));
 
     // Into an empty list: the same teams and players (the ids are the list's own).
     TMannschaften Leer;
@@ -356,12 +475,88 @@ TEST(MannschaftenImportDialog, AbbrechenUndUnlesbaresAendernNichts) {
     R.KnopfDruecken(2).KnopfDruecken(0).OeffnenWaehlen(std::nullopt);
     R.KnopfDruecken(0).OeffnenWaehlen(PfadText(Kaputt)).KnopfDruecken(0).OeffnenWaehlen(PfadText(Gut));
     R.KnopfDruecken(1);
-    for (int i = 0; i < 5; ++i)
+    R.KnopfDruecken(0).OeffnenWaehlen(PfadText(Ordner.Pfad()));
+    for (int i = 0; i < 6; ++i)
         EXPECT_FALSE(Z.ImportBefehl(Quelle, KeineZuordnung, Abbrechen));
     EXPECT_EQ(Z.Mannschaften().Count(), 0);
-    EXPECT_THAT(R.Texte(TRueckfrageArt::Fehler), ElementsAre(HasSubstr("wird nicht geschlossen")));
+    EXPECT_THAT(
+        R.Texte(TRueckfrageArt::Fehler),
+        ElementsAre(HasSubstr("wird nicht geschlossen"),
+                    "\"" + PfadText(Ordner.Pfad()) +
+                        "\" ist ein Ordner, keine Datei. Bitte wähle die Tabelle selbst, eine CSV-Datei."));
     EXPECT_THAT(R.Texte(TRueckfrageArt::Information), ElementsAre("Die Zwischenablage enthält keinen Text."));
     EXPECT_EQ(R.Protokoll()[2].Dateiwahl.Ordner, "/tabellen");
+    R.SkriptErledigt();
+}
+
+// OK with rows that cannot be taken asks first; the safe answer leads back to the preview.
+TEST(MannschaftenImportDialog, ZeilenMitFehlernNurNachRueckfrageAuslassen) {
+    struct TFall {
+        std::string Text;
+        std::string Frage;
+        int Mannschaften;
+    };
+    const std::vector<TFall> Faelle = {
+        {"Mannschaft;Vorname;Nachname;Nummer\r\nAdler;Anna;Alt;7\r\nAdler;Ben;Bau;7\r\nBiber;;;\r\n",
+         "Zeile 3 kann nicht übernommen werden und wird ausgelassen; den Grund nennt die Vorschau.\r\n\r\n"
+         "Sollen nur die fehlerfreien Zeilen übernommen werden (2 Mannschaften, 1 Spieler)?",
+         2},
+        {"Mannschaft;Damen\r\nAdler;vielleicht\r\n;\r\nBiber;nein\r\n;ja\r\n",
+         "2 Zeilen können nicht übernommen werden und werden ausgelassen (Zeilen 2, 5); die Gründe nennt die "
+         "Vorschau.\r\n\r\nSollen nur die fehlerfreien Zeilen übernommen werden (1 Mannschaft, 0 Spieler)?",
+         1},
+    };
+    for (const auto& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Frage);
+        TSkriptRueckfragen R;
+        TMannschaftenZustand Z(OhneVerein(), R);
+        int Vorschauen = 0;
+        const TVorschauDialog Vorschau = [&](const TImportVorschauZustand&) {
+            ++Vorschauen;
+            EXPECT_EQ(Z.Mannschaften().Count(), 0); // nothing is taken before the second yes
+            return TVorschauAntwort::Ok;
+        };
+        R.KnopfDruecken(1).KnopfDruecken(0).KnopfDruecken(1);
+        const TImportQuelle Quelle{{}, [&] { return std::optional<std::string>(Fall.Text); }};
+        ASSERT_TRUE(Z.ImportBefehl(Quelle, {}, Vorschau));
+        EXPECT_EQ(Vorschauen, 2);
+        EXPECT_EQ(Z.Mannschaften().Count(), Fall.Mannschaften);
+        const auto& Fragen = R.Protokoll();
+        std::vector<TRueckfrage> Knopf;
+        for (const auto& F : Fragen)
+            if (F.Art == TRueckfrageArt::Knopfdialog)
+                Knopf.push_back(F);
+        ASSERT_EQ(Knopf.size(), 3U);
+        for (const std::size_t i : {1U, 2U}) {
+            EXPECT_EQ(Knopf[i].Titel, "Zeilen mit Fehlern");
+            EXPECT_EQ(Knopf[i].Text, Fall.Frage);
+            EXPECT_THAT(Knopf[i].Knoepfe,
+                        ElementsAre("&Zurück zur Vorschau", "&Nur fehlerfreie Zeilen übernehmen"));
+            EXPECT_EQ(Knopf[i].Standard, 0);
+            EXPECT_EQ(Knopf[i].Abbrechen, 0);
+        }
+        R.SkriptErledigt();
+    }
+}
+
+TEST(MannschaftenImportDialog, VorschauNenntNichtUebernommeneSpalten) {
+    TSkriptRueckfragen R;
+    TMannschaftenZustand Z(OhneVerein(), R);
+    std::string Zusammenfassung;
+    const TVorschauDialog Vorschau = [&](const TImportVorschauZustand& V) {
+        Zusammenfassung = V.Zusammenfassung();
+        return TVorschauAntwort::Abbrechen;
+    };
+    R.KnopfDruecken(1);
+    const TImportQuelle Quelle{{}, [] {
+                                   return std::optional<std::string>(
+                                       "Nr.;Mannschaft;Vorname;Nachname;Trikot\r\n1;Adler;Anna;Alt;7\r\n");
+                               }};
+    EXPECT_FALSE(Z.ImportBefehl(Quelle, {}, Vorschau));
+    const std::string Erwartet = "1 Mannschaft, 1 Spieler übernehmen, 0 Zeilen mit Fehlern.\r\n\r\n"
+                                 "Diese Spalte wird nicht übernommen: Spalte 1 \"Nr.\".";
+    EXPECT_EQ(Zusammenfassung, Erwartet);
+    EXPECT_THAT(R.Ansagen(), ElementsAre(Erwartet));
     R.SkriptErledigt();
 }
 
@@ -378,7 +573,44 @@ TEST(MannschaftenImportDialog, ExportSchreibtDieArbeitskopie) {
     ASSERT_TRUE(Z.ExportBefehl("/daten"));
     EXPECT_EQ(DateiLesen(Ordner / "liste.csv"), MannschaftenCsv(Basis));
     EXPECT_EQ(R.Protokoll().front().Dateiwahl.Dateiname, "Mannschaften.csv");
+    EXPECT_THAT(R.Ansagen(), ElementsAre("1 Mannschaft exportiert."));
     R.SkriptErledigt();
+}
+
+// A failing step of the write (a full disk) leaves the old list as it was, and no stray file.
+class MannschaftenExportFehler : public ::testing::Test {
+protected:
+    void TearDown() override { DateiFehlerNahtSetzen(nullptr); }
+};
+
+TEST_F(MannschaftenExportFehler, AlteDateiBleibtUnberuehrt) {
+    TMannschaften Basis = OhneVerein();
+    TMannschaftRec M;
+    M.Name = "Adler";
+    Basis.Add(M);
+    for (const TDateiSchritt Schritt : {TDateiSchritt::dsAnlegen, TDateiSchritt::dsSchreiben,
+                                        TDateiSchritt::dsLeeren, TDateiSchritt::dsUmbenennen}) {
+        SCOPED_TRACE(static_cast<int>(Schritt));
+        TTempOrdner Ordner{"rundora_export"};
+        const std::string Alt = "Mannschaft\r\nAlte Liste\r\n";
+        const auto Datei = Ordner.Schreiben("Mannschaften.csv", Alt);
+        TSkriptRueckfragen R;
+        TMannschaftenZustand Z(Basis, R);
+        R.SpeichernUnter(PfadText(Datei));
+        DateiFehlerNahtSetzen([Schritt](TDateiSchritt A) { return A == Schritt; });
+        EXPECT_FALSE(Z.ExportBefehl({}));
+        DateiFehlerNahtSetzen(nullptr);
+        EXPECT_EQ(DateiLesen(Datei), Alt);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Ordner.Pfad()), {}), 1);
+        const auto Fehler = R.Texte(TRueckfrageArt::Fehler);
+        ASSERT_EQ(Fehler.size(), 1U);
+        const std::string Kopf =
+            "Die Datei \"" + PfadText(Datei) + "\" konnte nicht gespeichert werden!\r\n\r\n";
+        EXPECT_TRUE(Fehler[0].starts_with(Kopf)) << Fehler[0];
+        EXPECT_GT(Fehler[0].size(), Kopf.size()) << "the reason is missing";
+        EXPECT_THAT(R.Ansagen(), ElementsAre());
+        R.SkriptErledigt();
+    }
 }
 
 } // namespace
