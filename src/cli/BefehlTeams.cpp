@@ -112,11 +112,11 @@ std::string Fehlerzeilen(const TImportVorschau& AVorschau) {
 } // namespace
 
 std::string ExportTeamsAufruf() {
-    return Translate(Abschnitt, "ExportTeamsUsageWithOutput", "export-teams DATEI.rdx [-o AUS.csv]");
+    return Translate(Abschnitt, "ExportTeamsUsage", "export-teams DATEI.rdx [-o AUS.csv]");
 }
 
 std::string ExportTeamsBeschreibung() {
-    return Translate(Abschnitt, "ExportTeamsDescriptionWithOutput",
+    return Translate(Abschnitt, "ExportTeamsDescription",
                      "gibt die Mannschaften mit ihren Spielern als CSV aus (UTF-8 mit BOM, Semikolon, eine "
                      "Zeile je Spieler; Zellen, die eine Tabellenkalkulation als Formel läse, beginnen mit "
                      "einem Apostroph); -o schreibt sie in eine Datei, die erst vollständig geschrieben die "
@@ -153,14 +153,14 @@ int BefehlExportTeams(const TBefehlsAufruf& AAufruf) {
 }
 
 std::string ImportTeamsAufruf() {
-    return Translate(Abschnitt, "ImportTeamsUsageWithColumns",
+    return Translate(Abschnitt, "ImportTeamsUsage",
                      "import-teams DATEI.rdx MANNSCHAFTEN.csv [--column ÜBERSCHRIFT=FELD]... "
                      "[--skip-bad-rows] [--delete-schedule]");
 }
 
 std::string ImportTeamsBeschreibung() {
     return Format(
-        Translate(Abschnitt, "ImportTeamsDescriptionWithColumns",
+        Translate(Abschnitt, "ImportTeamsDescription",
                   "übernimmt Mannschaften und Spieler aus einer CSV-Datei (\"-\" liest die Standardeingabe) "
                   "und speichert die Datei mit Sicherung; kann eine Zeile nicht übernommen werden, bleibt "
                   "die Datei unverändert, außer --skip-bad-rows lässt solche Zeilen aus. --column ordnet "

@@ -1,6 +1,7 @@
 #include "app/CsvTabelle.h"
 
 #include "data/DateiZugriff.h"
+#include "data/Systemgrund.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
@@ -305,7 +306,7 @@ TCsvDatei CsvDateiLesen(const std::filesystem::path& APfad, const std::string& A
     std::string Inhalt(MaxCsvBytes + 1, '\0');
     const std::size_t Gelesen = std::fread(Inhalt.data(), 1, Inhalt.size(), Datei.get());
     if (std::ferror(Datei.get()))
-        return LeseFehler(std::generic_category().message(errno));
+        return LeseFehler(SystemgrundAusErrno(errno));
     Inhalt.resize(Gelesen);
     return {std::move(Inhalt), {}};
 }
