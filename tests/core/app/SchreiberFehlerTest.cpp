@@ -1,14 +1,15 @@
 // Every writer of the program on a full disk, on a read-only target and killed in the middle:
 // the tournament file, a backup, the settings, the recovery snapshot, an HTML document, the live
-// folder and the updater's hand-over file. A failure leaves every file as it was and nothing
-// beside it, and says which file and why in the user's words; a kill leaves a leftover that the
-// next start clears, and never a damaged target.
+// folder, the exported team list and the updater's hand-over file. A failure leaves every file as
+// it was and nothing beside it, and says which file and why in the user's words; a kill leaves a
+// leftover that the next start clears, and never a damaged target.
 
 #include "../data/DatenDateiHilfen.h"
 
 #include "app/Aktualisierung.h"
 #include "app/Dateiverwaltung.h"
 #include "app/Einstellungsdatei.h"
+#include "app/MannschaftenDialoge.h"
 #include "app/Programmeinstellungen.h"
 #include "app/Sicherungen.h"
 #include "app/Wiederherstellung.h"
@@ -82,6 +83,20 @@ std::string Protokoll(const TSkriptRueckfragen& ASkript) {
     return Text;
 }
 
+// The teams dialog's "Exportieren..." of a list with one team into AOrdner/Mannschaften.csv;
+// what the user was told on failure.
+std::string TeamlisteExportieren(const fs::path& AOrdner, const std::string& ATeam) {
+    TMannschaften Mannschaften;
+    Mannschaften.VereinS = false;
+    TMannschaftRec Team;
+    Team.Name = ATeam;
+    Mannschaften.Add(Team);
+    TSkriptRueckfragen R;
+    TMannschaftenZustand Dialog(Mannschaften, R);
+    R.SpeichernUnter(PfadNachUtf8(AOrdner / "Mannschaften.csv"));
+    return Dialog.ExportBefehl({}) ? std::string() : Protokoll(R);
+}
+
 std::vector<TSchreiber> AlleSchreiber() {
     static const TZeitpunkt Mittag{2026, 5, 16, 12, 30, 15, 250};
     return {
@@ -149,6 +164,8 @@ std::vector<TSchreiber> AlleSchreiber() {
              std::string Fehler;
              return Dienst.OrdnerEinschalten(O / "live", Turnier("neu"), Fehler) ? std::string() : Fehler;
          }},
+        {"team list export", [](const fs::path& O) { ASSERT_EQ(TeamlisteExportieren(O, "Adler"), ""); },
+         [](const fs::path& O) { return TeamlisteExportieren(O, "Eulen"); }},
         {"updater hand-over",
          [](const fs::path& O) {
              TSkriptRueckfragen R;
