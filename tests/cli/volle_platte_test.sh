@@ -5,7 +5,7 @@
 #     again, and killed at random moments: the file is always whole (the old or the new content,
 #     byte for byte), and the next write succeeds. That is only possible when the write first
 #     clears what the killed one left: a leftover copy takes the last free room.
-#  2. The same for an HTML document.
+#  2. The same for an HTML document and the exported team list.
 #  3. A disk without room: the write fails with the file and the reason, the old file stays
 #     byte-identical and nothing is left beside it.
 #   volle_platte_test.sh <rundora-cli> <examples folder>
@@ -48,6 +48,9 @@ cp "$Datei" "$Arbeit/stadt.rdx"
 "$Cli" export "$Datei" --document director-overview --now "2026-05-16 12:00" -o "$Dokument" >/dev/null ||
     fehler "Dokument nicht geschrieben"
 cp "$Dokument" "$Arbeit/dokument.html"
+Liste=$Platte/Mannschaften.csv
+"$Cli" export-teams "$Datei" -o "$Liste" >/dev/null || fehler "Mannschaftsliste nicht geschrieben"
+cp "$Liste" "$Arbeit/liste.csv"
 
 frei_kb() { df -k --output=avail "$Platte" | tail -n 1 | tr -d ' '; }
 # Room for one more copy of the larger file (two pages of tmpfs, rounded up) and a little more,
@@ -100,23 +103,27 @@ for Runde in $(seq 20); do
     schreiben "$Beispiele/Stadtpokal.json" "$Arbeit/stadt.rdx"
 done
 
-# 2. A document the same way.
-touch "$Arbeit/pause"
-RUNDORA_TESTPAUSE=$Arbeit/pause "$Cli" export "$Datei" --document director-overview --now "2026-05-17 12:00" \
-    -o "$Dokument" >/dev/null 2>&1 &
-Pid=$!
-Ende=$((SECONDS + 20))
-until reste >/dev/null; do
-    [ $SECONDS -lt $Ende ] || fehler "das Dokument hält nicht an"
-    sleep 0.02
-done
-kill -KILL $Pid
-wait $Pid 2>/dev/null
-rm -f "$Arbeit/pause"
-cmp -s "$Dokument" "$Arbeit/dokument.html" || fehler "das Dokument ist nach dem Abbruch beschädigt"
-"$Cli" export "$Datei" --document director-overview --now "2026-05-17 12:00" -o "$Dokument" >/dev/null ||
-    fehler "das Dokument lässt sich nach dem Abbruch nicht schreiben"
-reste >/dev/null && fehler "Reste neben dem Dokument: $(reste)"
+# 2. A document and the exported team list the same way: killed before the rename, then written.
+export_abbrechen() {
+    local Ziel=$1 Alt=$2
+    shift 2
+    touch "$Arbeit/pause"
+    RUNDORA_TESTPAUSE=$Arbeit/pause "$Cli" "$@" >/dev/null 2>&1 &
+    local Pid=$! Ende=$((SECONDS + 20))
+    until reste >/dev/null; do
+        [ $SECONDS -lt $Ende ] || fehler "$* hält nicht an"
+        sleep 0.02
+    done
+    kill -KILL $Pid
+    wait $Pid 2>/dev/null
+    rm -f "$Arbeit/pause"
+    cmp -s "$Ziel" "$Alt" || fehler "$Ziel ist nach dem Abbruch beschädigt"
+    "$Cli" "$@" >/dev/null 2>"$Arbeit/fehler" || fehler "$* scheitert nach dem Abbruch: $(cat "$Arbeit/fehler")"
+    reste >/dev/null && fehler "Reste nach $*: $(reste)"
+}
+export_abbrechen "$Dokument" "$Arbeit/dokument.html" \
+    export "$Datei" --document director-overview --now "2026-05-17 12:00" -o "$Dokument"
+export_abbrechen "$Liste" "$Arbeit/liste.csv" export-teams "$Datei" -o "$Liste"
 
 # 3. No room at all: refused with the file and the reason; nothing changed, nothing left.
 dd if=/dev/zero of="$Platte/fueller2" bs=1k status=none 2>/dev/null
