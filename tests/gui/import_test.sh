@@ -75,7 +75,7 @@ sleep 0.5
 schliessen "$Oeffnen" 'Mannschaftsliste importieren' End Return
 
 Vorschau=$(dialog 'Import-Vorschau')
-gesagt '36 Mannschaften, 198 Spieler übernehmen, 2 Zeilen mit Fehlern'
+gesagt '36 Mannschaften, 198 Spieler übernehmen, 2 Zeilen mit Fehlern.'
 namen_pruefen 'Import-Vorschau'
 timeout 60 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen '^Import-Vorschau$' 'Änderungen und Fehler' \
     >"$Arbeit/vorschau.txt" || fehler "die Vorschau ließ sich nicht lesen"
@@ -84,7 +84,17 @@ for Zelle in 'Der Name der Mannschaft fehlt.' 'Die Nummer "5" steht bei dieser M
     grep -qxF "$Zelle" "$Arbeit/vorschau.txt" || fehler "nicht in der Vorschau: '$Zelle' ($(head -c 600 "$Arbeit/vorschau.txt" | tr '\n' '|'))"
 done
 [ "$(head -n 1 "$Arbeit/vorschau.txt")" = 40 ] || fehler "die Vorschau beginnt nicht mit den Zeilen mit Fehlern"
-schliessen "$Vorschau" 'Import-Vorschau' alt+k
+# OK with rows in error asks first; Enter and Escape lead back to the preview, Alt+N takes only
+# the good rows.
+tasten "$Vorschau" alt+k
+Frage=$(dialog 'Zeilen mit Fehlern')
+namen_pruefen 'Zeilen mit Fehlern'
+schliessen "$Frage" 'Zeilen mit Fehlern' Escape
+Vorschau=$(dialog 'Import-Vorschau')
+tasten "$Vorschau" alt+k
+Frage=$(dialog 'Zeilen mit Fehlern')
+schliessen "$Frage" 'Zeilen mit Fehlern' alt+n
+fenster_verschwindet "$Vorschau" '^Import-Vorschau$' 5000 || fehler "die Vorschau schließt nach 'Nur fehlerfreie Zeilen übernehmen' nicht"
 gesagt 'Übernommen: 36 Mannschaften, 198 Spieler übernehmen, 2 Zeilen mit Fehlern.'
 
 # A row copied from a spreadsheet, without header: its columns are assigned by keyboard, one
@@ -109,7 +119,7 @@ timeout 60 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen '^Spalten zuordne
     fehler "die Spalten sind nicht zugeordnet: $(tr '\n' '|' <"$Arbeit/zuordnung.txt")"
 schliessen "$Zuordnung" 'Spalten zuordnen' alt+v
 Vorschau=$(dialog 'Import-Vorschau')
-gesagt '1 Mannschaft, 1 Spieler übernehmen, 0 Zeilen mit Fehlern'
+gesagt '1 Mannschaft, 1 Spieler übernehmen, 0 Zeilen mit Fehlern.'
 schliessen "$Vorschau" 'Import-Vorschau' Return
 gesagt 'Übernommen: 1 Mannschaft, 1 Spieler übernehmen, 0 Zeilen mit Fehlern.'
 schliessen "$Teams" 'Mannschaften' alt+k
