@@ -119,12 +119,6 @@ void TTimePicker::NachEingabeAnzeigen() {
     }
 }
 
-TDateTime TTimePicker::Zeit() {
-    const TDateTime Zeit = FZustand.Zeit();
-    Anzeigen();
-    return Zeit;
-}
-
 void TTimePicker::SetZeit(TDateTime AZeit) {
     FZustand.SetZeit(AZeit);
     Anzeigen();

@@ -19,9 +19,10 @@ public:
     // The arrows are created beside it on the same parent; place both (Pfeile()).
     explicit TTimePicker(wxWindow* AParent);
 
-    TDateTime Zeit();
-    // The time without finishing the part being typed: for handlers of every text change.
-    TDateTime ZeitWieVerlassen() const { return FZustand.ZeitWieVerlassen(); }
+    // The time the field gives as if it were left now. Reading never finishes the part being
+    // typed: the windows read at every keystroke, and a reading that padded the part made "11:39"
+    // typed into "01:09".
+    TDateTime Zeit() const { return FZustand.ZeitWieVerlassen(); }
     void SetZeit(TDateTime AZeit);
     int MarkiereNr() const { return FZustand.MarkiereNr(); }
     void SetMarkiereNr(int ANr);

@@ -192,18 +192,32 @@ TEST(TimePicker, UnreadableTextReadsAsMinZeitAndMouseMarksThePart) {
     EXPECT_EQ(Zustand.SelLaenge(), 2);
 }
 
-// The schedule window reads the start time at every keystroke; a reading in between must not
-// finish the part being typed.
+// The windows read a time field at every keystroke; a reading in between must not finish the part
+// being typed. Every way of typing a time gives it, read after each key as the windows do.
 TEST(TimePicker, ReadingWhileTypingLeavesTheTypingAsItIs) {
-    TTimePickerZustand Zustand;
-    Zustand.SetZeit(Uhrzeit(8, 0));
-    std::vector<int> Gelesen;
-    for (const char Zeichen : std::string("0930")) {
-        Zustand.Zeichen(static_cast<unsigned char>(Zeichen));
-        Gelesen.push_back(TageszeitMinuten(Zustand.ZeitWieVerlassen()));
+    const struct {
+        std::string Getippt;
+        std::vector<int> Gelesen; // minutes of the day after each key
+    } Faelle[] = {
+        {"0930", {0, 9 * 60, 9 * 60 + 3, 9 * 60 + 30}},
+        {"11:39", {60, 11 * 60, 11 * 60, 11 * 60 + 3, 11 * 60 + 39}},
+        {"1139", {60, 11 * 60, 11 * 60 + 3, 11 * 60 + 39}},
+        {"11.39", {60, 11 * 60, 11 * 60, 11 * 60 + 3, 11 * 60 + 39}},
+        {"9:05", {9 * 60, 9 * 60, 9 * 60, 9 * 60 + 5}},
+    };
+    for (const auto& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Getippt);
+        TTimePickerZustand Zustand;
+        Zustand.SetZeit(Uhrzeit(8, 0));
+        std::vector<int> Gelesen;
+        for (const char Zeichen : Fall.Getippt) {
+            Zustand.Zeichen(static_cast<unsigned char>(Zeichen));
+            Gelesen.push_back(TageszeitMinuten(Zustand.ZeitWieVerlassen()));
+        }
+        EXPECT_EQ(Gelesen, Fall.Gelesen);
+        Zustand.Verlassen();
+        EXPECT_EQ(TageszeitMinuten(Zustand.Zeit()), Fall.Gelesen.back());
     }
-    EXPECT_EQ(Zustand.Text(), "09:30 ");
-    EXPECT_EQ(Gelesen, (std::vector<int>{0, 9 * 60, 9 * 60 + 3, 9 * 60 + 30}));
 }
 
 } // namespace

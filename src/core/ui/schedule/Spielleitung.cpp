@@ -836,9 +836,19 @@ std::optional<int> TSpielleitungZustand::SpielIndex(int AListe) const {
     return Id ? std::optional(Spielplan().FindIndex(*Id)) : std::nullopt;
 }
 
+void TSpielleitungZustand::Mitteilen(const TBearbeitungsErgebnis& AErgebnis) {
+    if (!AErgebnis.Ansage.empty())
+        FRueckfragen.Ansagen(AErgebnis.Ansage);
+    if (!AErgebnis.Information.empty())
+        FRueckfragen.Information(AErgebnis.Information);
+}
+
 void TSpielleitungZustand::Bearbeitet(const TBearbeitungsErgebnis& AErgebnis, int32_t AHalleId, int AIndex) {
-    if (!AErgebnis.GeaendertS)
+    // Refused (a shift past the day's end, say): nothing moves, but the reason is said.
+    if (!AErgebnis.GeaendertS) {
+        Mitteilen(AErgebnis);
         return;
+    }
     if (AErgebnis.Spieltag)
         FBearbeitung.SetAktiverSpieltag(*AErgebnis.Spieltag);
     Gespeichert();
@@ -849,10 +859,7 @@ void TSpielleitungZustand::Bearbeitet(const TBearbeitungsErgebnis& AErgebnis, in
     // On the disk before anything else is said or asked: a crash during the next question
     // must not take the change along.
     Bestaetigt();
-    if (!AErgebnis.Ansage.empty())
-        FRueckfragen.Ansagen(AErgebnis.Ansage);
-    if (!AErgebnis.Information.empty())
-        FRueckfragen.Information(AErgebnis.Information);
+    Mitteilen(AErgebnis);
     if (AErgebnis.PlatzhalterAngebotS &&
         PlatzhalterAusfuellenAnbieten(FBearbeitung.Arbeitskopie(), FTurnier.Mannschaften, FRueckfragen,
                                       FUnterlagenOeffnen)) {

@@ -368,8 +368,11 @@ private:
     void ListenFuellen(int32_t ASpielId, int32_t AHalleId, int AIndex);
     static int ZeileDesSpiels(const THallenliste& AListe, int32_t ASpielId);
     TSpielplanZeile Zeile(const TSpielRec& ASpiel, const class TAuswertungsbasis& ABasis) const;
+    // What an operation says: its announcement and its information box (a refusal's reason).
+    void Mitteilen(const TBearbeitungsErgebnis& AErgebnis);
     // After an edit: the day of the match, the lists refilled with it selected (or the row at
-    // AIndex of the hall AHalleId), the announcement, the offer to fill placeholders.
+    // AIndex of the hall AHalleId), the announcement, the offer to fill placeholders; after a
+    // refused one only what it says.
     void Bearbeitet(const TBearbeitungsErgebnis& AErgebnis, int32_t AHalleId = -1, int AIndex = -1);
     std::optional<int> SpielIndex(int AListe) const;
     TSpielUebernehmenEvent FolgerundenHaken();

@@ -456,9 +456,8 @@ private:
     void ZeitenGeaendert() {
         if (FLadenS)
             return;
-        // Called at every keystroke in the start field: reading must not finish the part the
-        // user is typing, or "0930" would end as 03:00.
-        FZustand.ZeitenSetzen(FStart->ZeitWieVerlassen(), FDauer->GetValue(), FDurchgaenge->GetValue());
+        // Called at every keystroke in the start field; reading leaves the part being typed alone.
+        FZustand.ZeitenSetzen(FStart->Zeit(), FDauer->GetValue(), FDurchgaenge->GetValue());
         UpdateSpeichernSchalter();
     }
 

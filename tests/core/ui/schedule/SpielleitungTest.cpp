@@ -1022,6 +1022,24 @@ TEST(SpielleitungBearbeiten, VerschiebenUmDieMinutenDesDialogs) {
     W.R.SkriptErledigt();
 }
 
+// A shift the schedule cannot take (past the day's end, before its start) moves nothing and
+// says why: it used to close the minutes dialog without a word.
+TEST(SpielleitungBearbeiten, EineVerweigerteVerschiebungSagtIhrenGrund) {
+    TBearbeitungsFenster W;
+    auto& Z = W.Erstellt();
+    Z.ZeileGewaehlt(0, 0);
+    const TSpieleListe Vorher = Z.Spielplan().GetListe();
+    Z.AbHierVerschieben(0, 1, [](int32_t) { return std::optional<int32_t>(20 * 60); });
+    Z.AbHierVerschieben(0, -1, [](int32_t) { return std::optional<int32_t>(20 * 60); });
+    EXPECT_EQ(Z.Spielplan().GetListe(), Vorher);
+    const auto Meldungen = W.R.Texte(TRueckfrageArt::Information);
+    ASSERT_EQ(Meldungen.size(), 2u);
+    EXPECT_THAT(Meldungen[0], HasSubstr("Die Spiele können nicht verschoben werden"));
+    EXPECT_EQ(Meldungen[1], "Die Spiele können nicht weiter nach vorne verschoben werden.");
+    EXPECT_TRUE(W.R.Texte(TRueckfrageArt::Ansage).empty());
+    W.R.SkriptErledigt();
+}
+
 TEST(SpielleitungBearbeiten, TorschuetzenproblemWirdGewaehltUndAngesagt) {
     TBearbeitungsFenster W;
     auto& Z = W.Erstellt();
