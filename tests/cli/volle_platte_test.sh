@@ -61,20 +61,22 @@ dd if=/dev/zero of="$Platte/fueller" bs=1k count=$(($(frei_kb) - Groesse_kb - 2)
 
 reste() { compgen -G "$Platte/*.~*"; }
 
-# Writes $1 (a JSON example) into the tournament file, killed while the new file waits for its
-# rename; the file must still hold $2 and a leftover must be there.
+# Runs rundora-cli with the arguments after $2 and kills it while its new file waits for the
+# rename: the target $1 must still hold what $2 holds, and a leftover must be there.
 angehalten_toeten() {
+    local Ziel=$1 Alt=$2
+    shift 2
     touch "$Arbeit/pause"
-    RUNDORA_TESTPAUSE=$Arbeit/pause "$Cli" build "$1" -o "$Datei" >/dev/null 2>&1 &
+    RUNDORA_TESTPAUSE=$Arbeit/pause "$Cli" "$@" >/dev/null 2>&1 &
     local Pid=$! Ende=$((SECONDS + 20))
     until reste >/dev/null; do
-        [ $SECONDS -lt $Ende ] || fehler "das Schreiben hält nicht an"
+        [ $SECONDS -lt $Ende ] || fehler "$* hält nicht an"
         sleep 0.02
     done
     kill -KILL $Pid
     wait $Pid 2>/dev/null
     rm -f "$Arbeit/pause"
-    cmp -s "$Datei" "$2" || fehler "nach dem Abbruch ist die Datei nicht mehr die alte"
+    cmp -s "$Ziel" "$Alt" || fehler "$Ziel ist nach dem Abbruch von $* nicht mehr das alte"
 }
 
 # One full write must succeed now and leave nothing beside the file.
@@ -86,7 +88,7 @@ schreiben() {
 
 # 1. Stopped before the rename, five times; each next write finds the room it needs.
 for Runde in 1 2 3 4 5; do
-    angehalten_toeten "$Beispiele/Minipokal.json" "$Arbeit/stadt.rdx"
+    angehalten_toeten "$Datei" "$Arbeit/stadt.rdx" build "$Beispiele/Minipokal.json" -o "$Datei"
     schreiben "$Beispiele/Stadtpokal.json" "$Arbeit/stadt.rdx"
 done
 # Killed at random moments: whole, old or new, every time.
@@ -105,19 +107,8 @@ done
 
 # 2. A document and the exported team list the same way: killed before the rename, then written.
 export_abbrechen() {
-    local Ziel=$1 Alt=$2
+    angehalten_toeten "$@"
     shift 2
-    touch "$Arbeit/pause"
-    RUNDORA_TESTPAUSE=$Arbeit/pause "$Cli" "$@" >/dev/null 2>&1 &
-    local Pid=$! Ende=$((SECONDS + 20))
-    until reste >/dev/null; do
-        [ $SECONDS -lt $Ende ] || fehler "$* hält nicht an"
-        sleep 0.02
-    done
-    kill -KILL $Pid
-    wait $Pid 2>/dev/null
-    rm -f "$Arbeit/pause"
-    cmp -s "$Ziel" "$Alt" || fehler "$Ziel ist nach dem Abbruch beschädigt"
     "$Cli" "$@" >/dev/null 2>"$Arbeit/fehler" || fehler "$* scheitert nach dem Abbruch: $(cat "$Arbeit/fehler")"
     reste >/dev/null && fehler "Reste nach $*: $(reste)"
 }
