@@ -1,5 +1,6 @@
 #include "gui/app/StammdatenForm.h"
 
+#include "accessibility/Sprachausgabe.h"
 #include "app/HallenDialoge.h"
 #include "app/MannschaftenDialoge.h"
 #include "app/Turnierinformationen.h"
@@ -10,10 +11,12 @@
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
+#include "gui/ui/Feldgrenze.h"
 #include "gui/ui/Fensterhilfen.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Radiogruppen.h"
 #include "gui/ui/Steuerelementmasse.h"
+#include "ui/Feldgrenze.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -92,7 +95,7 @@ public:
             FLabels[I] = Beschriftung(this);
             FFelder[I] = new wxTextCtrl(this, wxID_ANY, Wx(FZustand.Feld(static_cast<TFeld>(I))),
                                         wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
-            FFelder[I]->SetMaxLength(static_cast<unsigned long>(Laengen[I]));
+            FeldgrenzeSetzen(FFelder[I], static_cast<std::size_t>(Laengen[I]));
             Felder->Add(FLabels[I], wxSizerFlags().CenterVertical());
             Felder->Add(FFelder[I], wxSizerFlags().Expand().CenterVertical());
             FFelder[I]->Bind(wxEVT_TEXT, [this, I](wxCommandEvent&) {
@@ -228,7 +231,7 @@ public:
         FLabel = Beschriftung(this);
         FName = new wxTextCtrl(this, wxID_ANY, Wx(FZustand.Name()), wxDefaultPosition, wxDefaultSize,
                                wxTE_PROCESS_ENTER);
-        FName->SetMaxLength(MaxHallennameZeichen);
+        FeldgrenzeSetzen(FName, MaxHallennameZeichen);
         FVerwendung = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Verwendung), wxDefaultPosition,
                                        wxDefaultSize, WxListe(FTexte.VerwendungWerte), 1, wxRA_SPECIFY_COLS);
         FFinale = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Finale), wxDefaultPosition, wxDefaultSize,
@@ -476,7 +479,7 @@ private:
             FLabels[I] = Beschriftung(this);
             FBoxen[I] = new wxComboBox(this, wxID_ANY, Wx(Werte[I]), wxDefaultPosition, wxDefaultSize,
                                        WxListe(Vorschlaege[I]), wxTE_PROCESS_ENTER);
-            FBoxen[I]->SetMaxLength(static_cast<unsigned long>(Laengen[I]));
+            FeldgrenzeSetzen(FBoxen[I], static_cast<std::size_t>(Laengen[I]));
             Spalte->Add(FLabels[I], wxSizerFlags().Border(wxBOTTOM, FromDIP(3)));
             Spalte->Add(FBoxen[I], wxSizerFlags().Expand());
             Felder->Add(Spalte, wxSizerFlags(1).Border(I == 0 ? 0 : wxLEFT));
@@ -584,7 +587,7 @@ public:
                                         wxDefaultPosition, wxDefaultSize, Stil);
             // GTK limits only single-line fields; the multi-line one is cut in BeiText.
             if (I != fDaten)
-                FFelder[I]->SetMaxLength(static_cast<unsigned long>(Laengen[I]));
+                FeldgrenzeSetzen(FFelder[I], static_cast<std::size_t>(Laengen[I]));
             Felder->Add(FLabels[I], wxSizerFlags().Top().Border(wxTOP, FromDIP(4)));
             Felder->Add(FFelder[I], wxSizerFlags().Expand());
             FFelder[I]->Bind(wxEVT_TEXT, [this, I](wxCommandEvent&) { BeiText(I); });
@@ -635,6 +638,7 @@ private:
         wxTextCtrl* Feld = FFelder[AFeld];
         if (AFeld == fDaten && Feld->GetValue().length() > MaxSpielerdatenZeichen) {
             wxBell();
+            SpeakText(HoechstensZeichenText(MaxSpielerdatenZeichen), true);
             Feld->ChangeValue(Feld->GetValue().Left(MaxSpielerdatenZeichen));
             Feld->SetInsertionPointEnd();
         }

@@ -6,6 +6,7 @@
 #include "gui/results/TorschuetzenForm.h"
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/DialogBasis.h"
+#include "gui/ui/Feldgrenze.h"
 #include "gui/ui/Messung.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "gui/ui/Ziffernfeld.h"
@@ -181,7 +182,7 @@ private:
         const std::string& Text = FTexte.Torfeld(AFeld);
         FTorLabels[i] = Beschriftung(AFelder, Text);
         auto* Feld = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize);
-        Feld->SetMaxLength(std::to_string(MaxTore).size());
+        FeldgrenzeSetzen(Feld, std::to_string(MaxTore).size());
         NurZiffern(Feld);
         Feld->SetMinSize(wxSize(TextBreite(Feld, std::to_string(MaxTore) + "MM") + FromDIP(10), -1));
         ZugaenglichenNamenSetzen(Feld, Text);

@@ -6,6 +6,7 @@
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/Berichtsliste.h"
 #include "gui/ui/DialogBasis.h"
+#include "gui/ui/Feldgrenze.h"
 #include "gui/ui/Fensterhilfen.h"
 #include "gui/ui/ListViewBreiten.h"
 #include "gui/ui/Steuerelementmasse.h"
@@ -94,7 +95,7 @@ private:
     wxStaticText* AnzahlErstellen() {
         auto* LabelAnzahl = Label(FTexte.Anzahl);
         FAnzahl = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize);
-        FAnzahl->SetMaxLength(std::to_string(MaxSpielerTore).size());
+        FeldgrenzeSetzen(FAnzahl, std::to_string(MaxSpielerTore).size());
         NurZiffern(FAnzahl);
         FAnzahl->SetMinSize(
             wxSize(TextBreite(FAnzahl, std::to_string(MaxSpielerTore) + "MM") + FromDIP(10), -1));

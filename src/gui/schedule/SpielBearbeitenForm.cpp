@@ -5,6 +5,7 @@
 #include "gui/app/WxText.h"
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/DialogBasis.h"
+#include "gui/ui/Feldgrenze.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "gui/ui/TimePicker.h"
 #include "gui/ui/Ziffernfeld.h"
@@ -315,7 +316,7 @@ public:
         auto* Label = new wxStaticText(this, wxID_ANY, Wx(MinutenLabelText()));
         FFeld = new wxTextCtrl(this, wxID_ANY, wxString::Format("%d", AVorschlag), wxDefaultPosition,
                                wxDefaultSize);
-        FFeld->SetMaxLength(std::to_string(MaxVerschiebeMinuten).size());
+        FeldgrenzeSetzen(FFeld, std::to_string(MaxVerschiebeMinuten).size());
         NurZiffern(FFeld);
         ZugaenglichenNamenSetzen(FFeld, MinutenLabelText());
         auto* Pfeile = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
