@@ -333,6 +333,9 @@ private:
 
     void EinstellungsfelderBinden() {
         FKategorie->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
+            // A day end typed and left by Alt+D or Alt+H belongs to the category it was typed
+            // for: taken (or asked about) before the other category's values replace it.
+            TageOderEndeGeaendert();
             FZustand.KategorieWaehlen(FKategorie->GetSelection());
             Auffrischen();
         });

@@ -1,0 +1,60 @@
+#!/bin/bash
+# A day end typed on the settings tab and left by switching the category with its access key is
+# kept for the category it was typed for (it was thrown away without a word): 12:30 typed for
+# the men, Alt+D to the women and Alt+H back, and the men's day end reads 12:30.
+#   tagesende_test.sh <rundora> <rundora-cli>
+# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+set -u
+
+Fall=tagesende
+Programm=$1
+Cli=$2
+
+source "$(dirname "$0")/gui_hilfen.sh"
+source "$(dirname "$0")/dialog_hilfen.sh"
+
+export RUNDORA_SPRACHPROTOKOLL="$Arbeit/ansagen.txt"
+Datei="$Arbeit/Süd-Cup.rdx"
+Titel='Spielleitung: Süd-Cup 2026'
+
+python3 "$(dirname "$0")/sued_cup.py" "$Arbeit/turnier.json" meisterschaft || fehler "Turnier nicht geschrieben"
+"$Cli" build "$Arbeit/turnier.json" -o "$Datei" >/dev/null || fehler "Turnier nicht gebaut"
+
+"$Programm" "$Datei" &
+Pid=$!
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+tasten "$Haupt" ctrl+p
+Leitung=$(dialog "$Titel")
+FokusMuster="^$Titel\$"
+
+# The name and text of the focused field, as a screen reader reads them: "Tagesende:|12:30 ".
+feldtext() {
+    PYTHONPATH="$GuiHilfen" timeout 20 /usr/bin/python3 -c '
+import sys, pyatspi
+from atspi_namen import fenster_suchen, steuerelemente
+fenster = fenster_suchen(sys.argv[1], 20)
+feld = next(e for e in steuerelemente(fenster) if e.getState().contains(pyatspi.STATE_FOCUSED))
+text = feld.queryText()
+print(feld.name + "|" + text.getText(0, text.characterCount))
+' "$FokusMuster"
+}
+
+# Waits until the focused field reads $1.
+feld_liest() {
+    local Ende=$(($(jetzt_ms) + 3000)) Text=
+    until Text=$(feldtext 2>/dev/null) && [[ $Text == $1* ]]; do
+        [ "$(jetzt_ms)" -lt $Ende ] || fehler "erwartet '$1', gelesen '$Text'"
+        sleep 0.1
+    done
+}
+
+tasten "$Leitung" alt+e
+tippen "$Leitung" 1230
+feld_liest 'Tagesende:|12:30'
+tasten "$Leitung" alt+d
+fokus_ist 'Damen' || fehler "Alt+D führt nicht zu den Damen (Fokus: '$(fokus)')"
+tasten "$Leitung" alt+h
+fokus_ist 'Herren' || fehler "Alt+H führt nicht zu den Herren (Fokus: '$(fokus)')"
+tasten "$Leitung" alt+e
+feld_liest 'Tagesende:|12:30'
+echo "OK ($Fall)"
