@@ -335,8 +335,9 @@ private:
         FKategorie->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
             // A day end typed and left by Alt+D or Alt+H belongs to the category it was typed
             // for: taken (or asked about) before the other category's values replace it.
-            TageOderEndeGeaendert();
-            FZustand.KategorieWaehlen(FKategorie->GetSelection());
+            const int Kategorie = FKategorie->GetSelection();
+            FZustand.TageOderEndeAendern(FTage->GetValue(), FEnde->Zeit());
+            FZustand.KategorieWaehlen(Kategorie);
             Auffrischen();
         });
         for (wxRadioBox* Gruppe : {FSpielmodus, FFinale})
