@@ -4,6 +4,8 @@
 #include "app/Hauptfenster.h"
 #include "app/Plattform.h"
 #include "app/Programmeinstellungen.h"
+#include "app/Sicherungen.h"
+#include "app/Wiederherstellung.h"
 #include "data/DateiZugriff.h"
 #include "data/Daten.h"
 #include "data/DatenDatei.h"
@@ -390,13 +392,16 @@ bool TDateiverwaltung::SicherungLaden(const fs::path& ASicherung, std::string_vi
     return true;
 }
 
-void TDateiverwaltung::ResteEntfernen() {
-    std::vector<fs::path> Ordner{AnwendungsdatenOrdner(), FSicherungen.Ordner()};
-    if (FWiederherstellung)
-        Ordner.push_back(FWiederherstellung->Ordner());
-    for (const fs::path& Einer : Ordner)
-        if (!Einer.empty())
-            SchreibresteEntfernen(Einer);
+void EigeneOrdnerAufraeumen() {
+    const fs::path Eigen = AnwendungsdatenOrdner();
+    for (const fs::path& Ordner :
+         {Eigen, TSicherungen::StandardOrdner(), TWiederherstellung::StandardOrdner(), Eigen / "Hilfe"}) {
+        std::error_code Fehler;
+        if (!fs::is_directory(Ordner, Fehler))
+            continue;
+        OrdnerPrivatMachen(Ordner);
+        SchreibresteEntfernen(Ordner);
+    }
 }
 
 // --- Recovery snapshot -------------------------------------------------------------------------

@@ -28,6 +28,12 @@ struct TDateiAnzeige {
     std::function<void()> EinstellungenSchreiben;
 };
 
+// At start, for the program's own folders (settings, backups, recovery snapshots, help): what
+// writes cut short by an earlier run left there (a kill, a power loss) goes, and a folder an older
+// version left open to others is the user's alone again. A tournament's folder is cleared of
+// leftovers when the file is opened.
+void EigeneOrdnerAufraeumen();
+
 class TDateiverwaltung {
 public:
     // ADatenPath: the user's documents folder for Rundora, where dialogs start without a last
@@ -76,9 +82,6 @@ public:
     void WiederherstellungSetzen(TWiederherstellung& AWiederherstellung) {
         FWiederherstellung = &AWiederherstellung;
     }
-    // At start: what writes cut short by an earlier run left behind (a kill, a power loss) goes
-    // from the program's own folders; a tournament's folder is cleared when the file is opened.
-    void ResteEntfernen();
     // After a change the user confirmed: ASichtbar is the tournament as the user sees it (the
     // schedule window's working copy included). Without unsaved changes (AGeaendertS false) the
     // snapshot goes. A snapshot that cannot be written is told once, not at every change.

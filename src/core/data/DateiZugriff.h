@@ -54,6 +54,10 @@ bool DateiKopieren(const std::filesystem::path& AQuelle, const std::filesystem::
 bool OrdnerAnlegen(const std::filesystem::path& AOrdner, TDateiRechte ARechte, std::error_code& AFehler);
 // Makes a file that was written by other means the user's alone (0600); nothing on Windows.
 void DateiPrivatMachen(const std::filesystem::path& ADatei);
+// Makes an existing folder of the program's own the user's alone (0700) again, as an older
+// version may have left it open; nothing on Windows. Only for the program's own folders: never a
+// folder the user or the system shares (OrdnerAnlegen leaves existing folders alone for that).
+void OrdnerPrivatMachen(const std::filesystem::path& AOrdner);
 
 // Removes ADatei and makes the removal durable (the folder synced), so that after a power loss
 // the file is not back. A file that is not there counts as removed.

@@ -215,13 +215,8 @@ bool OrdnerAnlegen(const std::filesystem::path& AOrdner, TDateiRechte ARechte, s
     AFehler.clear();
     if (AOrdner.empty())
         return true;
-    if (std::filesystem::is_directory(AOrdner, AFehler)) {
-        // A private folder made by an older version, or opened by hand, is closed again; the
-        // folders above it are not ours to change.
-        if (ARechte == TDateiRechte::Privat)
-            ::chmod(AOrdner.c_str(), 0700);
+    if (std::filesystem::is_directory(AOrdner, AFehler))
         return true;
-    }
     // The folders above first; each one made here gets the mode asked for.
     const std::filesystem::path Oben = AOrdner.parent_path();
     if (!Oben.empty() && Oben != AOrdner && !OrdnerAnlegen(Oben, ARechte, AFehler))
@@ -241,6 +236,10 @@ bool OrdnerAnlegen(const std::filesystem::path& AOrdner, TDateiRechte ARechte, s
 
 void DateiPrivatMachen(const std::filesystem::path& ADatei) {
     ::chmod(ADatei.c_str(), PrivaterModus);
+}
+
+void OrdnerPrivatMachen(const std::filesystem::path& AOrdner) {
+    ::chmod(AOrdner.c_str(), 0700);
 }
 
 bool DateiEntfernen(const std::filesystem::path& ADatei, std::string& AFehlerText) {

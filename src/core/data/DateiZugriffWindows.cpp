@@ -190,6 +190,8 @@ bool OrdnerAnlegen(const std::filesystem::path& AOrdner, TDateiRechte, std::erro
 
 void DateiPrivatMachen(const std::filesystem::path&) {}
 
+void OrdnerPrivatMachen(const std::filesystem::path&) {}
+
 bool DateiEntfernen(const std::filesystem::path& ADatei, std::string& AFehlerText) {
     if (!DeleteFileW(ADatei.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) {
         AFehlerText = SystemFehlerText(GetLastError());

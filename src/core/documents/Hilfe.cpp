@@ -96,8 +96,8 @@ std::string DateiLesen(const fs::path& APfad) {
     return Text;
 }
 
-// The help lives in the user's own folder: the folders made here are the user's alone, and so is
-// one an older version left open.
+// The help lives in the user's own folder: the folders made here are the user's alone. A folder
+// that exists stays as it is (the tests' temporary folder is everybody's).
 void PrivatenOrdnerAnlegen(const fs::path& AOrdner, std::error_code& AFehler) {
     OrdnerAnlegen(AOrdner, TDateiRechte::Privat, AFehler);
 }

@@ -149,8 +149,8 @@ THauptfenster::THauptfenster(const std::string& AStartSprachcode, const std::str
                DatenPathErmitteln()),
       FZustand(FDaten, FDateien), FTimer1(this), FStartDatei(AStartDatei), FUpdateTimer(this) {
     ModaleFensterVerfolgen();
+    EigeneOrdnerAufraeumen();
     FDateien.WiederherstellungSetzen(FWiederherstellung);
-    FDateien.ResteEntfernen();
     // The language of the settings or the start; German when that cannot be loaded.
     if (!LoadLanguage(FEinstellungen.Sprache))
         LoadLanguage("de");

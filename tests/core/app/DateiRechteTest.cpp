@@ -6,9 +6,11 @@
 
 #include "../data/DatenDateiHilfen.h"
 
+#include "app/Dateiverwaltung.h"
 #include "app/Einstellungsdatei.h"
 #include "app/Programmeinstellungen.h"
 #include "app/Sicherungen.h"
+#include "app/Wiederherstellung.h"
 #include "data/DateiZugriff.h"
 #include "documents/HtmlGrundlagen.h"
 
@@ -94,18 +96,32 @@ TEST(DateiRechteTest, NewFilesFollowTheUmaskAndTheUsersFolderIsPrivate) {
              return IniDateiname();
          },
          0600, 0600},
-        {"folders an older version left open to everyone",
+        {"folders an older version left open to everyone, at the next start",
          [](const fs::path&) {
              fs::create_directories(TSicherungen::StandardOrdner());
-             ::chmod(AnwendungsdatenOrdner().c_str(), 0755);
-             ::chmod(TSicherungen::StandardOrdner().c_str(), 0755);
-             EinstellungenSpeichern(TProgrammEinstellungen{}, "de");
-             std::error_code Fehler;
-             EXPECT_TRUE(OrdnerAnlegen(TSicherungen::StandardOrdner(), TDateiRechte::Privat, Fehler));
+             fs::create_directories(TWiederherstellung::StandardOrdner());
+             for (const fs::path& Ordner : {AnwendungsdatenOrdner(), TSicherungen::StandardOrdner(),
+                                            TWiederherstellung::StandardOrdner()})
+                 ::chmod(Ordner.c_str(), 0755);
+             EigeneOrdnerAufraeumen();
              EXPECT_EQ(Modus(AnwendungsdatenOrdner()), 0700u);
+             EXPECT_EQ(Modus(TWiederherstellung::StandardOrdner()), 0700u);
              return TSicherungen::StandardOrdner();
          },
          0700, 0700},
+        {"a folder shared by everyone stays shared when the program writes into it",
+         [](const fs::path& AOrdner) {
+             const fs::path Geteilt = AOrdner / "geteilt";
+             fs::create_directories(Geteilt);
+             ::chmod(Geteilt.c_str(), 01777);
+             std::error_code Fehler;
+             EXPECT_TRUE(OrdnerAnlegen(Geteilt, TDateiRechte::Privat, Fehler));
+             TIniDatei Ini;
+             Ini.SchreibeText("Settings", "Language", "de");
+             EXPECT_TRUE(Ini.Speichern(Geteilt / "Rundora.ini"));
+             return Geteilt;
+         },
+         01777, 01777},
         {"backup and its folder",
          [&](const fs::path& AOrdner) {
              const fs::path Original = Turnier(AOrdner);
