@@ -52,15 +52,6 @@ std::vector<std::string> Schreibreste(const fs::path& AOrdner) {
     return Reste;
 }
 
-void Anlegen(const fs::path& ADatei, std::string_view AInhalt) {
-    std::ofstream(ADatei, std::ios::binary) << AInhalt;
-}
-
-std::string Text(const fs::path& ADatei) {
-    std::ifstream Datei(ADatei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(Datei), std::istreambuf_iterator<char>()};
-}
-
 TDaten Turnier(const std::string& AName) {
     TDaten Daten;
     DatenFuellen(Daten, ReicherInhalt());
@@ -275,6 +266,15 @@ TEST_F(SchreiberFehlerTest, AKillInTheMiddleLeavesALeftoverThatTheNextStartClear
         EXPECT_TRUE(Stand(Ordner.Pfad()) == Vorher);
         EXPECT_TRUE(Schreibreste(Ordner.Pfad()).empty());
     }
+}
+
+void Anlegen(const fs::path& ADatei, std::string_view AInhalt) {
+    std::ofstream(ADatei, std::ios::binary) << AInhalt;
+}
+
+std::string Text(const fs::path& ADatei) {
+    std::ifstream Datei(ADatei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(Datei), std::istreambuf_iterator<char>()};
 }
 
 // Only leftovers of programs that no longer run go; a running program's write in progress, and
