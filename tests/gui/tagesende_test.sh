@@ -13,6 +13,7 @@ Cli=$2
 
 source "$(dirname "$0")/gui_hilfen.sh"
 source "$(dirname "$0")/dialog_hilfen.sh"
+source "$(dirname "$0")/feld_hilfen.sh"
 
 export RUNDORA_SPRACHPROTOKOLL="$Arbeit/ansagen.txt"
 Datei="$Arbeit/Süd-Cup.rdx"
@@ -27,27 +28,6 @@ Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Ha
 tasten "$Haupt" ctrl+p
 Leitung=$(dialog "$Titel")
 FokusMuster="^$Titel\$"
-
-# The name and text of the focused field, as a screen reader reads them: "Tagesende:|12:30 ".
-feldtext() {
-    PYTHONPATH="$GuiHilfen" timeout 20 /usr/bin/python3 -c '
-import sys, pyatspi
-from atspi_namen import fenster_suchen, steuerelemente
-fenster = fenster_suchen(sys.argv[1], 20)
-feld = next(e for e in steuerelemente(fenster) if e.getState().contains(pyatspi.STATE_FOCUSED))
-text = feld.queryText()
-print(feld.name + "|" + text.getText(0, text.characterCount))
-' "$FokusMuster"
-}
-
-# Waits until the focused field reads $1.
-feld_liest() {
-    local Ende=$(($(jetzt_ms) + 3000)) Text=
-    until Text=$(feldtext 2>/dev/null) && [[ $Text == $1* ]]; do
-        [ "$(jetzt_ms)" -lt $Ende ] || fehler "erwartet '$1', gelesen '$Text'"
-        sleep 0.1
-    done
-}
 
 # Each category its own day end, each typed and left by the other category's access key.
 tasten "$Leitung" alt+e

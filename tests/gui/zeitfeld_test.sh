@@ -12,6 +12,7 @@ Cli=$2
 
 source "$(dirname "$0")/gui_hilfen.sh"
 source "$(dirname "$0")/dialog_hilfen.sh"
+source "$(dirname "$0")/feld_hilfen.sh"
 
 export RUNDORA_SPRACHPROTOKOLL="$Arbeit/ansagen.txt"
 Datei="$Arbeit/Süd-Cup.rdx"
@@ -30,26 +31,10 @@ tasten "$Leitung" ctrl+F1 Home ctrl+b
 Bearbeiten=$(dialog 'Spiel bearbeiten')
 FokusMuster='^Spiel bearbeiten$'
 
-# The name and text of the focused field, as a screen reader reads them: "Zeit:|11:39 ".
-feldtext() {
-    PYTHONPATH="$GuiHilfen" timeout 20 /usr/bin/python3 -c '
-import sys, pyatspi
-from atspi_namen import fenster_suchen, steuerelemente
-fenster = fenster_suchen(sys.argv[1], 20)
-feld = next(e for e in steuerelemente(fenster) if e.getState().contains(pyatspi.STATE_FOCUSED))
-text = feld.queryText()
-print(feld.name + "|" + text.getText(0, text.characterCount))
-' "$FokusMuster"
-}
-
 for Getippt in '11:39' '1139' '11.39'; do
     tasten "$Bearbeiten" alt+z
     tippen "$Bearbeiten" "$Getippt"
-    Ende=$(($(jetzt_ms) + 3000))
-    until Text=$(feldtext 2>/dev/null) && [[ $Text == Zeit*'|11:39'* ]]; do
-        [ "$(jetzt_ms)" -lt $Ende ] || fehler "'$Getippt' getippt, im Zeitfeld steht '$Text'"
-        sleep 0.1
-    done
+    feld_liest 'Zeit:|11:39'
     # Back to another time, so that the next way of typing starts from something else.
     tasten "$Bearbeiten" alt+z
     tippen "$Bearbeiten" '0800'
