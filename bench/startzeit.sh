@@ -4,17 +4,18 @@
 # moment into the file named by RUNDORA_STARTZEIT_DATEI). One start to warm up the file cache,
 # then five measured ones. The fastest of them must stay below the limit: other programs on a
 # shared machine only ever add to a start, so the fastest is the program's own time; the median
-# is printed beside it.
+# is printed beside it. A benchmark, run alone after the other tests: while the other trees are
+# compiled beside the desktop tests, a start takes several times as long.
 #   startzeit.sh <rundora> <rundora_smoke_turnier> <Grenze in ms>
 # Runs inside a virtual X server (xvfb-run).
 set -u
 
-Fall=startzeit
+Fall=bench_startzeit
 Programm=$1
 Helfer=$2
 Grenze=$3
 
-source "$(dirname "$0")/gui_hilfen.sh"
+source "$(dirname "$0")/../tests/gui/gui_hilfen.sh"
 
 Datei="$Arbeit/Startzeit.rdx"
 "$Helfer" "$Datei" 'Startzeit-Cup' || fehler "Turnierdatei konnte nicht geschrieben werden"
