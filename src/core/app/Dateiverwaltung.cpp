@@ -347,6 +347,9 @@ TDateiverwaltung::TOhneSicherung TDateiverwaltung::SicherungFehlgeschlagen(const
 }
 
 bool TDateiverwaltung::SchliessenOk() {
+    // With nothing open (Ctrl+N at start) there is nothing to report closed; the new
+    // tournament's dialog speaks for itself.
+    const bool OffenS = !FFilename.empty() || FDaten.SpeichernS;
     if (!SpeichernFrage())
         return false;
     if (!FFilename.empty())
@@ -356,7 +359,8 @@ bool TDateiverwaltung::SchliessenOk() {
     FDaten.Clear();
     FWiederherstellungsOriginalDatei.clear();
     SetFilename("");
-    FRueckfragen.Ansagen(Translate("Main", "AnnounceClosed", "Turnier geschlossen."));
+    if (OffenS)
+        FRueckfragen.Ansagen(Translate("Main", "AnnounceClosed", "Turnier geschlossen."));
     return true;
 }
 

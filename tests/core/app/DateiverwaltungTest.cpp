@@ -416,6 +416,11 @@ TEST_F(DateiverwaltungTest, RestoringAMissingBackupSaysSoAndKeepsTheTournament) 
                                                          Grund(std::errc::no_such_file_or_directory)}));
 }
 
+TEST_F(DateiverwaltungTest, ClosingWithNothingOpenReportsNothingClosed) {
+    EXPECT_TRUE(FDateien.SchliessenOk());
+    EXPECT_TRUE(FUi.Ansagen().empty());
+}
+
 TEST_F(DateiverwaltungTest, ClosingWithUnsavedChangesAsksFirst) {
     const std::string Datei = Turnier("Turniere/Cup.rdx", "Cup");
     ASSERT_TRUE(FDateien.DateiOeffnen(Datei));
