@@ -529,6 +529,21 @@ bool TSpielleitungZustand::SpieltagWechseln(int32_t ATag, bool AAnsagenS) {
     return true;
 }
 
+bool TSpielleitungZustand::SpieltagBlaettern(int ARichtung) {
+    const bool ZurueckS = ARichtung < 0;
+    if (FRegister != TRegister::Spielplan)
+        FRueckfragen.Ansagen(T("DayKeysOnScheduleTab", "Den Spieltag wechseln F5 und F8 im Register Spielplan."));
+    else if (!SpieltagAuswahlSichtbarS())
+        FRueckfragen.Ansagen(T("OnlyOneDay", "Das Turnier hat nur einen Spieltag."));
+    else if (ZurueckS ? !VorherigerTagAktivS() : !NaechsterTagAktivS())
+        FRueckfragen.Ansagen(Format(ZurueckS ? T("NoEarlierDay", "%s ist der erste Spieltag.")
+                                             : T("NoLaterDay", "%s ist der letzte Spieltag."),
+                                    {SpieltagText(AktiverSpieltag())}));
+    else
+        return SpieltagWechseln(AktiverSpieltag() + (ZurueckS ? -1 : 1), true);
+    return false;
+}
+
 std::string TSpielleitungZustand::HallenSchalterCaption(int AListe) const {
     const auto i = static_cast<std::size_t>(Listennummer(AListe));
     return MitKurztaste(FTexte.HallenSchalter[i], FHallenKurztasten[i]);

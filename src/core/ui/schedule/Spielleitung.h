@@ -251,6 +251,9 @@ public:
     // The day selector and F5/F8 (AAnsagenS): the lists show the day, the remembered hall keeps
     // its first match selected. True when the day changed.
     bool SpieltagWechseln(int32_t ATag, bool AAnsagenS);
+    // F5 (ARichtung -1) and F8 (+1): the day before or after, announced; where there is none,
+    // or on another tab, says why nothing changed. True when the day changed.
+    bool SpieltagBlaettern(int ARichtung);
 
     // The hall check boxes: shown with more than one hall; box i usable when hall i exists.
     bool HallenSchalterSichtbarS() const { return FTurnier.Hallen.Count() > 1; }

@@ -964,12 +964,9 @@ private:
     }
 
     void Tageswechsel(int ARichtung) {
-        if (FZustand.Register() != TRegister::Spielplan)
-            return;
-        if (ARichtung < 0 ? !FZustand.VorherigerTagAktivS() : !FZustand.NaechsterTagAktivS())
-            return;
         MessungBeginnen("Tageswechsel");
-        FZustand.SpieltagWechseln(FZustand.AktiverSpieltag() + ARichtung, true);
+        if (!FZustand.SpieltagBlaettern(ARichtung))
+            return;
         Auffrischen();
         if (wxWindow* Liste = FokusWiederherstellen())
             Liste->SetFocus();

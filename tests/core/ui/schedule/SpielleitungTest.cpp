@@ -648,6 +648,20 @@ TEST(SpielleitungSpielplan, TagwechselBehaeltDieGemerkteHalle) {
     EXPECT_EQ(W.R.Ansagen().size(), 1u);
 }
 
+// F5 and F8 say the new day, or why the day stays.
+TEST(SpielleitungSpielplan, TagBlaetternSagtDenTagOderWarumNicht) {
+    TZweiTage W;
+    auto& Z = W.Oeffnen();
+    EXPECT_FALSE(Z.SpieltagBlaettern(-1));
+    EXPECT_TRUE(Z.SpieltagBlaettern(1));
+    EXPECT_FALSE(Z.SpieltagBlaettern(1));
+    ASSERT_TRUE(Z.RegisterZeigen(TRegister::Rangliste));
+    EXPECT_FALSE(Z.SpieltagBlaettern(-1));
+    EXPECT_EQ(Z.AktiverSpieltag(), 2);
+    EXPECT_THAT(W.R.Ansagen(), ElementsAre("Tag 1 ist der erste Spieltag.", "Tag 2", "Tag 2 ist der letzte Spieltag.",
+                                           "Den Spieltag wechseln F5 und F8 im Register Spielplan."));
+}
+
 TEST(SpielleitungSpielplan, FokusGehtAnDieErsteSichtbareListeMitAuswahl) {
     TZweiTage W;
     auto& Z = W.Oeffnen();
@@ -853,6 +867,8 @@ TEST(SpielleitungSpielplan, EineHalleUndEinTag) {
     EXPECT_FALSE(Z.NaechsterTagAktivS());
     EXPECT_FALSE(Z.SpieltagWechseln(2, true));
     EXPECT_TRUE(W.R.Ansagen().empty());
+    EXPECT_FALSE(Z.SpieltagBlaettern(1));
+    EXPECT_THAT(W.R.Ansagen(), ElementsAre("Das Turnier hat nur einen Spieltag."));
     EXPECT_EQ(Z.FokusWiederherstellen(), (std::pair{0, 0}));
 }
 
