@@ -178,19 +178,33 @@ void SpielplanLoeschen(TSpielplan& ASpielplan) {
 
 namespace {
 
-// The steps both take-overs share; ANeu is assigned only after the check let it through.
+// What is said after a take-over: unchanged, taken over, taken over with the schedule deleted.
+struct TUebernahmeTexte {
+    std::string Unveraendert, Uebernommen, SpielplanGeloescht;
+};
+
+// The steps both take-overs share; ANeu is assigned only after the check let it through. Every
+// outcome is heard: a refusal by its message, the others by a short announcement.
 template <typename TListe, typename TGleich, typename TPruefen>
 bool Uebernehmen(TListe& AListe, const TListe& ANeu, TSpielplan& ASpielplan, TGleich AGleich,
-                 TPruefen APruefen) {
-    if (AGleich(AListe, ANeu))
+                 TPruefen APruefen, TRueckfragen& ARueckfragen, const TUebernahmeTexte& ATexte) {
+    if (AGleich(AListe, ANeu)) {
+        ARueckfragen.Ansagen(ATexte.Unveraendert);
         return false;
+    }
     const TSchutzErgebnis Ergebnis = APruefen(AListe, ANeu, ASpielplan);
     if (Ergebnis == TSchutzErgebnis::Ablehnen)
         return false;
     if (Ergebnis == TSchutzErgebnis::SpielplanLoeschen)
         SpielplanLoeschen(ASpielplan);
     AListe = ANeu;
+    ARueckfragen.Ansagen(Ergebnis == TSchutzErgebnis::SpielplanLoeschen ? ATexte.SpielplanGeloescht
+                                                                         : ATexte.Uebernommen);
     return true;
+}
+
+std::string T(std::string_view AKey, std::string_view ADefault) {
+    return Translate("StructureProtection", AKey, ADefault);
 }
 
 } // namespace
@@ -200,7 +214,10 @@ bool HallenUebernehmen(THallen& AHallen, const THallen& ANeu, TSpielplan& ASpiel
     return Uebernehmen(AHallen, ANeu, ASpielplan, HallenGleich,
                        [&](const THallen& AAlt, const THallen& AGeaendert, const TSpielplan& APlan) {
                            return HallenAenderungPruefen(AAlt, AGeaendert, APlan, ARueckfragen);
-                       });
+                       },
+                       ARueckfragen,
+                       {T("HallsUnchanged", "Hallen unverändert."), T("HallsTakenOver", "Hallen übernommen."),
+                        T("HallsTakenOverScheduleDeleted", "Hallen übernommen, Spielplan gelöscht.")});
 }
 
 bool MannschaftenUebernehmen(TMannschaften& AMannschaften, const TMannschaften& ANeu, TSpielplan& ASpielplan,
@@ -209,7 +226,10 @@ bool MannschaftenUebernehmen(TMannschaften& AMannschaften, const TMannschaften& 
         AMannschaften, ANeu, ASpielplan, MannschaftenGleich,
         [&](const TMannschaften& AAlt, const TMannschaften& AGeaendert, const TSpielplan& APlan) {
             return MannschaftenAenderungPruefen(AAlt, AGeaendert, APlan, ARueckfragen);
-        });
+        },
+        ARueckfragen,
+        {T("TeamsUnchanged", "Mannschaften unverändert."), T("TeamsTakenOver", "Mannschaften übernommen."),
+         T("TeamsTakenOverScheduleDeleted", "Mannschaften übernommen, Spielplan gelöscht.")});
 }
 
 } // namespace rundora

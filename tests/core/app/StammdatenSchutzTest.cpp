@@ -14,6 +14,7 @@ namespace {
 
 using test::TTestTurnier;
 using ::testing::HasSubstr;
+using ::testing::ElementsAre;
 
 const std::string HallenBlockiert = "Diese Änderung an den Hallen kann nicht übernommen werden";
 const std::string HallenFrage = "passt nach dieser Änderung möglicherweise nicht mehr zu den Hallen";
@@ -355,7 +356,7 @@ TEST_F(StammdatenSchutzTest, UebernahmeOhneAenderungTutNichts) {
     EXPECT_FALSE(MannschaftenUebernehmen(T.Daten().Mannschaften, Mannschaften(), T.Daten().Spielplan, R));
     EXPECT_FALSE(HallenUebernehmen(T.Daten().Hallen, T.Daten().Hallen, T.Daten().Spielplan, R));
     EXPECT_TRUE(T.Daten().InhaltGleich(Vorher));
-    EXPECT_TRUE(R.Protokoll().empty());
+    EXPECT_THAT(R.Ansagen(), ElementsAre("Mannschaften unverändert.", "Hallen unverändert."));
 }
 
 TEST_F(StammdatenSchutzTest, AbgelehnteUebernahmeLaesstDieDateiGleich) {
@@ -393,6 +394,7 @@ TEST_F(StammdatenSchutzTest, UebernahmeLoeschtDenSpielplanNurNachJa) {
     EXPECT_EQ(T.Daten().Mannschaften, Neu);
     EXPECT_EQ(T.Daten().Spielplan.Count(), 0);
     EXPECT_EQ(T.Daten().Spielplan.PunkteSieg, 3);
+    EXPECT_THAT(R.Ansagen(), ElementsAre("Mannschaften übernommen, Spielplan gelöscht."));
     R.SkriptErledigt();
 
     // A harmless change with a schedule is taken over as it is.
@@ -403,6 +405,7 @@ TEST_F(StammdatenSchutzTest, UebernahmeLoeschtDenSpielplanNurNachJa) {
     EXPECT_TRUE(HallenUebernehmen(T.Daten().Hallen, NeueHallen, T.Daten().Spielplan, R));
     EXPECT_EQ(T.Daten().Hallen, NeueHallen);
     EXPECT_TRUE(T.Daten().Spielplan == Plan);
+    EXPECT_EQ(R.Ansagen().back(), "Hallen übernommen.");
 }
 
 } // namespace
