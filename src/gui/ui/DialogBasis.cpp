@@ -9,6 +9,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
 #include <wx/spinctrl.h>
@@ -184,6 +185,11 @@ bool EnterGiltStandardschalter(wxWindow* AFokus) {
     }
     if (auto* Box = dynamic_cast<wxComboBox*>(AFokus); Box != nullptr) {
         return !Box->HasFlag(wxTE_PROCESS_ENTER);
+    }
+    // GTK opens a closed selection list on Enter, where Windows confirms the dialog: the user
+    // means the default button; Alt+Down and Space still open the list.
+    if (dynamic_cast<const wxChoice*>(AFokus) != nullptr) {
+        return true;
     }
     return dynamic_cast<const wxSpinCtrl*>(AFokus) != nullptr;
 }
