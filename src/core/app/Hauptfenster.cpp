@@ -72,18 +72,6 @@ TBedienzustand Bedienzustand(const TDaten& D, std::string_view AFilename) {
     return Z;
 }
 
-namespace {
-
-// "&Spielplan...\tCtrl+P" as "Spielplan".
-std::string Befehlsname(std::string_view ACaption) {
-    std::string Name = OhneZugriffstaste(ACaption.substr(0, ACaption.find('\t')));
-    while (!Name.empty() && (Name.back() == '.' || Name.back() == ' '))
-        Name.pop_back();
-    return Name;
-}
-
-} // namespace
-
 std::string NichtVerfuegbarCaption(std::string_view ACaption) {
     const std::size_t Tab = ACaption.find('\t');
     const std::string Kurztaste =

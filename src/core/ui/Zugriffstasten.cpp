@@ -20,6 +20,13 @@ std::string OhneZugriffstaste(std::string_view ACaption) {
     return Ergebnis;
 }
 
+std::string Befehlsname(std::string_view ACaption) {
+    std::string Name = OhneZugriffstaste(ACaption.substr(0, ACaption.find('\t')));
+    while (!Name.empty() && (Name.back() == '.' || Name.back() == ' '))
+        Name.pop_back();
+    return Name;
+}
+
 std::string AmpersandVerdoppeln(std::string_view AText) {
     std::string Ergebnis;
     for (const char Zeichen : AText) {

@@ -16,6 +16,10 @@ namespace rundora {
 // A caption as it is shown and read: a single "&" (the access key mark) removed, "&&" as one "&".
 std::string OhneZugriffstaste(std::string_view ACaption);
 
+// A command's name as said in a sentence: "&Spielplan...\tCtrl+P" as "Spielplan" (no access key,
+// shortcut or trailing dots).
+std::string Befehlsname(std::string_view ACaption);
+
 // A data text (a team or file name) for a caption, shown as typed: every "&" doubled, so that none
 // marks an access key.
 std::string AmpersandVerdoppeln(std::string_view AText);

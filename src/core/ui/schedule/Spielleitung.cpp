@@ -19,6 +19,7 @@
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
+#include "ui/Zugriffstasten.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,6 +252,63 @@ bool TSpielleitungZustand::RegisterSichtbarS(TRegister ARegister) const {
 std::string TSpielleitungZustand::RegisterCaption(TRegister ARegister) const {
     const auto i = static_cast<std::size_t>(ARegister);
     return MitKurztaste(FTexte.Register[i], FRegisterKurztasten[i]);
+}
+
+std::optional<std::string> TSpielleitungZustand::FensterBefehlSperre(const TFensterTaste& ABefehl) const {
+    const auto RegisterName = [this](TRegister ARegister) {
+        return OhneZugriffstaste(FTexte.Register[static_cast<std::size_t>(ARegister)]);
+    };
+    switch (ABefehl.Befehl) {
+    case TFensterBefehl::Register: {
+        const auto Register = static_cast<TRegister>(ABefehl.Nummer);
+        if (RegisterSichtbarS(Register))
+            return std::nullopt;
+        return Format(T("TabNeedsMatches", "Das Register %s gibt es erst, wenn der Spielplan Spiele hat."),
+                      {RegisterName(Register)});
+    }
+    case TFensterBefehl::RegisterWeiter:
+    case TFensterBefehl::RegisterZurueck: {
+        const int Richtung = ABefehl.Befehl == TFensterBefehl::RegisterWeiter ? 1 : -1;
+        for (int i = static_cast<int>(FRegister) + Richtung; i >= 0 && i < RegisterAnzahl; i += Richtung)
+            if (RegisterSichtbarS(static_cast<TRegister>(i)))
+                return std::nullopt;
+        return Format(Richtung > 0 ? T("LastTab", "%s ist das letzte Register.")
+                                   : T("FirstTab", "%s ist das erste Register."),
+                      {RegisterName(FRegister)});
+    }
+    case TFensterBefehl::Halle:
+        if (ABefehl.Nummer < 0 || ABefehl.Nummer >= HallenlistenAnzahl || !HallenSchalterAktivS(ABefehl.Nummer))
+            return Format(T("NoSuchHall", "Das Turnier hat keine %d. Halle."), {int64_t(ABefehl.Nummer + 1)});
+        if (!ListeNutzbarS(ABefehl.Nummer))
+            return Format(T("HallSwitchedOff", "%s ist ausgeblendet: erst ihr Kästchen einschalten."),
+                          {OhneZugriffstaste(HallenSchalterCaption(ABefehl.Nummer))});
+        return std::nullopt;
+    case TFensterBefehl::TagZurueck:
+    case TFensterBefehl::TagWeiter: {
+        const bool ZurueckS = ABefehl.Befehl == TFensterBefehl::TagZurueck;
+        if (FRegister != TRegister::Spielplan)
+            return T("DayKeysOnScheduleTab", "Den Spieltag wechseln F5 und F8 im Register Spielplan.");
+        if (!SpieltagAuswahlSichtbarS())
+            return T("OnlyOneDay", "Das Turnier hat nur einen Spieltag.");
+        if (ZurueckS ? VorherigerTagAktivS() : NaechsterTagAktivS())
+            return std::nullopt;
+        return Format(ZurueckS ? T("NoEarlierDay", "%s ist der erste Spieltag.")
+                               : T("NoLaterDay", "%s ist der letzte Spieltag."),
+                      {SpieltagText(AktiverSpieltag())});
+    }
+    case TFensterBefehl::Speichern:
+    case TFensterBefehl::LiveErgebnisse:
+    case TFensterBefehl::Schliessen:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool TSpielleitungZustand::FensterBefehlAnnehmen(const TFensterTaste& ABefehl) {
+    const std::optional<std::string> Sperre = FensterBefehlSperre(ABefehl);
+    if (Sperre)
+        FRueckfragen.Ansagen(*Sperre);
+    return !Sperre;
 }
 
 bool TSpielleitungZustand::RegisterZeigen(TRegister ARegister) {
@@ -530,18 +588,8 @@ bool TSpielleitungZustand::SpieltagWechseln(int32_t ATag, bool AAnsagenS) {
 }
 
 bool TSpielleitungZustand::SpieltagBlaettern(int ARichtung) {
-    const bool ZurueckS = ARichtung < 0;
-    if (FRegister != TRegister::Spielplan)
-        FRueckfragen.Ansagen(T("DayKeysOnScheduleTab", "Den Spieltag wechseln F5 und F8 im Register Spielplan."));
-    else if (!SpieltagAuswahlSichtbarS())
-        FRueckfragen.Ansagen(T("OnlyOneDay", "Das Turnier hat nur einen Spieltag."));
-    else if (ZurueckS ? !VorherigerTagAktivS() : !NaechsterTagAktivS())
-        FRueckfragen.Ansagen(Format(ZurueckS ? T("NoEarlierDay", "%s ist der erste Spieltag.")
-                                             : T("NoLaterDay", "%s ist der letzte Spieltag."),
-                                    {SpieltagText(AktiverSpieltag())}));
-    else
-        return SpieltagWechseln(AktiverSpieltag() + (ZurueckS ? -1 : 1), true);
-    return false;
+    const TFensterTaste Befehl{ARichtung < 0 ? TFensterBefehl::TagZurueck : TFensterBefehl::TagWeiter};
+    return FensterBefehlAnnehmen(Befehl) && SpieltagWechseln(AktiverSpieltag() + (ARichtung < 0 ? -1 : 1), true);
 }
 
 std::string TSpielleitungZustand::HallenSchalterCaption(int AListe) const {
@@ -838,6 +886,62 @@ std::optional<int> TSpielleitungZustand::HallenBefehlListe(THallenBefehl ABefehl
     default: // the commands on the selected match
         return Wenn(AListe >= 0 && AusgewaehltesSpiel(AListe).has_value());
     }
+}
+
+std::optional<std::string> TSpielleitungZustand::HallenBefehlSperre(THallenBefehl ABefehl, int AListe) const {
+    if (HallenBefehlListe(ABefehl, AListe))
+        return std::nullopt;
+    std::string Name;
+    for (const THallenMenuepunkt& Punkt : HallenMenue(FTexte))
+        if (Punkt.Befehl == ABefehl)
+            Name = Befehlsname(Punkt.Caption);
+    if (FRegister != TRegister::Spielplan)
+        return Format(T("CommandOnlyOnScheduleTab", "%s geht nur im Register Spielplan (%s)."),
+                      {Name, KurztastenText(RegisterKurztaste(TRegister::Spielplan))});
+    if (ABefehl != THallenBefehl::Hinzufuegen && !SpieleVorhandenS())
+        return Format(T("CommandNeedsMatches", "%s: Es gibt noch keine Spiele."), {Name});
+    if (AListe < 0)
+        return Format(T("CommandNeedsHallList", "%s: Zuerst eine Hallenliste wählen (%s)."),
+                      {Name, KurztastenText(HallenKurztaste(0))});
+    return Format(T("CommandNeedsMatch", "%s: Kein Spiel ausgewählt."), {Name});
+}
+
+bool TSpielleitungZustand::HallenBefehlAusfuehren(THallenBefehl ABefehl, int AListe, const THallenDialoge& ADialoge) {
+    if (const std::optional<std::string> Sperre = HallenBefehlSperre(ABefehl, AListe)) {
+        FRueckfragen.Ansagen(*Sperre);
+        return false;
+    }
+    switch (ABefehl) {
+    case THallenBefehl::Hinzufuegen:
+        SpielHinzufuegen(AListe, ADialoge.Spiel);
+        break;
+    case THallenBefehl::Bearbeiten:
+        SpielBearbeiten(AListe, ADialoge.Spiel);
+        break;
+    case THallenBefehl::Ergebnis:
+        ErgebnisEingeben(AListe, ADialoge.Ergebnis);
+        break;
+    case THallenBefehl::Torschuetzenproblem:
+        NaechstesTorschuetzenProblem(AListe);
+        break;
+    case THallenBefehl::Pause:
+        PauseEinfuegen(AListe);
+        break;
+    case THallenBefehl::Spaeter:
+    case THallenBefehl::Frueher:
+        AbHierVerschieben(AListe, ABefehl == THallenBefehl::Spaeter ? 1 : -1, ADialoge.Minuten);
+        break;
+    case THallenBefehl::Spielnummern:
+        SpielnummernNeu();
+        break;
+    case THallenBefehl::Platzhalter:
+        PlatzhalterAktualisieren();
+        break;
+    case THallenBefehl::Loeschen:
+        SpielLoeschen(AListe);
+        break;
+    }
+    return true;
 }
 
 bool TSpielleitungZustand::HallenMenuepunktAktivS(THallenBefehl ABefehl, int AListe) const {

@@ -207,6 +207,12 @@ public:
     // start page asks for.
     void Oeffnen(TSpielplanStartSeite AStartSeite);
     TRegister Register() const { return FRegister; }
+    // Why one of the window's own keys (FensterBefehlFuerTaste) can do nothing now, as said to the
+    // user: a tab that is not there yet, no tab further on, a hall the tournament does not have or
+    // whose list is switched off, no other day. Nothing when it can run.
+    std::optional<std::string> FensterBefehlSperre(const TFensterTaste& ABefehl) const;
+    // Says that reason, if there is one; true when the command can run.
+    bool FensterBefehlAnnehmen(const TFensterTaste& ABefehl);
     bool RegisterSichtbarS(TRegister ARegister) const;
     std::string RegisterCaption(TRegister ARegister) const;
     // False for a hidden tab; otherwise the tab is active (leaving the settings stores them).
@@ -312,6 +318,19 @@ public:
     void NaechstesTorschuetzenProblem(int AListe);
     // A result can be entered for the match selected in AListe: both sides are teams.
     bool ErgebnisMoeglichS(int AListe) const;
+    // The dialogs the hall-list commands open: the view shows them, tests answer them.
+    struct THallenDialoge {
+        TSpielDialog Spiel;
+        TErgebnisDialog Ergebnis;
+        TMinutenDialog Minuten;
+    };
+    // Runs a hall-list command (a key, the context menu, the scorer-problem button) on the list
+    // AListe, the one with the focus or whose menu is open (-1 for none). One that cannot run now
+    // says why (HallenBefehlSperre); every other ends in its change announced, its refusal said,
+    // or a dialog the user answered. True when it ran.
+    bool HallenBefehlAusfuehren(THallenBefehl ABefehl, int AListe, const THallenDialoge& ADialoge);
+    // Why a hall-list command cannot run now, as said to the user; nothing when it can.
+    std::optional<std::string> HallenBefehlSperre(THallenBefehl ABefehl, int AListe) const;
     // The list a hall-list command works on, AListe being the list with the focus (or whose menu is
     // open), -1 for none; nothing when it cannot run now: only on the schedule tab; a command on a
     // match needs one selected in a list, adding needs a list, the commands on the whole schedule

@@ -834,57 +834,27 @@ private:
     }
 
     void Befehl(THallenBefehl ABefehl) {
-        const std::optional<int> Gefunden = Befehlsliste(ABefehl);
+        const int Liste = FMenueListe >= 0 ? FMenueListe : FokussierteListe();
         FMenueListe = -1;
-        if (!Gefunden)
-            return;
-        const int Liste = *Gefunden;
-        const TSpielleitungZustand::TSpielDialog Dialog = [this](TSpielBearbeitenZustand& AZustand,
-                                                                 const TSpielUebernehmenEvent& AVorher) {
+        TSpielleitungZustand::THallenDialoge Dialoge;
+        Dialoge.Spiel = [this](TSpielBearbeitenZustand& AZustand, const TSpielUebernehmenEvent& AVorher) {
             return SpielBearbeitenZeigen(this, AZustand, AVorher);
         };
-        const TSpielleitungZustand::TMinutenDialog Minuten = [this](int32_t AVorschlag) {
+        Dialoge.Minuten = [this](int32_t AVorschlag) {
             return MinutenAbfragen(this, AVorschlag, FZustand.Rueckfragen());
         };
-        switch (ABefehl) {
-        case THallenBefehl::Hinzufuegen:
+        Dialoge.Ergebnis = [this](TSpielplan& AKopie, int AIndex, const TSpielUebernehmenEvent& AVorher) {
+            TSpielErgebnisZustand Ergebnis(FZustand.Turnier().Hallen, FZustand.Turnier().Mannschaften,
+                                           FZustand.Rueckfragen());
+            Ergebnis.Init(AKopie, AIndex);
+            return ErgebnisEingeben(this, Ergebnis, AVorher);
+        };
+        if (ABefehl == THallenBefehl::Hinzufuegen || ABefehl == THallenBefehl::Bearbeiten)
             MessungBeginnen("Spieldialog");
-            FZustand.SpielHinzufuegen(Liste, Dialog);
-            break;
-        case THallenBefehl::Bearbeiten:
-            MessungBeginnen("Spieldialog");
-            FZustand.SpielBearbeiten(Liste, Dialog);
-            break;
-        case THallenBefehl::Ergebnis:
+        else if (ABefehl == THallenBefehl::Ergebnis)
             MessungBeginnen("Ergebnisdialog");
-            FZustand.ErgebnisEingeben(
-                Liste, [this](TSpielplan& AKopie, int AIndex, const TSpielUebernehmenEvent& AVorher) {
-                    TSpielErgebnisZustand Ergebnis(FZustand.Turnier().Hallen, FZustand.Turnier().Mannschaften,
-                                                   FZustand.Rueckfragen());
-                    Ergebnis.Init(AKopie, AIndex);
-                    return ErgebnisEingeben(this, Ergebnis, AVorher);
-                });
-            break;
-        case THallenBefehl::Torschuetzenproblem:
-            FZustand.NaechstesTorschuetzenProblem(Liste);
-            break;
-        case THallenBefehl::Pause:
-            FZustand.PauseEinfuegen(Liste);
-            break;
-        case THallenBefehl::Spaeter:
-        case THallenBefehl::Frueher:
-            FZustand.AbHierVerschieben(Liste, ABefehl == THallenBefehl::Spaeter ? 1 : -1, Minuten);
-            break;
-        case THallenBefehl::Spielnummern:
-            FZustand.SpielnummernNeu();
-            break;
-        case THallenBefehl::Platzhalter:
-            FZustand.PlatzhalterAktualisieren();
-            break;
-        case THallenBefehl::Loeschen:
-            FZustand.SpielLoeschen(Liste);
-            break;
-        }
+        if (!FZustand.HallenBefehlAusfuehren(ABefehl, Liste, Dialoge))
+            return;
         Auffrischen();
         if (wxWindow* Ziel = FokusWiederherstellen())
             Ziel->SetFocus();
@@ -983,6 +953,8 @@ private:
     }
 
     void Fensterbefehl(TFensterTaste ABefehl) {
+        if (!FZustand.FensterBefehlAnnehmen(ABefehl))
+            return;
         switch (ABefehl.Befehl) {
         case TFensterBefehl::Register:
             RegisterWaehlen(static_cast<TRegister>(ABefehl.Nummer));
@@ -1028,13 +1000,15 @@ private:
             Fensterbefehl(*Befehl);
             return;
         }
-        if (const auto B = HallenBefehlFuerTaste(Taste); B && Befehlsliste(*B)) {
+        const bool InHallenlisteS = std::any_of(FListen.begin(), FListen.end(),
+                                                [](const TBerichtsliste* L) { return FokusInnerhalb(L); });
+        // A command that cannot run says why; only Del stays with a text field it belongs to.
+        if (const auto B = HallenBefehlFuerTaste(Taste);
+            B && (*B != THallenBefehl::Loeschen || InHallenlisteS || Befehlsliste(*B))) {
             Befehl(*B);
             return;
         }
-        if (Taste == Einzeltaste("Enter") &&
-            std::any_of(FListen.begin(), FListen.end(),
-                        [](const TBerichtsliste* L) { return FokusInnerhalb(L); }))
+        if (Taste == Einzeltaste("Enter") && InHallenlisteS)
             return;
         AEvent.Skip();
     }

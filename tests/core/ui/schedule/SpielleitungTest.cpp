@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -870,6 +871,138 @@ TEST(SpielleitungSpielplan, EineHalleUndEinTag) {
     EXPECT_FALSE(Z.SpieltagBlaettern(1));
     EXPECT_THAT(W.R.Ansagen(), ElementsAre("Das Turnier hat nur einen Spieltag."));
     EXPECT_EQ(Z.FokusWiederherstellen(), (std::pair{0, 0}));
+}
+
+// --- every command is heard -------------------------------------------------------------------
+
+// The states a window's commands are tried in: the settings tab before the first match, the
+// schedule tab without a focused list, a list without a selected row on the last day, the
+// ranking tab, a hall list switched off, and a selected match on the last day.
+struct TBefehlsLage {
+    const char* Name;
+    std::function<std::unique_ptr<TFenster>()> Herstellen;
+    int Liste;
+};
+
+std::vector<TBefehlsLage> BefehlsLagen() {
+    const auto ZweiTage = [](std::function<void(TSpielleitungZustand&)> AVorbereiten) {
+        return [AVorbereiten] {
+            auto W = std::make_unique<TZweiTage>();
+            AVorbereiten(W->Oeffnen());
+            return std::unique_ptr<TFenster>(std::move(W));
+        };
+    };
+    return {
+        {"settings tab, no matches",
+         [] {
+             auto W = std::make_unique<TFenster>();
+             W->Punkterunde(2);
+             W->Oeffnen();
+             return W;
+         },
+         0},
+        {"schedule tab, no list focused", ZweiTage([](TSpielleitungZustand&) {}), -1},
+        {"last day, list without a selected row", ZweiTage([](TSpielleitungZustand& Z) {
+             ASSERT_TRUE(Z.SpieltagWechseln(2, false));
+         }),
+         0},
+        {"ranking tab", ZweiTage([](TSpielleitungZustand& Z) { ASSERT_TRUE(Z.RegisterZeigen(TRegister::Rangliste)); }),
+         0},
+        {"second hall switched off", ZweiTage([](TSpielleitungZustand& Z) { Z.HalleSchalten(1, false); }), 0},
+        {"last day, a match selected", ZweiTage([](TSpielleitungZustand& Z) {
+             ASSERT_TRUE(Z.SpieltagWechseln(2, false));
+             Z.ZeileGewaehlt(1, 0);
+         }),
+         1},
+    };
+}
+
+// Every hall-list command, in every state, ends in something the user hears or answers: its
+// refusal with the reason, a dialog, a question, or its change announced.
+TEST(SpielleitungBefehle, JederListenbefehlWirdGehoert) {
+    for (const TBefehlsLage& Lage : BefehlsLagen()) {
+        for (int b = 0; b < HallenBefehlAnzahl; ++b) {
+            const auto Befehl = static_cast<THallenBefehl>(b);
+            const auto W = Lage.Herstellen();
+            TSpielleitungZustand& Z = *W->Z;
+            const std::optional<std::string> Sperre = Z.HallenBefehlSperre(Befehl, Lage.Liste);
+            int Dialoge = 0;
+            TSpielleitungZustand::THallenDialoge D;
+            D.Spiel = [&](TSpielBearbeitenZustand&, const TSpielUebernehmenEvent&) { return ++Dialoge, false; };
+            D.Ergebnis = [&](TSpielplan&, int, const TSpielUebernehmenEvent&) { return ++Dialoge, false; };
+            D.Minuten = [&](int32_t) { return ++Dialoge, std::optional<int32_t>{}; };
+            W->R.Leeren();
+            // Renumbering and removing ask first; the answer here is no.
+            if (!Sperre && (Befehl == THallenBefehl::Spielnummern || Befehl == THallenBefehl::Loeschen))
+                W->R.Antworten(false);
+
+            const bool GelaufenS = Z.HallenBefehlAusfuehren(Befehl, Lage.Liste, D);
+
+            SCOPED_TRACE(std::string(Lage.Name) + ", command " + std::to_string(b));
+            EXPECT_EQ(GelaufenS, !Sperre);
+            if (Sperre) {
+                EXPECT_THAT(W->R.Ansagen(), ElementsAre(*Sperre));
+                EXPECT_EQ(Dialoge, 0);
+            } else {
+                EXPECT_GT(Dialoge + static_cast<int>(W->R.Protokoll().size()), 0) << "nothing was said or asked";
+            }
+        }
+    }
+}
+
+// The window's own keys: where one can do nothing, it says why; where it says nothing, it acts.
+TEST(SpielleitungBefehle, JedeFenstertasteWirktOderSagtWarumNicht) {
+    using F = TFensterBefehl;
+    std::vector<TFensterTaste> Tasten = {{F::RegisterWeiter}, {F::RegisterZurueck}, {F::TagZurueck}, {F::TagWeiter}};
+    for (int i = 0; i < RegisterAnzahl; ++i)
+        Tasten.push_back({F::Register, i});
+    for (int i = 0; i < HallenlistenAnzahl; ++i)
+        Tasten.push_back({F::Halle, i});
+    // What the view does with a key that can run, as far as the state decides it.
+    const auto Wirkung = [](TSpielleitungZustand& Z, const TFensterTaste& ATaste) {
+        switch (ATaste.Befehl) {
+        case F::Register:
+            return Z.RegisterZeigen(static_cast<TRegister>(ATaste.Nummer));
+        case F::RegisterWeiter:
+        case F::RegisterZurueck:
+            return Z.RegisterWechseln(ATaste.Befehl == F::RegisterWeiter ? 1 : -1);
+        case F::Halle:
+            return Z.HallenlisteFokussieren(ATaste.Nummer, false).has_value();
+        case F::TagZurueck:
+        case F::TagWeiter:
+            return Z.SpieltagBlaettern(ATaste.Befehl == F::TagZurueck ? -1 : 1);
+        default:
+            return true;
+        }
+    };
+    for (const TBefehlsLage& Lage : BefehlsLagen()) {
+        for (const TFensterTaste& Taste : Tasten) {
+            const auto W = Lage.Herstellen();
+            TSpielleitungZustand& Z = *W->Z;
+            W->R.Leeren();
+            SCOPED_TRACE(std::string(Lage.Name) + ", key " + std::to_string(static_cast<int>(Taste.Befehl)) + "/" +
+                         std::to_string(Taste.Nummer));
+            if (const std::optional<std::string> Sperre = Z.FensterBefehlSperre(Taste)) {
+                EXPECT_FALSE(Z.FensterBefehlAnnehmen(Taste));
+                EXPECT_THAT(W->R.Ansagen(), ElementsAre(*Sperre));
+            } else {
+                EXPECT_TRUE(Z.FensterBefehlAnnehmen(Taste));
+                EXPECT_TRUE(Wirkung(Z, Taste)) << "the key can run but does nothing";
+            }
+        }
+    }
+}
+
+TEST(SpielleitungBefehle, GruendeNennenBefehlUndWeg) {
+    TZweiTage W;
+    auto& Z = W.Oeffnen();
+    EXPECT_EQ(Z.HallenBefehlSperre(THallenBefehl::Ergebnis, -1),
+              "Ergebnis eingeben: Zuerst eine Hallenliste wählen (Strg+F1).");
+    ASSERT_TRUE(Z.RegisterZeigen(TRegister::Torschuetzen));
+    EXPECT_EQ(Z.HallenBefehlSperre(THallenBefehl::Loeschen, 0),
+              "Spiel löschen geht nur im Register Spielplan (Strg+2).");
+    EXPECT_EQ(Z.FensterBefehlSperre({TFensterBefehl::RegisterWeiter}), "Torschützen ist das letzte Register.");
+    EXPECT_EQ(Z.FensterBefehlSperre({TFensterBefehl::Halle, 2}), "Das Turnier hat keine 3. Halle.");
 }
 
 // --- closing and the halls button ------------------------------------------------------------
