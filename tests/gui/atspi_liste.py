@@ -9,14 +9,29 @@
     atspi_liste.py fokussiert <caption pattern>  prints the name of the control that has the
                                                  focus in that window now
     atspi_liste.py text <caption pattern> <name> prints the text of the shown control named so
+    atspi_liste.py fokus_abwarten <caption pattern> <ms> [<name> [<name before>]]
+                                                 waits up to ms until a control of that window
+                                                 has the focus (the one so named, if given; with
+                                                 "!name" any other than that) and prints its
+                                                 name; exit status 1 when the time ran out, 3
+                                                 when the focus went from the control named
+                                                 before to a third one
+    atspi_liste.py eingabe_abwarten <caption pattern> <ms> <text>
+                                                 waits up to ms until the control with the
+                                                 focus holds a text beginning with that text and
+                                                 prints the text it holds; exit status 1 when
+                                                 the time ran out
+
+A window is waited for as long as atspi_namen.py waits.
 """
 
 import sys
 import threading
+import time
 
 import pyatspi
 
-from atspi_namen import fenster_suchen, steuerelemente
+from atspi_namen import CONTAINER, fenster_suchen, frist_s, steuerelemente
 
 
 def zellen(knoten, tabelle=None, tiefe=0):
@@ -34,8 +49,69 @@ def zellen(knoten, tabelle=None, tiefe=0):
         yield from zellen(kind, tabelle, tiefe + 1)
 
 
+# Lists and tables: the focus on one of their cells counts as on them, so their many cells are
+# not walked.
+LISTEN = {pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_LIST}
+
+
 def fokussiert(fenster):
-    return next((e for e in steuerelemente(fenster) if e.getState().contains(pyatspi.STATE_FOCUSED)), None)
+    return next((e for e in steuerelemente(fenster) if e.getState().contains(pyatspi.STATE_FOCUSED)),
+                None) or fokussiert_verborgen(fenster)
+
+
+def fokussiert_verborgen(knoten, tiefe=0):
+    """The focused control also below containers that do not report themselves as showing (the
+    toolkit's file dialog has such)."""
+    if tiefe > 60:
+        return None
+    for kind in knoten:
+        if kind is None:
+            continue
+        if kind.getState().contains(pyatspi.STATE_FOCUSED) and kind.getRole() not in CONTAINER:
+            return kind
+        if kind.getRole() not in LISTEN:
+            gefunden = fokussiert_verborgen(kind, tiefe + 1)
+            if gefunden is not None:
+                return gefunden
+    return None
+
+
+def fokus_abwarten(fenster, ms, name=None, vorher=None):
+    """Polls the focus in the window until it is on a control (named name, if given). Returns
+    the exit status and the name last seen."""
+    ende = time.monotonic() + ms / 1000
+    gesehen = None
+    while True:
+        element = fokussiert(fenster)
+        gesehen = element.name if element is not None else None
+        if gesehen is not None and (not name or gesehen == name
+                                    or name.startswith("!") and gesehen != name[1:]):
+            return 0, gesehen
+        # A key that leads from one control to another leads straight there: a third control is
+        # the wrong answer, not a step on the way.
+        if vorher and gesehen not in (None, vorher):
+            return 3, gesehen
+        if time.monotonic() >= ende:
+            return 1, gesehen
+        time.sleep(0.05)
+
+
+def eingabe_abwarten(fenster, ms, anfang):
+    ende = time.monotonic() + ms / 1000
+    while True:
+        element = fokussiert(fenster)
+        inhalt = ""
+        if element is not None:
+            try:
+                text = element.queryText()
+                inhalt = text.getText(0, text.characterCount)
+            except NotImplementedError:
+                pass
+        if inhalt.startswith(anfang):
+            return 0, inhalt
+        if time.monotonic() >= ende:
+            return 1, inhalt
+        time.sleep(0.05)
 
 
 def fokus_verfolgen(sekunden):
@@ -68,12 +144,14 @@ def text_von(fenster, name, tiefe=0):
 
 def main():
     if not (len(sys.argv) == 3 and sys.argv[1] in ("zellen", "fokus", "fokussiert")
-            or len(sys.argv) == 4 and sys.argv[1] in ("zellen", "text")):
+            or len(sys.argv) == 4 and sys.argv[1] in ("zellen", "text")
+            or 4 <= len(sys.argv) <= 6 and sys.argv[1] == "fokus_abwarten"
+            or len(sys.argv) == 5 and sys.argv[1] == "eingabe_abwarten"):
         raise SystemExit(__doc__)
     if sys.argv[1] == "fokus":
         fokus_verfolgen(float(sys.argv[2]))
         return 0
-    fenster = fenster_suchen(sys.argv[2], 20)
+    fenster = fenster_suchen(sys.argv[2], frist_s())
     if fenster is None:
         print(f"Fenster '{sys.argv[2]}' nicht gefunden", file=sys.stderr)
         return 2
@@ -84,6 +162,14 @@ def main():
             return 2
         print(inhalt)
         return 0
+    if sys.argv[1] == "fokus_abwarten":
+        status, name = fokus_abwarten(fenster, float(sys.argv[3]), *sys.argv[4:])
+        print(name if name is not None else "")
+        return status
+    if sys.argv[1] == "eingabe_abwarten":
+        status, inhalt = eingabe_abwarten(fenster, float(sys.argv[3]), sys.argv[4])
+        print(inhalt)
+        return status
     if sys.argv[1] == "fokussiert":
         element = fokussiert(fenster)
         print(element.name if element is not None else "")
