@@ -184,7 +184,7 @@ for Lauf in 0 1 2 3; do
     cp "$Vorlage" "$Datei"
     "$Programm" "$Datei" &
     Pid=$!
-    Haupt=$(fenster_abwarten "lauf$Lauf.rdx - Rundora" $Startzeit) || fehler "kein Hauptfenster"
+    Haupt=$(fenster_abwarten "lauf$Lauf.rdx - Rundora" $Startzeit "kein Hauptfenster") || exit 1
     sleep 0.5
     telefone_starten
     gehoert Oeffnen "$Haupt" ctrl+p fokus
@@ -213,7 +213,7 @@ for Lauf in 0 1 2 3; do
     gehoert Torschuetzendialog "$Ergebnis" alt+t fokus
     Torschuetzen=$(dialog 'Torschützen eingeben')
     gehoert Torschuetzen_OK_Alt+K "$Torschuetzen" alt+k fokus
-    fenster_verschwindet "$Torschuetzen" '^Torschützen eingeben$' 5000 || fehler "der Torschützendialog bleibt offen"
+    fenster_verschwindet "$Torschuetzen" '^Torschützen eingeben$' 5000 "der Torschützendialog bleibt offen"
     gehoert Ergebnis_OK_Alt+K "$Ergebnis" alt+k fokus
     gemessen 1 Ergebnis
     gemessen 1 Wiederherstellung

@@ -21,7 +21,7 @@ Datei="$Arbeit/Zugang.rdx"
 "$Helfer" "$Datei" 'Zugangs-Cup' || fehler "Turnierdatei konnte nicht geschrieben werden"
 "$Programm" "$Datei" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Zugang.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'Zugang.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 
 timeout 60 /usr/bin/python3 "$(dirname "$0")/atspi_namen.py" 'Zugang\.rdx - Rundora' 20 ||
     fehler "das Hauptfenster hat Steuerelemente ohne Namen für Screenreader"

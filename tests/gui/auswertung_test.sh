@@ -45,13 +45,13 @@ text() {
 
 "$Programm" "$Datei" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 gesagt 'Süd-Cup.rdx geöffnet.'
 
 # Ctrl+R: the final standings with the first row focused, as rundora-cli computes them.
 tasten "$Haupt" ctrl+r
 Leitung=$(dialog "$Titel")
-fokus_ist 'Rangliste' || fehler "Strg+R fokussiert '$(fokus)'"
+fokus_pruefen 'Rangliste' "" "Strg+R führt nicht zu 'Rangliste'"
 namen_pruefen "$Titel"
 cli_zellen ranking "$Datei" --category men --evaluation 300 >"$Arbeit/endstand_cli.txt"
 zellen >"$Arbeit/endstand.txt"
@@ -123,7 +123,7 @@ diff "$Arbeit/vorrunde_cli.txt" "$Arbeit/vorrunde.txt" >&2 || fehler "die Vorrun
 
 # The scorer tab: rundora-cli's scorer list with its shared places.
 tasten "$Leitung" ctrl+4
-fokus_ist 'Torschützen' || fehler "Strg+4 fokussiert '$(fokus)'"
+fokus_pruefen 'Torschützen' "" "Strg+4 führt nicht zu 'Torschützen'"
 namen_pruefen "$Titel"
 cli_zellen scorers "$Datei" --category men >"$Arbeit/torschuetzen_cli.txt"
 zellen Torschützen >"$Arbeit/torschuetzen.txt"
@@ -142,7 +142,7 @@ schliessen "$Leitung" "$Titel" alt+k
 # Ctrl+T opens the window on the scorer tab; the ranking tab's status from there.
 tasten "$Haupt" ctrl+t
 Leitung=$(dialog "$Titel")
-fokus_ist 'Torschützen' || fehler "Strg+T fokussiert '$(fokus)'"
+fokus_pruefen 'Torschützen' "" "Strg+T führt nicht zu 'Torschützen'"
 tasten "$Leitung" ctrl+3 alt+u
 Status=$(dialog 'Status der Rangliste')
 schliessen "$Status" 'Status der Rangliste' Escape

@@ -28,10 +28,10 @@ echo 'kein Turnier' >"$Ordner/anders.txt"
 
 "$Programm" &
 Pid=$!
-Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 
 tasten "$Haupt" ctrl+o
-Oeffnen=$(fenster_abwarten '^Rundoradatei öffnen$' 10000) || fehler "kein Dialog zum Öffnen"
+Oeffnen=$(fenster_abwarten '^Rundoradatei öffnen$' 10000 "kein Dialog zum Öffnen") || exit 1
 sleep 1
 read -r Breite Hoehe X Y < <(xdotool getwindowgeometry --shell "$Oeffnen" |
     awk -F= '/^WIDTH/{w=$2} /^HEIGHT/{h=$2} /^X/{x=$2} /^Y/{y=$2} END{print w, h, x, y}')
@@ -45,11 +45,11 @@ grep -qx 'klein.rdx' <<<"$Dateien" || fehler "klein.rdx fehlt in der Liste: $Dat
 grep -qx 'GROSS.RDX' <<<"$Dateien" || fehler "GROSS.RDX fehlt in der Liste: $Dateien"
 grep -q 'anders.txt' <<<"$Dateien" && fehler "anders.txt steht in der Liste der Turnierdateien"
 tasten "$Oeffnen" Escape
-fenster_verschwindet "$Oeffnen" '^Rundoradatei öffnen$' 5000 || fehler "Escape schließt den Dialog nicht"
+fenster_verschwindet "$Oeffnen" '^Rundoradatei öffnen$' 5000 "Escape schließt den Dialog nicht"
 
 # Backup settings: Tab from the check box reaches the drop-down, then the buttons.
 tasten "$Haupt" alt+e d
-Sicherung=$(fenster_abwarten '^Automatische Sicherungen$' 10000) || fehler "keine Sicherungseinstellungen"
+Sicherung=$(fenster_abwarten '^Automatische Sicherungen$' 10000 "keine Sicherungseinstellungen") || exit 1
 sleep 0.5
 timeout 30 /usr/bin/python3 "$Liste" fokus 4 >"$Arbeit/fokus.txt" &
 Verfolgung=$!
@@ -60,7 +60,7 @@ grep -qP '^\S.*\t$' "$Arbeit/fokus.txt" && fehler "ein Steuerelement ohne Namen 
 grep -qP '\tSicherungen pro Turnierdatei:$' "$Arbeit/fokus.txt" ||
     fehler "die Auswahl der Anzahl wurde nicht mit Namen erreicht: $(cat "$Arbeit/fokus.txt")"
 tasten "$Sicherung" Escape
-fenster_verschwindet "$Sicherung" '^Automatische Sicherungen$' 5000 || fehler "Escape schließt die Einstellungen nicht"
+fenster_verschwindet "$Sicherung" '^Automatische Sicherungen$' 5000 "Escape schließt die Einstellungen nicht"
 
 beenden_pruefen "$Haupt"
 echo "OK ($Fall)"

@@ -95,7 +95,7 @@ ausfuellen() {
 
 "$Programm" "$Datei" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 tasten "$Haupt" ctrl+p
 Leitung=$(dialog "$Titel")
 
@@ -151,10 +151,10 @@ gesagt 'Ergebnis gespeichert.'
 # with nothing left to save, it says so.
 read -r _ Halle _ < <(grep "^1 " "$Arbeit/plaetze.txt")
 Liste=$([ "$Halle" = 1 ] && echo 'Halle Nordhalle' || echo 'Halle Südhalle')
-fokus_ist "$Liste" || fehler "nach dem Ergebnis nicht in der Hallenliste (Fokus: '$(fokus)')"
+fokus_pruefen "$Liste" "" "nach dem Ergebnis nicht in der Hallenliste"
 tasten "$Leitung" ctrl+s
 gesagt 'Süd-Cup.rdx gespeichert.'
-fokus_ist "$Liste" || fehler "Strg+S nimmt den Fokus aus der Hallenliste (Fokus: '$(fokus)')"
+fokus_pruefen "$Liste" "" "Strg+S nimmt den Fokus aus der Hallenliste"
 tasten "$Leitung" ctrl+e
 Ergebnis=$(dialog 'Ergebnis eingeben')
 schliessen "$Ergebnis" 'Ergebnis eingeben' alt+c

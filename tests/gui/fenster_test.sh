@@ -41,7 +41,7 @@ gehoert_zur_leitung() {
 
 "$Programm" "$Datei" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 tasten "$Haupt" ctrl+p
 Leitung=$(dialog "$Titel")
 [ "$(besitzer "$Leitung")" = "$Haupt" ] || fehler "die Spielleitung gehört nicht zum Hauptfenster"
@@ -71,7 +71,7 @@ read -r Breite Hoehe < <(xwininfo -id "$Frage" | awk '/Width:/ {b=$2} /Height:/ 
 sleep 1
 xdotool search --onlyvisible --name '^Bestätigung$' | grep -qx "$Frage" || fehler "die Frage verschwindet ohne Antwort"
 schliessen "$Frage" 'Bestätigung' alt+n
-fenster_verschwindet "$Leitung" "^$Titel\$" 5000 || fehler "die Spielleitung schließt nach 'Nein' nicht"
+fenster_verschwindet "$Leitung" "^$Titel\$" 5000 "die Spielleitung schließt nach 'Nein' nicht"
 
 # The main window has the keys again and ends without a question: nothing was applied.
 beenden_pruefen "$Haupt"

@@ -62,7 +62,7 @@ tasten "$Einleitung" alt+e
 schliessen "$Einleitung" 'Willkommen beim Rundora' alt+c
 grep -qx 'ShowIntroduction=0' "$XDG_CONFIG_HOME/Rundora/Rundora.ini" || fehler "Einführung nicht abgeschaltet"
 
-Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 tasten "$Haupt" F1
 geoeffnet FensterHauptfenster.html
 tasten "$Haupt" shift+F1

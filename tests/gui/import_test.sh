@@ -51,7 +51,7 @@ LISTE
 
 "$Programm" &
 Pid=$!
-Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 
 tasten "$Haupt" ctrl+n
 Info=$(dialog 'Turnierinformationen')
@@ -66,7 +66,7 @@ namen_pruefen 'Mannschaften'
 tasten "$Teams" ctrl+i
 Quelle=$(dialog 'Mannschaften importieren')
 schliessen "$Quelle" 'Mannschaften importieren' alt+d
-Oeffnen=$(fenster_abwarten '^Mannschaftsliste importieren$' 10000) || fehler "kein Dialog zum Öffnen"
+Oeffnen=$(fenster_abwarten '^Mannschaftsliste importieren$' 10000 "kein Dialog zum Öffnen") || exit 1
 sleep 1
 tasten "$Oeffnen" ctrl+l
 sleep 0.3
@@ -130,7 +130,7 @@ tasten "$Speichern" ctrl+a
 eingeben "$Speichern" "$Datei"
 sleep 0.5
 schliessen "$Speichern" 'Rundoradatei speichern unter' End Return
-titel_abwarten "$Haupt" 'Anmeldungen.rdx - Rundora*' 10000 || fehler "Titel nach dem Speichern: $(xdotool getwindowname "$Haupt")"
+titel_abwarten "$Haupt" 'Anmeldungen.rdx - Rundora*' 10000 "Titel nach dem Speichern"
 beenden_pruefen "$Haupt"
 
 "$Cli" show "$Datei" >"$Arbeit/show.txt" || fehler "rundora-cli show kann die Datei nicht lesen"

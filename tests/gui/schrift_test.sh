@@ -26,7 +26,7 @@ aussehen() {
 starten() {
     "$Programm" &
     Pid=$!
-    Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+    Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit "kein Hauptfenster") || exit 1
     sleep 0.5
 }
 
@@ -77,11 +77,11 @@ tab_bis "$Dialog" 'Schriftgröße (5-35):'
 tasten "$Dialog" Tab Tab Down Down
 sleep 0.3
 tasten "$Dialog" alt+k
-Box=$(fenster_abwarten "$BoxMuster" 10000) || fehler "keine Warnung bei Gelb auf Weiß"
+Box=$(fenster_abwarten "$BoxMuster" 10000 "keine Warnung bei Gelb auf Weiß") || exit 1
 # Said at once, cutting off what was still being read ("!" in the log).
 gesagt_beginnt '!Schriftfarbe und Hintergrundfarbe unterscheiden sich zu wenig: Kontrast 1,0 zu 1'
 tasten "$Box" Return
-fenster_verschwindet "$Dialog" "^$Titel\$" 5000 || fehler "die Warnung hielt den Dialog offen"
+fenster_verschwindet "$Dialog" "^$Titel\$" 5000 "die Warnung hielt den Dialog offen"
 Ende=$(($(jetzt_ms) + 5000))
 until grep -qx 'FontColor=65535' "$Ini"; do
     [ "$(jetzt_ms)" -lt $Ende ] || fehler "Gelb nicht gespeichert: $(grep '^FontColor' "$Ini")"

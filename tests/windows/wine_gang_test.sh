@@ -77,7 +77,7 @@ schliessen() {
     local Id=$1 Titel=$2
     shift 2
     tasten "$Id" "$@"
-    fenster_verschwindet "$Id" "^$Titel\$" 10000 || fehler "'$Titel' schließt nach $* nicht"
+    fenster_verschwindet "$Id" "^$Titel\$" 10000 "'$Titel' schließt nach $* nicht"
 }
 
 # Result $2:$3 for the match in row $1 (from 0) of the first hall, as a regular win; the result
@@ -126,7 +126,7 @@ Haupt=$(hauptfenster_abwarten 'SuedCup.rdx')
 HauptTitel=$(xdotool getwindowname "$Haupt")
 sleep 1
 tasten "$Haupt" ctrl+p
-Leitung=$(fenster_abwarten '^Spielleitung: ' 20000) || fehler "keine Spielleitung"
+Leitung=$(fenster_abwarten '^Spielleitung: ' 20000 "keine Spielleitung") || exit 1
 LeitungTitel=$(xdotool getwindowname "$Leitung")
 sleep 1
 hauptfenster_gesperrt 'Spielleitung offen'

@@ -75,8 +75,7 @@ cp "$Beispiele/Minipokal.rdx" "$Arbeit/andere/"
 
 (cd "$Arbeit" && exec "$Wine" "$Programme/rundora.exe" "$(windowspfad "$Arbeit/Stadtpokal.rdx")") &
 Pid=$!
-Haupt=$(fenster_abwarten 'Stadtpokal.rdx - Rundora' $Startzeit) ||
-    fehler "kein Hauptfenster mit Stadtpokal.rdx im Titel"
+Haupt=$(fenster_abwarten 'Stadtpokal.rdx - Rundora' $Startzeit "kein Hauptfenster mit Stadtpokal.rdx im Titel") || exit 1
 # The program's own version is the installer's.
 Titel=$(xdotool getwindowname "$Haupt")
 [ "$Titel" = "Stadtpokal.rdx - Rundora V$Version (Beta 2)" ] || fehler "Titel '$Titel' nennt nicht Version $Version"
@@ -96,8 +95,7 @@ for Schluessel in .rdx Rundora.Turnier; do
 done
 (cd "$Arbeit/andere" && timeout 60 "$Wine" start "$(windowspfad "$Arbeit/andere/Minipokal.rdx")") ||
     fehler "start Minipokal.rdx endet mit Fehler"
-titel_abwarten "$Haupt" 'Minipokal.rdx - Rundora*' 30000 ||
-    fehler "die laufende Kopie zeigt nicht Minipokal.rdx, sondern '$(xdotool getwindowname "$Haupt")'"
+titel_abwarten "$Haupt" 'Minipokal.rdx - Rundora*' 30000 "die laufende Kopie zeigt nicht Minipokal.rdx"
 [ "$(xdotool search --onlyvisible --name ' - Rundora' | wc -l)" -eq 1 ] || fehler "mehr als ein Hauptfenster sichtbar"
 # Keys sent while the window still takes the file over are lost under Wine.
 sleep 1

@@ -55,8 +55,7 @@ printf '[Settings]\r\nShowIntroduction=0\r\n' >"$Roaming/Rundora.ini"
 
 "$Wine" "$Programm" "$(windowspfad "$Arbeit/Stadtpokal.rdx")" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Stadtpokal.rdx - Rundora' $Startzeit) ||
-    fehler "kein Hauptfenster mit Stadtpokal.rdx im Titel"
+Haupt=$(fenster_abwarten 'Stadtpokal.rdx - Rundora' $Startzeit "kein Hauptfenster mit Stadtpokal.rdx im Titel") || exit 1
 titel_pruefen "$Haupt" 'Stadtpokal.rdx'
 # The focus starts in the tournament's name; copying it goes through Windows' clipboard.
 tasten "$Haupt" Home shift+End ctrl+c
@@ -79,8 +78,7 @@ nvda_hoerte 'Stadtpokal.rdx geöffnet.'
 # opens the file, and the second copy ends without a window of its own.
 (cd "$Arbeit/andere" && timeout 60 "$Wine" "$Programm" Minipokal.rdx) ||
     fehler "der zweite Start endet mit Fehler"
-titel_abwarten "$Haupt" 'Minipokal.rdx - Rundora*' 20000 ||
-    fehler "der laufende Start zeigt nicht Minipokal.rdx, sondern '$(xdotool getwindowname "$Haupt")'"
+titel_abwarten "$Haupt" 'Minipokal.rdx - Rundora*' 20000 "der laufende Start zeigt nicht Minipokal.rdx"
 [ "$(xdotool search --onlyvisible --name ' - Rundora' | wc -l)" -eq 1 ] || fehler "mehr als ein Hauptfenster sichtbar"
 nvda_hoerte 'Minipokal.rdx geöffnet.'
 tasten "$Haupt" Home shift+End ctrl+c
