@@ -4,8 +4,10 @@
     atspi_liste.py zellen <caption pattern> [<table name>]
                                                  prints the text of every table cell shown
                                                  (only of the table so named, if given)
-    atspi_liste.py fokus <seconds>               prints role and name of every control that
-                                                 gets the focus within the given time
+    atspi_liste.py fokus <seconds> [<count>]     prints role and name of every control that
+                                                 gets the focus within the given time (until
+                                                 it went to count controls, if given); writes
+                                                 "bereit" to stderr once it listens
     atspi_liste.py fokussiert <caption pattern>  prints the name of the control that has the
                                                  focus in that window now
     atspi_liste.py text <caption pattern> <name> prints the text of the shown control named so
@@ -114,14 +116,28 @@ def eingabe_abwarten(fenster, ms, anfang):
         time.sleep(0.05)
 
 
-def fokus_verfolgen(sekunden):
+def fokus_verfolgen(sekunden, anzahl=None):
+    # The toolkit reports a focus change more than once; only a change to another control counts.
+    gesehen, letzte = 0, None
+
     def bei_fokus(ereignis):
+        nonlocal gesehen, letzte
         if ereignis.detail1 == 1:
-            print(f"{ereignis.source.getRoleName()}\t{ereignis.source.name or ''}", flush=True)
+            zeile = f"{ereignis.source.getRoleName()}\t{ereignis.source.name or ''}"
+            print(zeile, flush=True)
+            if zeile != letzte:
+                gesehen += 1
+                letzte = zeile
+            if anzahl is not None and gesehen >= anzahl:
+                pyatspi.Registry.stop()
 
     pyatspi.Registry.registerEventListener(bei_fokus, "object:state-changed:focused")
-    threading.Timer(sekunden, pyatspi.Registry.stop).start()
+    zeitgeber = threading.Timer(sekunden, pyatspi.Registry.stop)
+    zeitgeber.start()
+    # Whoever sends the keys waits for this line: focus changes before it would go unseen.
+    print("bereit", file=sys.stderr, flush=True)
     pyatspi.Registry.start()
+    zeitgeber.cancel()
 
 
 def text_von(fenster, name, tiefe=0):
@@ -144,12 +160,13 @@ def text_von(fenster, name, tiefe=0):
 
 def main():
     if not (len(sys.argv) == 3 and sys.argv[1] in ("zellen", "fokus", "fokussiert")
+            or len(sys.argv) == 4 and sys.argv[1] == "fokus"
             or len(sys.argv) == 4 and sys.argv[1] in ("zellen", "text")
             or 4 <= len(sys.argv) <= 6 and sys.argv[1] == "fokus_abwarten"
             or len(sys.argv) == 5 and sys.argv[1] == "eingabe_abwarten"):
         raise SystemExit(__doc__)
     if sys.argv[1] == "fokus":
-        fokus_verfolgen(float(sys.argv[2]))
+        fokus_verfolgen(float(sys.argv[2]), int(sys.argv[3]) if len(sys.argv) == 4 else None)
         return 0
     fenster = fenster_suchen(sys.argv[2], frist_s())
     if fenster is None:

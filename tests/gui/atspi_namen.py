@@ -38,6 +38,8 @@ def frist_s():
 
 
 def fenster_suchen(muster, frist):
+    """The window whose name matches the pattern; "@meldung" stands for the shown message box,
+    which the toolkit names after its kind ("Information", "Frage"), not after its caption."""
     ende = time.time() + frist
     while time.time() < ende:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -45,7 +47,12 @@ def fenster_suchen(muster, frist):
             if app is None:
                 continue
             for fenster in app:
-                if fenster is not None and re.search(muster, fenster.name or ""):
+                if fenster is None:
+                    continue
+                if muster == "@meldung":
+                    if fenster.getRole() == pyatspi.ROLE_ALERT and fenster.getState().contains(pyatspi.STATE_SHOWING):
+                        return fenster
+                elif re.search(muster, fenster.name or ""):
                     return fenster
         time.sleep(0.2)
     return None

@@ -6,17 +6,7 @@
 # The folder of these helpers and of the AT-SPI scripts, also for scripts elsewhere that use them.
 GuiHilfen=$(dirname "${BASH_SOURCE[0]}")
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-Bus=$!
-beim_ende 'kill $Bus 2>/dev/null'
-# Check: the accessibility bus answers on the session bus.
-bus_da() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 &&
-        return 0
-    Gesehen="org.a11y.Bus antwortet nicht"
-    return 1
-}
-erwarten 5000 "der Bus für Screenreader startet nicht" bus_da
+atspi_bus_starten
 
 namen_pruefen() {
     timeout "$(($(frist 60000) / 1000))" /usr/bin/python3 "$GuiHilfen/atspi_namen.py" "^$1\$" ||
@@ -38,17 +28,24 @@ fokus_abwarten() {
     esac
 }
 
-# Waits for a dialog titled exactly $1 and prints its id, once its first control has the focus:
-# the dialog puts it there after it appears, and keys typed before that would go astray.
-dialog() {
+# Waits for a window whose caption matches $1 (what it is: $2) and prints its id, once a control
+# in it has the focus: a window puts the focus into its first control after it appears, and keys
+# typed before that would go astray.
+fenster_bereit() {
     local Id Gesehen
-    Id=$(fenster_abwarten "^$1\$" 10000 "kein Dialog '$1'") || exit 1
+    Id=$(fenster_abwarten "$1" "${3:-10000}" "$2") || exit 1
     # Without a window manager a window is active only when given the focus, as tasten does.
     xdotool windowfocus --sync "$Id" 2>/dev/null
-    FokusMuster="^$1\$"
+    FokusMuster=$1
+    [[ $(xdotool getwindowname "$Id" 2>/dev/null) =~ $BoxMuster ]] && FokusMuster=@meldung
     Gesehen=$(fokus_abwarten "" 5000) ||
         nicht_rechtzeitig "kein Steuerelement in '$1' hat den Fokus" "$(frist 5000)" "'$Gesehen'"
     echo "$Id"
+}
+
+# Waits for a dialog titled exactly $1 and prints its id, once its first control has the focus.
+dialog() {
+    fenster_bereit "^$1\$" "kein Dialog '$1'"
 }
 
 # Presses keys in dialog $1 (titled $2) that close it, and waits until it is gone.

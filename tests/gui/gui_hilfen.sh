@@ -198,6 +198,20 @@ anderes_fenster() {
     return 1
 }
 
+# Watches for $1 ms (quiet machine) that the check $3... keeps holding: a state that must last
+# (a window that must stay open, a caption that must not change) can only be watched for a
+# while. A check that stops holding is a wrong answer, which $2 names, at once.
+bleibt() {
+    local Basis=$1 Was=$2
+    shift 2
+    if abwarten "$Basis" nicht "$@"; then
+        falsch "$Was" "$Gesehen"
+    fi
+}
+nicht() {
+    ! "$@"
+}
+
 # Check: a visible window whose caption matches $FensterMuster; its id in $Gefunden.
 fenster_da() {
     Gefunden=$(xdotool search --onlyvisible --name "$FensterMuster" 2>/dev/null | head -n 1)
@@ -326,6 +340,49 @@ beenden_pruefen() {
     erwarten "$Endzeit" "das Programm endet nach Alt+F4 nicht" programm_beendet
     Pid=
     [ "$ProgrammStatus" -eq 0 ] || fehler "Programm endet mit Status $ProgrammStatus"
+}
+
+# Starts the accessibility bus, as a desktop session would (GTK finds it through the session
+# bus), and waits until it answers.
+atspi_bus_starten() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    Bus=$!
+    beim_ende 'kill $Bus 2>/dev/null'
+    erwarten 5000 "der Bus für Screenreader startet nicht" bus_da
+}
+
+# Check: the accessibility bus answers on the session bus.
+bus_da() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 &&
+        return 0
+    Gesehen="org.a11y.Bus antwortet nicht"
+    return 1
+}
+
+# Check: a popup menu is shown, a window of the program that was not there before ($MenueVorher).
+menue_offen() {
+    xdotool search --onlyvisible --maxdepth 1 --class . 2>/dev/null | grep -qvxF -f <(printf '%s' "$MenueVorher") &&
+        return 0
+    Gesehen="Fenster: $(sichtbare_fenster)"
+    return 1
+}
+
+# Notes the windows shown before keys that open a popup menu; menue_abwarten then waits until
+# the menu is shown (what opened it: $1), which takes the next keys only then.
+menue_merken() {
+    MenueVorher=$(xdotool search --onlyvisible --maxdepth 1 --class . 2>/dev/null)
+}
+menue_abwarten() {
+    erwarten 3000 "kein Menü nach $1" menue_offen
+}
+
+# Presses keys ($2...) in window $1 that open a popup menu, and waits until it is shown.
+menue_oeffnen() {
+    local Fenster=$1
+    shift
+    menue_merken
+    tasten "$Fenster" "$@"
+    menue_abwarten "$*"
 }
 
 titel_pruefen() {

@@ -167,18 +167,32 @@ tasten_senden() {
 # How long a key's speech is awaited, in ms on a quiet machine.
 Hoerzeit=8000
 
-# Check: every text of $Erwartete is part of what was spoken.
+# Check: every text of $Erwartete is part of what was spoken. Wrong: a window was awaited ("…
+# frame."), Orca announced another one instead, and speech has settled since.
 alles_gesagt() {
-    local Teil
+    local Teil Fehlt= Fenster= Groesse
     for Teil in "${Erwartete[@]}"; do
-        grep -qF -- "$Teil" "$Sprachdatei" 2>/dev/null || return 1
+        grep -qF -- "$Teil" "$Sprachdatei" 2>/dev/null && continue
+        Fehlt=1
+        [[ $Teil == *" frame." ]] && Fenster=$Teil
     done
+    [ -n "$Fehlt" ] || return 0
+    [ -n "$Fenster" ] || return 1
+    Groesse=$(stat -c %s "$Sprachdatei" 2>/dev/null || echo 0)
+    if [ "$Groesse" != "${SeitGroesse:-}" ]; then
+        SeitGroesse=$Groesse SeitZeit=$(jetzt_ms)
+        return 1
+    fi
+    [ $(($(jetzt_ms) - SeitZeit)) -ge "$(frist $Stille)" ] || return 1
+    grep -E -- ' frame\.$' "$Sprachdatei" | grep -qvxF -- "$Fenster" || return 1
+    return 2
 }
 
 # Waits until every text was spoken (at most $Hoerzeit ms, quiet machine), then until speech has
-# settled, and prints what was spoken since the keys.
+# settled, and prints what was spoken since the keys. Another window announced where one was
+# awaited ends the wait early.
 abhoeren() {
-    Erwartete=("$@")
+    Erwartete=("$@") SeitGroesse=
     abwarten $Hoerzeit alles_gesagt || true
     ruhe_abwarten 6000
     cat "$Sprachdatei" >>"$Arbeit/verlauf.txt"
@@ -190,8 +204,8 @@ abhoeren() {
 # time ran out.
 nicht_gehoert() {
     local Anders=
-    if [[ $2 == *" frame." || $2 == *" dialog." ]]; then
-        Anders=$(grep -E -- ' (frame|dialog)\.$' <<<"$3" | grep -vxF -- "$2" | head -n 1)
+    if [[ $2 == *" frame." ]]; then
+        Anders=$(grep -E -- ' frame\.$' <<<"$3" | grep -vxF -- "$2" | head -n 1)
     fi
     if [ -n "$Anders" ]; then
         falsch "${1:+nach '$1' }nicht gesagt: '$2'" "statt dessen '$Anders'; gesagt: $(tr '\n' '|' <<<"$3")"
