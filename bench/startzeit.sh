@@ -26,7 +26,7 @@ for Lauf in 0 1 2 3 4 5; do
     Beginn=${EPOCHREALTIME//[.,]/}
     RUNDORA_STARTZEIT_DATEI="$Messung" "$Programm" "$Datei" &
     Pid=$!
-    Ende=$(($(jetzt_ms) + Startzeit))
+    Ende=$(($(jetzt_ms) + $(frist $Startzeit)))
     until [ -s "$Messung" ]; do
         [ "$(jetzt_ms)" -lt $Ende ] || fehler "kein Leerlauf innerhalb von $Startzeit ms"
         sleep 0.02

@@ -33,13 +33,13 @@ cli_zellen() {
 
 # The cells of the table named $1 (default: the ranking list).
 zellen() {
-    timeout 20 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen "^$Titel\$" "${1:-Rangliste}" ||
+    timeout "$(($(frist 20000) / 1000))" /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen "^$Titel\$" "${1:-Rangliste}" ||
         fehler "die Zellen sind nicht lesbar"
 }
 
 # The text of the shown control named $1.
 text() {
-    timeout 20 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" text "^$Titel\$" "$1" ||
+    timeout "$(($(frist 20000) / 1000))" /usr/bin/python3 "$GuiHilfen/atspi_liste.py" text "^$Titel\$" "$1" ||
         fehler "kein lesbarer Text '$1'"
 }
 
@@ -100,13 +100,12 @@ schliessen "$Kopiert" 'Rundora.*' Return
 zwischenablage_pruefen "$("$Cli" text "$Datei" --notice ranking --category men --evaluation 300)"
 
 # The full report as HTML through the output button's menu.
-tasten "$Leitung" alt+l
-sleep 0.5
+menue_oeffnen "$Leitung" alt+l
 xdotool key --clearmodifiers v
 Speichern=$(dialog 'Rangliste als HTML speichern')
 tasten "$Speichern" ctrl+a
 eingeben "$Speichern" "$Arbeit/bericht.html"
-sleep 0.5
+eingetippt '^Rangliste als HTML speichern$' "$Arbeit/bericht.html"
 schliessen "$Speichern" 'Rangliste als HTML speichern' End Return
 Gespeichert=$(dialog 'HTML-Datei gespeichert')
 schliessen "$Gespeichert" 'HTML-Datei gespeichert' Escape

@@ -30,7 +30,7 @@ uebergabe)
 
     # Started from another folder with a relative name: the running copy must get the full path.
     Beginn=$(jetzt_ms)
-    (cd "$Arbeit/andere" && timeout 20 "$Programm" Nord.rdx) || fehler "der zweite Start endet mit Fehler"
+    (cd "$Arbeit/andere" && timeout "$(($(frist 20000) / 1000))" "$Programm" Nord.rdx) || fehler "der zweite Start endet mit Fehler"
     Dauer=$(($(jetzt_ms) - Beginn))
     titel_abwarten "$Haupt" 'Nord.rdx - Rundora*' 10000 "der laufende Start zeigt nicht Nord.rdx"
     [ "$(xdotool search --onlyvisible --name ' - Rundora' | wc -l)" -eq 1 ] ||
@@ -80,13 +80,13 @@ sicherung)
     # Ctrl+S on the changed tournament asks for the name, suggesting the original in its folder.
     tasten "$Haupt" ctrl+s
     Dialog=$(fenster_abwarten '^Rundoradatei speichern unter$' 10000 "kein Speichern-unter-Dialog") || exit 1
-    sleep 0.5
     tasten "$Dialog" Return
-    # The file exists: the toolkit asks before replacing it; its default answer replaces.
-    Ende=$(($(jetzt_ms) + 5000))
+    # The file exists: the toolkit asks before replacing it; its default answer replaces. Return
+    # is pressed again until the file is written: a dialog still coming up loses a key.
+    Ende=$(($(jetzt_ms) + $(frist 5000)))
     while [ "$(turniername "$Datei")" != 'Stand 0' ] && [ "$(jetzt_ms)" -lt $Ende ]; do
-        xdotool key --clearmodifiers Return
         sleep 0.5
+        [ "$(turniername "$Datei")" = 'Stand 0' ] || xdotool key --clearmodifiers Return
     done
     [ "$(turniername "$Datei")" = 'Stand 0' ] || fehler "Cup.rdx enthält nicht den wiederhergestellten Stand"
     titel_abwarten "$Haupt" 'Cup.rdx - Rundora*' 5000 "Titel nach dem Speichern"

@@ -471,7 +471,7 @@ pruefen alt+a 'Auswertung' 'Endstand'
 pruefen Tab 'Rangliste' 'Aurich'
 pruefen ctrl+c 'Information' 'Zwischenablage'
 pruefen Return 'Rangliste'
-Kopie=$(timeout 5 xclip -o -selection clipboard 2>/dev/null | head -n 1 | tr -d '\r')
+Kopie=$(timeout "$(($(frist 5000) / 1000))" xclip -o -selection clipboard 2>/dev/null | head -n 1 | tr -d '\r')
 [ "$Kopie" = 'Ranglistenbericht: Herren - Endstand' ] || fehler "die kopierte Tabelle beginnt mit '$Kopie'"
 pruefen alt+l 'menu'
 pruefen v 'Rangliste als HTML speichern' 'Name: text.'

@@ -75,15 +75,15 @@ tasten "$Leitung" ctrl+F1
 fokus_pruefen 'Halle Nordhalle' "" "Strg+F1 führt nicht zu 'Halle Nordhalle'"
 
 # The rows as a reader gets them: the cells of the first hall's first match, column by column.
-timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi_liste.py" zellen "^$Titel\$" >"$Arbeit/zellen.txt" ||
+timeout "$(($(frist 20000) / 1000))" /usr/bin/python3 "$(dirname "$0")/atspi_liste.py" zellen "^$Titel\$" >"$Arbeit/zellen.txt" ||
     fehler "die Zellen der Hallenlisten sind nicht lesbar"
 Zeile=$(head -n 8 "$Arbeit/zellen.txt" | tr '\n' '|')
 [[ $Zeile =~ ^1\|08:00\|(Adler|Bären|Condore|Delfine)\|(Adler|Bären|Condore|Delfine)\|Offen\|-\|Gruppenspiele\|Herren\|$ ]] ||
     fehler "erste Zeile der Nordhalle: '$Zeile'"
 # Enter in a hall list does not close the window.
 tasten "$Leitung" Return
-sleep 0.5
-xdotool search --onlyvisible --name "^$Titel\$" | grep -qx "$Leitung" || fehler "Enter schließt das Fenster"
+# The window must stay, watched for a while.
+fenster_verschwindet "$Leitung" "^$Titel\$" 500 && fehler "Enter schließt das Fenster"
 
 # The check and the schedule's status, each in its text dialog.
 tasten "$Leitung" alt+p

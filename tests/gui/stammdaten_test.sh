@@ -46,8 +46,8 @@ Hallen=$(dialog 'Hallen')
 namen_pruefen 'Hallen'
 # Escape does not throw the list's edits away; only "Schließen" does.
 tasten "$Hallen" Escape
-sleep 0.5
-xdotool search --onlyvisible --name '^Hallen$' | grep -qx "$Hallen" || fehler "Escape schließt die Hallenliste"
+# The list must stay, watched for a while.
+fenster_verschwindet "$Hallen" '^Hallen$' 500 && fehler "Escape schließt die Hallenliste"
 tasten "$Hallen" alt+h
 Halle=$(dialog 'Halle 1 hinzufügen')
 namen_pruefen 'Halle 1 hinzufügen'
@@ -111,7 +111,7 @@ Speichern=$(dialog 'Rundoradatei speichern unter')
 tasten "$Speichern" ctrl+a
 eingeben "$Speichern" "$Datei"
 # End first: the chooser may still offer an inline completion that Return would only accept.
-sleep 0.5
+eingetippt '^Rundoradatei speichern unter$' "$Datei"
 schliessen "$Speichern" 'Rundoradatei speichern unter' End Return
 titel_abwarten "$Haupt" 'Süd-Cup.rdx - Rundora*' 10000 "Titel nach dem Speichern"
 # The status line's next step is spoken when it changes.

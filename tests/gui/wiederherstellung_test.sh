@@ -61,7 +61,7 @@ toeten() {
 
 # Waits until $1 results have been confirmed ("Ergebnis gespeichert." said after the snapshot).
 bestaetigt() {
-    local Ende=$(($(jetzt_ms) + 10000))
+    local Ende=$(($(jetzt_ms) + $(frist 10000)))
     until [ "$(grep -c '^Ergebnis gespeichert.$' "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null)" = "$1" ]; do
         [ "$(jetzt_ms)" -lt $Ende ] || fehler "Ergebnis $1 nicht bestätigt"
         sleep 0.05
@@ -71,8 +71,7 @@ bestaetigt() {
 # The offer at start, read by a screen reader like every dialog; Enter restores.
 wiederherstellen() {
     local Box
-    Box=$(fenster_abwarten "^$Angebot\$" $Startzeit "kein Angebot, die Änderungen wiederherzustellen") || exit 1
-    sleep 0.3
+    Box=$(fenster_bereit "^$Angebot\$" "kein Angebot, die Änderungen wiederherzustellen" $Startzeit) || exit 1
     namen_pruefen "$Angebot"
     tasten "$Box" Return
     fenster_verschwindet "$Box" "^$Angebot\$" 5000 "das Angebot schließt nach Enter nicht"
@@ -101,7 +100,7 @@ tasten "$Haupt" ctrl+p
 Leitung=$(dialog "$Titel")
 touch "$RUNDORA_TESTPAUSE"
 ergebnis 3 4 0
-Ende=$(($(jetzt_ms) + 10000))
+Ende=$(($(jetzt_ms) + $(frist 10000)))
 until compgen -G "$Ordner/*.rdw.~*" >/dev/null; do
     [ "$(jetzt_ms)" -lt $Ende ] || fehler "der Schnappschuss des vierten Ergebnisses wird nicht geschrieben"
     sleep 0.05
@@ -147,12 +146,12 @@ Box=$(dialog 'Automatische Sicherung fehlgeschlagen')
 namen_pruefen 'Automatische Sicherung fehlgeschlagen'
 FokusMuster='^Automatische Sicherung fehlgeschlagen$'
 fokus_pruefen 'Automatische Sicherung fehlgeschlagen' "" "die Frage beginnt nicht bei ihrem Text"
-Text=$(timeout 20 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" text "$FokusMuster" 'Automatische Sicherung fehlgeschlagen')
+Text=$(timeout "$(($(frist 20000) / 1000))" /usr/bin/python3 "$GuiHilfen/atspi_liste.py" text "$FokusMuster" 'Automatische Sicherung fehlgeschlagen')
 for Teil in 'Ohne Sicherung speichern: speichert die Änderungen' 'Speichern unter:' 'Abbrechen: speichert nichts'; do
     [[ $Text == *"$Teil"* ]] || fehler "die Frage sagt nicht '$Teil' (gelesen: $Text)"
 done
 tasten "$Box" Return
-Ende=$(($(jetzt_ms) + 10000))
+Ende=$(($(jetzt_ms) + $(frist 10000)))
 until compgen -G "$Datei.~*" >/dev/null; do
     [ "$(jetzt_ms)" -lt $Ende ] || fehler "Enter speichert nicht ohne Sicherung"
     sleep 0.05

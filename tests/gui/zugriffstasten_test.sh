@@ -68,24 +68,6 @@ gespeichert() {
     [ "$Gesehen" != "geändert $DateiVorher" ]
 }
 
-# Check: a popup menu is shown, a window of the program that was not there before ($MenueVorher).
-menue_offen() {
-    xdotool search --onlyvisible --maxdepth 1 --class . 2>/dev/null | grep -qvxF -f <(printf '%s' "$MenueVorher") &&
-        return 0
-    Gesehen="Fenster: $(sichtbare_fenster)"
-    return 1
-}
-
-# Presses keys ($2...) in window $1 that open a popup menu, and waits until it is shown: the
-# menu takes the next keys only then.
-menue_oeffnen() {
-    local Fenster=$1
-    shift
-    MenueVorher=$(xdotool search --onlyvisible --maxdepth 1 --class . 2>/dev/null)
-    tasten "$Fenster" "$@"
-    erwarten 3000 "kein Menü nach $*" menue_offen
-}
-
 # End to end, as a screen reader user meets it: in dialog $1 (titled $2) each label's access key
 # (the program listed the dialog's captions) puts the focus on the control named like the label.
 # The choices ($3...) are left out: AT-SPI does not report the focus on them.
