@@ -80,7 +80,8 @@ def fokussiert_verborgen(knoten, tiefe=0):
 
 def fokus_abwarten(fenster, ms, name=None, vorher=None):
     """Polls the focus in the window until it is on a control (named name, if given). Returns
-    the exit status and the name last seen."""
+    the exit status and the name last seen. Each look walks the window's controls, which the
+    program answers one by one: ten looks a second keep that load small."""
     ende = time.monotonic() + ms / 1000
     gesehen = None
     while True:
@@ -95,7 +96,7 @@ def fokus_abwarten(fenster, ms, name=None, vorher=None):
             return 3, gesehen
         if time.monotonic() >= ende:
             return 1, gesehen
-        time.sleep(0.05)
+        time.sleep(0.1)
 
 
 def eingabe_abwarten(fenster, ms, anfang):
@@ -113,7 +114,7 @@ def eingabe_abwarten(fenster, ms, anfang):
             return 0, inhalt
         if time.monotonic() >= ende:
             return 1, inhalt
-        time.sleep(0.05)
+        time.sleep(0.1)
 
 
 def fokus_verfolgen(sekunden, anzahl=None):

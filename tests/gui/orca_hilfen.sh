@@ -128,10 +128,11 @@ gesagt_abwarten() {
     abwarten "$2" zeile_gesagt
 }
 
-# How long speech must pause before it counts as settled, in ms on a quiet machine. Nothing
-# tells when Orca and the program have said all they will say about a key; a pause this long
-# stands in for it and is stretched like the deadlines, as a busy machine speaks with gaps.
-Stille=600
+# How long speech must pause before it counts as settled, in ms on a quiet machine (600 ms at
+# the default factor). Nothing tells when Orca and the program have said all they will say about
+# a key; a pause this long stands in for it and is stretched like the deadlines, as a busy
+# machine speaks with longer gaps.
+Stille=300
 
 # Waits until speech has settled: something was said (at most $1 ms, quiet machine) and nothing
 # more followed for the pause above.
