@@ -106,8 +106,13 @@ fokus() {
 
 # Waits up to 3 s (quiet machine) until the control named $1 has the focus: a key's effect on the
 # focus reaches the accessibility bus a moment after the key. With $2, the control that had the
-# focus before the key, the focus on a third one is a wrong answer at once. A focus elsewhere
-# fails the test, which $3 explains (what led there).
+# focus before the key, the focus on a third one is a wrong answer at once. Returns 1 when the
+# focus is elsewhere, whose name is then in $Fokus; fokus_pruefen fails the test saying how.
+fokus_ist() {
+    Fokus=$(fokus_abwarten "$1" 3000 "${2:-}")
+}
+
+# Like fokus_ist, but a focus elsewhere fails the test, which $3 explains (what led there).
 fokus_pruefen() {
     local Status=0
     Fokus=$(fokus_abwarten "$1" 3000 "${2:-}") || Status=$?
