@@ -106,7 +106,7 @@ Speichern=$(dialog 'Rangliste als HTML speichern')
 tasten "$Speichern" ctrl+a
 eingeben "$Speichern" "$Arbeit/bericht.html"
 eingetippt '^Rangliste als HTML speichern$' "$Arbeit/bericht.html"
-schliessen "$Speichern" 'Rangliste als HTML speichern' End Return
+datei_schliessen "$Speichern" 'Rangliste als HTML speichern'
 Gespeichert=$(dialog 'HTML-Datei gespeichert')
 schliessen "$Gespeichert" 'HTML-Datei gespeichert' Escape
 grep -q '<div class="titel">Ranglistenbericht</div>' "$Arbeit/bericht.html" || fehler "kein Ranglistenbericht"

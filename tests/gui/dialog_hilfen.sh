@@ -56,6 +56,12 @@ schliessen() {
     fenster_verschwindet "$Id" "^$Titel\$" 5000 "'$Titel' schließt nach $* nicht"
 }
 
+# Closes the file dialog $1 (titled $2) with End and Return once its name field holds a typed
+# path, and waits until it is gone.
+datei_schliessen() {
+    datei_bestaetigen "$1" || fehler "'$2' schließt nach End und Return nicht"
+}
+
 # Types $2 into the focused field of window $1, replacing what it held. xdotool types letters
 # beyond ASCII through a key mapping it changes for a moment, which a busy program can miss; such
 # a text is copied back and typed again until the field holds it.

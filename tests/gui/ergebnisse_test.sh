@@ -89,7 +89,7 @@ ausfuellen() {
     tasten "$Speichern" ctrl+a
     eingeben "$Speichern" "$Arbeit/Spielprotokolle.html"
     eingetippt '^Spielprotokolle als HTML speichern$' "$Arbeit/Spielprotokolle.html"
-    schliessen "$Speichern" 'Spielprotokolle als HTML speichern' End Return
+    datei_schliessen "$Speichern" 'Spielprotokolle als HTML speichern'
     Gespeichert=$(dialog 'HTML-Datei gespeichert')
     schliessen "$Gespeichert" 'HTML-Datei gespeichert' Escape
 }

@@ -314,6 +314,24 @@ eingetippt() {
     [ "$Status" -eq 0 ] || nicht_rechtzeitig "'$2' nicht eingetippt" "$(frist 5000)" "im Feld: '$Inhalt'"
 }
 
+# Presses End and Return ($2..., if given, instead) in the file dialog $1, whose name field holds
+# a typed path, as often as it takes to close it. The toolkit completes a typed path in the
+# background and may offer its completion only after End; Return then takes the completion and
+# the dialog stays open. The keys are sent again once it has stayed open for a while.
+datei_bestaetigen() {
+    local Id=$1 Versuch
+    shift
+    [ $# -gt 0 ] || set -- End Return
+    FensterId=$Id FensterMuster=.
+    for Versuch in 1 2 3; do
+        xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$Id" || return 0
+        "${DateiTasten:-tasten}" "$Id" "$@"
+        boxen_merken
+        abwarten 3000 fenster_weg && return 0
+    done
+    return 1
+}
+
 # Check: the clipboard holds $Erwartet.
 kopiert() {
     Gesehen="'$(timeout "$(($(frist 2000) / 1000 + 1))" xclip -o -selection clipboard 2>/dev/null)'"

@@ -74,7 +74,7 @@ tasten "$Oeffnen" ctrl+l
 fokus_weg_von "$Vorher" 3000 >/dev/null
 eingeben "$Oeffnen" "$Csv"
 eingetippt '^Mannschaftsliste importieren$' "$Csv"
-schliessen "$Oeffnen" 'Mannschaftsliste importieren' End Return
+datei_schliessen "$Oeffnen" 'Mannschaftsliste importieren'
 
 Vorschau=$(dialog 'Import-Vorschau')
 gesagt '36 Mannschaften, 198 Spieler übernehmen, 2 Zeilen mit Fehlern.'
@@ -131,7 +131,7 @@ Speichern=$(dialog 'Rundoradatei speichern unter')
 tasten "$Speichern" ctrl+a
 eingeben "$Speichern" "$Datei"
 eingetippt '^Rundoradatei speichern unter$' "$Datei"
-schliessen "$Speichern" 'Rundoradatei speichern unter' End Return
+datei_schliessen "$Speichern" 'Rundoradatei speichern unter'
 titel_abwarten "$Haupt" 'Anmeldungen.rdx - Rundora*' 10000 "Titel nach dem Speichern"
 beenden_pruefen "$Haupt"
 

@@ -215,6 +215,24 @@ nicht_gehoert() {
     fi
 }
 
+# Keys for datei_bestaetigen in the Orca tests: the active window takes them (Orca follows it
+# through the window manager), and what was said before is forgotten.
+orca_tasten() {
+    shift
+    tasten_senden "$@"
+}
+
+# End and Return in the file dialog titled $1 that the keys before opened and whose name field
+# holds a typed path (see datei_bestaetigen); waits for the texts $2... and prints what was spoken
+# after the last keys.
+datei_abhoeren() {
+    local Id
+    Id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -z "$Id" ] || DateiTasten=orca_tasten datei_bestaetigen "$Id" || true
+    shift
+    abhoeren "$@"
+}
+
 sagt() {
     tasten_senden "$@"
     abhoeren

@@ -68,6 +68,18 @@ pruefen() {
     done
 }
 
+# End and Return in the file dialog titled $1, whose name field holds a typed path; checks the
+# further texts like pruefen.
+datei_pruefen() {
+    local Titel=$1 Teil
+    shift
+    Tasten=$((Tasten + 2))
+    Gesagt=$(datei_abhoeren "$Titel" "$@")
+    for Teil in "$@"; do
+        grep -qF -- "$Teil" <<<"$Gesagt" || nicht_gehoert "End Return" "$Teil" "$Gesagt"
+    done
+}
+
 # Fails when the text $1 was said more than once after the last keys.
 hoechstens_einmal() {
     local Anzahl
@@ -205,7 +217,7 @@ pruefen ctrl+s 'Rundoradatei speichern unter'
 schreiben "$Datei"
 # End first: the chooser may offer an inline completion that Return would only accept.
 eingetippt '^Rundoradatei speichern unter$' "$Datei"
-pruefen "End Return" 'Ostpokal.rdx gespeichert.'
+datei_pruefen 'Rundoradatei speichern unter' 'Ostpokal.rdx gespeichert.'
 [ -z "${RUNDORA_ORCA_TAG_SICHERN:-}" ] || cp "$Datei" "$RUNDORA_ORCA_TAG_SICHERN"
 }
 
@@ -477,7 +489,7 @@ pruefen alt+l 'menu'
 pruefen v 'Rangliste als HTML speichern' 'Name: text.'
 schreiben "$Arbeit/Rangliste.html"
 eingetippt '^Rangliste als HTML speichern$' "$Arbeit/Rangliste.html"
-pruefen "End Return" 'HTML-Datei gespeichert'
+datei_pruefen 'Rangliste als HTML speichern' 'HTML-Datei gespeichert'
 pruefen Escape 'Rangliste'
 grep -q 'Aurich' "$Arbeit/Rangliste.html" || fehler "das HTML-Dokument nennt den Sieger nicht"
 

@@ -51,6 +51,15 @@ pruefen() {
     enthaelt "$Gesagt" "$@"
 }
 
+# End and Return in the file dialog titled $1, whose name field holds a typed path; checks the
+# further texts like pruefen.
+datei_pruefen() {
+    local Titel=$1
+    shift
+    Gesagt=$(datei_abhoeren "$Titel" "$@")
+    enthaelt "$Gesagt" "$@"
+}
+
 orca_starten
 
 Datei="$Arbeit/Süd-Cup.rdx"
@@ -191,7 +200,7 @@ TURNIER
 pruefen ctrl+o 'Rundoradatei öffnen'
 tippen "$(xdotool getactivewindow)" "$Spielplan"
 eingetippt '^Rundoradatei öffnen$' "$Spielplan"
-pruefen "End Return" 'Bestätigung'
+datei_pruefen 'Rundoradatei öffnen' 'Bestätigung'
 pruefen alt+n 'Spielplan.rdx geöffnet.'
 # The main window takes the keys again only once the question has gone.
 vergessen
@@ -244,7 +253,7 @@ python3 "$(dirname "$0")/sued_cup.py" "$Arbeit/meisterschaft.json" meisterschaft
 pruefen ctrl+o 'Rundoradatei öffnen'
 tippen "$(xdotool getactivewindow)" "$Meisterschaft"
 eingetippt '^Rundoradatei öffnen$' "$Meisterschaft"
-pruefen "End Return" 'Meisterschaft.rdx geöffnet.'
+datei_pruefen 'Rundoradatei öffnen' 'Meisterschaft.rdx geöffnet.'
 vergessen
 pruefen ctrl+r 'Rangliste (Strg+3) page tab.' 'table with'
 pruefen End 'VR/!'

@@ -112,7 +112,7 @@ tasten "$Speichern" ctrl+a
 eingeben "$Speichern" "$Datei"
 # End first: the chooser may still offer an inline completion that Return would only accept.
 eingetippt '^Rundoradatei speichern unter$' "$Datei"
-schliessen "$Speichern" 'Rundoradatei speichern unter' End Return
+datei_schliessen "$Speichern" 'Rundoradatei speichern unter'
 titel_abwarten "$Haupt" 'Süd-Cup.rdx - Rundora*' 10000 "Titel nach dem Speichern"
 # The status line's next step is spoken when it changes.
 gesagt 'Änderungen noch nicht gespeichert – Strg+S speichert.'

@@ -273,7 +273,7 @@ Speichern=$(dialog "$(t 'Rangliste als HTML speichern' 'Save ranking as HTML')")
 tasten "$Speichern" ctrl+a
 eingeben "$Speichern" "$Arbeit/bericht.html"
 eingetippt "^$(t 'Rangliste als HTML speichern' 'Save ranking as HTML')\$" "$Arbeit/bericht.html"
-schliessen "$Speichern" "$(t 'Rangliste als HTML speichern' 'Save ranking as HTML')" End Return
+datei_schliessen "$Speichern" "$(t 'Rangliste als HTML speichern' 'Save ranking as HTML')"
 Dialog=$(dialog "$(t 'HTML-Datei gespeichert' 'HTML file saved')")
 ansehen "^$(t 'HTML-Datei gespeichert' 'HTML file saved')\$"
 schliessen "$Dialog" "$(t 'HTML-Datei gespeichert' 'HTML file saved')" Escape
