@@ -210,8 +210,9 @@ for Lauf in 0 1 2 3; do
     eingeben "$Ergebnis" 2
     tasten "$Ergebnis" alt+2
     eingeben "$Ergebnis" 1
-    # The next key is measured: only once the program has taken the typed goal.
-    eingetippt '^Ergebnis eingeben$' 1
+    # The next key is measured: the program first finishes with the typed goals, which nothing
+    # outside tells (the goal fields do not report their focus through AT-SPI).
+    pause 300
     gehoert Torschuetzendialog "$Ergebnis" alt+t fokus
     Torschuetzen=$(dialog 'Torschützen eingeben')
     gehoert Torschuetzen_OK_Alt+K "$Torschuetzen" alt+k fokus
@@ -238,7 +239,7 @@ for Lauf in 0 1 2 3; do
     # A second result, 0:3, stored with Enter in the goal field; both tabs are computed again
     # when shown.
     tasten "$Leitung" ctrl+F1 Down
-    fokus_pruefen 'Halle Halle A' "" "Strg+F1 führt nicht in die erste Hallenliste"
+    fokus_pruefen 'Halle A' "" "Strg+F1 führt nicht in die erste Hallenliste"
     gehoert Strg+E "$Leitung" ctrl+e fokus
     gemessen 2 Ergebnisdialog
     Ergebnis=$(dialog 'Ergebnis eingeben')
@@ -246,7 +247,7 @@ for Lauf in 0 1 2 3; do
     eingeben "$Ergebnis" 0
     tasten "$Ergebnis" alt+2
     eingeben "$Ergebnis" 3
-    eingetippt '^Ergebnis eingeben$' 3
+    pause 300
     gehoert Ergebnis_OK_Enter "$Ergebnis" Return fokus
     gemessen 2 Ergebnis
     gehoert Strg+3 "$Leitung" ctrl+3 fokus
@@ -256,7 +257,7 @@ for Lauf in 0 1 2 3; do
     # The hall list's other commands: each opens its dialog or question, which is closed again.
     tasten "$Leitung" ctrl+2
     tasten "$Leitung" ctrl+F1
-    fokus_pruefen 'Halle Halle A' "" "Strg+F1 führt nicht in die erste Hallenliste"
+    fokus_pruefen 'Halle A' "" "Strg+F1 führt nicht in die erste Hallenliste"
     gehoert F9 "$Leitung" F9
     if Box=$(fenster_abwarten "$BoxMuster" 1000); then
         schliessen "$Box" "$(xdotool getwindowname "$Box")" Return
@@ -265,7 +266,7 @@ for Lauf in 0 1 2 3; do
     # Twice a run: building the dialog's controls varies most, and the median needs more runs.
     for Mal in 1 2; do
         gehoert Strg+H "$Leitung" ctrl+h fokus
-        Neu=$(dialog 'Spiel hinzufügen')
+        Neu=$(dialog 'Spiel hinzufügen' ohne_fokus)
         schliessen "$Neu" 'Spiel hinzufügen' Escape
         gehoert Strg+B "$Leitung" ctrl+b fokus
         Bearbeiten=$(dialog 'Spiel bearbeiten')

@@ -44,8 +44,15 @@ fenster_bereit() {
 }
 
 # Waits for a dialog titled exactly $1 and prints its id, once its first control has the focus.
+# With $2 "ohne_fokus", for a dialog whose first control AT-SPI does not report as focused (a
+# choice), a short pause stands in for that, as nothing else tells.
 dialog() {
-    fenster_bereit "^$1\$" "kein Dialog '$1'"
+    if [ "${2:-}" = ohne_fokus ]; then
+        fenster_abwarten "^$1\$" 10000 "kein Dialog '$1'" || exit 1
+        pause 300
+    else
+        fenster_bereit "^$1\$" "kein Dialog '$1'"
+    fi
 }
 
 # Presses keys in dialog $1 (titled $2) that close it, and waits until it is gone.
