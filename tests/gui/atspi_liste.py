@@ -56,9 +56,24 @@ def zellen(knoten, tabelle=None, tiefe=0):
 LISTEN = {pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_LIST}
 
 
-def fokussiert(fenster):
-    return next((e for e in steuerelemente(fenster) if e.getState().contains(pyatspi.STATE_FOCUSED)),
-                None) or fokussiert_verborgen(fenster)
+def fokussiert(fenster, tiefe=0):
+    """The focused control among those shown; lists and tables count as one control, so that a
+    window with thousands of rows is looked at as quickly as any other."""
+    if tiefe > 60:
+        return None
+    for kind in fenster:
+        if kind is None:
+            continue
+        zustand = kind.getState()
+        if not zustand.contains(pyatspi.STATE_SHOWING):
+            continue
+        if zustand.contains(pyatspi.STATE_FOCUSED) and kind.getRole() not in CONTAINER:
+            return kind
+        if kind.getRole() not in LISTEN:
+            gefunden = fokussiert(kind, tiefe + 1)
+            if gefunden is not None:
+                return gefunden
+    return fokussiert_verborgen(fenster) if tiefe == 0 else None
 
 
 def fokussiert_verborgen(knoten, tiefe=0):
