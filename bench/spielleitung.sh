@@ -269,7 +269,7 @@ for Lauf in 0 1 2 3; do
         Neu=$(dialog 'Spiel hinzufügen' ohne_fokus)
         schliessen "$Neu" 'Spiel hinzufügen' Escape
         gehoert Strg+B "$Leitung" ctrl+b fokus
-        Bearbeiten=$(dialog 'Spiel bearbeiten')
+        Bearbeiten=$(dialog 'Spiel bearbeiten' ohne_fokus)
         schliessen "$Bearbeiten" 'Spiel bearbeiten' Escape
     done
     gehoert Entf "$Leitung" Delete fokus
