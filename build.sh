@@ -144,6 +144,51 @@ bauen() {
 # the time of a test run went.
 stufe() {
     printf '\n=== %s (after %d:%02d)\n' "$*" $((SECONDS / 60)) $((SECONDS % 60))
+    STUFE_JETZT=$*
+}
+
+# What did not run, listed at the end of a test run: the stages after the one where the run
+# stopped, and each test that ctest left out because a test it needs failed. A check that did
+# not run is otherwise easily taken for one that passed.
+STUFEN_GEPLANT=()
+STUFE_JETZT=
+NICHT_GELAUFEN=
+
+# ctest with its arguments; its output is read afterwards for tests it did not run ("Failed
+# test dependencies: A B" stands before the line of a test left out). Keeps ctest's exit status.
+ctest_lauf() {
+    local status=0 ausgabe
+    ausgabe=$(mktemp "${TMPDIR:-/tmp}/rundora-ctest.XXXXXX")
+    ctest "$@" 2>&1 | tee "$ausgabe" || status=$?
+    awk '
+        /^Failed test dependencies:/ { sub(/^Failed test dependencies: */, ""); braucht = $0; next }
+        /\*\*\*Not Run/ {
+            name = $0; sub(/^.*Test +#[0-9]+: /, "", name); sub(/ .*$/, "", name)
+            if (braucht != "") print "not run: " name " – needs " braucht ", which failed"
+            else print "not run: " name
+            braucht = ""
+        }' "$ausgabe" >>"$NICHT_GELAUFEN"
+    rm -f "$ausgabe"
+    return "$status"
+}
+
+zusammenfassung() {
+    local status=$1 stufe offen=() gesehen=
+    for stufe in "${STUFEN_GEPLANT[@]}"; do
+        [[ -n $gesehen ]] && offen+=("$stufe")
+        [[ $stufe == "$STUFE_JETZT" ]] && gesehen=1
+    done
+    if [[ -s $NICHT_GELAUFEN || $status -ne 0 && ${#offen[@]} -gt 0 ]]; then
+        echo
+        echo "=== not run"
+        cat "$NICHT_GELAUFEN"
+        if [[ $status -ne 0 ]]; then
+            for stufe in "${offen[@]}"; do
+                echo "not run: stage '$stufe' – the run stopped in '$STUFE_JETZT'"
+            done
+        fi
+    fi
+    rm -f "$NICHT_GELAUFEN"
 }
 
 windows_bauen() {
@@ -190,7 +235,7 @@ hintergrund_starten() {
             schritt fuzz env JOBS="$JOBS" tests/fuzz/fuzz.sh --nur-bauen
     ) </dev/null &
     HINTERGRUND_PID=$!
-    trap hintergrund_beenden EXIT
+    trap 'zusammenfassung $?; hintergrund_beenden' EXIT
 }
 
 # Waits until the background step $1 has ended; stops the whole run when it failed (or when the
@@ -245,6 +290,10 @@ test)
     # UTF-8 it cannot create a file named "Übungen"), the desktop tests pass umlauts around.
     export LC_ALL=C.UTF-8
     unset LANGUAGE
+    STUFEN_GEPLANT=("normal build" "tests of the normal build" "tests of the sanitizer build"
+        "benchmarks, on a quiet machine" "Windows tests under Wine" "fuzzing")
+    NICHT_GELAUFEN=$(mktemp "${TMPDIR:-/tmp}/rundora-nicht-gelaufen.XXXXXX")
+    trap 'zusammenfassung $?' EXIT
     stufe "normal build"
     bauen build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNDORA_GUI=ON -DRUNDORA_TESTS=ON -DRUNDORA_BENCH=ON
     # The other trees are compiled while the normal tree's tests run: most of that time goes to
@@ -252,7 +301,7 @@ test)
     # the compiler. The benchmarks wait until the machine is quiet again.
     hintergrund_starten
     stufe "tests of the normal build"
-    ctest --test-dir build --output-on-failure -j"$JOBS" -E '^bench_'
+    ctest_lauf --test-dir build --output-on-failure -j"$JOBS" -E '^bench_'
     # Everything once more with the sanitizers, the desktop program and its tests included:
     # damaged files must fail cleanly, not by luck, and no window may rely on undefined
     # behaviour. The whole-day walk with Orca stays in the normal build: it takes minutes, and
@@ -260,17 +309,17 @@ test)
     # walk and every other desktop test run here.
     hintergrund_abwarten san
     stufe "tests of the sanitizer build"
-    ctest --test-dir build-san --output-on-failure -j"$JOBS" -E '^gui_orca_tag$'
+    ctest_lauf --test-dir build-san --output-on-failure -j"$JOBS" -E '^gui_orca_tag$'
     hintergrund_abwarten win
     hintergrund_abwarten fuzz
     stufe "benchmarks, on a quiet machine"
-    ctest --test-dir build --output-on-failure -R '^bench_'
+    ctest_lauf --test-dir build --output-on-failure -R '^bench_'
     # And as Windows programs, run under Wine in a prefix of their own: most users are on
     # Windows, and its file names, line ends and code pages must behave the same there.
     stufe "Windows tests under Wine"
     weinpraefix=$(mktemp -d)
-    trap 'rm -rf "$weinpraefix"; hintergrund_beenden' EXIT
-    WINEPREFIX=$weinpraefix WINEDEBUG=-all ctest --test-dir build-win --output-on-failure
+    trap 'zusammenfassung $?; rm -rf "$weinpraefix"; hintergrund_beenden' EXIT
+    WINEPREFIX=$weinpraefix WINEDEBUG=-all ctest_lauf --test-dir build-win --output-on-failure
     stufe "fuzzing"
     JOBS=$JOBS tests/fuzz/fuzz.sh 30
     rm -rf "$HINTERGRUND"

@@ -107,7 +107,7 @@ GrenzeOeffnenGehoert=${RUNDORA_GEHOERT_OEFFNEN:-200}
 
 # Waits until the protocol holds $1 lines named $2.
 gemessen() {
-    local Ende=$(($(jetzt_ms) + 10000))
+    local Ende=$(($(jetzt_ms) + $(frist 10000)))
     local Anzahl
     while Anzahl=$(grep -c "^$2 " "$RUNDORA_MESSPROTOKOLL" 2>/dev/null); [ "${Anzahl:-0}" -lt "$1" ]; do
         [ "$(jetzt_ms)" -lt $Ende ] || fehler "keine $1. Messung '$2'"
@@ -127,7 +127,7 @@ else
 beim_ende "kill $! 2>/dev/null"
 # The raw figures stay in the test's output folder.
 beim_ende 'mkdir -p "${RUNDORA_TESTAUSGABE:-${TMPDIR:-/tmp}/rundora-tests}" && cp "$Gehoert" "${RUNDORA_TESTAUSGABE:-${TMPDIR:-/tmp}/rundora-tests}/$Fall.gehoert.txt"'
-Ende=$(($(jetzt_ms) + 10000))
+Ende=$(($(jetzt_ms) + $(frist 10000)))
 until grep -qx bereit "$Gehoert"; do
     [ "$(jetzt_ms)" -lt $Ende ] || fehler "der Zuhörer startet nicht: $(cat "$Arbeit/gehoert.err")"
     sleep 0.05
@@ -146,7 +146,7 @@ gehoert() {
     xdotool windowfocus --sync "$Fenster" || fehler "Fenster $Fenster nimmt den Fokus nicht"
     Vorher=$(wc -l <"$Gehoert")
     echo "taste $Art $Taste" >"$Befehle"
-    Ende=$(($(jetzt_ms) + 10000))
+    Ende=$(($(jetzt_ms) + $(frist 10000)))
     until [ "$(wc -l <"$Gehoert")" -gt "$Vorher" ]; do
         [ "$(jetzt_ms)" -lt $Ende ] || fehler "keine Antwort des Zuhörers auf $Taste ($Art)"
         sleep 0.05
@@ -167,7 +167,9 @@ telefone_starten() {
     [ -n "$Last" ] || return 0
     "$Last" --nur-telefone "$LivePort" --sekunden 600 >>"$Arbeit/telefone.txt" 2>&1 &
     TelefonePid=$!
-    sleep 2
+    # The phones need a moment to connect and reach their pace, which they do not report; the
+    # runs measure under their full load only after it.
+    pause 2000
 }
 # The phones go before the program ends: a server that goes away would count as their error.
 telefone_beenden() {
@@ -184,8 +186,7 @@ for Lauf in 0 1 2 3; do
     cp "$Vorlage" "$Datei"
     "$Programm" "$Datei" &
     Pid=$!
-    Haupt=$(fenster_abwarten "lauf$Lauf.rdx - Rundora" $Startzeit) || fehler "kein Hauptfenster"
-    sleep 0.5
+    Haupt=$(fenster_bereit "lauf$Lauf.rdx - Rundora" "kein Hauptfenster" $Startzeit) || exit 1
     telefone_starten
     gehoert Oeffnen "$Haupt" ctrl+p fokus
     gemessen 1 Oeffnen
@@ -209,11 +210,13 @@ for Lauf in 0 1 2 3; do
     eingeben "$Ergebnis" 2
     tasten "$Ergebnis" alt+2
     eingeben "$Ergebnis" 1
-    sleep 0.3
+    # The next key is measured: the program first finishes with the typed goals, which nothing
+    # outside tells (the goal fields do not report their focus through AT-SPI).
+    pause 300
     gehoert Torschuetzendialog "$Ergebnis" alt+t fokus
     Torschuetzen=$(dialog 'Torschützen eingeben')
     gehoert Torschuetzen_OK_Alt+K "$Torschuetzen" alt+k fokus
-    fenster_verschwindet "$Torschuetzen" '^Torschützen eingeben$' 5000 || fehler "der Torschützendialog bleibt offen"
+    fenster_verschwindet "$Torschuetzen" '^Torschützen eingeben$' 5000 "der Torschützendialog bleibt offen"
     gehoert Ergebnis_OK_Alt+K "$Ergebnis" alt+k fokus
     gemessen 1 Ergebnis
     gemessen 1 Wiederherstellung
@@ -221,8 +224,10 @@ for Lauf in 0 1 2 3; do
     # first one is on display).
     gehoert Strg+3 "$Leitung" ctrl+3 fokus
     gemessen 1 Ranglistenanzeige
+    Vorher=$(fokus)
     tasten "$Leitung" alt+a Home
-    sleep 0.3
+    # The changes of the evaluation are measured from the choice, once it has the focus.
+    fokus_weg_von "$Vorher" 3000 >/dev/null
     for Schritt in 1 2 3 4 5 6 7; do
         tasten "$Leitung" Down
         gemessen "$Schritt" Auswertungswechsel
@@ -234,7 +239,7 @@ for Lauf in 0 1 2 3; do
     # A second result, 0:3, stored with Enter in the goal field; both tabs are computed again
     # when shown.
     tasten "$Leitung" ctrl+F1 Down
-    sleep 0.3
+    fokus_pruefen 'Halle A' "" "Strg+F1 führt nicht in die erste Hallenliste"
     gehoert Strg+E "$Leitung" ctrl+e fokus
     gemessen 2 Ergebnisdialog
     Ergebnis=$(dialog 'Ergebnis eingeben')
@@ -242,7 +247,7 @@ for Lauf in 0 1 2 3; do
     eingeben "$Ergebnis" 0
     tasten "$Ergebnis" alt+2
     eingeben "$Ergebnis" 3
-    sleep 0.3
+    pause 300
     gehoert Ergebnis_OK_Enter "$Ergebnis" Return fokus
     gemessen 2 Ergebnis
     gehoert Strg+3 "$Leitung" ctrl+3 fokus
@@ -252,9 +257,8 @@ for Lauf in 0 1 2 3; do
     # The hall list's other commands: each opens its dialog or question, which is closed again.
     tasten "$Leitung" ctrl+2
     tasten "$Leitung" ctrl+F1
-    sleep 0.3
+    fokus_pruefen 'Halle A' "" "Strg+F1 führt nicht in die erste Hallenliste"
     gehoert F9 "$Leitung" F9
-    sleep 0.3
     if Box=$(fenster_abwarten "$BoxMuster" 1000); then
         schliessen "$Box" "$(xdotool getwindowname "$Box")" Return
     fi
@@ -262,10 +266,10 @@ for Lauf in 0 1 2 3; do
     # Twice a run: building the dialog's controls varies most, and the median needs more runs.
     for Mal in 1 2; do
         gehoert Strg+H "$Leitung" ctrl+h fokus
-        Neu=$(dialog 'Spiel hinzufügen')
+        Neu=$(dialog 'Spiel hinzufügen' ohne_fokus)
         schliessen "$Neu" 'Spiel hinzufügen' Escape
         gehoert Strg+B "$Leitung" ctrl+b fokus
-        Bearbeiten=$(dialog 'Spiel bearbeiten')
+        Bearbeiten=$(dialog 'Spiel bearbeiten' ohne_fokus)
         schliessen "$Bearbeiten" 'Spiel bearbeiten' Escape
     done
     gehoert Entf "$Leitung" Delete fokus

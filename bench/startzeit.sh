@@ -26,13 +26,13 @@ for Lauf in 0 1 2 3 4 5; do
     Beginn=${EPOCHREALTIME//[.,]/}
     RUNDORA_STARTZEIT_DATEI="$Messung" "$Programm" "$Datei" &
     Pid=$!
-    Ende=$(($(jetzt_ms) + Startzeit))
+    Ende=$(($(jetzt_ms) + $(frist $Startzeit)))
     until [ -s "$Messung" ]; do
         [ "$(jetzt_ms)" -lt $Ende ] || fehler "kein Leerlauf innerhalb von $Startzeit ms"
         sleep 0.02
     done
     Leerlauf=$(head -n 1 "$Messung")
-    Haupt=$(fenster_abwarten 'Startzeit.rdx - Rundora' 5000) || fehler "kein Hauptfenster"
+    Haupt=$(fenster_abwarten 'Startzeit.rdx - Rundora' 5000 "kein Hauptfenster") || exit 1
     beenden_pruefen "$Haupt"
     Dauer=$(((Leerlauf - Beginn) / 1000))
     if [ "$Lauf" -eq 0 ]; then

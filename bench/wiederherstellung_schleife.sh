@@ -35,14 +35,12 @@ eingeben_bis_zum_ende() {
     local Leitung Ergebnis Zeile
     Haupt=$(fenster_abwarten 'lauf.rdx - Rundora' $Startzeit) || exit 1
     tasten "$Haupt" ctrl+p
-    Leitung=$(fenster_abwarten "^$Titel\$" 10000) || exit 1
-    sleep 0.3
+    Leitung=$(dialog "$Titel") || exit 1
     for Zeile in $(seq 0 11); do
         tasten "$Leitung" ctrl+F1 Home
         for _ in $(seq "$Zeile"); do tasten "$Leitung" Down; done
         tasten "$Leitung" ctrl+e
-        Ergebnis=$(fenster_abwarten '^Ergebnis eingeben$' 10000) || exit 1
-        sleep 0.2
+        Ergebnis=$(dialog 'Ergebnis eingeben') || exit 1
         tasten "$Ergebnis" alt+s Down alt+o Tab $(((Zeile + 1) % 10)) Tab 0 alt+k
         fenster_verschwindet "$Ergebnis" '^Ergebnis eingeben$' 5000 || exit 1
     done
@@ -89,6 +87,7 @@ for Lauf in $(seq "$Anzahl"); do
     Warten=$((1000 + RANDOM % 8000))
     (eingeben_bis_zum_ende) >/dev/null 2>&1 &
     Eingabe=$!
+    # The moment of the kill is what this loop varies, not a wait for anything.
     sleep "$((Warten / 1000)).$(printf '%03d' $((Warten % 1000)))"
     kill -KILL "$Pid" 2>/dev/null
     wait "$Pid" 2>/dev/null

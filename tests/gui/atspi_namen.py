@@ -6,10 +6,14 @@ table tells them apart).
 
     atspi_namen.py <caption pattern> [time-out in s]
 
+The time-out for the window to appear is RUNDORA_ATSPI_FRIST_MS without it (set by gui_hilfen.sh,
+stretched like all deadlines of the tests), else 20 s.
+
 Prints every focusable control with its role and name. Exit status 0: all named uniquely; 1: some are
 not; 2: the window was not found.
 """
 
+import os
 import re
 import sys
 import time
@@ -29,7 +33,13 @@ CONTAINER = {
 EIGENER_KONTEXT = {pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TABLE_COLUMN_HEADER, pyatspi.ROLE_TABLE_CELL}
 
 
+def frist_s():
+    return float(os.environ.get("RUNDORA_ATSPI_FRIST_MS", 20000)) / 1000
+
+
 def fenster_suchen(muster, frist):
+    """The window whose name matches the pattern; "@meldung" stands for the shown message box,
+    which the toolkit names after its kind ("Information", "Frage"), not after its caption."""
     ende = time.time() + frist
     while time.time() < ende:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -37,7 +47,12 @@ def fenster_suchen(muster, frist):
             if app is None:
                 continue
             for fenster in app:
-                if fenster is not None and re.search(muster, fenster.name or ""):
+                if fenster is None:
+                    continue
+                if muster == "@meldung":
+                    if fenster.getRole() == pyatspi.ROLE_ALERT and fenster.getState().contains(pyatspi.STATE_SHOWING):
+                        return fenster
+                elif re.search(muster, fenster.name or ""):
                     return fenster
         time.sleep(0.2)
     return None
@@ -61,7 +76,7 @@ def steuerelemente(knoten, tiefe=0):
 
 def main():
     muster = sys.argv[1]
-    frist = float(sys.argv[2]) if len(sys.argv) > 2 else 20
+    frist = float(sys.argv[2]) if len(sys.argv) > 2 else frist_s()
     fenster = fenster_suchen(muster, frist)
     if fenster is None:
         print(f"Fenster '{muster}' nicht im Baum der Zugänglichkeit gefunden")

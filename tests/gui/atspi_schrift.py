@@ -12,7 +12,7 @@ import sys
 
 import pyatspi
 
-from atspi_namen import fenster_suchen
+from atspi_namen import fenster_suchen, frist_s
 
 
 def suchen(knoten, name, tiefe=0):
@@ -43,7 +43,7 @@ def attribute(element):
 
 
 def main():
-    fenster = fenster_suchen(sys.argv[1], 20)
+    fenster = fenster_suchen(sys.argv[1], frist_s())
     element = suchen(fenster, sys.argv[2]) if fenster is not None else None
     if element is None:
         print(f"'{sys.argv[2]}' nicht gefunden", file=sys.stderr)

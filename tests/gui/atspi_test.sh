@@ -11,19 +11,15 @@ Helfer=$2
 
 source "$(dirname "$0")/gui_hilfen.sh"
 
-# The accessibility bus, as a desktop session starts it; GTK finds it through the session bus.
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-Bus=$!
-beim_ende 'kill $Bus 2>/dev/null'
-sleep 0.5
+atspi_bus_starten
 
 Datei="$Arbeit/Zugang.rdx"
 "$Helfer" "$Datei" 'Zugangs-Cup' || fehler "Turnierdatei konnte nicht geschrieben werden"
 "$Programm" "$Datei" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Zugang.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'Zugang.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 
-timeout 60 /usr/bin/python3 "$(dirname "$0")/atspi_namen.py" 'Zugang\.rdx - Rundora' 20 ||
+timeout "$(($(frist 60000) / 1000))" /usr/bin/python3 "$(dirname "$0")/atspi_namen.py" 'Zugang\.rdx - Rundora' ||
     fehler "das Hauptfenster hat Steuerelemente ohne Namen für Screenreader"
 
 beenden_pruefen "$Haupt"

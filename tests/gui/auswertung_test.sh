@@ -33,25 +33,25 @@ cli_zellen() {
 
 # The cells of the table named $1 (default: the ranking list).
 zellen() {
-    timeout 20 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen "^$Titel\$" "${1:-Rangliste}" ||
+    timeout "$(($(frist 20000) / 1000))" /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen "^$Titel\$" "${1:-Rangliste}" ||
         fehler "die Zellen sind nicht lesbar"
 }
 
 # The text of the shown control named $1.
 text() {
-    timeout 20 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" text "^$Titel\$" "$1" ||
+    timeout "$(($(frist 20000) / 1000))" /usr/bin/python3 "$GuiHilfen/atspi_liste.py" text "^$Titel\$" "$1" ||
         fehler "kein lesbarer Text '$1'"
 }
 
 "$Programm" "$Datei" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 gesagt 'Süd-Cup.rdx geöffnet.'
 
 # Ctrl+R: the final standings with the first row focused, as rundora-cli computes them.
 tasten "$Haupt" ctrl+r
 Leitung=$(dialog "$Titel")
-fokus_ist 'Rangliste' || fehler "Strg+R fokussiert '$(fokus)'"
+fokus_pruefen 'Rangliste' "" "Strg+R führt nicht zu 'Rangliste'"
 namen_pruefen "$Titel"
 cli_zellen ranking "$Datei" --category men --evaluation 300 >"$Arbeit/endstand_cli.txt"
 zellen >"$Arbeit/endstand.txt"
@@ -100,14 +100,13 @@ schliessen "$Kopiert" 'Rundora.*' Return
 zwischenablage_pruefen "$("$Cli" text "$Datei" --notice ranking --category men --evaluation 300)"
 
 # The full report as HTML through the output button's menu.
-tasten "$Leitung" alt+l
-sleep 0.5
+menue_oeffnen "$Leitung" alt+l
 xdotool key --clearmodifiers v
 Speichern=$(dialog 'Rangliste als HTML speichern')
 tasten "$Speichern" ctrl+a
 eingeben "$Speichern" "$Arbeit/bericht.html"
-sleep 0.5
-schliessen "$Speichern" 'Rangliste als HTML speichern' End Return
+eingetippt '^Rangliste als HTML speichern$' "$Arbeit/bericht.html"
+datei_schliessen "$Speichern" 'Rangliste als HTML speichern'
 Gespeichert=$(dialog 'HTML-Datei gespeichert')
 schliessen "$Gespeichert" 'HTML-Datei gespeichert' Escape
 grep -q '<div class="titel">Ranglistenbericht</div>' "$Arbeit/bericht.html" || fehler "kein Ranglistenbericht"
@@ -123,7 +122,7 @@ diff "$Arbeit/vorrunde_cli.txt" "$Arbeit/vorrunde.txt" >&2 || fehler "die Vorrun
 
 # The scorer tab: rundora-cli's scorer list with its shared places.
 tasten "$Leitung" ctrl+4
-fokus_ist 'Torschützen' || fehler "Strg+4 fokussiert '$(fokus)'"
+fokus_pruefen 'Torschützen' "" "Strg+4 führt nicht zu 'Torschützen'"
 namen_pruefen "$Titel"
 cli_zellen scorers "$Datei" --category men >"$Arbeit/torschuetzen_cli.txt"
 zellen Torschützen >"$Arbeit/torschuetzen.txt"
@@ -142,7 +141,7 @@ schliessen "$Leitung" "$Titel" alt+k
 # Ctrl+T opens the window on the scorer tab; the ranking tab's status from there.
 tasten "$Haupt" ctrl+t
 Leitung=$(dialog "$Titel")
-fokus_ist 'Torschützen' || fehler "Strg+T fokussiert '$(fokus)'"
+fokus_pruefen 'Torschützen' "" "Strg+T führt nicht zu 'Torschützen'"
 tasten "$Leitung" ctrl+3 alt+u
 Status=$(dialog 'Status der Rangliste')
 schliessen "$Status" 'Status der Rangliste' Escape

@@ -13,10 +13,7 @@ Helfer=$2
 source "$(dirname "$0")/gui_hilfen.sh"
 Liste="$(dirname "$0")/atspi_liste.py"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-Bus=$!
-beim_ende 'kill $Bus 2>/dev/null'
-sleep 0.5
+source "$(dirname "$0")/dialog_hilfen.sh"
 
 # The open dialog starts in the program's documents folder ("Rundora" in the home folder here,
 # which has no separate documents folder).
@@ -28,39 +25,48 @@ echo 'kein Turnier' >"$Ordner/anders.txt"
 
 "$Programm" &
 Pid=$!
-Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 
 tasten "$Haupt" ctrl+o
-Oeffnen=$(fenster_abwarten '^Rundoradatei öffnen$' 10000) || fehler "kein Dialog zum Öffnen"
-sleep 1
-read -r Breite Hoehe X Y < <(xdotool getwindowgeometry --shell "$Oeffnen" |
-    awk -F= '/^WIDTH/{w=$2} /^HEIGHT/{h=$2} /^X/{x=$2} /^Y/{y=$2} END{print w, h, x, y}')
-Bildschirm=$(xdotool getdisplaygeometry)
-read -r SBreite SHoehe <<<"$Bildschirm"
-if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + Breite)) -gt "$SBreite" ] || [ $((Y + Hoehe)) -gt "$SHoehe" ]; then
-    fehler "der Dialog ($Breite x $Hoehe bei $X,$Y) ragt über den Bildschirm ($Bildschirm)"
-fi
-Dateien=$(timeout 60 /usr/bin/python3 "$Liste" zellen '^Rundoradatei öffnen$')
+Oeffnen=$(dialog 'Rundoradatei öffnen') || exit 1
+# Check: the dialog lies within the screen; the program fits it there once it has come up.
+auf_dem_bildschirm() {
+    local Breite Hoehe X Y SBreite SHoehe
+    read -r Breite Hoehe X Y < <(xdotool getwindowgeometry --shell "$Oeffnen" |
+        awk -F= '/^WIDTH/{w=$2} /^HEIGHT/{h=$2} /^X/{x=$2} /^Y/{y=$2} END{print w, h, x, y}')
+    read -r SBreite SHoehe < <(xdotool getdisplaygeometry)
+    Gesehen="$Breite x $Hoehe bei $X,$Y auf $SBreite x $SHoehe"
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + Breite)) -le "$SBreite" ] && [ $((Y + Hoehe)) -le "$SHoehe" ]
+}
+erwarten 2000 "der Dialog ragt über den Bildschirm" auf_dem_bildschirm
+Dateien=$(timeout "$(($(frist 60000) / 1000))" /usr/bin/python3 "$Liste" zellen '^Rundoradatei öffnen$')
 grep -qx 'klein.rdx' <<<"$Dateien" || fehler "klein.rdx fehlt in der Liste: $Dateien"
 grep -qx 'GROSS.RDX' <<<"$Dateien" || fehler "GROSS.RDX fehlt in der Liste: $Dateien"
 grep -q 'anders.txt' <<<"$Dateien" && fehler "anders.txt steht in der Liste der Turnierdateien"
 tasten "$Oeffnen" Escape
-fenster_verschwindet "$Oeffnen" '^Rundoradatei öffnen$' 5000 || fehler "Escape schließt den Dialog nicht"
+fenster_verschwindet "$Oeffnen" '^Rundoradatei öffnen$' 5000 "Escape schließt den Dialog nicht"
 
 # Backup settings: Tab from the check box reaches the drop-down, then the buttons.
 tasten "$Haupt" alt+e d
-Sicherung=$(fenster_abwarten '^Automatische Sicherungen$' 10000) || fehler "keine Sicherungseinstellungen"
-sleep 0.5
-timeout 30 /usr/bin/python3 "$Liste" fokus 4 >"$Arbeit/fokus.txt" &
+Sicherung=$(dialog 'Automatische Sicherungen') || exit 1
+# Every control the two Tabs reach, with the name a screen reader hears.
+timeout "$(($(frist 30000) / 1000))" /usr/bin/python3 "$Liste" fokus "$(($(frist 4000) / 1000))" 2 \
+    >"$Arbeit/fokus.txt" 2>"$Arbeit/fokus_bereit.txt" &
 Verfolgung=$!
-sleep 1
+# Check: the listener of the focus changes is registered.
+hoert_zu() {
+    grep -qx bereit "$Arbeit/fokus_bereit.txt" && return 0
+    Gesehen="$(cat "$Arbeit/fokus_bereit.txt")"
+    return 1
+}
+erwarten 10000 "die Verfolgung des Fokus beginnt nicht" hoert_zu
 tasten "$Sicherung" Tab Tab
 wait $Verfolgung
 grep -qP '^\S.*\t$' "$Arbeit/fokus.txt" && fehler "ein Steuerelement ohne Namen bekam den Fokus: $(cat "$Arbeit/fokus.txt")"
 grep -qP '\tSicherungen pro Turnierdatei:$' "$Arbeit/fokus.txt" ||
     fehler "die Auswahl der Anzahl wurde nicht mit Namen erreicht: $(cat "$Arbeit/fokus.txt")"
 tasten "$Sicherung" Escape
-fenster_verschwindet "$Sicherung" '^Automatische Sicherungen$' 5000 || fehler "Escape schließt die Einstellungen nicht"
+fenster_verschwindet "$Sicherung" '^Automatische Sicherungen$' 5000 "Escape schließt die Einstellungen nicht"
 
 beenden_pruefen "$Haupt"
 echo "OK ($Fall)"

@@ -80,22 +80,23 @@ ausfuellen() {
         schliessen "$Unterlagen" 'Neue Turnierunterlagen' alt+c
         return
     fi
+    menue_merken
     schliessen "$Unterlagen" 'Neue Turnierunterlagen' alt+u
-    sleep 0.5
+    menue_abwarten alt+u
     # The documents menu has the keyboard: the fourth entry's submenu, its second entry.
     xdotool key --clearmodifiers Down Down Down Down Right Down Return
     Speichern=$(dialog 'Spielprotokolle als HTML speichern')
     tasten "$Speichern" ctrl+a
     eingeben "$Speichern" "$Arbeit/Spielprotokolle.html"
-    sleep 0.5
-    schliessen "$Speichern" 'Spielprotokolle als HTML speichern' End Return
+    eingetippt '^Spielprotokolle als HTML speichern$' "$Arbeit/Spielprotokolle.html"
+    datei_schliessen "$Speichern" 'Spielprotokolle als HTML speichern'
     Gespeichert=$(dialog 'HTML-Datei gespeichert')
     schliessen "$Gespeichert" 'HTML-Datei gespeichert' Escape
 }
 
 "$Programm" "$Datei" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 tasten "$Haupt" ctrl+p
 Leitung=$(dialog "$Titel")
 
@@ -113,14 +114,13 @@ FokusMuster='^Torschützen eingeben$'
 # Whether a cell of the player list reads "2", as a screen reader reads it.
 zwei_gelesen() {
     local Zellen
-    Zellen=$(timeout 20 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen "$FokusMuster" \
+    Zellen=$(timeout "$(($(frist 20000) / 1000))" /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen "$FokusMuster" \
         'Spieler dieser Mannschaft:') || fehler "Spielerliste nicht gelesen"
     grep -qx 2 <<<"$Zellen"
 }
 taste_fuehrt_zu() {
     tasten "$Torschuetzen" "$1"
-    sleep 0.3
-    [ "$(fokus)" = "$2" ] || fehler "$1 führt nicht zu '$2' (Fokus: '$(fokus)')"
+    fokus_pruefen "$2" "" "$1 führt nicht zu '$2'"
 }
 # The kind choice is not seen as focused through AT-SPI; the field after it is.
 tasten "$Torschuetzen" alt+a
@@ -137,8 +137,13 @@ gesagt_beginnt '!Spieler: [^,]*, T: 2, '
 taste_fuehrt_zu shift+Tab 'Toranzahl:'
 taste_fuehrt_zu alt+s 'Spieler dieser Mannschaft:'
 tasten "$Torschuetzen" Delete
-sleep 0.3
-zwei_gelesen && fehler "Entf setzt den Wert nicht auf 0"
+# Check: the list no longer shows the 2.
+nicht_zwei() {
+    zwei_gelesen || return 0
+    Gesehen="die Liste zeigt noch 2"
+    return 1
+}
+erwarten 3000 "Entf setzt den Wert nicht auf 0" nicht_zwei
 taste_fuehrt_zu alt+o 'Toranzahl:'
 eingeben "$Torschuetzen" 2
 FokusMuster='^Spielleitung'
@@ -151,10 +156,10 @@ gesagt 'Ergebnis gespeichert.'
 # with nothing left to save, it says so.
 read -r _ Halle _ < <(grep "^1 " "$Arbeit/plaetze.txt")
 Liste=$([ "$Halle" = 1 ] && echo 'Halle Nordhalle' || echo 'Halle Südhalle')
-fokus_ist "$Liste" || fehler "nach dem Ergebnis nicht in der Hallenliste (Fokus: '$(fokus)')"
+fokus_pruefen "$Liste" "" "nach dem Ergebnis nicht in der Hallenliste"
 tasten "$Leitung" ctrl+s
 gesagt 'Süd-Cup.rdx gespeichert.'
-fokus_ist "$Liste" || fehler "Strg+S nimmt den Fokus aus der Hallenliste (Fokus: '$(fokus)')"
+fokus_pruefen "$Liste" "" "Strg+S nimmt den Fokus aus der Hallenliste"
 tasten "$Leitung" ctrl+e
 Ergebnis=$(dialog 'Ergebnis eingeben')
 schliessen "$Ergebnis" 'Ergebnis eingeben' alt+c
@@ -191,7 +196,7 @@ eingeben "$Ergebnis" 3
 tasten "$Ergebnis" Tab Down
 speichern
 # Its hall list names the winner, as a screen reader reads the row.
-timeout 20 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen "$FokusMuster" >"$Arbeit/zellen.txt" ||
+timeout "$(($(frist 20000) / 1000))" /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen "$FokusMuster" >"$Arbeit/zellen.txt" ||
     fehler "Hallenlisten nicht gelesen"
 grep -q '^1:1 n\.FW\., Sieger ' "$Arbeit/zellen.txt" || fehler "das Halbfinale nennt seinen Sieger nicht"
 oeffnen 23
@@ -216,8 +221,7 @@ schliessen "$Bearbeiten" 'Spiel bearbeiten' Escape
 
 # The final fifteen minutes later, through the context menu of its list.
 waehlen 25
-tasten "$Leitung" shift+F10
-sleep 0.5
+menue_oeffnen "$Leitung" shift+F10
 # The menu has the keyboard now; focusing the window again would close it.
 xdotool key --clearmodifiers Down Down Down Down Down Down Down Return
 Minuten=$(dialog 'Minuten eingeben')

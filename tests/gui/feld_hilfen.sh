@@ -4,21 +4,26 @@
 
 # The focused control's name and text, as "Zeit:|11:39 ".
 feldtext() {
-    PYTHONPATH="$GuiHilfen" timeout 20 /usr/bin/python3 -c '
+    PYTHONPATH="$GuiHilfen" timeout "$(($(frist 20000) / 1000 + 5))" /usr/bin/python3 -c '
 import sys, pyatspi
-from atspi_namen import fenster_suchen, steuerelemente
-fenster = fenster_suchen(sys.argv[1], 20)
+from atspi_namen import fenster_suchen, frist_s, steuerelemente
+fenster = fenster_suchen(sys.argv[1], frist_s())
 feld = next(e for e in steuerelemente(fenster) if e.getState().contains(pyatspi.STATE_FOCUSED))
 text = feld.queryText()
 print(feld.name + "|" + text.getText(0, text.characterCount))
 ' "$FokusMuster"
 }
 
-# Waits up to 3 s until the focused field reads as $1 begins ("Zeit:|11:39"); polls, no fixed pause.
+# Check for erwarten: the focused field reads as $FeldErwartet begins.
+feld_gleich() {
+    local Text
+    Text=$(feldtext 2>/dev/null) || Text=
+    Gesehen="'$Text'"
+    [[ $Text == "$FeldErwartet"* ]]
+}
+
+# Waits up to 3 s (quiet machine) until the focused field reads as $1 begins ("Zeit:|11:39").
 feld_liest() {
-    local Ende=$(($(jetzt_ms) + 3000)) Text=
-    until Text=$(feldtext 2>/dev/null) && [[ $Text == "$1"* ]]; do
-        [ "$(jetzt_ms)" -lt $Ende ] || fehler "erwartet '$1', gelesen '$Text'"
-        sleep 0.1
-    done
+    FeldErwartet=$1
+    erwarten 3000 "das Feld liest nicht '$1'" feld_gleich
 }

@@ -41,7 +41,7 @@ gehoert_zur_leitung() {
 
 "$Programm" "$Datei" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 tasten "$Haupt" ctrl+p
 Leitung=$(dialog "$Titel")
 [ "$(besitzer "$Leitung")" = "$Haupt" ] || fehler "die Spielleitung gehört nicht zum Hauptfenster"
@@ -54,7 +54,9 @@ schliessen "$Status" 'Status der Einstellungen' Escape
 
 # A file from a second start is not pushed into the open schedule window's tournament.
 "$Programm" "$Arbeit/Andere.rdx" || fehler "der zweite Start endet mit Status $?"
-sleep 1
+# Nothing must happen, which only watching for a while can tell: the title keeps the file, the
+# schedule window stays open.
+titel_abwarten "$Haupt" 'Andere.rdx*' 1000 && fehler "die Datei des zweiten Starts wurde geladen"
 titel_pruefen "$Haupt" 'Süd-Cup.rdx'
 xdotool search --onlyvisible --name "^$Titel\$" | grep -qx "$Leitung" || fehler "die Spielleitung ist nicht mehr offen"
 
@@ -68,10 +70,10 @@ Frage=$(dialog 'Bestätigung')
 gehoert_zur_leitung "$Frage" 'Bestätigung'
 read -r Breite Hoehe < <(xwininfo -id "$Frage" | awk '/Width:/ {b=$2} /Height:/ {h=$2} END {print b, h}')
 [ "$Breite" -le 700 ] && [ "$Hoehe" -le 400 ] || fehler "die Frage ist ${Breite} x ${Hoehe} Pixel groß"
-sleep 1
-xdotool search --onlyvisible --name '^Bestätigung$' | grep -qx "$Frage" || fehler "die Frage verschwindet ohne Antwort"
+# The question must stay until it is answered, watched for a while.
+fenster_verschwindet "$Frage" '^Bestätigung$' 1000 && fehler "die Frage verschwindet ohne Antwort"
 schliessen "$Frage" 'Bestätigung' alt+n
-fenster_verschwindet "$Leitung" "^$Titel\$" 5000 || fehler "die Spielleitung schließt nach 'Nein' nicht"
+fenster_verschwindet "$Leitung" "^$Titel\$" 5000 "die Spielleitung schließt nach 'Nein' nicht"
 
 # The main window has the keys again and ends without a question: nothing was applied.
 beenden_pruefen "$Haupt"

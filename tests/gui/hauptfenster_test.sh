@@ -24,16 +24,15 @@ uebergabe)
 
     "$Programm" "$Arbeit/Süd.rdx" &
     Pid=$!
-    Haupt=$(fenster_abwarten 'Süd.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster mit Süd.rdx"
+    Haupt=$(fenster_abwarten 'Süd.rdx - Rundora' $Startzeit "kein Hauptfenster mit Süd.rdx") || exit 1
     tasten "$Haupt" ctrl+a ctrl+c
     zwischenablage_pruefen 'Süd-Cup'
 
     # Started from another folder with a relative name: the running copy must get the full path.
     Beginn=$(jetzt_ms)
-    (cd "$Arbeit/andere" && timeout 20 "$Programm" Nord.rdx) || fehler "der zweite Start endet mit Fehler"
+    (cd "$Arbeit/andere" && timeout "$(($(frist 20000) / 1000))" "$Programm" Nord.rdx) || fehler "der zweite Start endet mit Fehler"
     Dauer=$(($(jetzt_ms) - Beginn))
-    titel_abwarten "$Haupt" 'Nord.rdx - Rundora*' 10000 ||
-        fehler "der laufende Start zeigt nicht Nord.rdx, sondern '$(xdotool getwindowname "$Haupt")'"
+    titel_abwarten "$Haupt" 'Nord.rdx - Rundora*' 10000 "der laufende Start zeigt nicht Nord.rdx"
     [ "$(xdotool search --onlyvisible --name ' - Rundora' | wc -l)" -eq 1 ] ||
         fehler "mehr als ein Hauptfenster sichtbar"
     tasten "$Haupt" ctrl+a ctrl+c
@@ -60,37 +59,37 @@ sicherung)
 
     "$Programm" "$Datei" &
     Pid=$!
-    Haupt=$(fenster_abwarten 'Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster mit Cup.rdx"
+    Haupt=$(fenster_abwarten 'Cup.rdx - Rundora' $Startzeit "kein Hauptfenster mit Cup.rdx") || exit 1
 
     # File menu, "Sicherung wiederherstellen...": the list opens on the newest backup.
     tasten "$Haupt" alt+d w
-    Auswahl=$(fenster_abwarten '^Sicherung wiederherstellen$' 10000) || fehler "keine Auswahl der Sicherungen"
+    Auswahl=$(fenster_abwarten '^Sicherung wiederherstellen$' 10000 "keine Auswahl der Sicherungen") || exit 1
     tasten "$Auswahl" Return
-    fenster_verschwindet "$Auswahl" '^Sicherung wiederherstellen$' 5000 || fehler "Enter lädt die Sicherung nicht"
+    fenster_verschwindet "$Auswahl" '^Sicherung wiederherstellen$' 5000 "Enter lädt die Sicherung nicht"
     # The restored state is announced in a text dialog of the same title.
-    Hinweis=$(fenster_abwarten '^Sicherung wiederherstellen$' 10000) || fehler "kein Hinweis nach dem Laden"
+    Hinweis=$(fenster_abwarten '^Sicherung wiederherstellen$' 10000 "kein Hinweis nach dem Laden") || exit 1
     tasten "$Hinweis" Return
-    fenster_verschwindet "$Hinweis" '^Sicherung wiederherstellen$' 5000 || fehler "Enter schließt den Hinweis nicht"
+    fenster_verschwindet "$Hinweis" '^Sicherung wiederherstellen$' 5000 "Enter schließt den Hinweis nicht"
 
     # An unsaved working state without a file: the caption says "KeinName", the field the old name.
-    titel_abwarten "$Haupt" 'KeinName - Rundora*' 5000 || fehler "Titel nach dem Laden: $(xdotool getwindowname "$Haupt")"
+    titel_abwarten "$Haupt" 'KeinName - Rundora*' 5000 "Titel nach dem Laden"
     tasten "$Haupt" ctrl+a ctrl+c
     zwischenablage_pruefen 'Stand 0'
     [ "$(turniername "$Datei")" = 'Stand 1' ] || fehler "die Originaldatei wurde beim Laden verändert"
 
     # Ctrl+S on the changed tournament asks for the name, suggesting the original in its folder.
     tasten "$Haupt" ctrl+s
-    Dialog=$(fenster_abwarten '^Rundoradatei speichern unter$' 10000) || fehler "kein Speichern-unter-Dialog"
-    sleep 0.5
+    Dialog=$(fenster_abwarten '^Rundoradatei speichern unter$' 10000 "kein Speichern-unter-Dialog") || exit 1
     tasten "$Dialog" Return
-    # The file exists: the toolkit asks before replacing it; its default answer replaces.
-    Ende=$(($(jetzt_ms) + 5000))
+    # The file exists: the toolkit asks before replacing it; its default answer replaces. Return
+    # is pressed again until the file is written: a dialog still coming up loses a key.
+    Ende=$(($(jetzt_ms) + $(frist 5000)))
     while [ "$(turniername "$Datei")" != 'Stand 0' ] && [ "$(jetzt_ms)" -lt $Ende ]; do
-        xdotool key --clearmodifiers Return
         sleep 0.5
+        [ "$(turniername "$Datei")" = 'Stand 0' ] || xdotool key --clearmodifiers Return
     done
     [ "$(turniername "$Datei")" = 'Stand 0' ] || fehler "Cup.rdx enthält nicht den wiederhergestellten Stand"
-    titel_abwarten "$Haupt" 'Cup.rdx - Rundora*' 5000 || fehler "Titel nach dem Speichern: $(xdotool getwindowname "$Haupt")"
+    titel_abwarten "$Haupt" 'Cup.rdx - Rundora*' 5000 "Titel nach dem Speichern"
 
     # Before it was overwritten, the previous Cup.rdx went into the backups.
     Neue=$(ls "$Sicherungen" | grep -v "^$Alt.rdx$" | grep '^Cup_.*\.rdx$')

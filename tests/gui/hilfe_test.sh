@@ -34,7 +34,7 @@ python3 "$(dirname "$0")/sued_cup.py" "$Arbeit/turnier.json" || fehler "Turnier 
 
 # Waits until the browser was asked for page $1 (and nothing else since the last call).
 geoeffnet() {
-    local Ende=$(($(jetzt_ms) + 5000)) Zeilen
+    local Ende=$(($(jetzt_ms) + $(frist 5000))) Zeilen
     while [ "$(jetzt_ms)" -lt $Ende ]; do
         Zeilen=$(cat "$Protokoll")
         if [ -n "$Zeilen" ]; then
@@ -62,12 +62,15 @@ tasten "$Einleitung" alt+e
 schliessen "$Einleitung" 'Willkommen beim Rundora' alt+c
 grep -qx 'ShowIntroduction=0' "$XDG_CONFIG_HOME/Rundora/Rundora.ini" || fehler "Einführung nicht abgeschaltet"
 
-Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 tasten "$Haupt" F1
 geoeffnet FensterHauptfenster.html
 tasten "$Haupt" shift+F1
-sleep 1
-[ ! -s "$Protokoll" ] || fehler "Umschalt+F1 öffnet '$(cat "$Protokoll")'"
+# Nothing may open, which only watching for a while can tell.
+protokolliert() {
+    [ -s "$Protokoll" ]
+}
+! abwarten 1000 protokolliert || falsch "Umschalt+F1 öffnet eine Seite" "$(cat "$Protokoll")"
 tasten "$Haupt" alt+h k
 geoeffnet Kurztasten.html
 
@@ -76,8 +79,11 @@ tasten "$Haupt" ctrl+p
 Leitung=$(dialog 'Spielleitung: Süd-Cup 2026')
 tasten "$Leitung" F1
 geoeffnet RegisterEinstellungen.html
+FokusMuster='^Spielleitung: Süd-Cup 2026$'
+Vorher=$(fokus)
 tasten "$Leitung" ctrl+2
-sleep 0.5
+# F1 names the page of the tab that has the focus: the new tab once the focus has left the old.
+fokus_weg_von "$Vorher" 3000 >/dev/null
 tasten "$Leitung" F1
 geoeffnet RegisterSpielplan.html
 schliessen "$Leitung" 'Spielleitung: Süd-Cup 2026' Escape

@@ -23,6 +23,24 @@ probe() {
     fi
 }
 
+# $1: a text the failure must say; then as probe's case and script. The script must fail,
+# within $Hoechstens ms when that is set.
+meldet() {
+    local Text=$1 Beginn
+    shift
+    Beginn=${EPOCHREALTIME//[.,]/}
+    probe scheitert "$@"
+    local Dauer=$(((${EPOCHREALTIME//[.,]/} - Beginn) / 1000))
+    if ! grep -qF -- "$Text" "$Protokoll"; then
+        echo "FEHLER: '$1' sagt nicht '$Text':" >&2
+        sed 's/^/    /' "$Protokoll" >&2
+        Anders=1
+    elif [ -n "${Hoechstens:-}" ] && [ "$Dauer" -gt "$Hoechstens" ]; then
+        echo "FEHLER: '$1' scheitert erst nach $Dauer ms" >&2
+        Anders=1
+    fi
+}
+
 Protokoll=$(mktemp)
 G="source '$Hier/gui_hilfen.sh'"
 D="source '$Hier/dialog_hilfen.sh'"
@@ -34,6 +52,13 @@ probe scheitert letzter_befehl "$G; $D; false"
 probe scheitert fehler_mit_orcahilfen "$G; $O; fehler probe"
 probe scheitert fehler_im_verlauf "$G; $O; beim_ende 'false'; fehler probe"
 probe gelingt nichts_falsch "$G; $D; true"
+# A wait says how it failed, after its deadline times the factor (0.5 makes 400 ms 200 ms).
+meldet "FEHLER (probe_zu_spaet): nicht rechtzeitig: kein Fenster 'nie' (nach 200 ms zuletzt: Fenster:" \
+    zu_spaet "RUNDORA_TEST_ZEITFAKTOR=0.5; $G; fenster_abwarten '^nie\$' 400 \"kein Fenster 'nie'\""
+# A program that ends while its window is awaited is a wrong answer, told at once.
+Hoechstens=3000 meldet "FEHLER (probe_falsch): falsch: kein Hauptfenster (das Programm hat sich beendet)" \
+    falsch "$G; sleep 0.2 & Pid=\$!; X=\$(fenster_abwarten '^nie\$' 20000 'kein Hauptfenster') || exit 1"
+meldet "RUNDORA_TEST_ZEITFAKTOR='schnell' ist keine Zahl über 0" zeitfaktor "RUNDORA_TEST_ZEITFAKTOR=schnell; $G"
 probe gelingt nichts_falsch_mit_orcahilfen "$G; $O; beim_ende 'false'; true"
 
 if command -v orca >/dev/null && command -v openbox >/dev/null; then

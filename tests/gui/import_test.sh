@@ -51,7 +51,7 @@ LISTE
 
 "$Programm" &
 Pid=$!
-Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 
 tasten "$Haupt" ctrl+n
 Info=$(dialog 'Turnierinformationen')
@@ -66,18 +66,20 @@ namen_pruefen 'Mannschaften'
 tasten "$Teams" ctrl+i
 Quelle=$(dialog 'Mannschaften importieren')
 schliessen "$Quelle" 'Mannschaften importieren' alt+d
-Oeffnen=$(fenster_abwarten '^Mannschaftsliste importieren$' 10000) || fehler "kein Dialog zum Öffnen"
-sleep 1
+Oeffnen=$(fenster_bereit '^Mannschaftsliste importieren$' "kein Dialog zum Öffnen") || exit 1
+FokusMuster='^Mannschaftsliste importieren$'
+Vorher=$(fokus)
 tasten "$Oeffnen" ctrl+l
-sleep 0.3
+# Ctrl+L opens the field for the location and moves the focus there.
+fokus_weg_von "$Vorher" 3000 >/dev/null
 eingeben "$Oeffnen" "$Csv"
-sleep 0.5
-schliessen "$Oeffnen" 'Mannschaftsliste importieren' End Return
+eingetippt '^Mannschaftsliste importieren$' "$Csv"
+datei_schliessen "$Oeffnen" 'Mannschaftsliste importieren'
 
 Vorschau=$(dialog 'Import-Vorschau')
 gesagt '36 Mannschaften, 198 Spieler übernehmen, 2 Zeilen mit Fehlern.'
 namen_pruefen 'Import-Vorschau'
-timeout 60 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen '^Import-Vorschau$' 'Änderungen und Fehler' \
+timeout "$(($(frist 60000) / 1000))" /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen '^Import-Vorschau$' 'Änderungen und Fehler' \
     >"$Arbeit/vorschau.txt" || fehler "die Vorschau ließ sich nicht lesen"
 for Zelle in 'Der Name der Mannschaft fehlt.' 'Die Nummer "5" steht bei dieser Mannschaft schon in Zeile 79.' \
     'Fehler, wird nicht übernommen' '40' '80' 'neue Mannschaft' 'Nattern, Herren' 'Nr./Kürzel 6 Robben Spieler6'; do
@@ -113,7 +115,7 @@ for Schritte in 1 4 7 8 9; do
     for _ in $(seq "$Schritte"); do tasten "$Zuordnung" Down; done
     Spalte=$((Spalte + 1))
 done
-timeout 60 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen '^Spalten zuordnen$' 'Spalten' \
+timeout "$(($(frist 60000) / 1000))" /usr/bin/python3 "$GuiHilfen/atspi_liste.py" zellen '^Spalten zuordnen$' 'Spalten' \
     >"$Arbeit/zuordnung.txt" || fehler "die Zuordnung ließ sich nicht lesen"
 [ "$(sed -n '3p;6p;9p;12p;15p' "$Arbeit/zuordnung.txt" | tr '\n' '|')" = 'Mannschaft|Damen|Vorname|Nachname|Nummer|' ] ||
     fehler "die Spalten sind nicht zugeordnet: $(tr '\n' '|' <"$Arbeit/zuordnung.txt")"
@@ -128,9 +130,9 @@ tasten "$Haupt" ctrl+s
 Speichern=$(dialog 'Rundoradatei speichern unter')
 tasten "$Speichern" ctrl+a
 eingeben "$Speichern" "$Datei"
-sleep 0.5
-schliessen "$Speichern" 'Rundoradatei speichern unter' End Return
-titel_abwarten "$Haupt" 'Anmeldungen.rdx - Rundora*' 10000 || fehler "Titel nach dem Speichern: $(xdotool getwindowname "$Haupt")"
+eingetippt '^Rundoradatei speichern unter$' "$Datei"
+datei_schliessen "$Speichern" 'Rundoradatei speichern unter'
+titel_abwarten "$Haupt" 'Anmeldungen.rdx - Rundora*' 10000 "Titel nach dem Speichern"
 beenden_pruefen "$Haupt"
 
 "$Cli" show "$Datei" >"$Arbeit/show.txt" || fehler "rundora-cli show kann die Datei nicht lesen"

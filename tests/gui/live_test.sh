@@ -40,7 +40,7 @@ sys.stdout.write(urllib.request.urlopen(sys.argv[1], timeout=2).read().decode())
 
 "$Programm" "$Datei" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 
 # Off by default: nothing listens.
 seite "http://127.0.0.1:$Port/" >/dev/null && fehler "der Server läuft, bevor er eingeschaltet wurde"
@@ -49,7 +49,7 @@ tasten "$Haupt" ctrl+shift+l
 Live=$(dialog 'Live-Ergebnisse')
 namen_pruefen 'Live-Ergebnisse'
 FokusMuster='^Live-Ergebnisse$'
-fokus_ist 'Server starten' || fehler "der Fokus steht nicht auf 'Server starten', sondern auf '$(fokus)'"
+fokus_pruefen 'Server starten' "" "der Fokus steht nicht auf 'Server starten'"
 # A loopback address is the list's last entry (IPv4 or IPv6, as the machine has them); the
 # announcement says which.
 tasten "$Live" alt+n End
@@ -62,7 +62,7 @@ case "$Url" in
 "http://127.0.0.1:$Port/" | "http://[::1]:$Port/") ;;
 *) fehler "angesagt wurde '$Url' statt der Loopback-Adresse mit Port $Port" ;;
 esac
-fokus_ist 'Server beenden' || fehler "der Schalter heißt nicht 'Server beenden' (Fokus: '$(fokus)')"
+fokus_pruefen 'Server beenden' "" "der Schalter heißt nicht 'Server beenden'"
 seite "$Url" | grep -q 'Süd-Cup 2026' || fehler "die Übersicht unter $Url nennt das Turnier nicht"
 schliessen "$Live" 'Live-Ergebnisse' Escape
 
@@ -84,7 +84,7 @@ tasten "$Ergebnis" alt+k
 Dauer=$(python3 "$(dirname "$0")/live_abruf.py" "$Url" 1 2:0 zeigt 1000 "$Beginn") ||
     fehler "das Ergebnis steht nicht binnen 1 s auf der Seite: $Dauer"
 echo "Ergebnis auf der Seite nach $Dauer ms"
-fenster_verschwindet "$Ergebnis" '^Ergebnis eingeben$' 5000 || fehler "'Ergebnis eingeben' schließt nicht"
+fenster_verschwindet "$Ergebnis" '^Ergebnis eingeben$' 5000 "'Ergebnis eingeben' schließt nicht"
 
 # Closed without applying: the page shows the tournament as it is again.
 tasten "$Leitung" Escape
@@ -94,7 +94,7 @@ schliessen "$Frage" 'Bestätigung' alt+n
 Dauer=$(python3 "$(dirname "$0")/live_abruf.py" "$Url" 1 2:0 fehlt 1000 "$Beginn") ||
     fehler "das verworfene Ergebnis bleibt auf der Seite: $Dauer"
 echo "Ergebnis verworfen nach $Dauer ms"
-fenster_verschwindet "$Leitung" "^$Titel\$" 5000 || fehler "die Spielleitung schließt nach 'Nein' nicht"
+fenster_verschwindet "$Leitung" "^$Titel\$" 5000 "die Spielleitung schließt nach 'Nein' nicht"
 
 # The program ends without a question (nothing was applied); then nothing listens.
 beenden_pruefen "$Haupt"

@@ -14,8 +14,9 @@
 #                                after them, one utterance a line
 #   tasten_senden <Taste>...     the keys alone; then
 #   abhoeren <Text>...           waits until the texts were spoken and prints all that was
-#   enthaelt <Gesagt> <Text>...  fails unless every text is part of what was spoken
-#   fehlt <Gesagt> <Text>...     fails if one of the texts was spoken
+#   enthaelt <Gesagt> <Text>...  fails unless every text is part of what was spoken: "falsch"
+#                                when another window was announced, else "nicht rechtzeitig"
+#   fehlt <Gesagt> <Text>...     fails ("falsch") if one of the texts was spoken
 
 OrcaHilfen=$(dirname "${BASH_SOURCE[0]}")
 Sprachdatei="$Arbeit/gesagt.txt"
@@ -52,11 +53,14 @@ KONF
     : >"$Sprachdatei"
     python3 -u -c "$Texte_aus_dem_log" "$Sprachordner/speech-dispatcher.log" >>"$Sprachdatei" &
     Hintergrund+=($!)
-    local Ende=$(($(jetzt_ms) + 10000))
-    until [ -S "$Sprachordner/sock" ]; do
-        [ "$(jetzt_ms)" -lt $Ende ] || fehler "speech-dispatcher startet nicht"
-        sleep 0.1
-    done
+    erwarten 10000 "speech-dispatcher startet nicht" sprachsocket_da
+}
+
+# Check: speech-dispatcher's socket is there.
+sprachsocket_da() {
+    [ -S "$Sprachordner/sock" ] && return 0
+    Gesehen="kein Socket $Sprachordner/sock"
+    return 1
 }
 
 # Follows speech-dispatcher's log ($1) as it grows and prints each queued text without its SSML
@@ -107,33 +111,44 @@ orca_starten() {
     /usr/bin/python3 "$OrcaHilfen/orca_eigenes.py" ${RUNDORA_ORCA_PROTOKOLL:+--debug-file "$RUNDORA_ORCA_PROTOKOLL"} \
         >"$Arbeit/orca.log" 2>&1 &
     Hintergrund+=($!)
-    gesagt_abwarten 'Screen reader on.' 30000 || fehler "Orca meldet sich nicht: $(tail -5 "$Arbeit/orca.log")"
+    gesagt_abwarten 'Screen reader on.' 30000 ||
+        nicht_rechtzeitig "Orca meldet sich nicht" "$(frist 30000)" "$(tail -5 "$Arbeit/orca.log" | tr '\n' '|')"
 }
 
-# True when the line $1 was spoken within $2 ms.
+# Check: the line $Erwartet was spoken.
+zeile_gesagt() {
+    grep -qxF "$Erwartet" "$Sprachdatei" 2>/dev/null && return 0
+    Gesehen="gesagt: $(tr '\n' '|' <"$Sprachdatei" 2>/dev/null)"
+    return 1
+}
+
+# True when the line $1 was spoken within $2 ms (quiet machine).
 gesagt_abwarten() {
-    local Ende=$(($(jetzt_ms) + $2))
-    until grep -qxF "$1" "$Sprachdatei" 2>/dev/null; do
-        [ "$(jetzt_ms)" -lt $Ende ] || return 1
-        sleep 0.1
-    done
+    Erwartet=$1
+    abwarten "$2" zeile_gesagt
 }
 
-# Waits until speech has settled: something was said (at most $1 ms) and nothing more followed
-# for 600 ms.
+# How long speech must pause before it counts as settled, in ms on a quiet machine (600 ms at
+# the default factor). Nothing tells when Orca and the program have said all they will say about
+# a key; a pause this long stands in for it and is stretched like the deadlines, as a busy
+# machine speaks with longer gaps.
+Stille=300
+
+# Waits until speech has settled: something was said (at most $1 ms, quiet machine) and nothing
+# more followed for the pause above.
 ruhe_abwarten() {
-    local Ende=$(($(jetzt_ms) + $1)) Groesse=-1 Seit
+    local Ende=$(($(jetzt_ms) + $(frist "$1"))) Ruhe Groesse=-1 Seit Jetzt
+    Ruhe=$(frist $Stille)
     Seit=$(jetzt_ms)
     while [ "$(jetzt_ms)" -lt $Ende ]; do
-        local Jetzt
         Jetzt=$(stat -c %s "$Sprachdatei" 2>/dev/null || echo 0)
         if [ "$Jetzt" != "$Groesse" ]; then
             Groesse=$Jetzt
             Seit=$(jetzt_ms)
-        elif [ "$Jetzt" -gt 0 ] && [ $(($(jetzt_ms) - Seit)) -ge 600 ]; then
+        elif [ "$Jetzt" -gt 0 ] && [ $(($(jetzt_ms) - Seit)) -ge "$Ruhe" ]; then
             return 0
         fi
-        sleep 0.1
+        sleep 0.05
     done
 }
 
@@ -150,21 +165,72 @@ tasten_senden() {
     xdotool key --clearmodifiers "$@"
 }
 
-# Waits up to 8 s until every text was spoken, then until speech has settled, and prints what
-# was spoken since the keys.
-abhoeren() {
-    local Ende=$(($(jetzt_ms) + 8000)) Teil FehltS
-    while [ "$(jetzt_ms)" -lt $Ende ]; do
-        FehltS=
-        for Teil in "$@"; do
-            grep -qF -- "$Teil" "$Sprachdatei" 2>/dev/null || FehltS=1
-        done
-        [ -z "$FehltS" ] && break
-        sleep 0.1
+# How long a key's speech is awaited, in ms on a quiet machine.
+Hoerzeit=8000
+
+# Check: every text of $Erwartete is part of what was spoken. Wrong: a window was awaited ("…
+# frame."), Orca announced another one instead, and speech has settled since.
+alles_gesagt() {
+    local Teil Fehlt= Fenster= Groesse
+    for Teil in "${Erwartete[@]}"; do
+        grep -qF -- "$Teil" "$Sprachdatei" 2>/dev/null && continue
+        Fehlt=1
+        [[ $Teil == *" frame." ]] && Fenster=$Teil
     done
+    [ -n "$Fehlt" ] || return 0
+    [ -n "$Fenster" ] || return 1
+    Groesse=$(stat -c %s "$Sprachdatei" 2>/dev/null || echo 0)
+    if [ "$Groesse" != "${SeitGroesse:-}" ]; then
+        SeitGroesse=$Groesse SeitZeit=$(jetzt_ms)
+        return 1
+    fi
+    [ $(($(jetzt_ms) - SeitZeit)) -ge "$(frist $Stille)" ] || return 1
+    grep -E -- ' frame\.$' "$Sprachdatei" | grep -qvxF -- "$Fenster" || return 1
+    return 2
+}
+
+# Waits until every text was spoken (at most $Hoerzeit ms, quiet machine), then until speech has
+# settled, and prints what was spoken since the keys. Another window announced where one was
+# awaited ends the wait early.
+abhoeren() {
+    Erwartete=("$@") SeitGroesse=
+    abwarten $Hoerzeit alles_gesagt || true
     ruhe_abwarten 6000
     cat "$Sprachdatei" >>"$Arbeit/verlauf.txt"
     cat "$Sprachdatei"
+}
+
+# Fails because the text $2 is not part of what was spoken ($3) after the keys $1. When Orca
+# announced another window where that of $2 was awaited, the answer was wrong; otherwise the
+# time ran out.
+nicht_gehoert() {
+    local Anders=
+    if [[ $2 == *" frame." ]]; then
+        Anders=$(grep -E -- ' frame\.$' <<<"$3" | grep -vxF -- "$2" | head -n 1)
+    fi
+    if [ -n "$Anders" ]; then
+        falsch "${1:+nach '$1' }nicht gesagt: '$2'" "statt dessen '$Anders'; gesagt: $(tr '\n' '|' <<<"$3")"
+    else
+        nicht_rechtzeitig "${1:+nach '$1' }nicht gesagt: '$2'" "$(frist $Hoerzeit)" "gesagt: $(tr '\n' '|' <<<"$3")"
+    fi
+}
+
+# Keys for datei_bestaetigen in the Orca tests: the active window takes them (Orca follows it
+# through the window manager), and what was said before is forgotten.
+orca_tasten() {
+    shift
+    tasten_senden "$@"
+}
+
+# End and Return in the file dialog titled $1 that the keys before opened and whose name field
+# holds a typed path (see datei_bestaetigen); waits for the texts $2... and prints what was spoken
+# after the last keys.
+datei_abhoeren() {
+    local Id
+    Id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -z "$Id" ] || DateiTasten=orca_tasten datei_bestaetigen "$Id" || true
+    shift
+    abhoeren "$@"
 }
 
 sagt() {
@@ -177,7 +243,7 @@ enthaelt() {
     shift
     local Teil
     for Teil in "$@"; do
-        grep -qF -- "$Teil" <<<"$Text" || fehler "nicht gesagt: '$Teil'; gesagt: $(tr '\n' '|' <<<"$Text")"
+        grep -qF -- "$Teil" <<<"$Text" || nicht_gehoert "" "$Teil" "$Text"
     done
 }
 
@@ -186,7 +252,7 @@ fehlt() {
     shift
     local Teil
     for Teil in "$@"; do
-        grep -qF -- "$Teil" <<<"$Text" && fehler "gesagt, obwohl nicht erwartet: '$Teil'; gesagt: $(tr '\n' '|' <<<"$Text")"
+        grep -qF -- "$Teil" <<<"$Text" && falsch "gesagt, obwohl nicht erwartet: '$Teil'" "gesagt: $(tr '\n' '|' <<<"$Text")"
     done
     return 0
 }

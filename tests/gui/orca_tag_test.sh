@@ -63,8 +63,20 @@ pruefen() {
         if [ -n "${RUNDORA_ORCA_ERKUNDEN:-}" ]; then
             echo "FEHLT nach '$Tastenfolge': '$Teil'; gesagt: $(tr '\n' '|' <<<"$Gesagt")" >&2
         else
-            fehler "nach '$Tastenfolge' nicht gesagt: '$Teil'; gesagt: $(tr '\n' '|' <<<"$Gesagt")"
+            nicht_gehoert "$Tastenfolge" "$Teil" "$Gesagt"
         fi
+    done
+}
+
+# End and Return in the file dialog titled $1, whose name field holds a typed path; checks the
+# further texts like pruefen.
+datei_pruefen() {
+    local Titel=$1 Teil
+    shift
+    Tasten=$((Tasten + 2))
+    Gesagt=$(datei_abhoeren "$Titel" "$@")
+    for Teil in "$@"; do
+        grep -qF -- "$Teil" <<<"$Gesagt" || nicht_gehoert "End Return" "$Teil" "$Gesagt"
     done
 }
 
@@ -72,7 +84,7 @@ pruefen() {
 hoechstens_einmal() {
     local Anzahl
     Anzahl=$(grep -cF -- "$1" <<<"$Gesagt")
-    [ "$Anzahl" -le 1 ] || fehler "'$1' $Anzahl-mal gesagt: $(tr '\n' '|' <<<"$Gesagt")"
+    [ "$Anzahl" -le 1 ] || falsch "'$1' $Anzahl-mal gesagt" "gesagt: $(tr '\n' '|' <<<"$Gesagt")"
 }
 
 nicht_gesagt() {
@@ -204,8 +216,8 @@ pruefen Escape 'Halle Westhalle'
 pruefen ctrl+s 'Rundoradatei speichern unter'
 schreiben "$Datei"
 # End first: the chooser may offer an inline completion that Return would only accept.
-sleep 0.5
-pruefen "End Return" 'Ostpokal.rdx gespeichert.'
+eingetippt '^Rundoradatei speichern unter$' "$Datei"
+datei_pruefen 'Rundoradatei speichern unter' 'Ostpokal.rdx gespeichert.'
 [ -z "${RUNDORA_ORCA_TAG_SICHERN:-}" ] || cp "$Datei" "$RUNDORA_ORCA_TAG_SICHERN"
 }
 
@@ -217,7 +229,7 @@ if [ -n "${RUNDORA_ORCA_TAG_AB:-}" ]; then
     cp "$RUNDORA_ORCA_TAG_AB" "$Datei"
     "$Programm" "$Datei" 2>>"$Warnungen" &
     Pid=$!
-    Haupt=$(fenster_abwarten 'Ostpokal.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+    Haupt=$(fenster_abwarten 'Ostpokal.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
     ruhe_abwarten 10000
     vergessen
     pruefen ctrl+p 'Spielleitung: Ost-Pokal 2027' 'Halle Westhalle'
@@ -225,7 +237,7 @@ if [ -n "${RUNDORA_ORCA_TAG_AB:-}" ]; then
 else
     "$Programm" 2>>"$Warnungen" &
     Pid=$!
-    Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+    Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit "kein Hauptfenster") || exit 1
     ruhe_abwarten 10000
     vergessen
     vorbereiten
@@ -285,6 +297,12 @@ ERGEBNISSE
 cat "$Arbeit/ergebnisse.txt"
 
 # ============================ Results =========================================================
+# Waits until the row of match $1 is read out, which the list's search chose by the typed number.
+# A row that was chosen already is not read again; the keys go on after the deadline then.
+zeile_abwarten() {
+    Erwartete=("$1.")
+    abwarten $Hoerzeit alles_gesagt || true
+}
 Hallen=([1]='Halle Westhalle' [2]='Halle Osthalle')
 # Opens the result dialog of match $1 in hall $2: the hall's list by its key, the match by
 # typing its number, Enter.
@@ -292,8 +310,8 @@ oeffnen() {
     pruefen "ctrl+F$2" "${Hallen[$2]}"
     hoechstens_einmal "${Hallen[$2]}"
     schreiben "$1"
-    # As a user would, a moment after the number: the list's search takes the digits first.
-    sleep 0.3
+    # Return only once the list's search has taken the digits: its row is read out.
+    zeile_abwarten "$1"
     pruefen Return 'Ergebnis eingeben' "Spiel: $1 ("
 }
 # The box about filled placeholders: it opens, names each new pairing ($@) and closes.
@@ -336,7 +354,7 @@ paar_tippen() {
 read -r Finale _ < <(tail -n 1 "$Arbeit/ergebnisse.txt")
 pruefen ctrl+F2 'Halle Osthalle'
 schreiben "$Finale"
-sleep 0.3
+zeile_abwarten "$Finale"
 pruefen Return 'noch ein Platzhalter ist'
 hoechstens_einmal 'noch ein Platzhalter ist'
 pruefen Return 'Halle Osthalle'
@@ -465,13 +483,13 @@ pruefen alt+a 'Auswertung' 'Endstand'
 pruefen Tab 'Rangliste' 'Aurich'
 pruefen ctrl+c 'Information' 'Zwischenablage'
 pruefen Return 'Rangliste'
-Kopie=$(timeout 5 xclip -o -selection clipboard 2>/dev/null | head -n 1 | tr -d '\r')
+Kopie=$(timeout "$(($(frist 5000) / 1000))" xclip -o -selection clipboard 2>/dev/null | head -n 1 | tr -d '\r')
 [ "$Kopie" = 'Ranglistenbericht: Herren - Endstand' ] || fehler "die kopierte Tabelle beginnt mit '$Kopie'"
 pruefen alt+l 'menu'
 pruefen v 'Rangliste als HTML speichern' 'Name: text.'
 schreiben "$Arbeit/Rangliste.html"
-sleep 0.5
-pruefen "End Return" 'HTML-Datei gespeichert'
+eingetippt '^Rangliste als HTML speichern$' "$Arbeit/Rangliste.html"
+datei_pruefen 'Rangliste als HTML speichern' 'HTML-Datei gespeichert'
 pruefen Escape 'Rangliste'
 grep -q 'Aurich' "$Arbeit/Rangliste.html" || fehler "das HTML-Dokument nennt den Sieger nicht"
 
@@ -485,7 +503,7 @@ Pid=
 # Reopened, the file holds the day: the schedule window opens on the hall lists with the results.
 "$Programm" "$Datei" 2>>"$Warnungen" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Ostpokal.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster nach dem Wiederöffnen"
+Haupt=$(fenster_abwarten 'Ostpokal.rdx - Rundora' $Startzeit "kein Hauptfenster nach dem Wiederöffnen") || exit 1
 ruhe_abwarten 10000
 vergessen
 pruefen ctrl+p 'Spielleitung: Ost-Pokal 2027' 'Halle Westhalle'

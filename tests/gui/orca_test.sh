@@ -29,13 +29,14 @@ beim_ende verlauf_sichern
 einmal() {
     local Anzahl
     Anzahl=$(grep -cF -- "$2" <<<"$1")
-    [ "$Anzahl" = 1 ] || fehler "'$2' $Anzahl-mal gesagt: $(tr '\n' '|' <<<"$1")"
+    [ "$Anzahl" != 0 ] || nicht_gehoert "" "$2" "$1"
+    [ "$Anzahl" = 1 ] || falsch "'$2' $Anzahl-mal gesagt" "gesagt: $(tr '\n' '|' <<<"$1")"
 }
 
 hoechstens_einmal() {
     local Anzahl
     Anzahl=$(grep -cF -- "$2" <<<"$1")
-    [ "$Anzahl" -le 1 ] || fehler "'$2' $Anzahl-mal gesagt: $(tr '\n' '|' <<<"$1")"
+    [ "$Anzahl" -le 1 ] || falsch "'$2' $Anzahl-mal gesagt" "gesagt: $(tr '\n' '|' <<<"$1")"
 }
 
 # Presses the keys ($1, several in one word) and checks that each further text was spoken;
@@ -50,14 +51,23 @@ pruefen() {
     enthaelt "$Gesagt" "$@"
 }
 
+# End and Return in the file dialog titled $1, whose name field holds a typed path; checks the
+# further texts like pruefen.
+datei_pruefen() {
+    local Titel=$1
+    shift
+    Gesagt=$(datei_abhoeren "$Titel" "$@")
+    enthaelt "$Gesagt" "$@"
+}
+
 orca_starten
 
 Datei="$Arbeit/Süd-Cup.rdx"
 "$Helfer" "$Datei" 'Süd-Cup 2026' 'Samstag, 14. März 2026' 'TV Köln' || fehler "Turnierdatei nicht geschrieben"
 "$Programm" "$Datei" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
-gesagt_abwarten 'Süd-Cup 2026.' 10000 || fehler "Orca liest das erste Feld nicht: $(tr '\n' '|' <"$Sprachdatei")"
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
+gesagt_abwarten 'Süd-Cup 2026.' 10000 || nicht_rechtzeitig "Orca liest das erste Feld nicht" "$(frist 10000)" "$Gesehen"
 vergessen
 
 # The main window by Tab: every field with its label, its whole value and its hint once; the
@@ -189,8 +199,8 @@ TURNIER
 "$Cli" create "$Spielplan" --seed 1 >/dev/null || fehler "Spielplan nicht erstellt"
 pruefen ctrl+o 'Rundoradatei öffnen'
 tippen "$(xdotool getactivewindow)" "$Spielplan"
-sleep 0.5
-pruefen "End Return" 'Bestätigung'
+eingetippt '^Rundoradatei öffnen$' "$Spielplan"
+datei_pruefen 'Rundoradatei öffnen' 'Bestätigung'
 pruefen alt+n 'Spielplan.rdx geöffnet.'
 # The main window takes the keys again only once the question has gone.
 vergessen
@@ -242,8 +252,8 @@ python3 "$(dirname "$0")/sued_cup.py" "$Arbeit/meisterschaft.json" meisterschaft
     python3 "$(dirname "$0")/meisterschaft_spielen.py" "$Cli" "$Meisterschaft" || fehler "Meisterschaft nicht gespielt"
 pruefen ctrl+o 'Rundoradatei öffnen'
 tippen "$(xdotool getactivewindow)" "$Meisterschaft"
-sleep 0.5
-pruefen "End Return" 'Meisterschaft.rdx geöffnet.'
+eingetippt '^Rundoradatei öffnen$' "$Meisterschaft"
+datei_pruefen 'Rundoradatei öffnen' 'Meisterschaft.rdx geöffnet.'
 vergessen
 pruefen ctrl+r 'Rangliste (Strg+3) page tab.' 'table with'
 pruefen End 'VR/!'

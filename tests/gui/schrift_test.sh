@@ -19,15 +19,14 @@ FokusMuster="^$Titel\$"
 
 # Height on screen, font size and family of a control of the main window.
 aussehen() {
-    timeout 30 /usr/bin/python3 "$GuiHilfen/atspi_schrift.py" ' - Rundora' "$1" ||
+    timeout "$(($(frist 30000) / 1000))" /usr/bin/python3 "$GuiHilfen/atspi_schrift.py" ' - Rundora' "$1" ||
         fehler "'$1' im Hauptfenster nicht lesbar"
 }
 
 starten() {
     "$Programm" &
     Pid=$!
-    Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit) || fehler "kein Hauptfenster"
-    sleep 0.5
+    Haupt=$(fenster_bereit 'KeinName - Rundora' "kein Hauptfenster" $Startzeit) || exit 1
 }
 
 starten
@@ -46,12 +45,15 @@ eingeben "$Dialog" 28
 schliessen "$Dialog" "$Titel" alt+k
 
 # The settings file is written right after the dialog has closed.
-Ende=$(($(jetzt_ms) + 5000))
-until Ini=$(find "$HOME" -name Rundora.ini | head -n 1) && [ -n "$Ini" ] && grep -qx 'FontSize=28' "$Ini"; do
-    [ "$(jetzt_ms)" -lt $Ende ] ||
-        fehler "Schriftgröße nicht gespeichert: $([ -n "$Ini" ] && grep -i '^Font' "$Ini" | tr '\n' ' ')"
-    sleep 0.1
-done
+# Check: the settings file ($Ini, once found) holds the line $Erwartet.
+eingestellt() {
+    [ -n "${Ini:-}" ] || Ini=$(find "$HOME" -name Rundora.ini | head -n 1)
+    [ -n "$Ini" ] && grep -qx "$Erwartet" "$Ini" && return 0
+    Gesehen=$([ -n "$Ini" ] && grep -i '^Font' "$Ini" | tr '\n' ' ')
+    return 1
+}
+Ini= Erwartet='FontSize=28'
+erwarten 5000 "Schriftgröße nicht gespeichert" eingestellt
 
 # The open main window takes the font at once: its field and buttons grow with it.
 read -r FeldNachher GroesseNachher _ < <(aussehen 'Turniername:')
@@ -74,18 +76,15 @@ read -r FeldWieder _ < <(aussehen 'Turniername:')
 tasten "$Haupt" alt+a s
 Dialog=$(dialog "$Titel")
 tab_bis "$Dialog" 'Schriftgröße (5-35):'
+# The keys are taken in order: OK comes after the choice.
 tasten "$Dialog" Tab Tab Down Down
-sleep 0.3
 tasten "$Dialog" alt+k
-Box=$(fenster_abwarten "$BoxMuster" 10000) || fehler "keine Warnung bei Gelb auf Weiß"
+Box=$(fenster_abwarten "$BoxMuster" 10000 "keine Warnung bei Gelb auf Weiß") || exit 1
 # Said at once, cutting off what was still being read ("!" in the log).
 gesagt_beginnt '!Schriftfarbe und Hintergrundfarbe unterscheiden sich zu wenig: Kontrast 1,0 zu 1'
 tasten "$Box" Return
-fenster_verschwindet "$Dialog" "^$Titel\$" 5000 || fehler "die Warnung hielt den Dialog offen"
-Ende=$(($(jetzt_ms) + 5000))
-until grep -qx 'FontColor=65535' "$Ini"; do
-    [ "$(jetzt_ms)" -lt $Ende ] || fehler "Gelb nicht gespeichert: $(grep '^FontColor' "$Ini")"
-    sleep 0.1
-done
+fenster_verschwindet "$Dialog" "^$Titel\$" 5000 "die Warnung hielt den Dialog offen"
+Erwartet='FontColor=65535'
+erwarten 5000 "Gelb nicht gespeichert" eingestellt
 beenden_pruefen "$Haupt"
 echo "OK ($Fall)"

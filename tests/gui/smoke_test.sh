@@ -22,8 +22,7 @@ gueltig)
     # The language switch comes first: it must not be taken for the file.
     "$Programm" /L:de "$Datei" &
     Pid=$!
-    Haupt=$(fenster_abwarten 'Smoke-Turnier' $Startzeit) ||
-        fehler "kein Hauptfenster mit dem Dateinamen im Titel"
+    Haupt=$(fenster_abwarten 'Smoke-Turnier' $Startzeit "kein Hauptfenster mit dem Dateinamen im Titel") || exit 1
     titel_pruefen "$Haupt" 'Smoke-Turnier Süd.rdx'
     fenster_erscheint "$BoxMuster" 500 && fehler "Fehlermeldung beim Öffnen einer gültigen Datei"
 
@@ -43,13 +42,13 @@ kaputt | fehlt)
 
     "$Programm" "$Datei" &
     Pid=$!
-    Box=$(fenster_abwarten "$BoxMuster" $Startzeit) || fehler "keine Fehlermeldung erschienen"
+    Box=$(fenster_abwarten "$BoxMuster" $Startzeit "keine Fehlermeldung erschienen") || exit 1
     tasten "$Box" Return
-    fenster_verschwindet "$Box" "$BoxMuster" 5000 || fehler "Enter schließt die Fehlermeldung nicht"
+    fenster_verschwindet "$Box" "$BoxMuster" 5000 "Enter schließt die Fehlermeldung nicht"
     # Exactly one box: nobody reports the same failure a second time.
     fenster_erscheint "$BoxMuster" 1000 && fehler "eine zweite Fehlermeldung erschien"
 
-    Haupt=$(fenster_abwarten ' - Rundora' $Startzeit) || fehler "kein Hauptfenster nach der Fehlermeldung"
+    Haupt=$(fenster_abwarten ' - Rundora' $Startzeit "kein Hauptfenster nach der Fehlermeldung") || exit 1
     titel_pruefen "$Haupt" 'KeinName'
     beenden_pruefen "$Haupt"
     ;;
@@ -65,13 +64,13 @@ ausnahme)
 
     "$Programm" "$Datei" &
     Pid=$!
-    Haupt=$(fenster_abwarten 'Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster mit Cup.rdx"
+    Haupt=$(fenster_abwarten 'Cup.rdx - Rundora' $Startzeit "kein Hauptfenster mit Cup.rdx") || exit 1
     tasten "$Haupt" ctrl+shift+F12
-    Box=$(fenster_abwarten "$BoxMuster" 10000) || fehler "keine Fehlermeldung nach dem Fehler im Befehl"
+    Box=$(fenster_abwarten "$BoxMuster" 10000 "keine Fehlermeldung nach dem Fehler im Befehl") || exit 1
     grep -qxF "$Text" "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null ||
         fehler "die Fehlermeldung wurde nicht angesagt: $(cat "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null)"
     tasten "$Box" Return
-    fenster_verschwindet "$Box" "$BoxMuster" 5000 || fehler "Enter schließt die Fehlermeldung nicht"
+    fenster_verschwindet "$Box" "$BoxMuster" 5000 "Enter schließt die Fehlermeldung nicht"
     kill -0 "$Pid" 2>/dev/null || fehler "das Programm hat sich nach dem Fehler beendet"
 
     # The program goes on with the same tournament.

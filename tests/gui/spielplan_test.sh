@@ -27,14 +27,14 @@ FokusMuster='^Spielleitung'
 
 "$Programm" "$Datei" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 gesagt 'Nächster Schritt: Spielplan erstellen – Strg+P.'
 
 # Without matches the window opens on its settings, the men's category first.
 tasten "$Haupt" ctrl+p
 Leitung=$(dialog "$Titel")
 namen_pruefen "$Titel"
-fokus_ist 'Herren' || fehler "Fokus beim Öffnen: '$(fokus)'"
+fokus_pruefen 'Herren' "" "der Fokus beim Öffnen"
 
 # Championship with groups and an intermediate round (semifinals and final are preset), two
 # days that end at 12:00.
@@ -51,7 +51,7 @@ gesagt 'Spielplan erstellt: 25 Spiele.'
 
 # Once more: the schedule exists, so the window asks before it replaces it.
 tasten "$Leitung" ctrl+1
-fokus_ist 'Herren' || fehler "Strg+1 führt nicht zur Kategorie (Fokus: '$(fokus)')"
+fokus_pruefen 'Herren' "" "Strg+1 führt nicht zur Kategorie"
 tab_bis "$Leitung" 'Spielplan erstellen'
 tasten "$Leitung" Return
 Neu=$(dialog 'Spielplan neu erstellen')
@@ -60,30 +60,30 @@ schliessen "$Neu" 'Spielplan neu erstellen' alt+n
     fehler "der zweite Spielplan wurde nicht angesagt"
 
 # The schedule tab: the first hall's first match has the focus; the days and halls by keys.
-fokus_ist 'Halle Nordhalle' || fehler "Fokus nach dem Erstellen: '$(fokus)'"
+fokus_pruefen 'Halle Nordhalle' "" "der Fokus nach dem Erstellen"
 namen_pruefen "$Titel"
 tasten "$Leitung" F8
 gesagt 'Tag 2'
 tasten "$Leitung" F8 F5
 gesagt 'Tag 1'
 tasten "$Leitung" ctrl+F2
-fokus_ist 'Halle Südhalle' || fehler "Strg+F2 fokussiert '$(fokus)'"
+fokus_pruefen 'Halle Südhalle' "" "Strg+F2 führt nicht zu 'Halle Südhalle'"
 # Pressed again where the focus is, the program names the hall: the reader has nothing to say.
 tasten "$Leitung" ctrl+F2
 gesagt 'Halle Südhalle (Strg+F2)'
 tasten "$Leitung" ctrl+F1
-fokus_ist 'Halle Nordhalle' || fehler "Strg+F1 fokussiert '$(fokus)'"
+fokus_pruefen 'Halle Nordhalle' "" "Strg+F1 führt nicht zu 'Halle Nordhalle'"
 
 # The rows as a reader gets them: the cells of the first hall's first match, column by column.
-timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi_liste.py" zellen "^$Titel\$" >"$Arbeit/zellen.txt" ||
+timeout "$(($(frist 20000) / 1000))" /usr/bin/python3 "$(dirname "$0")/atspi_liste.py" zellen "^$Titel\$" >"$Arbeit/zellen.txt" ||
     fehler "die Zellen der Hallenlisten sind nicht lesbar"
 Zeile=$(head -n 8 "$Arbeit/zellen.txt" | tr '\n' '|')
 [[ $Zeile =~ ^1\|08:00\|(Adler|Bären|Condore|Delfine)\|(Adler|Bären|Condore|Delfine)\|Offen\|-\|Gruppenspiele\|Herren\|$ ]] ||
     fehler "erste Zeile der Nordhalle: '$Zeile'"
 # Enter in a hall list does not close the window.
 tasten "$Leitung" Return
-sleep 0.5
-xdotool search --onlyvisible --name "^$Titel\$" | grep -qx "$Leitung" || fehler "Enter schließt das Fenster"
+# The window must stay, watched for a while.
+fenster_verschwindet "$Leitung" "^$Titel\$" 500 && fehler "Enter schließt das Fenster"
 
 # The check and the schedule's status, each in its text dialog.
 tasten "$Leitung" alt+p
@@ -106,7 +106,7 @@ grep -q 'Keine Fehler gefunden' "$Arbeit/check.txt" || fehler "Prüfbericht: $(c
 # Deleting the schedule and closing with "Nein" keeps tournament and file as they were.
 tasten "$Haupt" ctrl+p
 Leitung=$(dialog "$Titel")
-fokus_ist 'Halle Nordhalle' || fehler "mit Spielen öffnet das Fenster nicht den Spielplan"
+fokus_pruefen 'Halle Nordhalle' "" "mit Spielen öffnet das Fenster nicht den Spielplan"
 tasten "$Leitung" ctrl+1
 tab_bis "$Leitung" 'Spielplan löschen'
 tasten "$Leitung" Return
@@ -116,7 +116,7 @@ gesagt 'Spielplan gelöscht.'
 tasten "$Leitung" Escape
 Frage=$(dialog 'Bestätigung')
 schliessen "$Frage" 'Bestätigung' alt+n
-fenster_verschwindet "$Leitung" "^$Titel\$" 5000 || fehler "das Fenster schließt nach 'Nein' nicht"
+fenster_verschwindet "$Leitung" "^$Titel\$" 5000 "das Fenster schließt nach 'Nein' nicht"
 beenden_pruefen "$Haupt"
 "$Cli" show "$Datei" >"$Arbeit/nachher.json"
 cmp -s "$Arbeit/vorher.json" "$Arbeit/nachher.json" || fehler "die Datei hat sich nach 'Nein' geändert"

@@ -19,7 +19,7 @@ Datei="$Arbeit/Süd-Cup.rdx"
 
 "$Programm" &
 Pid=$!
-Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'KeinName - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 namen_pruefen 'KeinName - Rundora.*'
 
 # The tournament's details.
@@ -37,8 +37,7 @@ gesagt 'Turnierinformationen übernommen.'
 FokusMuster='^KeinName - Rundora' tab_bis "$Haupt" 'Zeitraum:'
 tasten "$Haupt" Return
 Info=$(dialog 'Turnierinformationen')
-FokusMuster='^Turnierinformationen$' fokus_ist 'Zeitraum:' ||
-    fehler "Enter auf dem Zeitraum öffnet nicht beim Zeitraum (Fokus: '$(FokusMuster='^Turnierinformationen$' fokus)')"
+FokusMuster='^Turnierinformationen$' fokus_pruefen 'Zeitraum:' "" "Enter auf dem Zeitraum öffnet nicht beim Zeitraum"
 schliessen "$Info" 'Turnierinformationen' Escape
 
 # Two halls; the second holds the finals of both categories.
@@ -47,8 +46,8 @@ Hallen=$(dialog 'Hallen')
 namen_pruefen 'Hallen'
 # Escape does not throw the list's edits away; only "Schließen" does.
 tasten "$Hallen" Escape
-sleep 0.5
-xdotool search --onlyvisible --name '^Hallen$' | grep -qx "$Hallen" || fehler "Escape schließt die Hallenliste"
+# The list must stay, watched for a while.
+fenster_verschwindet "$Hallen" '^Hallen$' 500 && fehler "Escape schließt die Hallenliste"
 tasten "$Hallen" alt+h
 Halle=$(dialog 'Halle 1 hinzufügen')
 namen_pruefen 'Halle 1 hinzufügen'
@@ -76,7 +75,7 @@ gesagt 'Name fehlt: bitte ausfüllen.'
 eingeben "$Team" 'Probe'
 tasten "$Team" Return
 gesagt 'Verein fehlt: bitte ausfüllen.'
-FokusMuster='^Mannschaft hinzufügen' fokus_ist 'Verein' || fehler "OK ohne Verein führt nicht zum Verein (Fokus: '$(fokus)')"
+FokusMuster='^Mannschaft hinzufügen' fokus_pruefen 'Verein' "" "OK ohne Verein führt nicht zum Verein"
 schliessen "$Team" 'Mannschaft hinzufügen' Escape
 tasten "$Teams" alt+v
 Nummer=1
@@ -112,9 +111,9 @@ Speichern=$(dialog 'Rundoradatei speichern unter')
 tasten "$Speichern" ctrl+a
 eingeben "$Speichern" "$Datei"
 # End first: the chooser may still offer an inline completion that Return would only accept.
-sleep 0.5
-schliessen "$Speichern" 'Rundoradatei speichern unter' End Return
-titel_abwarten "$Haupt" 'Süd-Cup.rdx - Rundora*' 10000 || fehler "Titel nach dem Speichern: $(xdotool getwindowname "$Haupt")"
+eingetippt '^Rundoradatei speichern unter$' "$Datei"
+datei_schliessen "$Speichern" 'Rundoradatei speichern unter'
+titel_abwarten "$Haupt" 'Süd-Cup.rdx - Rundora*' 10000 "Titel nach dem Speichern"
 # The status line's next step is spoken when it changes.
 gesagt 'Änderungen noch nicht gespeichert – Strg+S speichert.'
 gesagt 'Nächster Schritt: Spielplan erstellen – Strg+P.'

@@ -61,7 +61,7 @@ toeten() {
 
 # Waits until $1 results have been confirmed ("Ergebnis gespeichert." said after the snapshot).
 bestaetigt() {
-    local Ende=$(($(jetzt_ms) + 10000))
+    local Ende=$(($(jetzt_ms) + $(frist 10000)))
     until [ "$(grep -c '^Ergebnis gespeichert.$' "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null)" = "$1" ]; do
         [ "$(jetzt_ms)" -lt $Ende ] || fehler "Ergebnis $1 nicht bestätigt"
         sleep 0.05
@@ -71,11 +71,10 @@ bestaetigt() {
 # The offer at start, read by a screen reader like every dialog; Enter restores.
 wiederherstellen() {
     local Box
-    Box=$(fenster_abwarten "^$Angebot\$" $Startzeit) || fehler "kein Angebot, die Änderungen wiederherzustellen"
-    sleep 0.3
+    Box=$(fenster_bereit "^$Angebot\$" "kein Angebot, die Änderungen wiederherzustellen" $Startzeit) || exit 1
     namen_pruefen "$Angebot"
     tasten "$Box" Return
-    fenster_verschwindet "$Box" "^$Angebot\$" 5000 || fehler "das Angebot schließt nach Enter nicht"
+    fenster_verschwindet "$Box" "^$Angebot\$" 5000 "das Angebot schließt nach Enter nicht"
     gesagt 'Änderungen wiederhergestellt, noch nicht gespeichert.'
     Haupt=$(fenster_abwarten 'Süd-Cup.rdx \(wiederhergestellt, nicht gespeichert\) - Rundora' 10000) ||
         fehler "der Titel sagt nicht, dass die Änderungen wiederhergestellt und ungespeichert sind"
@@ -83,7 +82,7 @@ wiederherstellen() {
 
 # 1. Three results, then killed.
 starten
-Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 tasten "$Haupt" ctrl+p
 Leitung=$(dialog "$Titel")
 for Zeile in 0 1 2; do
@@ -101,7 +100,7 @@ tasten "$Haupt" ctrl+p
 Leitung=$(dialog "$Titel")
 touch "$RUNDORA_TESTPAUSE"
 ergebnis 3 4 0
-Ende=$(($(jetzt_ms) + 10000))
+Ende=$(($(jetzt_ms) + $(frist 10000)))
 until compgen -G "$Ordner/*.rdw.~*" >/dev/null; do
     [ "$(jetzt_ms)" -lt $Ende ] || fehler "der Schnappschuss des vierten Ergebnisses wird nicht geschrieben"
     sleep 0.05
@@ -116,7 +115,7 @@ wiederherstellen
 compgen -G "$Ordner/*.rdw.~*" >/dev/null && fehler "der Rest des abgebrochenen Schreibens liegt noch da"
 tasten "$Haupt" ctrl+s
 gesagt 'Süd-Cup.rdx gespeichert.'
-titel_abwarten "$Haupt" 'Süd-Cup.rdx - Rundora*' 5000 || fehler "der Titel nennt den gespeicherten Stand nicht"
+titel_abwarten "$Haupt" 'Süd-Cup.rdx - Rundora*' 5000 "der Titel nennt den gespeicherten Stand nicht"
 beenden_pruefen "$Haupt"
 compgen -G "$Ordner/*.rdw" >/dev/null && fehler "nach dem Speichern liegt noch ein Schnappschuss da"
 compgen -G "$XDG_CONFIG_HOME/Rundora/Sicherungen/Süd-Cup_*.rdx" >/dev/null ||
@@ -128,7 +127,7 @@ compgen -G "$XDG_CONFIG_HOME/Rundora/Sicherungen/Süd-Cup_*.rdx" >/dev/null ||
 # opens it; the next Ctrl+S, with the backups back, saves as always.
 : >"$RUNDORA_SPRACHPROTOKOLL"
 starten
-Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
+Haupt=$(fenster_abwarten 'Süd-Cup.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
 tasten "$Haupt" ctrl+p
 Leitung=$(dialog "$Titel")
 ergebnis 3 4 0
@@ -136,7 +135,7 @@ bestaetigt 1
 tasten "$Leitung" Escape
 Frage=$(dialog 'Bestätigung')
 schliessen "$Frage" 'Bestätigung' alt+j
-fenster_verschwindet "$Leitung" "^$Titel\$" 5000 || fehler "die Spielleitung schließt nach 'Ja' nicht"
+fenster_verschwindet "$Leitung" "^$Titel\$" 5000 "die Spielleitung schließt nach 'Ja' nicht"
 Sicherungen="$XDG_CONFIG_HOME/Rundora/Sicherungen"
 mv "$Sicherungen" "$Arbeit/Sicherungen.beiseite"
 echo 'kein Ordner' >"$Sicherungen"
@@ -146,13 +145,13 @@ tasten "$Haupt" ctrl+s
 Box=$(dialog 'Automatische Sicherung fehlgeschlagen')
 namen_pruefen 'Automatische Sicherung fehlgeschlagen'
 FokusMuster='^Automatische Sicherung fehlgeschlagen$'
-fokus_ist 'Automatische Sicherung fehlgeschlagen' || fehler "die Frage beginnt nicht bei ihrem Text (Fokus: '$(fokus)')"
-Text=$(timeout 20 /usr/bin/python3 "$GuiHilfen/atspi_liste.py" text "$FokusMuster" 'Automatische Sicherung fehlgeschlagen')
+fokus_pruefen 'Automatische Sicherung fehlgeschlagen' "" "die Frage beginnt nicht bei ihrem Text"
+Text=$(timeout "$(($(frist 20000) / 1000))" /usr/bin/python3 "$GuiHilfen/atspi_liste.py" text "$FokusMuster" 'Automatische Sicherung fehlgeschlagen')
 for Teil in 'Ohne Sicherung speichern: speichert die Änderungen' 'Speichern unter:' 'Abbrechen: speichert nichts'; do
     [[ $Text == *"$Teil"* ]] || fehler "die Frage sagt nicht '$Teil' (gelesen: $Text)"
 done
 tasten "$Box" Return
-Ende=$(($(jetzt_ms) + 10000))
+Ende=$(($(jetzt_ms) + $(frist 10000)))
 until compgen -G "$Datei.~*" >/dev/null; do
     [ "$(jetzt_ms)" -lt $Ende ] || fehler "Enter speichert nicht ohne Sicherung"
     sleep 0.05
@@ -169,7 +168,7 @@ rm "$Sicherungen"
 mv "$Arbeit/Sicherungen.beiseite" "$Sicherungen"
 tasten "$Haupt" ctrl+s
 gesagt 'Süd-Cup.rdx gespeichert.'
-titel_abwarten "$Haupt" 'Süd-Cup.rdx - Rundora*' 5000 || fehler "der Titel nennt den gespeicherten Stand nicht"
+titel_abwarten "$Haupt" 'Süd-Cup.rdx - Rundora*' 5000 "der Titel nennt den gespeicherten Stand nicht"
 beenden_pruefen "$Haupt"
 compgen -G "$(dirname "$Datei")/*.~*" >/dev/null && fehler "neben der Datei liegen Reste"
 compgen -G "$Sicherungen/*.~*" >/dev/null && fehler "bei den Sicherungen liegen Reste"

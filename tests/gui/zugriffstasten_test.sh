@@ -39,12 +39,33 @@ oeffnen() {
     # shellcheck disable=SC2086 # several keys in one word
     tasten "$Fenster" $Tasten
     dialog "$Titel"
-    sleep 0.5
+    ansehen "^$Titel\$"
 }
 
-# Waits until the program has looked at the shown windows again.
+# Check: the program's watch has listed captions of a window whose title matches $Gelistet.
+gelistet() {
+    awk -F '\t' -v M="$Gelistet" '$1 ~ M { f = 1 } END { exit !f }' "$RUNDORA_ZUGRIFFSTASTEN_LISTE" 2>/dev/null &&
+        return 0
+    Gesehen="gelistet: $(cut -f 1 "$RUNDORA_ZUGRIFFSTASTEN_LISTE" 2>/dev/null | sort -u | tr '\n' '|')"
+    return 1
+}
+
+# Lets the program's watch look at the shown windows. It lists a window's captions at its first
+# look, which is awaited for the window whose title matches $1 (if given). A wrong link counts
+# only when seen at two looks in a row, 200 ms apart, and these looks cannot be seen from
+# outside: the pause gives the watch two more of them.
 ansehen() {
-    sleep 0.5
+    if [ -n "${1:-}" ]; then
+        Gelistet=$1
+        erwarten 5000 "die Prüfung der Zugriffstasten sieht '$1' nicht" gelistet
+    fi
+    pause 250
+}
+
+# Check: the file $Datei was written since $DateiVorher (its time of change).
+gespeichert() {
+    Gesehen="geändert $(stat -c %y "$Datei" 2>/dev/null)"
+    [ "$Gesehen" != "geändert $DateiVorher" ]
 }
 
 # End to end, as a screen reader user meets it: in dialog $1 (titled $2) each label's access key
@@ -53,8 +74,11 @@ ansehen() {
 beschriftungen_pruefen() {
     local Id=$1 Titel=$2 Caption Taste Name
     shift 2
-    ansehen
+    # The dialog is complete when the watch has listed its labels and its first control has the
+    # focus (dialog and oeffnen wait for both); each key is then awaited as long as it takes.
+    ansehen "^$Titel\$"
     FokusMuster="^$Titel\$"
+    Fokus=$(fokus)
     while read -r Caption; do
         [[ $Caption == *: ]] || continue
         Name=${Caption//&/}
@@ -62,7 +86,7 @@ beschriftungen_pruefen() {
         Taste=${Caption#*&}
         Taste=${Taste:0:1}
         tasten "$Id" "alt+${Taste,,}"
-        fokus_ist "$Name" || fehler "$Titel: Alt+$Taste führt nicht zu '$Name' (Fokus: '$(fokus)')"
+        fokus_pruefen "$Name" "$Fokus" "$Titel: Alt+$Taste führt nicht zu '$Name'"
     done < <(awk -F '\t' -v Titel="$Titel" '$1 == Titel { print $2 }' "$RUNDORA_ZUGRIFFSTASTEN_LISTE")
 }
 
@@ -104,16 +128,16 @@ read -r Halle Zeile <<<"$Platz"
 
 "$Programm" "$Datei" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster"
-sleep 0.5
+Haupt=$(fenster_abwarten 'Cup.rdx - Rundora' $Startzeit "kein Hauptfenster") || exit 1
+ansehen '^Cup\.rdx - Rundora'
 
 # The schedule window on the schedule tab: the last group match with its result and scorers,
 # the offer to fill the next round and the note about new documents; the match and minutes
 # dialogs, the check and the status.
 LeitungMuster=$(t '^Spielleitung' '^Tournament management')
 tasten "$Haupt" ctrl+p
-Leitung=$(fenster_abwarten "$LeitungMuster" 10000) || fehler "kein Fenster der Spielleitung"
-sleep 0.5
+Leitung=$(fenster_abwarten "$LeitungMuster" 10000 "kein Fenster der Spielleitung") || exit 1
+ansehen "$LeitungMuster"
 tasten "$Leitung" ctrl+2 "ctrl+F$Halle" Home
 for _ in $(seq "$Zeile"); do
     tasten "$Leitung" Down
@@ -136,27 +160,26 @@ for Schritt in "$(t alt+s alt+p):$Spieler" "$(t alt+o alt+g):$Anzahl" "$(t alt+s
     "$(t 'alt+a Tab' 'alt+i Tab'):$Anzahl"; do
     # shellcheck disable=SC2086 # several keys in one word
     tasten "$Torschuetzen" ${Schritt%%:*}
-    fokus_ist "${Schritt#*:}" || fehler "${Schritt%%:*} führt nicht zu '${Schritt#*:}' (Fokus: '$(fokus)')"
+    fokus_pruefen "${Schritt#*:}" "" "${Schritt%%:*} führt nicht zu '${Schritt#*:}'"
 done
 schliessen "$Torschuetzen" "$(t 'Torschützen eingeben' 'Enter goal scorers')" "$(t alt+c alt+c)"
 schliessen "$Ergebnis" "$(t 'Ergebnis eingeben' 'Enter result')" alt+k
 Angebot=$(dialog "$(t 'Platzhalter ausfüllen' 'Fill in placeholders')")
-ansehen
+ansehen "^$(t 'Platzhalter ausfüllen' 'Fill in placeholders')\$"
 schliessen "$Angebot" "$(t 'Platzhalter ausfüllen' 'Fill in placeholders')" alt+p
 Unterlagen=$(dialog "$(t 'Neue Turnierunterlagen' 'New tournament documents')")
-ansehen
+ansehen "^$(t 'Neue Turnierunterlagen' 'New tournament documents')\$"
 schliessen "$Unterlagen" "$(t 'Neue Turnierunterlagen' 'New tournament documents')" alt+c
 
 Dialog=$(oeffnen "$Leitung" "$(t 'Spiel bearbeiten' 'Edit match')" ctrl+b)
 beschriftungen_pruefen "$Dialog" "$(t 'Spiel bearbeiten' 'Edit match')" "$(t Halle: Hall:)" \
     "$(t 'Mannschaft 1:' 'Team 1:')" "$(t 'Mannschaft 2:' 'Team 2:')" "$(t Runde: Round:)" "$(t Vorlage: Template:)"
 schliessen "$Dialog" "$(t 'Spiel bearbeiten' 'Edit match')" Escape
-tasten "$Leitung" shift+F10
-sleep 0.5
+menue_oeffnen "$Leitung" shift+F10
 # The menu has the keyboard now; focusing the window again would close it.
 xdotool key --clearmodifiers Down Down Down Down Down Down Down Return
 Dialog=$(dialog "$(t 'Minuten eingeben' 'Enter minutes')")
-ansehen
+ansehen "^$(t 'Minuten eingeben' 'Enter minutes')\$"
 schliessen "$Dialog" "$(t 'Minuten eingeben' 'Enter minutes')" Escape
 Dialog=$(oeffnen "$Leitung" "$(t 'Spielplan-Prüfung' 'Schedule check')" "$(t alt+p alt+e)")
 schliessen "$Dialog" "$(t 'Spielplan-Prüfung' 'Schedule check')" Escape
@@ -168,19 +191,20 @@ for Tab in ctrl+1 ctrl+3 ctrl+4; do
     ansehen
 done
 # Saved over the file, which leaves a backup of it to restore below.
+DateiVorher=$(stat -c %y "$Datei")
 tasten "$Leitung" ctrl+s
-sleep 0.5
+erwarten 5000 "Strg+S speichert die Datei nicht" gespeichert
 tasten "$Leitung" alt+k
-fenster_verschwindet "$Leitung" "$LeitungMuster" 5000 || fehler "die Spielleitung schließt nicht"
+fenster_verschwindet "$Leitung" "$LeitungMuster" 5000 "die Spielleitung schließt nicht"
 tasten "$Haupt" alt+F4
-fenster_verschwindet "$Haupt" 'Cup.rdx - Rundora' $Endzeit || fehler "das Programm endet nicht"
+fenster_verschwindet "$Haupt" 'Cup.rdx - Rundora' $Endzeit "das Programm endet nicht"
 wait "$Pid"
 
 python3 "$GuiHilfen/meisterschaft_spielen.py" "$Cli" "$Datei" || fehler "Meisterschaft nicht gespielt"
 "$Programm" "$Datei" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Cup.rdx - Rundora' $Startzeit) || fehler "kein Hauptfenster nach dem Spielen"
-sleep 0.5
+Haupt=$(fenster_abwarten 'Cup.rdx - Rundora' $Startzeit "kein Hauptfenster nach dem Spielen") || exit 1
+ansehen '^Cup\.rdx - Rundora'
 
 # Master data: the tournament's details, halls, teams, a team, a player, the import.
 Dialog=$(oeffnen "$Haupt" "$(t 'Turnierinformationen' 'Tournament information')" "$(t alt+u alt+n)" Return)
@@ -210,10 +234,10 @@ schliessen "$Quelle" "$(t 'Mannschaften importieren' 'Import teams')" "$(t alt+z
 Zuordnung=$(dialog "$(t 'Spalten zuordnen' 'Assign columns')")
 # The first column taken as the team, which the preview needs.
 tasten "$Zuordnung" "$(t alt+l alt+a)" Home Down
-ansehen
+ansehen "^$(t 'Spalten zuordnen' 'Assign columns')\$"
 schliessen "$Zuordnung" "$(t 'Spalten zuordnen' 'Assign columns')" "$(t alt+v alt+p)"
 Vorschau=$(dialog "$(t 'Import-Vorschau' 'Import preview')")
-ansehen
+ansehen "^$(t 'Import-Vorschau' 'Import preview')\$"
 schliessen "$Vorschau" "$(t 'Import-Vorschau' 'Import preview')" Escape
 schliessen "$Teams" "$(t 'Mannschaften' 'Teams')" alt+c
 
@@ -234,8 +258,8 @@ schliessen "$Dialog" "$(t 'Live-Ergebnisse' 'Live Results')" Escape
 
 # The schedule window at the end: each tab, the explanation of a place, the table decision.
 tasten "$Haupt" ctrl+p
-Leitung=$(fenster_abwarten "$LeitungMuster" 10000) || fehler "kein Fenster der Spielleitung"
-sleep 0.5
+Leitung=$(fenster_abwarten "$LeitungMuster" 10000 "kein Fenster der Spielleitung") || exit 1
+ansehen "$LeitungMuster"
 for Tab in ctrl+1 ctrl+2 ctrl+4 ctrl+3; do
     tasten "$Leitung" "$Tab"
     ansehen
@@ -243,16 +267,15 @@ done
 Dialog=$(oeffnen "$Leitung" "$(t 'Erklärung: .*' 'Explanation: .*')" Home Return)
 schliessen "$Dialog" "$(t 'Erklärung: .*' 'Explanation: .*')" Escape
 # The ranking report as HTML through the output button's menu, and the note that it is saved.
-tasten "$Leitung" "$(t alt+l alt+p)"
-sleep 0.5
+menue_oeffnen "$Leitung" "$(t alt+l alt+p)"
 xdotool key --clearmodifiers "$(t v r)"
 Speichern=$(dialog "$(t 'Rangliste als HTML speichern' 'Save ranking as HTML')")
 tasten "$Speichern" ctrl+a
 eingeben "$Speichern" "$Arbeit/bericht.html"
-sleep 0.5
-schliessen "$Speichern" "$(t 'Rangliste als HTML speichern' 'Save ranking as HTML')" End Return
+eingetippt "^$(t 'Rangliste als HTML speichern' 'Save ranking as HTML')\$" "$Arbeit/bericht.html"
+datei_schliessen "$Speichern" "$(t 'Rangliste als HTML speichern' 'Save ranking as HTML')"
 Dialog=$(dialog "$(t 'HTML-Datei gespeichert' 'HTML file saved')")
-ansehen
+ansehen "^$(t 'HTML-Datei gespeichert' 'HTML file saved')\$"
 schliessen "$Dialog" "$(t 'HTML-Datei gespeichert' 'HTML file saved')" Escape
 tasten "$Leitung" ctrl+3
 Dialog=$(oeffnen "$Leitung" "$(t 'Tabellenentscheidung' 'Table decision')" End F9)
@@ -260,18 +283,18 @@ Dialog=$(oeffnen "$Leitung" "$(t 'Tabellenentscheidung' 'Table decision')" End F
 FokusMuster=$(t '^Tabellenentscheidung$' '^Table decision$')
 Offen=$(t 'Offen / noch nicht entschieden' 'Open / not decided yet')
 tasten "$Dialog" "$(t alt+e alt+d)"
-fokus_ist "$Offen" || fehler "$(t alt+e alt+d) führt nicht zu '$Offen' (Fokus: '$(fokus)')"
+fokus_pruefen "$Offen" "" "$(t alt+e alt+d) führt nicht zu '$Offen'"
 # The key of the pair list's label leads into the list, not into the frame around it.
 tasten "$Dialog" alt+p
-fokus_ist "$(t Paar: Pair:)" || fehler "Alt+P führt nicht in die Liste der Paare (Fokus: '$(fokus)')"
+fokus_pruefen "$(t Paar: Pair:)" "" "Alt+P führt nicht in die Liste der Paare"
 # A decision taken (the arrows choose) is a change not applied yet: leaving the window asks.
 tasten "$Dialog" Up
 schliessen "$Dialog" "$(t 'Tabellenentscheidung' 'Table decision')" alt+k
 tasten "$Leitung" Escape
 Frage=$(dialog "$(t 'Bestätigung' 'Confirmation')")
-ansehen
+ansehen "^$(t 'Bestätigung' 'Confirmation')\$"
 schliessen "$Frage" "$(t 'Bestätigung' 'Confirmation')" alt+n
-fenster_verschwindet "$Leitung" "$LeitungMuster" 5000 || fehler "die Spielleitung schließt nach 'Nein' nicht"
+fenster_verschwindet "$Leitung" "$LeitungMuster" 5000 "die Spielleitung schließt nach 'Nein' nicht"
 
 kill -0 "$Pid" 2>/dev/null || fehler "das Programm ist nicht mehr da"
 if [ -n "$Liste" ]; then

@@ -32,12 +32,6 @@ fenster_pruefen() {
         fehler "$4: erwartet '$1' (aktiv $2, gehört zu '$3'); Fenster: $(printf '%s\n' "$Liste" | tr '\t\n' ',|')"
 }
 
-# The main window cannot be reached while the schedule window is open, which belongs to it.
-hauptfenster_gesperrt() {
-    fenster_pruefen "$HauptTitel" 0 - "$1"
-    fenster_pruefen "$LeitungTitel" 1 "$HauptTitel" "$1"
-}
-
 # Waits for the main window titled "$1 - Rundora..." and prints its id; a message box at start
 # (the help could not be made, say) fails the test.
 hauptfenster_abwarten() {
@@ -49,10 +43,21 @@ hauptfenster_abwarten() {
     esac
 }
 
-# Waits for a window titled exactly $1 and prints its id.
+# Check for bleibt and erwarten: the main window cannot be reached while the schedule window,
+# which belongs to it, is open.
+gesperrt() {
+    local Liste
+    Liste=$(fenster)
+    Gesehen="Fenster: $(printf '%s\n' "$Liste" | tr '\t\n' ',|')"
+    printf '%s\n' "$Liste" | grep -qxF "$HauptTitel"$'\t'0$'\t'- &&
+        printf '%s\n' "$Liste" | grep -qxF "$LeitungTitel"$'\t'1$'\t'"$HauptTitel"
+}
+
+# Waits for a window titled exactly $1 and prints its id. Wine takes keys in a window only once
+# it has come up completely, which nothing outside tells: a pause follows.
 warten() {
-    fenster_abwarten "^$1\$" 20000 || fehler "kein Fenster '$1'"
-    sleep 0.5
+    fenster_abwarten "^$1\$" 20000 "kein Fenster '$1'" || exit 1
+    pause 500
 }
 
 # The documents menu's match sheets as HTML (Alt+O, H, A), and the file dialog they open. Under
@@ -67,7 +72,8 @@ protokoll_dialog() {
             return
         fi
         tasten "$Leitung" Escape Escape
-        sleep 1
+        # The menu closes without a sign outside Wine; the keys are sent again after a moment.
+        pause 1000
     done
     fehler "kein Fenster 'Spielprotokolle als HTML speichern'"
 }
@@ -77,7 +83,7 @@ schliessen() {
     local Id=$1 Titel=$2
     shift 2
     tasten "$Id" "$@"
-    fenster_verschwindet "$Id" "^$Titel\$" 10000 || fehler "'$Titel' schließt nach $* nicht"
+    fenster_verschwindet "$Id" "^$Titel\$" 10000 "'$Titel' schließt nach $* nicht"
 }
 
 # Result $2:$3 for the match in row $1 (from 0) of the first hall, as a regular win; the result
@@ -124,25 +130,31 @@ read -r Spiel1 Spiel2 <<<"$Spiele"
 Pid=$!
 Haupt=$(hauptfenster_abwarten 'SuedCup.rdx')
 HauptTitel=$(xdotool getwindowname "$Haupt")
-sleep 1
+# Keys sent while the window still sets itself up are lost under Wine, which nothing outside tells.
+pause 1000
 tasten "$Haupt" ctrl+p
-Leitung=$(fenster_abwarten '^Spielleitung: ' 20000) || fehler "keine Spielleitung"
+Leitung=$(fenster_abwarten '^Spielleitung: ' 20000 "keine Spielleitung") || exit 1
 LeitungTitel=$(xdotool getwindowname "$Leitung")
-sleep 1
-hauptfenster_gesperrt 'Spielleitung offen'
+erwarten 5000 "die Spielleitung sperrt das Hauptfenster nicht" gesperrt
 
 # A result, saved from the schedule window.
 ergebnis 0 3 1
+Vorher=$(stat -c %y "$Datei")
 tasten "$Leitung" ctrl+s
-sleep 2
-hauptfenster_gesperrt 'nach dem Speichern'
+# Check: the file was written since $Vorher.
+gespeichert() {
+    Gesehen="geändert $(stat -c %y "$Datei")"
+    [ "$Gesehen" != "geändert $Vorher" ]
+}
+erwarten 10000 "Strg+S speichert nicht" gespeichert
+bleibt 1000 "das Hauptfenster ist nach dem Speichern erreichbar" gesperrt
 
 # The match sheets as HTML through the documents menu: cancelled once, then saved.
 Speichern=$(protokoll_dialog)
 fenster_pruefen 'Spielprotokolle als HTML speichern' 1 "$LeitungTitel" 'Dateidialog'
 schliessen "$Speichern" 'Spielprotokolle als HTML speichern' Escape
-sleep 1
-hauptfenster_gesperrt 'nach dem abgebrochenen Dateidialog'
+# Windows enables a dialog's owner when the dialog ends: the fault shows a moment later.
+bleibt 1000 "das Hauptfenster ist nach dem abgebrochenen Dateidialog erreichbar" gesperrt
 Speichern=$(protokoll_dialog)
 tasten "$Speichern" Home shift+End
 tippen "$Speichern" "$(windowspfad "$Arbeit/Spielprotokolle.html")"
@@ -150,15 +162,20 @@ schliessen "$Speichern" 'Spielprotokolle als HTML speichern' Return
 Gespeichert=$(warten 'HTML-Datei gespeichert')
 fenster_pruefen 'HTML-Datei gespeichert' 1 "$LeitungTitel" 'Meldung'
 schliessen "$Gespeichert" 'HTML-Datei gespeichert' Escape
-sleep 1
-hauptfenster_gesperrt 'nach der Meldung'
+bleibt 1000 "das Hauptfenster ist nach der Meldung erreichbar" gesperrt
 [ -s "$Arbeit/Spielprotokolle.html" ] || fehler "die Spielprotokolle wurden nicht gespeichert"
 
 # Keys for the main window reach the schedule window or nothing: no second schedule window.
 xdotool windowfocus "$Haupt" 2>/dev/null
 xdotool key --clearmodifiers ctrl+p
-sleep 2
-[ "$(fenster | grep -c '^Spielleitung: ')" = 1 ] || fehler "eine zweite Spielleitung: $(fenster | tr '\t\n' ',|')"
+# Check: one schedule window, not two.
+eine_leitung() {
+    local Liste
+    Liste=$(fenster)
+    Gesehen="Fenster: $(printf '%s\n' "$Liste" | tr '\t\n' ',|')"
+    [ "$(printf '%s\n' "$Liste" | grep -c '^Spielleitung: ')" = 1 ]
+}
+bleibt 2000 "eine zweite Spielleitung" eine_leitung
 
 # A second result, not applied yet: Escape asks, and the question waits for its answer
 # ("Abbrechen" keeps the window); then OK, reached by its access key from the hall list, applies
@@ -166,17 +183,29 @@ sleep 2
 ergebnis 1 2 0
 tasten "$Leitung" Escape
 Frage=$(warten 'Bestätigung')
-sleep 1
-fenster_pruefen 'Bestätigung' 1 "$LeitungTitel" 'Frage beim Schließen mit Escape'
+# Check: the question is shown, belongs to the schedule window and waits for its answer.
+frage_offen() {
+    local Liste
+    Liste=$(fenster)
+    Gesehen="Fenster: $(printf '%s\n' "$Liste" | tr '\t\n' ',|')"
+    printf '%s\n' "$Liste" | grep -qxF 'Bestätigung'$'\t'1$'\t'"$LeitungTitel"
+}
+bleibt 1000 "die Frage beim Schließen mit Escape wartet nicht auf ihre Antwort" frage_offen
 schliessen "$Frage" 'Bestätigung' alt+a
-sleep 0.5
-fenster_pruefen "$LeitungTitel" 1 "$HauptTitel" 'nach "Abbrechen"'
+# Check: the schedule window takes the keys again.
+leitung_frei() {
+    local Liste
+    Liste=$(fenster)
+    Gesehen="Fenster: $(printf '%s\n' "$Liste" | tr '\t\n' ',|')"
+    printf '%s\n' "$Liste" | grep -qxF "$LeitungTitel"$'\t'1$'\t'"$HauptTitel"
+}
+erwarten 5000 'die Spielleitung ist nach "Abbrechen" nicht erreichbar' leitung_frei
 schliessen "$Leitung" "$LeitungTitel" alt+k
 fenster_pruefen "$HauptTitel" 1 - 'nach OK'
 tasten "$Haupt" alt+F4
 Frage=$(warten 'Bestätigung')
 schliessen "$Frage" 'Bestätigung' alt+j
-Ende=$(($(jetzt_ms) + 20000))
+Ende=$(($(jetzt_ms) + $(frist 20000)))
 while kill -0 "$Pid" 2>/dev/null; do
     [ "$(jetzt_ms)" -lt $Ende ] || fehler "das Programm endet nach dem Speichern nicht"
     sleep 0.2
@@ -201,22 +230,23 @@ Pid=$!
 Haupt=$(hauptfenster_abwarten 'KeinName')
 # The start writes the help pages; keys sent while the window still sets itself up are lost under
 # Wine, so Alt+F4 waits for the start's work and a little more (longer on a loaded machine).
-Ende=$(($(jetzt_ms) + 20000))
+Ende=$(($(jetzt_ms) + $(frist 20000)))
 until grep -q '<h1' "$Seite"; do
     [ "$(jetzt_ms)" -lt $Ende ] || fehler "die Hilfeseite wurde beim zweiten Start nicht neu geschrieben"
     sleep 0.2
 done
-sleep 3
+# What else the start does before it takes keys cannot be seen from outside.
+pause 3000
 # A lost Alt+F4 leaves the main window alone on the screen; it is sent once more then.
 tasten "$Haupt" alt+F4
-Ende=$(($(jetzt_ms) + 5000))
+Ende=$(($(jetzt_ms) + $(frist 5000)))
 while kill -0 "$Pid" 2>/dev/null && [ "$(jetzt_ms)" -lt $Ende ]; do
     sleep 0.1
 done
 if kill -0 "$Pid" 2>/dev/null && [ "$(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)" -le 1 ]; then
     beenden_pruefen "$Haupt"
 fi
-Ende=$(($(jetzt_ms) + 10000))
+Ende=$(($(jetzt_ms) + $(frist 10000)))
 while kill -0 "$Pid" 2>/dev/null; do
     [ "$(jetzt_ms)" -lt $Ende ] || fehler "Programm endet nach Alt+F4 nicht innerhalb von 15000 ms"
     sleep 0.1

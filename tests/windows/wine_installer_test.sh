@@ -42,7 +42,7 @@ registerwert() {
 
 # Installs $1 silently; the installer ends when it is done.
 installieren() {
-    timeout 300 "$Wine" "$1" /S || fehler "$(basename "$1") /S endet mit Status $?"
+    timeout "$(($(frist 300000) / 1000))" "$Wine" "$1" /S || fehler "$(basename "$1") /S endet mit Status $?"
     [ -f "$Programme/rundora.exe" ] || fehler "nach $(basename "$1") kein rundora.exe in $Programme"
 }
 
@@ -75,8 +75,7 @@ cp "$Beispiele/Minipokal.rdx" "$Arbeit/andere/"
 
 (cd "$Arbeit" && exec "$Wine" "$Programme/rundora.exe" "$(windowspfad "$Arbeit/Stadtpokal.rdx")") &
 Pid=$!
-Haupt=$(fenster_abwarten 'Stadtpokal.rdx - Rundora' $Startzeit) ||
-    fehler "kein Hauptfenster mit Stadtpokal.rdx im Titel"
+Haupt=$(fenster_abwarten 'Stadtpokal.rdx - Rundora' $Startzeit "kein Hauptfenster mit Stadtpokal.rdx im Titel") || exit 1
 # The program's own version is the installer's.
 Titel=$(xdotool getwindowname "$Haupt")
 [ "$Titel" = "Stadtpokal.rdx - Rundora V$Version (Beta 2)" ] || fehler "Titel '$Titel' nennt nicht Version $Version"
@@ -94,17 +93,17 @@ for Schluessel in .rdx Rundora.Turnier; do
         iconv -f UTF-8 -t UTF-16 >"$Arbeit/maschine.reg"
     "$Wine" reg import "$(windowspfad "$Arbeit/maschine.reg")" >/dev/null 2>&1 || fehler "Dateityp $Schluessel nicht übernommen"
 done
-(cd "$Arbeit/andere" && timeout 60 "$Wine" start "$(windowspfad "$Arbeit/andere/Minipokal.rdx")") ||
+(cd "$Arbeit/andere" && timeout "$(($(frist 60000) / 1000))" "$Wine" start "$(windowspfad "$Arbeit/andere/Minipokal.rdx")") ||
     fehler "start Minipokal.rdx endet mit Fehler"
-titel_abwarten "$Haupt" 'Minipokal.rdx - Rundora*' 30000 ||
-    fehler "die laufende Kopie zeigt nicht Minipokal.rdx, sondern '$(xdotool getwindowname "$Haupt")'"
+titel_abwarten "$Haupt" 'Minipokal.rdx - Rundora*' 30000 "die laufende Kopie zeigt nicht Minipokal.rdx"
 [ "$(xdotool search --onlyvisible --name ' - Rundora' | wc -l)" -eq 1 ] || fehler "mehr als ein Hauptfenster sichtbar"
-# Keys sent while the window still takes the file over are lost under Wine.
-sleep 1
+# Keys sent while the window still takes the file over are lost under Wine, which nothing
+# outside tells.
+pause 1000
 # A running copy keeps its program file open: installing over it stops with status 2 and
 # leaves it running.
 Status=0
-timeout 120 "$Wine" "$Installer" /S || Status=$?
+timeout "$(($(frist 120000) / 1000))" "$Wine" "$Installer" /S || Status=$?
 [ "$Status" -eq 2 ] || fehler "das Installationsprogramm über die laufende Kopie endet mit Status $Status statt 2"
 kill -0 "$Pid" 2>/dev/null || fehler "die laufende Kopie endete beim Installieren"
 beenden_pruefen "$Haupt"
@@ -135,8 +134,8 @@ Befehl=$(registerwert "$Entfernen" QuietUninstallString)
 Programm=${Befehl#\"}
 Programm=${Programm%%\"*}
 [ "$Befehl" = "\"$Programm\" /S" ] || fehler "unerwarteter Befehl zum stillen Entfernen: $Befehl"
-timeout 120 "$Wine" "$Programm" /S || fehler "'$Befehl' endet mit Status $?"
-timeout 120 "$Wineserver" -w
+timeout "$(($(frist 120000) / 1000))" "$Wine" "$Programm" /S || fehler "'$Befehl' endet mit Status $?"
+timeout "$(($(frist 120000) / 1000))" "$Wineserver" -w
 [ ! -e "$Programme" ] || fehler "nach dem Entfernen bleibt: $(cd "$Programme" && find . | tr '\n' ' ')"
 [ ! -e "$Startmenue" ] || fehler "der Eintrag im Startmenü bleibt"
 [ -z "$(registerwert "$Entfernen" DisplayName)" ] || fehler "der Eintrag zum Entfernen bleibt"

@@ -41,7 +41,7 @@ RUNDORA_NVDA_PROTOKOLL=$(windowspfad "$Protokoll")
 # NVDA counts as running while its window exists; the program must find it from the start.
 (cd "$Arbeit" && exec "$Wine" "$NvdaFenster") &
 NvdaPid=$!
-Ende=$(($(jetzt_ms) + Startzeit))
+Ende=$(($(jetzt_ms) + $(frist $Startzeit)))
 until [ -e "$Arbeit/nvda_bereit" ]; do
     kill -0 "$NvdaPid" 2>/dev/null || fehler "das NVDA-Fenster ließ sich nicht öffnen"
     [ "$(jetzt_ms)" -lt $Ende ] || fehler "das NVDA-Fenster erschien nicht"
@@ -55,8 +55,7 @@ printf '[Settings]\r\nShowIntroduction=0\r\n' >"$Roaming/Rundora.ini"
 
 "$Wine" "$Programm" "$(windowspfad "$Arbeit/Stadtpokal.rdx")" &
 Pid=$!
-Haupt=$(fenster_abwarten 'Stadtpokal.rdx - Rundora' $Startzeit) ||
-    fehler "kein Hauptfenster mit Stadtpokal.rdx im Titel"
+Haupt=$(fenster_abwarten 'Stadtpokal.rdx - Rundora' $Startzeit "kein Hauptfenster mit Stadtpokal.rdx im Titel") || exit 1
 titel_pruefen "$Haupt" 'Stadtpokal.rdx'
 # The focus starts in the tournament's name; copying it goes through Windows' clipboard.
 tasten "$Haupt" Home shift+End ctrl+c
@@ -64,7 +63,7 @@ zwischenablage_pruefen '27. Stadtpokal Tonkugel Lindenfeld'
 
 # What NVDA was given, waiting up to 10 s for the line $1.
 nvda_hoerte() {
-    local Ende=$(($(jetzt_ms) + 10000))
+    local Ende=$(($(jetzt_ms) + $(frist 10000)))
     until grep -qxF "$1" "$Protokoll" 2>/dev/null; do
         [ "$(jetzt_ms)" -lt $Ende ] ||
             fehler "NVDA hörte nicht '$1', sondern: $(tr '\n' '|' <"$Protokoll" 2>/dev/null)"
@@ -77,10 +76,9 @@ nvda_hoerte 'Stadtpokal.rdx geöffnet.'
 
 # A second start with a name relative to its own folder: the running copy gets the full path,
 # opens the file, and the second copy ends without a window of its own.
-(cd "$Arbeit/andere" && timeout 60 "$Wine" "$Programm" Minipokal.rdx) ||
+(cd "$Arbeit/andere" && timeout "$(($(frist 60000) / 1000))" "$Wine" "$Programm" Minipokal.rdx) ||
     fehler "der zweite Start endet mit Fehler"
-titel_abwarten "$Haupt" 'Minipokal.rdx - Rundora*' 20000 ||
-    fehler "der laufende Start zeigt nicht Minipokal.rdx, sondern '$(xdotool getwindowname "$Haupt")'"
+titel_abwarten "$Haupt" 'Minipokal.rdx - Rundora*' 20000 "der laufende Start zeigt nicht Minipokal.rdx"
 [ "$(xdotool search --onlyvisible --name ' - Rundora' | wc -l)" -eq 1 ] || fehler "mehr als ein Hauptfenster sichtbar"
 nvda_hoerte 'Minipokal.rdx geöffnet.'
 tasten "$Haupt" Home shift+End ctrl+c
@@ -95,7 +93,7 @@ Adresse="http://127.0.0.1:$Port/"
 "$Wine" "$Cli" serve "$(windowspfad "$Arbeit/Stadtpokal.rdx")" --port "$Port" --address 127.0.0.1 \
     >"$Arbeit/serve.txt" 2>&1 &
 ServePid=$!
-Ende=$(($(jetzt_ms) + 60000))
+Ende=$(($(jetzt_ms) + $(frist 60000)))
 until Seite=$(curl -sf --max-time 5 "$Adresse"); do
     kill -0 "$ServePid" 2>/dev/null || fehler "rundora-cli serve endete vorzeitig: $(cat "$Arbeit/serve.txt")"
     [ "$(jetzt_ms)" -lt $Ende ] || fehler "rundora-cli serve antwortete nicht unter $Adresse"
@@ -107,7 +105,7 @@ grep -qF "$Adresse" "$Arbeit/serve.txt" || fehler "rundora-cli serve nannte nich
 # Ctrl+C of a terminal: Wine hands it to the program as the console's control event, and the
 # program stops its server and ends normally.
 kill -INT "$ServePid"
-Ende=$(($(jetzt_ms) + 10000))
+Ende=$(($(jetzt_ms) + $(frist 10000)))
 while kill -0 "$ServePid" 2>/dev/null; do
     [ "$(jetzt_ms)" -lt $Ende ] || fehler "rundora-cli serve endet nach Strg+C nicht innerhalb von 10 s"
     sleep 0.2
