@@ -171,7 +171,13 @@ gesagt 'Speichern nicht nötig: alle Änderungen sind gespeichert.'
 for Nr in $(seq 2 21); do
     oeffnen "$Nr"
     tore $((Nr % 4 + 1)) 0
-    speichern
+    if [ "$Nr" = 2 ]; then
+        # Enter on the status list means OK, as in every other field of the dialog.
+        schliessen "$Ergebnis" 'Ergebnis eingeben' alt+s Return
+        gesagt 'Ergebnis gespeichert.'
+    else
+        speichern
+    fi
     case $Nr in
     12)
         ausfuellen mit_unterlagen

@@ -1,6 +1,7 @@
 #include "gui/ui/DialogBasis.h"
 
 #include "gui/app/WxText.h"
+#include "gui/ui/AuswahllistenEnter.h"
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/ModaleFenster.h"
 #include "gui/ui/Radiogruppen.h"
@@ -9,7 +10,6 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
 #include <wx/spinctrl.h>
@@ -100,6 +100,10 @@ TDialogBasis::TDialogBasis(wxWindow* AOwner, const std::string& ATitel, long ASt
     : wxDialog(DialogBesitzer(AOwner), wxID_ANY, Wx(ATitel), wxDefaultPosition, wxDefaultSize, AStil) {
     Bind(wxEVT_CHAR_HOOK, &TDialogBasis::BeiTaste, this);
     RadiogruppenWaehlenBeimFokus(this);
+    EnterInAuswahllistenBestaetigt(this, [this] {
+        if (wxWindow* Standard = GetDefaultItem(); Standard != nullptr)
+            SchalterDruecken(Standard->GetId());
+    });
     // F1 opens the start page until the dialog names its own.
     HilfeKontextSetzen(this, hiHilfe);
     Bind(wxEVT_SHOW, [this](wxShowEvent& AEvent) {
@@ -185,11 +189,6 @@ bool EnterGiltStandardschalter(wxWindow* AFokus) {
     }
     if (auto* Box = dynamic_cast<wxComboBox*>(AFokus); Box != nullptr) {
         return !Box->HasFlag(wxTE_PROCESS_ENTER);
-    }
-    // GTK opens a closed selection list on Enter, where Windows confirms the dialog: the user
-    // means the default button; Alt+Down and Space still open the list.
-    if (dynamic_cast<const wxChoice*>(AFokus) != nullptr) {
-        return true;
     }
     return dynamic_cast<const wxSpinCtrl*>(AFokus) != nullptr;
 }
