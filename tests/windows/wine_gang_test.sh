@@ -244,13 +244,11 @@ while kill -0 "$Pid" 2>/dev/null && [ "$(jetzt_ms)" -lt $Ende ]; do
     sleep 0.1
 done
 if kill -0 "$Pid" 2>/dev/null && [ "$(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)" -le 1 ]; then
+    # Checks the end itself, exit status included.
     beenden_pruefen "$Haupt"
+else
+    erwarten 10000 "das Programm endet nach Alt+F4 nicht" programm_beendet
+    [ "$ProgrammStatus" -eq 0 ] || fehler "Programm endet mit Status $ProgrammStatus"
+    Pid=
 fi
-Ende=$(($(jetzt_ms) + $(frist 10000)))
-while kill -0 "$Pid" 2>/dev/null; do
-    [ "$(jetzt_ms)" -lt $Ende ] || fehler "Programm endet nach Alt+F4 nicht innerhalb von 15000 ms"
-    sleep 0.1
-done
-wait "$Pid" || fehler "Programm endet mit Status $?"
-Pid=
 echo "OK ($Fall)"

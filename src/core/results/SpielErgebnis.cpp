@@ -84,8 +84,8 @@ bool TorschuetzenPassen(const TSpielRec& ASpiel, const TMannschaften& AMannschaf
     return true;
 }
 
-// The goal counts a status leaves: fixed scores for a match not played, nothing for one that
-// does not count.
+} // namespace
+
 void TorzahlenNachStatus(TSpielRec& ASpiel) {
     if (ASpiel.SpielStatus == ssGespielt) {
         return;
@@ -100,8 +100,6 @@ void TorzahlenNachStatus(TSpielRec& ASpiel) {
         ASpiel.Tore = {5, 0};
     }
 }
-
-} // namespace
 
 const std::string& TSpielErgebnisTexte::Torfeld(TTorfeld AFeld) const {
     const std::size_t i = Feld(AFeld);

@@ -51,6 +51,10 @@ TSpielErgebnisTexte SpielErgebnisTexte();
 std::string FreiwurfSiegerWaehlenText();
 std::string FreiwurfVerworfenText();
 
+// The fixed goal counts of a status other than "Gespielt" (0:5 or 5:0 for the side that did not
+// turn up or gave up, else 0:0; no extra time, free throws or free-throw winner).
+void TorzahlenNachStatus(TSpielRec& ASpiel);
+
 // What the controls show.
 struct TSpielErgebnisWerte {
     TSpielStatus Status = TSpielStatus::ssOffen; // value of the status list

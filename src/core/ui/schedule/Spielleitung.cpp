@@ -185,6 +185,7 @@ TSpielleitungTexte SpielleitungTexte() {
     X.MenueFrueher = T("cSpPuAbHierFrueherMinutenCaption", "Ab hier früher...");
     X.MenueSpielnummern = T("cSpPuSpielnummernNeuCaption", "Spielnummern neu vergeben");
     X.MenuePlatzhalter = T("cSpPuPlatzhalterAktualisierenCaption", "Platzhalter aktualisieren");
+    X.MenueRueckzug = T("cSpPuRueckzugCaption", "Mannschaft &zieht zurück...");
     X.MenueLoeschen = T("cSpPuSpielLoeschenCaption", "Spiel löschen");
     X.VorherigerTag = T("cSpT2VorherigerTagCaption", "Vorheriger Spieltag");
     X.NaechsterTag = T("cSpT2NaechsterTagCaption", "Nächster Spieltag");
@@ -795,6 +796,7 @@ std::vector<THallenMenuepunkt> HallenMenue(const TSpielleitungTexte& T) {
             {B::Frueher, T.MenueFrueher, Keine},
             {B::Spielnummern, T.MenueSpielnummern, Keine, true, true},
             {B::Platzhalter, T.MenuePlatzhalter, Keine},
+            {B::Rueckzug, T.MenueRueckzug, Keine, true, true},
             {B::Loeschen, T.MenueLoeschen, ListenKurztaste(TListenBefehl::Entfernen)}};
 }
 
@@ -882,6 +884,7 @@ std::optional<int> TSpielleitungZustand::HallenBefehlListe(THallenBefehl ABefehl
     case THallenBefehl::Torschuetzenproblem:
     case THallenBefehl::Spielnummern:
     case THallenBefehl::Platzhalter:
+    case THallenBefehl::Rueckzug:
         return Wenn(SpieleVorhandenS());
     default: // the commands on the selected match
         return Wenn(AListe >= 0 && AusgewaehltesSpiel(AListe).has_value());
@@ -936,6 +939,9 @@ bool TSpielleitungZustand::HallenBefehlAusfuehren(THallenBefehl ABefehl, int ALi
         break;
     case THallenBefehl::Platzhalter:
         PlatzhalterAktualisieren();
+        break;
+    case THallenBefehl::Rueckzug:
+        MannschaftZiehtZurueck(AListe, ADialoge.Rueckzug);
         break;
     case THallenBefehl::Loeschen:
         SpielLoeschen(AListe);
@@ -1071,6 +1077,21 @@ void TSpielleitungZustand::PlatzhalterAktualisieren() {
     ListenFuellen(FLetzteSpielId, FLetzteHalleId, -1);
     AuswertungenAktualisieren(true, false);
     Bestaetigt();
+}
+
+void TSpielleitungZustand::MannschaftZiehtZurueck(int AListe, const TRueckzugDialog& ADialog) {
+    TRueckzugZustand Rueckzug(FTurnier.Mannschaften, FBearbeitung.Arbeitskopie(), FRueckfragen);
+    if (const std::optional<int32_t> Id = AListe >= 0 ? AusgewaehltesSpiel(AListe) : std::nullopt)
+        Rueckzug.SetMannschaftId(Spielplan().Get(Spielplan().FindIndex(*Id)).IdM1);
+    if (!ADialog(Rueckzug))
+        return;
+    FBearbeitung.GeaendertVermerken();
+    TBearbeitungsErgebnis Ergebnis;
+    Ergebnis.GeaendertS = true;
+    Ergebnis.Ansage = Rueckzug.Ansage();
+    // A match lost by not turning up decides a knock-out round: the next round may be filled.
+    Ergebnis.PlatzhalterAngebotS = true;
+    Bearbeitet(Ergebnis);
 }
 
 void TSpielleitungZustand::NaechstesTorschuetzenProblem(int AListe) {

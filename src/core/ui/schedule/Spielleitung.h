@@ -11,6 +11,7 @@
 #include "app/MannschaftenDialoge.h"
 #include "data/Daten.h"
 #include "data/Zufall.h"
+#include "results/Rueckzug.h"
 #include "schedule/Bearbeitung.h"
 #include "schedule/SpielBearbeiten.h"
 #include "texts/Rueckfragen.h"
@@ -98,7 +99,7 @@ struct TSpielleitungTexte {
     std::string Torschuetzenproblem, TorschuetzenproblemHint;
     // The hall lists' context menu.
     std::string MenueHinzufuegen, MenueBearbeiten, MenueErgebnis, MenueTorschuetzenproblem, MenuePause,
-        MenueSpaeter, MenueFrueher, MenueSpielnummern, MenuePlatzhalter, MenueLoeschen;
+        MenueSpaeter, MenueFrueher, MenueSpielnummern, MenuePlatzhalter, MenueRueckzug, MenueLoeschen;
 };
 TSpielleitungTexte SpielleitungTexte();
 
@@ -113,9 +114,10 @@ enum class THallenBefehl {
     Frueher,
     Spielnummern,
     Platzhalter,
+    Rueckzug,
     Loeschen
 };
-inline constexpr int HallenBefehlAnzahl = 10;
+inline constexpr int HallenBefehlAnzahl = 11;
 
 // One entry of the hall lists' context menu, top to bottom. KurztasteImMenueS: the menu shows the
 // key beside the caption. A separator comes before an entry marked TrennerDavorS; the documents
@@ -301,6 +303,9 @@ public:
         std::function<bool(TSpielplan& AArbeitskopie, int AIndex, const TSpielUebernehmenEvent& AVorher)>;
     // The minutes dialog, filled with AVorschlag; nothing when cancelled.
     using TMinutenDialog = std::function<std::optional<int32_t>(int32_t AVorschlag)>;
+    // The withdrawal dialog; its OK runs the state's Uebernehmen. True when that changed the
+    // working copy.
+    using TRueckzugDialog = std::function<bool(TRueckzugZustand&)>;
 
     // The match selected in list AListe (the focused one), if any.
     std::optional<int32_t> AusgewaehltesSpiel(int AListe) const;
@@ -314,6 +319,8 @@ public:
     void AbHierVerschieben(int AListe, int ARichtung, const TMinutenDialog& ADialog);
     void SpielnummernNeu();
     void PlatzhalterAktualisieren();
+    // "Mannschaft zieht zurück...": the team of the match selected in AListe comes preselected.
+    void MannschaftZiehtZurueck(int AListe, const TRueckzugDialog& ADialog);
     // F9 and its button: the next match whose scorers are missing or deviate.
     void NaechstesTorschuetzenProblem(int AListe);
     // A result can be entered for the match selected in AListe: both sides are teams.
@@ -323,6 +330,7 @@ public:
         TSpielDialog Spiel;
         TErgebnisDialog Ergebnis;
         TMinutenDialog Minuten;
+        TRueckzugDialog Rueckzug;
     };
     // Runs a hall-list command (a key, the context menu, the scorer-problem button) on the list
     // AListe, the one with the focus or whose menu is open (-1 for none). One that cannot run now

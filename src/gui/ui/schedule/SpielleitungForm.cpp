@@ -8,6 +8,7 @@
 #include "gui/accessibility/ZugaenglicherName.h"
 #include "gui/app/StammdatenForm.h"
 #include "gui/app/WxText.h"
+#include "gui/results/RueckzugForm.h"
 #include "gui/results/SpielErgebnisForm.h"
 #include "gui/schedule/SpielBearbeitenForm.h"
 #include "gui/texts/HilfeSteuerung.h"
@@ -843,6 +844,7 @@ private:
         Dialoge.Minuten = [this](int32_t AVorschlag) {
             return MinutenAbfragen(this, AVorschlag, FZustand.Rueckfragen());
         };
+        Dialoge.Rueckzug = [this](TRueckzugZustand& AZustand) { return RueckzugZeigen(this, AZustand); };
         Dialoge.Ergebnis = [this](TSpielplan& AKopie, int AIndex, const TSpielUebernehmenEvent& AVorher) {
             TSpielErgebnisZustand Ergebnis(FZustand.Turnier().Hallen, FZustand.Turnier().Mannschaften,
                                            FZustand.Rueckfragen());

@@ -931,6 +931,7 @@ TEST(SpielleitungBefehle, JederListenbefehlWirdGehoert) {
             D.Spiel = [&](TSpielBearbeitenZustand&, const TSpielUebernehmenEvent&) { return ++Dialoge, false; };
             D.Ergebnis = [&](TSpielplan&, int, const TSpielUebernehmenEvent&) { return ++Dialoge, false; };
             D.Minuten = [&](int32_t) { return ++Dialoge, std::optional<int32_t>{}; };
+            D.Rueckzug = [&](TRueckzugZustand&) { return ++Dialoge, false; };
             W->R.Leeren();
             // Renumbering and removing ask first; the answer here is no.
             if (!Sperre && (Befehl == THallenBefehl::Spielnummern || Befehl == THallenBefehl::Loeschen))
@@ -991,6 +992,28 @@ TEST(SpielleitungBefehle, JedeFenstertasteWirktOderSagtWarumNicht) {
             }
         }
     }
+}
+
+// "Mannschaft zieht zurück..." on a selected match: its first team comes preselected, and the
+// change is announced as the window's other changes are.
+TEST(SpielleitungBefehle, RueckzugAusDerHallenliste) {
+    TZweiTage W;
+    auto& Z = W.Oeffnen();
+    Z.ZeileGewaehlt(0, 0); // 08:00 in "Nord": Herren Dachse against Herren Elche
+    W.R.Leeren();
+    W.R.Antworten(true);
+    TSpielleitungZustand::THallenDialoge D;
+    std::string Vorausgewaehlt;
+    D.Rueckzug = [&](TRueckzugZustand& ARueckzug) {
+        Vorausgewaehlt = ARueckzug.MannschaftenListe()[static_cast<std::size_t>(ARueckzug.Mannschaft())];
+        return ARueckzug.Uebernehmen();
+    };
+    ASSERT_TRUE(Z.HallenBefehlAusfuehren(THallenBefehl::Rueckzug, 0, D));
+    EXPECT_EQ(Vorausgewaehlt, "Herren Dachse (3 offene Spiele)");
+    EXPECT_THAT(W.R.Ansagen(), ElementsAre("Herren Dachse: 3 Spiele als \"Nicht angetreten\" eingetragen."));
+    EXPECT_TRUE(Z.Bearbeitung().SpielplanGeaendertS());
+    EXPECT_EQ(Z.Hallenlisten()[0].Zeilen[0].Zellen[4], "0:5 n.a.");
+    W.R.SkriptErledigt();
 }
 
 TEST(SpielleitungBefehle, GruendeNennenBefehlUndWeg) {
