@@ -7,7 +7,7 @@
 # is printed beside it. A benchmark, run alone after the other tests: while the other trees are
 # compiled beside the desktop tests, a start takes several times as long.
 #   startzeit.sh <rundora> <rundora_smoke_turnier> <Grenze in ms>
-# Runs inside a virtual X server (xvfb-run).
+# Runs inside a virtual X server (tests/xserver.sh).
 set -u
 
 Fall=bench_startzeit

@@ -6,7 +6,7 @@
 # the scorer tab lists the scorers as rundora-cli does. Every control of both tabs and of the
 # decision dialog must have its own name for screen readers.
 #   auswertung_test.sh <rundora> <rundora-cli>
-# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+# Runs inside a virtual X server (tests/xserver.sh) and a D-Bus session.
 set -u
 
 Fall=auswertung

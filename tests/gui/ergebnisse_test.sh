@@ -6,7 +6,7 @@
 # moved later through the context menu, and the tournament is saved. The saved file holds what
 # was entered, its check finds no error and its final standings follow from the final.
 #   ergebnisse_test.sh <rundora> <rundora-cli>
-# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+# Runs inside a virtual X server (tests/xserver.sh) and a D-Bus session.
 set -u
 
 Fall=ergebnisse
@@ -210,10 +210,27 @@ tore 3 0
 speichern
 ausfuellen
 
-# The match for third place: the second team leaves the tournament. The final, 2:0.
-oeffnen 24
-tasten "$Ergebnis" alt+o Down Down
-speichern
+# The match for third place: its first team leaves the tournament, entered with "Mannschaft zieht
+# zurück..." from the list's context menu, where the match's first team comes preselected. Its
+# other matches are played, so this one match changes. The final, 2:0.
+waehlen 24
+menue_oeffnen "$Leitung" shift+F10
+# The menu has the keyboard now; focusing the window again would close it.
+xdotool key --clearmodifiers z
+Rueckzug=$(dialog 'Mannschaft zieht zurück' ohne_fokus)
+namen_pruefen 'Mannschaft zieht zurück'
+tasten "$Rueckzug" alt+s Down Return
+Frage=$(dialog 'Bestätigung')
+schliessen "$Frage" 'Bestätigung' alt+j
+fenster_verschwindet "$Rueckzug" '^Mannschaft zieht zurück$' 5000 "'Mannschaft zieht zurück' schließt nach 'Ja' nicht"
+# "<team>: 1 Spiel als ..." (the team is known only once the semifinals filled the match).
+angesagt_endet() {
+    grep -q -- "$Erwartet\$" "$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null && return 0
+    Gesehen="angesagt: $(tr '\n' '|' <"$RUNDORA_SPRACHPROTOKOLL" 2>/dev/null)"
+    return 1
+}
+Erwartet=': 1 Spiel als "Hat Turnier verlassen" eingetragen.'
+erwarten 5000 "nicht angesagt: '…$Erwartet'" angesagt_endet
 oeffnen 25
 tore 2 0
 speichern
@@ -249,7 +266,7 @@ beenden_pruefen "$Haupt"
 "$Cli" check "$Datei" >"$Arbeit/check.txt" || fehler "rundora-cli check findet Fehler: $(cat "$Arbeit/check.txt")"
 "$Cli" ranking "$Datei" --category men --evaluation 300 >"$Arbeit/endstand.txt" ||
     fehler "kein Endstand: $(cat "$Arbeit/endstand.txt")"
-# The final decides places 1 and 2; the team that left in the match for third place is marked.
+# The final decides places 1 and 2; the team that left before the match for third place is marked.
 # Its earlier results no longer count, which reopens the lower places for table decisions.
 python3 - "$Datei" "$Cli" "$Arbeit/endstand.txt" <<'PRUEFUNG' || fehler "gespeichert ist nicht, was eingegeben wurde"
 import json
@@ -269,7 +286,7 @@ halb = spiele[22]
 if halb["Tore"] != [1, 1] or halb["FreiwurfTreffer"] != [4, 3] or halb["BevorzugteMannschaft"] != 1:
     fehler.append(f"Halbfinale 1: {halb['Tore']} {halb['FreiwurfTreffer']} {halb['BevorzugteMannschaft']}")
 drei = spiele[24]
-if drei["Spielverlauf"] != "svAbwesend" or drei["AbnormaleMannschaft"] != 2:
+if drei["Spielverlauf"] != "svAbwesend" or drei["AbnormaleMannschaft"] != 1:
     fehler.append(f"Spiel um Platz 3: {drei['Spielverlauf']} {drei['AbnormaleMannschaft']}")
 finale = spiele[25]
 minuten = round(finale["Zeit"] % 1 * 1440)
@@ -278,7 +295,7 @@ if minuten != 15 * 60 + 35:
 zeilen = [z.split("\t") for z in open(sys.argv[3], encoding="utf-8").read().splitlines()[1:9]]
 if [zeilen[0][:2], zeilen[1][:2]] != [["1", mannschaften[finale["IdM1"]]], ["2", mannschaften[finale["IdM2"]]]]:
     fehler.append(f"Platz 1 und 2: {zeilen[:2]}")
-ausgestiegen = mannschaften[drei["IdM2"]]
+ausgestiegen = mannschaften[drei["IdM1"]]
 if not any(z[1] == ausgestiegen and "AUS" in z[-1] for z in zeilen):
     fehler.append(f"{ausgestiegen} ist nicht als ausgestiegen markiert")
 if fehler:

@@ -3,7 +3,7 @@
 # characters typed into the hall dialog (at most 20) is told once, "höchstens 20 Zeichen", and
 # the hall is taken with the first 20.
 #   feldgrenze_test.sh <rundora>
-# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+# Runs inside a virtual X server (tests/xserver.sh) and a D-Bus session.
 set -u
 
 Fall=feldgrenze

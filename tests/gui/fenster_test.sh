@@ -5,7 +5,7 @@
 # one-line question is a small box; Escape with unapplied changes asks and waits for the answer;
 # a file handed over by a second start waits while the schedule window is open.
 #   fenster_test.sh <rundora> <rundora-cli>
-# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+# Runs inside a virtual X server (tests/xserver.sh) and a D-Bus session.
 set -u
 
 Fall=fenster

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Helpers of the desktop tests, sourced by each test script. They run inside a virtual X server
-# (xvfb-run) without a window manager, so the focus is handed to a window explicitly before keys
+# (tests/xserver.sh) without a window manager, so the focus is handed to a window explicitly before keys
 # are sent to it. Expects $Fall (the case, for messages) and sets $Arbeit, $Pid.
 
 # Caption of the program's own message boxes; the main window's caption is "<file> - <this>".

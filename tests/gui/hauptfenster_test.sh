@@ -1,7 +1,7 @@
 #!/bin/bash
 # The main window's file handling, driven from the keyboard like a user does it.
 #   hauptfenster_test.sh <uebergabe|sicherung> <rundora> <rundora_smoke_turnier>
-# Runs inside a virtual X server (xvfb-run).
+# Runs inside a virtual X server (tests/xserver.sh).
 set -u
 
 Fall=$1

@@ -4,7 +4,7 @@
 # opens nothing, and the help menu opens the shortcut page. The browser is a script that only
 # writes down what it was asked to open.
 #   hilfe_test.sh <rundora> <rundora-cli>
-# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+# Runs inside a virtual X server (tests/xserver.sh) and a D-Bus session.
 set -u
 
 Fall=hilfe

@@ -6,7 +6,7 @@
 # exactly the teams and players of the good rows, and of a row copied from a spreadsheet whose
 # columns are assigned by keyboard.
 #   import_test.sh <rundora> <rundora-cli>
-# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+# Runs inside a virtual X server (tests/xserver.sh) and a D-Bus session.
 set -u
 
 Fall=import

@@ -5,7 +5,7 @@
 # window is on the phone's schedule page within a second, before it is applied; closing the
 # window without applying takes the page back; the program ends and nothing listens any more.
 #   live_test.sh <rundora> <rundora-cli>
-# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+# Runs inside a virtual X server (tests/xserver.sh) and a D-Bus session.
 set -u
 
 Fall=live

@@ -4,7 +4,7 @@
 # and confirmed enlarges the open main window at once and lands in the settings file, and the next
 # start comes up in that font; yellow text on white is warned about and announced, yet taken.
 #   schrift_test.sh <rundora> <rundora-cli>
-# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+# Runs inside a virtual X server (tests/xserver.sh) and a D-Bus session.
 set -u
 
 Fall=schrift

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Starts the desktop program the way a user does and drives it from the keyboard only.
 #   smoke_test.sh <gueltig|kaputt|fehlt|ausnahme> <rundora> <rundora_smoke_turnier>
-# Runs inside a virtual X server (xvfb-run).
+# Runs inside a virtual X server (tests/xserver.sh).
 set -u
 
 Fall=$1

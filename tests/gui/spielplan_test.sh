@@ -6,7 +6,7 @@
 # error, and the result is applied and saved. Closing with unapplied changes and answering "Nein"
 # must leave tournament and file as they were.
 #   spielplan_test.sh <rundora> <rundora-cli>
-# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+# Runs inside a virtual X server (tests/xserver.sh) and a D-Bus session.
 set -u
 
 Fall=spielplan

@@ -4,7 +4,7 @@
 # then saved to a new file. The file must hold exactly what was typed, and what the program said
 # on the way is checked in its speech log.
 #   stammdaten_test.sh <rundora> <rundora-cli>
-# Runs inside a virtual X server (xvfb-run).
+# Runs inside a virtual X server (tests/xserver.sh).
 set -u
 
 Fall=stammdaten

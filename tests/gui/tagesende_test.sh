@@ -4,7 +4,7 @@
 # the men, Alt+D to the women (whose own day end is typed too) and Alt+H back: each category
 # reads its own.
 #   tagesende_test.sh <rundora> <rundora-cli>
-# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+# Runs inside a virtual X server (tests/xserver.sh) and a D-Bus session.
 set -u
 
 Fall=tagesende

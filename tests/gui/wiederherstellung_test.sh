@@ -8,7 +8,7 @@
 # first, or, with the backups' folder unwritable, after asking. rundora-cli show then holds every
 # result confirmed before the kills.
 #   wiederherstellung_test.sh <rundora> <rundora-cli>
-# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+# Runs inside a virtual X server (tests/xserver.sh) and a D-Bus session.
 set -u
 
 Fall=wiederherstellung

@@ -3,7 +3,7 @@
 # "11.39" all give 11:39, read back as a screen reader reads the field. (The dialog read the field
 # at every keystroke in a way that finished the part being typed: "11:39" became "01:09".)
 #   zeitfeld_test.sh <rundora> <rundora-cli>
-# Runs inside a virtual X server (xvfb-run) and a D-Bus session.
+# Runs inside a virtual X server (tests/xserver.sh) and a D-Bus session.
 set -u
 
 Fall=zeitfeld

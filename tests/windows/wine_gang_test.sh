@@ -1,7 +1,7 @@
 #!/bin/bash
 # A short tournament day with the Windows program under Wine, by keyboard only:
 #   wine_gang_test.sh <wine> <rundora.exe> <rundora_fensterliste.exe> <rundora-cli>
-# Runs inside a virtual X server (xvfb-run) without a window manager. The championship of the
+# Runs inside a virtual X server (tests/xserver.sh) without a window manager. The championship of the
 # desktop tests is opened, the schedule window with it; a result is entered and saved; a file dialog for the match
 # sheets is cancelled once and then used, and its "saved" box closed. After each of them the
 # main window must still be out of reach (disabled), and every box must belong to the schedule

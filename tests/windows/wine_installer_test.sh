@@ -1,7 +1,7 @@
 #!/bin/bash
 # The Windows installer under Wine, in a prefix of its own, as a user and an administrator use it:
 #   wine_installer_test.sh <wine> <installer.exe> <installer_bauen.sh> <bin folder> <version> <examples folder>
-# Runs inside a virtual X server (xvfb-run). The installer installs silently for the user; the
+# Runs inside a virtual X server (tests/xserver.sh). The installer installs silently for the user; the
 # installed program opens an example, a second tournament opened through the file type reaches
 # the running copy; a newer installer goes over it and the user's folder stays as it was; the
 # silent removal leaves no program file and keeps the user's folder.

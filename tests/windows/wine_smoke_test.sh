@@ -1,7 +1,7 @@
 #!/bin/bash
 # The Windows program under Wine, started as a user would and driven from the keyboard:
 #   wine_smoke_test.sh <wine> <rundora.exe> <rundora_nvda_fenster.exe> <examples folder>
-# Runs inside a virtual X server (xvfb-run). The program opens the example tournament and tells
+# Runs inside a virtual X server (tests/xserver.sh). The program opens the example tournament and tells
 # NVDA (the stand-in library beside it) that it is there; a second start hands its file over and
 # ends; Alt+F4 ends the program cleanly. Then rundora-cli.exe beside it serves the example's live
 # pages on the loopback address, and the Linux side reads the overview page over HTTP.

@@ -60,8 +60,8 @@ TRueckzugTexte RueckzugTexte() {
     TRueckzugTexte X;
     X.Caption = T("Caption", "Mannschaft zieht zurück");
     X.Mannschaft = T("Team", "&Mannschaft:");
-    X.Art = T("Kind", "&Sonderfall");
-    X.Arten = {T("DidNotAppear", "&Nicht angetreten"), T("LeftTournament", "Hat Turnier &verlassen")};
+    X.Art = T("Kind", "&Sonderfall:");
+    X.Arten = {T("DidNotAppear", "Nicht angetreten"), T("LeftTournament", "Hat Turnier verlassen")};
     X.Erklaerung = T("Explanation", "&Was das bedeutet:");
     X.Ok = T("Ok", "OK");
     X.Abbrechen = T("Cancel", "Abbrechen");

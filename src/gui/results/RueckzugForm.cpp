@@ -6,10 +6,8 @@
 #include "gui/app/WxText.h"
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/DialogBasis.h"
-#include "gui/ui/Radiogruppen.h"
 #include "gui/ui/Steuerelementmasse.h"
 #include "results/Rueckzug.h"
-#include "ui/Zugriffstasten.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -34,12 +32,13 @@ public:
         FMannschaft = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, Mannschaften);
         ZugaenglichenNamenSetzen(FMannschaft, FTexte.Mannschaft);
         LabelMannschaft->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { FMannschaft->SetFocus(); });
+        auto* LabelArt = new wxStaticText(this, wxID_ANY, Wx(FTexte.Art));
         wxArrayString Arten;
         for (const std::string& Art : FTexte.Arten)
             Arten.Add(Wx(Art));
-        FArt = new TRadiogruppe(this, wxID_ANY, Wx(FTexte.Art), wxDefaultPosition, wxDefaultSize, Arten, 1,
-                                wxRA_SPECIFY_COLS);
+        FArt = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, Arten);
         ZugaenglichenNamenSetzen(FArt, FTexte.Art);
+        LabelArt->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { FArt->SetFocus(); });
         auto* LabelErklaerung = new wxStaticText(this, wxID_ANY, Wx(FTexte.Erklaerung));
         FErklaerung = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                      wxTE_MULTILINE | wxTE_READONLY);
@@ -57,7 +56,8 @@ public:
         auto* Rahmen = new wxBoxSizer(wxVERTICAL);
         Rahmen->Add(LabelMannschaft, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
         Rahmen->Add(FMannschaft, wxSizerFlags().Expand().Border());
-        Rahmen->Add(FArt, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
+        Rahmen->Add(LabelArt, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
+        Rahmen->Add(FArt, wxSizerFlags().Expand().Border());
         Rahmen->Add(LabelErklaerung, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
         Rahmen->Add(FErklaerung, wxSizerFlags(1).Expand().Border());
         Rahmen->Add(Schalter, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
@@ -67,7 +67,7 @@ public:
             FZustand.SetMannschaft(FMannschaft->GetSelection());
             Anzeigen();
         });
-        FArt->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
+        FArt->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
             FZustand.SetArt(static_cast<TRueckzugArt>(FArt->GetSelection()));
             Anzeigen();
         });
@@ -78,16 +78,6 @@ public:
                 FMannschaft->SetFocus();
         });
         Abbrechen->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
-        // The toolkit gives a radio group's frame no access key; its key leads to the chosen option.
-        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& AEvent) {
-            const std::optional<std::string> Taste = Zugriffstaste(FTexte.Art);
-            if (AEvent.GetModifiers() == wxMOD_ALT && Taste && Taste->size() == 1 &&
-                wxTolower(AEvent.GetKeyCode()) == static_cast<unsigned char>((*Taste)[0])) {
-                FArt->SetFocus();
-                return;
-            }
-            AEvent.Skip();
-        });
         Anzeigen();
         AttachControlEnter(this);
         AnfangsfokusSetzen(FMannschaft);
@@ -110,7 +100,7 @@ private:
     TRueckzugZustand& FZustand;
     const TRueckzugTexte& FTexte;
     wxChoice* FMannschaft = nullptr;
-    wxRadioBox* FArt = nullptr;
+    wxChoice* FArt = nullptr;
     wxTextCtrl* FErklaerung = nullptr;
     wxButton* FOk = nullptr;
 };
