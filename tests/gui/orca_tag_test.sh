@@ -3,8 +3,9 @@
 # keyboard only, with Orca speaking. Master data with a guest, clubs and players; men in two
 # groups with semifinals, final and third place, women in one round robin; a draw, a forfeit,
 # a semifinal decided in extra time, a final decided by free throws, scorers with one deviation
-# found by F9, a table decision, a document and the clipboard. At each step the test checks
-# what a blind director hears, and the results against rundora-cli at the end.
+# found by F9, a table decision, a refused shift and a withdrawal with nothing left to enter, a
+# document and the clipboard. At each step the test checks what a blind director hears, and the
+# results against rundora-cli at the end.
 #   orca_tag_test.sh <rundora> <rundora-cli>
 # For writing the test: RUNDORA_ORCA_ERKUNDEN=1 reports every missed text and goes on;
 # RUNDORA_ORCA_TAG_SICHERN=FILE keeps the file saved before the first result, and
@@ -439,6 +440,27 @@ pruefen ctrl+2 'Spielplan (Strg+2) page tab.'
 pruefen ctrl+F2 'Halle Osthalle'
 pruefen Home
 pruefen End '16.' '1:1 n.FW., Sieger Aurich'
+
+# ============================ Refusals said aloud ==============================================
+# The hall's first match cannot start earlier than the day: the shift is refused with its reason.
+pruefen Home
+pruefen shift+F10 'menu'
+bis_gesagt Down 12 'Ab hier früher'
+pruefen Return 'Minuten eingeben'
+pruefen Return 'nicht weiter nach vorne verschoben'
+pruefen Return 'Halle Osthalle'
+# A team withdraws: every match is played, so there is nothing to enter, and the dialog says so.
+# Its text explains what leaving the tournament would do.
+pruefen End '16.'
+pruefen shift+F10 'menu'
+bis_gesagt Down 14 'Mannschaft zieht zurück'
+pruefen Return 'Mannschaft zieht zurück' 'Aurich (keine offenen Spiele)'
+pruefen alt+s 'Sonderfall' 'Nicht angetreten'
+pruefen Down 'Hat Turnier verlassen'
+pruefen alt+w 'Was das bedeutet' 'scheidet aus allen Wertungen aus'
+pruefen Return 'Aurich hat keine offenen Spiele mehr'
+pruefen Return 'Mannschaft zieht zurück'
+pruefen Escape 'Halle Osthalle'
 
 # ============================ Scorers =========================================================
 # F9 passes the matches without players and stops at Celle's missing scorer against Aurich; the

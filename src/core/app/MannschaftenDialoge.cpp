@@ -156,6 +156,7 @@ TMannschaftenTexte MannschaftenTexte() {
     T.SpielerHinzufuegen = Translate("Teams", "ButtonAddPlayer", "&Spieler hinzufügen");
     T.Importieren = Translate("Teams", "ButtonImport", "&Importieren...");
     T.Exportieren = Translate("Teams", "ButtonExport", "&Exportieren...");
+    T.Rueckzug = Translate("Teams", "ButtonWithdraw", "Mannschaft &zieht zurück...");
     T.Ok = Translate("Teams", "ButtonOk", "O&K");
     T.Schliessen = Translate("Teams", "ButtonClose", "S&chließen");
     T.MenueHinzufuegen = Translate("Teams", "MenuAdd", "&Hinzufügen...");
@@ -584,6 +585,16 @@ bool TMannschaftenZustand::MannschaftEntfernen() {
     SetAuswahl(std::min(Zeile, Zeilenzahl() - 1));
     FRueckfragen.Ansagen(Format(Translate("Teams", "TeamRemoved", "Mannschaft \"%s\" entfernt."), {Name}));
     return true;
+}
+
+bool TMannschaftenZustand::MannschaftZiehtZurueck() {
+    if (!FRueckzug)
+        return false;
+    if (!MannschaftBearbeitenMoeglichS()) {
+        FRueckfragen.Ansagen(Translate("Teams", "WithdrawNeedsTeam", "Zuerst eine Mannschaft in der Liste wählen."));
+        return false;
+    }
+    return FRueckzug(FMannschaften.Get(Gezeigt(FAuswahl)).Id);
 }
 
 bool TMannschaftenZustand::SpielerHinzufuegen(const TSpielerDialog& ADialog) {

@@ -42,6 +42,7 @@ struct TMannschaftenTexte {
     std::vector<std::string> SpielerSpalten; // "Spieler", "Nr./Kürzel"
     std::string MannschaftHinzufuegen, SpielerHinzufuegen, Ok, Schliessen;
     std::string Importieren, Exportieren; // "&Importieren...", "&Exportieren..."
+    std::string Rueckzug;                 // "Mannschaft &zieht zurück..."
     std::string MenueHinzufuegen, MenueBearbeiten, MenueEntfernen;
 };
 TMannschaftenTexte MannschaftenTexte();
@@ -216,6 +217,16 @@ public:
     // "&Exportieren...": the working copy as CSV into a file the user chooses.
     bool ExportBefehl(const std::string& AOrdner);
 
+    // "Mannschaft &zieht zurück...": the withdrawal of the focused team, run by the owner on the
+    // tournament's schedule at once (results/Rueckzug.h), whatever this dialog's OK or Close
+    // does later. Offered only where the owner set it.
+    using TRueckzugBefehl = std::function<bool(int32_t AMannschaftId)>;
+    void RueckzugBefehlSetzen(TRueckzugBefehl ABefehl) { FRueckzug = std::move(ABefehl); }
+    bool RueckzugAngebotenS() const { return static_cast<bool>(FRueckzug); }
+    // Without a focused team it says that one must be chosen first. True when the schedule
+    // changed.
+    bool MannschaftZiehtZurueck();
+
     // OK: the limits, then the missing nations and clubs. False (the message has been shown and
     // the first team concerned selected) keeps the dialog open.
     bool Pruefen();
@@ -246,6 +257,7 @@ private:
     int FSpielerAuswahl = -1;
     std::set<int32_t> FVergebeneMannschaftIds;
     std::set<int32_t> FVergebeneSpielerIds;
+    TRueckzugBefehl FRueckzug;
 };
 
 } // namespace rundora

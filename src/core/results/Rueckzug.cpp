@@ -134,4 +134,15 @@ bool TRueckzugZustand::Uebernehmen() {
     return true;
 }
 
+bool RueckzugAusfuehren(const TMannschaften& AMannschaften, TSpielplan& ASpielplan, TRueckfragen& ARueckfragen,
+                        std::optional<int32_t> AMannschaftId, const TRueckzugDialog& ADialog) {
+    TRueckzugZustand Rueckzug(AMannschaften, ASpielplan, ARueckfragen);
+    if (AMannschaftId)
+        Rueckzug.SetMannschaftId(*AMannschaftId);
+    if (!ADialog(Rueckzug))
+        return false;
+    ARueckfragen.Ansagen(Rueckzug.Ansage());
+    return true;
+}
+
 } // namespace rundora

@@ -16,6 +16,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,5 +72,16 @@ private:
 
     std::string Name(int32_t AId) const;
 };
+
+// The dialog of the withdrawal; it runs the state's Uebernehmen on OK. True when that changed
+// the schedule.
+using TRueckzugDialog = std::function<bool(TRueckzugZustand&)>;
+
+// The command as a window outside the schedule window runs it on the tournament's schedule: the
+// dialog for team AMannschaftId (preselected when given), then the announcement of the change.
+// True when the schedule changed; the caller marks the tournament changed and saves its recovery
+// copy.
+bool RueckzugAusfuehren(const TMannschaften& AMannschaften, TSpielplan& ASpielplan, TRueckfragen& ARueckfragen,
+                        std::optional<int32_t> AMannschaftId, const TRueckzugDialog& ADialog);
 
 } // namespace rundora

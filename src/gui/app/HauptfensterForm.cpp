@@ -22,6 +22,7 @@
 #include "gui/app/StammdatenForm.h"
 #include "gui/app/WxText.h"
 #include "gui/live/LiveErgebnisseForm.h"
+#include "gui/results/RueckzugForm.h"
 #include "gui/texts/HilfeSteuerung.h"
 #include "gui/ui/DialogBasis.h"
 #include "gui/ui/Fensterhilfen.h"
@@ -33,6 +34,7 @@
 #include "gui/ui/schedule/SpielleitungForm.h"
 #include "live/LiveErgebnisse.h"
 #include "live/LiveServer.h"
+#include "results/Rueckzug.h"
 #include "texts/Format.h"
 #include "texts/Sprache.h"
 #include "texts/Textwerkzeuge.h"
@@ -759,6 +761,16 @@ void THauptfenster::BefehlHallen() {
 
 void THauptfenster::BefehlMannschaften() {
     TMannschaftenZustand Zustand(FDaten.Mannschaften, FRueckfragen, &FDaten.Spielplan);
+    // A withdrawal changes the schedule at once: saved for recovery like a result.
+    Zustand.RueckzugBefehlSetzen([this](int32_t AId) {
+        if (!RueckzugAusfuehren(FDaten.Mannschaften, FDaten.Spielplan, FRueckfragen, AId,
+                                [](TRueckzugZustand& ARueckzug) { return RueckzugZeigen(nullptr, ARueckzug); }))
+            return false;
+        FDaten.SpeichernS = true;
+        FDateien.AenderungSichern();
+        UpdateAlles();
+        return true;
+    });
     if (MannschaftenBearbeiten(this, Zustand) &&
         MannschaftenUebernehmen(FDaten.Mannschaften, Zustand.Mannschaften(), FDaten.Spielplan,
                                 FRueckfragen)) {

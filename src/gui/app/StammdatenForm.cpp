@@ -899,12 +899,13 @@ protected:
         FSpielerHinzufuegen->SetLabel(Wx(FTexte.SpielerHinzufuegen));
         FImportieren->SetLabel(Wx(FTexte.Importieren));
         FExportieren->SetLabel(Wx(FTexte.Exportieren));
+        FRueckzug->SetLabel(Wx(FTexte.Rueckzug));
         FOk->SetLabel(Wx(FTexte.Ok));
         FSchliessen->SetLabel(Wx(FTexte.Schliessen));
     }
     void SchalterEinrichten() override {
         SchalterAngleichen(
-            {FMannschaftHinzufuegen, FSpielerHinzufuegen, FImportieren, FExportieren, FOk, FSchliessen});
+            {FMannschaftHinzufuegen, FSpielerHinzufuegen, FImportieren, FExportieren, FRueckzug, FOk, FSchliessen});
         FInfo->SetMinSize(wxSize(TextBreite(FInfo, std::string(40, 'n')), MemoHoehe(FInfo, 5)));
         GetSizer()->SetSizeHints(this);
     }
@@ -945,6 +946,8 @@ private:
         FSpielerHinzufuegen = new wxButton(this, wxID_ANY, wxString());
         FImportieren = new wxButton(this, wxID_ANY, wxString());
         FExportieren = new wxButton(this, wxID_ANY, wxString());
+        FRueckzug = new wxButton(this, wxID_ANY, wxString());
+        FRueckzug->Show(FZustand.RueckzugAngebotenS());
         FOk = new wxButton(this, wxID_OK, wxString());
         FSchliessen = new wxButton(this, wxID_CANCEL, wxString());
         FOk->SetDefault();
@@ -965,7 +968,8 @@ private:
         Unten->Add(FMannschaftHinzufuegen, wxSizerFlags().Border(wxRIGHT));
         Unten->Add(FSpielerHinzufuegen, wxSizerFlags().Border(wxRIGHT));
         Unten->Add(FImportieren, wxSizerFlags().Border(wxRIGHT));
-        Unten->Add(FExportieren);
+        Unten->Add(FExportieren, wxSizerFlags().Border(wxRIGHT));
+        Unten->Add(FRueckzug);
         Unten->AddStretchSpacer();
         Unten->Add(FOk, wxSizerFlags().Border(wxRIGHT));
         Unten->Add(FSchliessen);
@@ -1000,6 +1004,11 @@ private:
             wxEVT_BUTTON, [this](wxCommandEvent&) { Ausfuehren(FSpieler, TListenBefehl::Hinzufuegen); });
         FImportieren->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Importieren(); });
         FExportieren->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FZustand.ExportBefehl({}); });
+        FRueckzug->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            FZustand.MannschaftZiehtZurueck();
+            Auffrischen();
+            FMannschaften->SetFocus();
+        });
         FOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             const bool OkS = FZustand.Pruefen();
             Auffrischen();
@@ -1175,6 +1184,7 @@ private:
     wxButton* FSpielerHinzufuegen = nullptr;
     wxButton* FImportieren = nullptr;
     wxButton* FExportieren = nullptr;
+    wxButton* FRueckzug = nullptr;
     wxButton* FOk = nullptr;
     wxButton* FSchliessen = nullptr;
     std::unique_ptr<TListViewBreitenTracker> FTracker;

@@ -2,6 +2,7 @@
 #include "app/MannschaftenDialoge.h"
 #include "app/StammdatenSchutz.h"
 #include "app/Turnierinformationen.h"
+#include "results/Rueckzug.h"
 
 #include "../TestTurnier.h"
 #include "TempOrdner.h"
@@ -260,6 +261,36 @@ TEST(StammdatenMannschaften, GrenzenDerListeUndDerKategorie) {
                             "Die maximale Gesamtzahl von 36 Mannschaften wurde erreicht!"));
     EXPECT_EQ(Z.Mannschaften().Count(), 36);
     EXPECT_TRUE(Z.Pruefen());
+}
+
+// The teams window offers the withdrawal only where its owner runs it, for the focused team; it
+// works on the tournament's schedule and is announced there.
+TEST(StammdatenMannschaften, RueckzugFuerDieGewaehlteMannschaft) {
+    TTestTurnier T;
+    const int32_t Biber = T.Mannschaft("Biber", 1, false, false, "TV Biber");
+    const int32_t Elche = T.Mannschaft("Elche", 1, false, false, "TV Elche");
+    T.Offen(Biber, Elche);
+    TSkriptRueckfragen R;
+    TMannschaftenZustand Z(T.Daten().Mannschaften, R, &T.Daten().Spielplan);
+    EXPECT_FALSE(Z.RueckzugAngebotenS());
+    std::vector<int32_t> Gerufen;
+    Z.RueckzugBefehlSetzen([&](int32_t AId) {
+        Gerufen.push_back(AId);
+        return RueckzugAusfuehren(T.Daten().Mannschaften, T.Daten().Spielplan, R, AId,
+                                  [](TRueckzugZustand& ARueckzug) { return ARueckzug.Uebernehmen(); });
+    });
+    EXPECT_TRUE(Z.RueckzugAngebotenS());
+
+    Z.SetAuswahl(-1);
+    EXPECT_FALSE(Z.MannschaftZiehtZurueck());
+    Z.SetAuswahl(1);
+    R.Antworten(true);
+    EXPECT_TRUE(Z.MannschaftZiehtZurueck());
+    EXPECT_THAT(Gerufen, ElementsAre(Elche));
+    EXPECT_EQ(T.Daten().Spielplan.Get(0).SpielStatus, TSpielStatus::ssM2NichtAngetreten);
+    EXPECT_THAT(R.Ansagen(), ElementsAre("Zuerst eine Mannschaft in der Liste wählen.",
+                                         "Elche: 1 Spiel als \"Nicht angetreten\" eingetragen."));
+    R.SkriptErledigt();
 }
 
 TEST(StammdatenMannschaften, HinzufuegenUndBearbeitenFolgenDemFilter) {
