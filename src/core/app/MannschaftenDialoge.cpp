@@ -591,7 +591,8 @@ bool TMannschaftenZustand::MannschaftZiehtZurueck() {
     if (!FRueckzug)
         return false;
     if (!MannschaftBearbeitenMoeglichS()) {
-        FRueckfragen.Ansagen(Translate("Teams", "WithdrawNeedsTeam", "Zuerst eine Mannschaft in der Liste wählen."));
+        FRueckfragen.Ansagen(
+            Translate("Teams", "WithdrawNeedsTeam", "Zuerst eine Mannschaft in der Liste wählen."));
         return false;
     }
     return FRueckzug(FMannschaften.Get(Gezeigt(FAuswahl)).Id);

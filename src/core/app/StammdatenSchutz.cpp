@@ -199,7 +199,7 @@ bool Uebernehmen(TListe& AListe, const TListe& ANeu, TSpielplan& ASpielplan, TGl
         SpielplanLoeschen(ASpielplan);
     AListe = ANeu;
     ARueckfragen.Ansagen(Ergebnis == TSchutzErgebnis::SpielplanLoeschen ? ATexte.SpielplanGeloescht
-                                                                         : ATexte.Uebernommen);
+                                                                        : ATexte.Uebernommen);
     return true;
 }
 

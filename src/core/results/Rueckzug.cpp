@@ -41,7 +41,8 @@ int RueckzugEintragen(TSpielplan& ASpielplan, int32_t AMannschaftId, TRueckzugAr
         TSpielRec S = ASpielplan.Get(i);
         const int32_t Seite = S.IdM1 == AMannschaftId ? 1 : 2;
         if (AArt == TRueckzugArt::NichtAngetreten) {
-            S.SpielStatus = Seite == 1 ? TSpielStatus::ssM1NichtAngetreten : TSpielStatus::ssM2NichtAngetreten;
+            S.SpielStatus =
+                Seite == 1 ? TSpielStatus::ssM1NichtAngetreten : TSpielStatus::ssM2NichtAngetreten;
             S.Spielverlauf = TSpielverlauf::svNormal;
             S.AbnormaleMannschaft = 0;
         } else {
@@ -70,7 +71,8 @@ TRueckzugTexte RueckzugTexte() {
 
 TRueckzugZustand::TRueckzugZustand(const TMannschaften& AMannschaften, TSpielplan& ASpielplan,
                                    TRueckfragen& ARueckfragen)
-    : FMannschaften(AMannschaften), FSpielplan(ASpielplan), FRueckfragen(ARueckfragen), FTexte(RueckzugTexte()) {
+    : FMannschaften(AMannschaften), FSpielplan(ASpielplan), FRueckfragen(ARueckfragen),
+      FTexte(RueckzugTexte()) {
     for (int i = 0; i < AMannschaften.Count(); ++i)
         FIds.push_back(AMannschaften.Get(i).Id);
     if (!FIds.empty())
@@ -84,7 +86,8 @@ std::string TRueckzugZustand::Name(int32_t AId) const {
 std::vector<std::string> TRueckzugZustand::MannschaftenListe() const {
     std::vector<std::string> Liste;
     for (const int32_t Id : FIds)
-        Liste.push_back(Format("%s (%s)", {Name(Id), OffeneText(OffeneSpieleDerMannschaft(FSpielplan, Id).size())}));
+        Liste.push_back(
+            Format("%s (%s)", {Name(Id), OffeneText(OffeneSpieleDerMannschaft(FSpielplan, Id).size())}));
     return Liste;
 }
 
@@ -119,8 +122,8 @@ bool TRueckzugZustand::Uebernehmen() {
     const int32_t Id = FIds[static_cast<std::size_t>(FMannschaft)];
     const std::size_t Anzahl = OffeneSpieleDerMannschaft(FSpielplan, Id).size();
     if (Anzahl == 0) {
-        FRueckfragen.Information(
-            Format(T("NothingOpen", "%s hat keine offenen Spiele mehr; es gibt nichts einzutragen."), {Name(Id)}));
+        FRueckfragen.Information(Format(
+            T("NothingOpen", "%s hat keine offenen Spiele mehr; es gibt nichts einzutragen."), {Name(Id)}));
         return false;
     }
     const std::string Art = OhneZugriffstaste(FTexte.Arten[static_cast<std::size_t>(FArt)]);
@@ -134,8 +137,9 @@ bool TRueckzugZustand::Uebernehmen() {
     return true;
 }
 
-bool RueckzugAusfuehren(const TMannschaften& AMannschaften, TSpielplan& ASpielplan, TRueckfragen& ARueckfragen,
-                        std::optional<int32_t> AMannschaftId, const TRueckzugDialog& ADialog) {
+bool RueckzugAusfuehren(const TMannschaften& AMannschaften, TSpielplan& ASpielplan,
+                        TRueckfragen& ARueckfragen, std::optional<int32_t> AMannschaftId,
+                        const TRueckzugDialog& ADialog) {
     TRueckzugZustand Rueckzug(AMannschaften, ASpielplan, ARueckfragen);
     if (AMannschaftId)
         Rueckzug.SetMannschaftId(*AMannschaftId);

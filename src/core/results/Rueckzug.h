@@ -81,7 +81,8 @@ using TRueckzugDialog = std::function<bool(TRueckzugZustand&)>;
 // dialog for team AMannschaftId (preselected when given), then the announcement of the change.
 // True when the schedule changed; the caller marks the tournament changed and saves its recovery
 // copy.
-bool RueckzugAusfuehren(const TMannschaften& AMannschaften, TSpielplan& ASpielplan, TRueckfragen& ARueckfragen,
-                        std::optional<int32_t> AMannschaftId, const TRueckzugDialog& ADialog);
+bool RueckzugAusfuehren(const TMannschaften& AMannschaften, TSpielplan& ASpielplan,
+                        TRueckfragen& ARueckfragen, std::optional<int32_t> AMannschaftId,
+                        const TRueckzugDialog& ADialog);
 
 } // namespace rundora

@@ -763,8 +763,9 @@ void THauptfenster::BefehlMannschaften() {
     TMannschaftenZustand Zustand(FDaten.Mannschaften, FRueckfragen, &FDaten.Spielplan);
     // A withdrawal changes the schedule at once: saved for recovery like a result.
     Zustand.RueckzugBefehlSetzen([this](int32_t AId) {
-        if (!RueckzugAusfuehren(FDaten.Mannschaften, FDaten.Spielplan, FRueckfragen, AId,
-                                [](TRueckzugZustand& ARueckzug) { return RueckzugZeigen(nullptr, ARueckzug); }))
+        if (!RueckzugAusfuehren(
+                FDaten.Mannschaften, FDaten.Spielplan, FRueckfragen, AId,
+                [](TRueckzugZustand& ARueckzug) { return RueckzugZeigen(nullptr, ARueckzug); }))
             return false;
         FDaten.SpeichernS = true;
         FDateien.AenderungSichern();

@@ -904,8 +904,8 @@ protected:
         FSchliessen->SetLabel(Wx(FTexte.Schliessen));
     }
     void SchalterEinrichten() override {
-        SchalterAngleichen(
-            {FMannschaftHinzufuegen, FSpielerHinzufuegen, FImportieren, FExportieren, FRueckzug, FOk, FSchliessen});
+        SchalterAngleichen({FMannschaftHinzufuegen, FSpielerHinzufuegen, FImportieren, FExportieren,
+                            FRueckzug, FOk, FSchliessen});
         FInfo->SetMinSize(wxSize(TextBreite(FInfo, std::string(40, 'n')), MemoHoehe(FInfo, 5)));
         GetSizer()->SetSizeHints(this);
     }

@@ -116,7 +116,8 @@ void EnterInAuswahllistenBestaetigt(wxDialog* ADialog, std::function<void()> ADr
         if (AEvent.GetEventObject() == ADialog)
             delete V;
     });
-    GtkSignalVerbinden(ADialog->GetHandle(), "set-focus", reinterpret_cast<void (*)()>(&FokusGesetzt), V, true);
+    GtkSignalVerbinden(ADialog->GetHandle(), "set-focus", reinterpret_cast<void (*)()>(&FokusGesetzt), V,
+                       true);
 #else
     (void)ADialog;
     (void)ADruecken;

@@ -1,8 +1,8 @@
 #include "gui/ui/DialogBasis.h"
 
 #include "gui/app/WxText.h"
-#include "gui/ui/AuswahllistenEnter.h"
 #include "gui/texts/HilfeSteuerung.h"
+#include "gui/ui/AuswahllistenEnter.h"
 #include "gui/ui/ModaleFenster.h"
 #include "gui/ui/Radiogruppen.h"
 #include "ui/DialogAnpassung.h"

@@ -13,8 +13,8 @@ namespace rundora {
 namespace {
 
 using test::TTestTurnier;
-using ::testing::HasSubstr;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 const std::string HallenBlockiert = "Diese Änderung an den Hallen kann nicht übernommen werden";
 const std::string HallenFrage = "passt nach dieser Änderung möglicherweise nicht mehr zu den Hallen";

@@ -35,7 +35,8 @@ struct TRunde {
     const TRangRec Zeile(const std::string& AName) {
         const TAuswertungsbasis Basis(T.Daten());
         const TRanglistenErgebnis E = RanglisteBerechnen(Basis, false, AuswahlVorrunde, false);
-        return *std::find_if(E.Zeilen.begin(), E.Zeilen.end(), [&](const TRangRec& Z) { return Z.Name == AName; });
+        return *std::find_if(E.Zeilen.begin(), E.Zeilen.end(),
+                             [&](const TRangRec& Z) { return Z.Name == AName; });
     }
 };
 
@@ -45,10 +46,10 @@ TEST(Rueckzug, EveryOpenMatchOfTheTeamGetsTheSpecialCaseForItsSide) {
         TSpielStatus Status1, Status2; // the two open matches, Dachse on side 2 and on side 1
         TSpielverlauf Verlauf;
     };
-    for (const TFall& F : {TFall{TRueckzugArt::NichtAngetreten, ssM2NichtAngetreten, ssM1NichtAngetreten,
-                                 TSpielverlauf::svNormal},
-                           TFall{TRueckzugArt::TurnierVerlassen, ssOhneWertung, ssOhneWertung,
-                                 TSpielverlauf::svAbwesend}}) {
+    for (const TFall& F :
+         {TFall{TRueckzugArt::NichtAngetreten, ssM2NichtAngetreten, ssM1NichtAngetreten,
+                TSpielverlauf::svNormal},
+          TFall{TRueckzugArt::TurnierVerlassen, ssOhneWertung, ssOhneWertung, TSpielverlauf::svAbwesend}}) {
         SCOPED_TRACE(static_cast<int>(F.Art));
         TRunde W;
         const TSpielRec Gespielt = W.Plan().Get(0), Fremd = W.Plan().Get(3);

@@ -278,7 +278,8 @@ std::optional<std::string> TSpielleitungZustand::FensterBefehlSperre(const TFens
                       {RegisterName(FRegister)});
     }
     case TFensterBefehl::Halle:
-        if (ABefehl.Nummer < 0 || ABefehl.Nummer >= HallenlistenAnzahl || !HallenSchalterAktivS(ABefehl.Nummer))
+        if (ABefehl.Nummer < 0 || ABefehl.Nummer >= HallenlistenAnzahl ||
+            !HallenSchalterAktivS(ABefehl.Nummer))
             return Format(T("NoSuchHall", "Das Turnier hat keine %d. Halle."), {int64_t(ABefehl.Nummer + 1)});
         if (!ListeNutzbarS(ABefehl.Nummer))
             return Format(T("HallSwitchedOff", "%s ist ausgeblendet: erst ihr Kästchen einschalten."),
@@ -590,7 +591,8 @@ bool TSpielleitungZustand::SpieltagWechseln(int32_t ATag, bool AAnsagenS) {
 
 bool TSpielleitungZustand::SpieltagBlaettern(int ARichtung) {
     const TFensterTaste Befehl{ARichtung < 0 ? TFensterBefehl::TagZurueck : TFensterBefehl::TagWeiter};
-    return FensterBefehlAnnehmen(Befehl) && SpieltagWechseln(AktiverSpieltag() + (ARichtung < 0 ? -1 : 1), true);
+    return FensterBefehlAnnehmen(Befehl) &&
+           SpieltagWechseln(AktiverSpieltag() + (ARichtung < 0 ? -1 : 1), true);
 }
 
 std::string TSpielleitungZustand::HallenSchalterCaption(int AListe) const {
@@ -909,7 +911,8 @@ std::optional<std::string> TSpielleitungZustand::HallenBefehlSperre(THallenBefeh
     return Format(T("CommandNeedsMatch", "%s: Kein Spiel ausgewählt."), {Name});
 }
 
-bool TSpielleitungZustand::HallenBefehlAusfuehren(THallenBefehl ABefehl, int AListe, const THallenDialoge& ADialoge) {
+bool TSpielleitungZustand::HallenBefehlAusfuehren(THallenBefehl ABefehl, int AListe,
+                                                  const THallenDialoge& ADialoge) {
     if (const std::optional<std::string> Sperre = HallenBefehlSperre(ABefehl, AListe)) {
         FRueckfragen.Ansagen(*Sperre);
         return false;

@@ -659,8 +659,9 @@ TEST(SpielleitungSpielplan, TagBlaetternSagtDenTagOderWarumNicht) {
     ASSERT_TRUE(Z.RegisterZeigen(TRegister::Rangliste));
     EXPECT_FALSE(Z.SpieltagBlaettern(-1));
     EXPECT_EQ(Z.AktiverSpieltag(), 2);
-    EXPECT_THAT(W.R.Ansagen(), ElementsAre("Tag 1 ist der erste Spieltag.", "Tag 2", "Tag 2 ist der letzte Spieltag.",
-                                           "Den Spieltag wechseln F5 und F8 im Register Spielplan."));
+    EXPECT_THAT(W.R.Ansagen(),
+                ElementsAre("Tag 1 ist der erste Spieltag.", "Tag 2", "Tag 2 ist der letzte Spieltag.",
+                            "Den Spieltag wechseln F5 und F8 im Register Spielplan."));
 }
 
 TEST(SpielleitungSpielplan, FokusGehtAnDieErsteSichtbareListeMitAuswahl) {
@@ -902,12 +903,10 @@ std::vector<TBefehlsLage> BefehlsLagen() {
          },
          0},
         {"schedule tab, no list focused", ZweiTage([](TSpielleitungZustand&) {}), -1},
-        {"last day, list without a selected row", ZweiTage([](TSpielleitungZustand& Z) {
-             ASSERT_TRUE(Z.SpieltagWechseln(2, false));
-         }),
-         0},
-        {"ranking tab", ZweiTage([](TSpielleitungZustand& Z) { ASSERT_TRUE(Z.RegisterZeigen(TRegister::Rangliste)); }),
-         0},
+        {"last day, list without a selected row",
+         ZweiTage([](TSpielleitungZustand& Z) { ASSERT_TRUE(Z.SpieltagWechseln(2, false)); }), 0},
+        {"ranking tab",
+         ZweiTage([](TSpielleitungZustand& Z) { ASSERT_TRUE(Z.RegisterZeigen(TRegister::Rangliste)); }), 0},
         {"second hall switched off", ZweiTage([](TSpielleitungZustand& Z) { Z.HalleSchalten(1, false); }), 0},
         {"last day, a match selected", ZweiTage([](TSpielleitungZustand& Z) {
              ASSERT_TRUE(Z.SpieltagWechseln(2, false));
@@ -928,7 +927,9 @@ TEST(SpielleitungBefehle, JederListenbefehlWirdGehoert) {
             const std::optional<std::string> Sperre = Z.HallenBefehlSperre(Befehl, Lage.Liste);
             int Dialoge = 0;
             TSpielleitungZustand::THallenDialoge D;
-            D.Spiel = [&](TSpielBearbeitenZustand&, const TSpielUebernehmenEvent&) { return ++Dialoge, false; };
+            D.Spiel = [&](TSpielBearbeitenZustand&, const TSpielUebernehmenEvent&) {
+                return ++Dialoge, false;
+            };
             D.Ergebnis = [&](TSpielplan&, int, const TSpielUebernehmenEvent&) { return ++Dialoge, false; };
             D.Minuten = [&](int32_t) { return ++Dialoge, std::optional<int32_t>{}; };
             D.Rueckzug = [&](TRueckzugZustand&) { return ++Dialoge, false; };
@@ -945,7 +946,8 @@ TEST(SpielleitungBefehle, JederListenbefehlWirdGehoert) {
                 EXPECT_THAT(W->R.Ansagen(), ElementsAre(*Sperre));
                 EXPECT_EQ(Dialoge, 0);
             } else {
-                EXPECT_GT(Dialoge + static_cast<int>(W->R.Protokoll().size()), 0) << "nothing was said or asked";
+                EXPECT_GT(Dialoge + static_cast<int>(W->R.Protokoll().size()), 0)
+                    << "nothing was said or asked";
             }
         }
     }
@@ -954,7 +956,8 @@ TEST(SpielleitungBefehle, JederListenbefehlWirdGehoert) {
 // The window's own keys: where one can do nothing, it says why; where it says nothing, it acts.
 TEST(SpielleitungBefehle, JedeFenstertasteWirktOderSagtWarumNicht) {
     using F = TFensterBefehl;
-    std::vector<TFensterTaste> Tasten = {{F::RegisterWeiter}, {F::RegisterZurueck}, {F::TagZurueck}, {F::TagWeiter}};
+    std::vector<TFensterTaste> Tasten = {
+        {F::RegisterWeiter}, {F::RegisterZurueck}, {F::TagZurueck}, {F::TagWeiter}};
     for (int i = 0; i < RegisterAnzahl; ++i)
         Tasten.push_back({F::Register, i});
     for (int i = 0; i < HallenlistenAnzahl; ++i)
@@ -981,8 +984,8 @@ TEST(SpielleitungBefehle, JedeFenstertasteWirktOderSagtWarumNicht) {
             const auto W = Lage.Herstellen();
             TSpielleitungZustand& Z = *W->Z;
             W->R.Leeren();
-            SCOPED_TRACE(std::string(Lage.Name) + ", key " + std::to_string(static_cast<int>(Taste.Befehl)) + "/" +
-                         std::to_string(Taste.Nummer));
+            SCOPED_TRACE(std::string(Lage.Name) + ", key " + std::to_string(static_cast<int>(Taste.Befehl)) +
+                         "/" + std::to_string(Taste.Nummer));
             if (const std::optional<std::string> Sperre = Z.FensterBefehlSperre(Taste)) {
                 EXPECT_FALSE(Z.FensterBefehlAnnehmen(Taste));
                 EXPECT_THAT(W->R.Ansagen(), ElementsAre(*Sperre));
@@ -1024,7 +1027,8 @@ TEST(SpielleitungBefehle, GruendeNennenBefehlUndWeg) {
     ASSERT_TRUE(Z.RegisterZeigen(TRegister::Torschuetzen));
     EXPECT_EQ(Z.HallenBefehlSperre(THallenBefehl::Loeschen, 0),
               "Spiel löschen geht nur im Register Spielplan (Strg+2).");
-    EXPECT_EQ(Z.FensterBefehlSperre({TFensterBefehl::RegisterWeiter}), "Torschützen ist das letzte Register.");
+    EXPECT_EQ(Z.FensterBefehlSperre({TFensterBefehl::RegisterWeiter}),
+              "Torschützen ist das letzte Register.");
     EXPECT_EQ(Z.FensterBefehlSperre({TFensterBefehl::Halle, 2}), "Das Turnier hat keine 3. Halle.");
 }
 
