@@ -153,7 +153,9 @@ pruefen Escape 'Turniername: read only text.'
 pruefen ctrl+l 'Hallen frame.' 'table with 0 rows'
 pruefen alt+h 'Halle 1 hinzufügen frame.' 'Hallenname: text.'
 pruefen Tab 'Halle verwenden für' 'Herren.' 'radio button'
-pruefen Escape 'Hallen frame.'
+# Back in the halls window. Orca names the window when it sees it activated, or, when the focus
+# event comes first on a busy machine, the list by the window's name: either way "Hallen".
+pruefen Escape 'Hallen' 'table with 0 rows'
 pruefen alt+k 'Turniername: read only text.'
 
 pruefen ctrl+m 'Mannschaften frame.'
