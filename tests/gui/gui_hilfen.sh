@@ -216,7 +216,12 @@ nicht() {
 fenster_da() {
     Gefunden=$(xdotool search --onlyvisible --name "$FensterMuster" 2>/dev/null | head -n 1)
     [ -z "$Gefunden" ] || return 0
-    anderes_fenster && return 2
+    if anderes_fenster; then
+        # The box seen may be the awaited window itself, shown between the two looks.
+        Gefunden=$(xdotool search --onlyvisible --name "$FensterMuster" 2>/dev/null | head -n 1)
+        [ -z "$Gefunden" ] || return 0
+        return 2
+    fi
     [ -z "$Zuletzt" ] || Gesehen="Fenster: $(sichtbare_fenster)"
     return 1
 }
