@@ -96,7 +96,15 @@ done
 (cd "$Arbeit/andere" && timeout "$(($(frist 60000) / 1000))" "$Wine" start "$(windowspfad "$Arbeit/andere/Minipokal.rdx")") ||
     fehler "start Minipokal.rdx endet mit Fehler"
 titel_abwarten "$Haupt" 'Minipokal.rdx - Rundora*' 30000 "die laufende Kopie zeigt nicht Minipokal.rdx"
-[ "$(xdotool search --onlyvisible --name ' - Rundora' | wc -l)" -eq 1 ] || fehler "mehr als ein Hauptfenster sichtbar"
+# One main window, once the second start has handed over and gone: while its windows vanish,
+# xdotool may stop on a window that is already gone, so the count is taken again until it holds.
+ein_hauptfenster() {
+    local Fenster
+    Fenster=$(xdotool search --onlyvisible --name ' - Rundora' 2>/dev/null) || return 1
+    Gesehen="$(grep -c . <<<"$Fenster") Hauptfenster"
+    [ "$(grep -c . <<<"$Fenster")" -eq 1 ]
+}
+erwarten 5000 "mehr als ein Hauptfenster sichtbar" ein_hauptfenster
 # Keys sent while the window still takes the file over are lost under Wine, which nothing
 # outside tells.
 pause 1000
