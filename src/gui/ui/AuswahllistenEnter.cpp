@@ -8,10 +8,6 @@
 
 #include <set>
 
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
-
 namespace rundora {
 
 namespace {
@@ -24,14 +20,10 @@ struct TGtk {
     int (*Taste)(const void*, unsigned*) = nullptr;
     int (*Zustand)(const void*, unsigned*) = nullptr;
 
-    template <typename T> static void Laden(T& AZiel, const char* AName) {
-        AZiel = reinterpret_cast<T>(dlsym(RTLD_DEFAULT, AName));
-    }
-
     TGtk() {
-        Laden(Eltern, "gtk_widget_get_parent");
-        Laden(Taste, "gdk_event_get_keyval");
-        Laden(Zustand, "gdk_event_get_state");
+        GtkFunktionLaden(Eltern, "gtk_widget_get_parent");
+        GtkFunktionLaden(Taste, "gdk_event_get_keyval");
+        GtkFunktionLaden(Zustand, "gdk_event_get_state");
     }
 
     bool Vollstaendig() const { return Eltern && Taste && Zustand; }

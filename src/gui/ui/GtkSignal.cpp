@@ -27,4 +27,10 @@ bool GtkSignalVerbinden(void* AObjekt, const char* ASignal, void (*AHandler)(), 
 #endif
 }
 
+#ifdef __WXGTK__
+void* GtkFunktionSuchen(const char* AName) {
+    return dlsym(RTLD_DEFAULT, AName);
+}
+#endif
+
 } // namespace rundora

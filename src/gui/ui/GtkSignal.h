@@ -10,4 +10,12 @@ namespace rundora {
 bool GtkSignalVerbinden(void* AObjekt, const char* ASignal, void (*AHandler)(), void* ADaten,
                         bool ANachDemStandardS = false);
 
+#ifdef __WXGTK__
+// A function of GTK, GDK or GLib looked up by its name in the process; nullptr where it is missing.
+void* GtkFunktionSuchen(const char* AName);
+template <typename T> void GtkFunktionLaden(T& AZiel, const char* AName) {
+    AZiel = reinterpret_cast<T>(GtkFunktionSuchen(AName));
+}
+#endif
+
 } // namespace rundora

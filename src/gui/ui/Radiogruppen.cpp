@@ -4,10 +4,6 @@
 #include "gui/ui/GtkSignal.h"
 #include "ui/Zugriffstasten.h"
 
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
-
 namespace rundora {
 
 namespace {
@@ -22,15 +18,11 @@ struct TGtk {
     int (*AktivS)(void*) = nullptr;
     void (*AktivSetzen)(void*, int) = nullptr;
 
-    template <typename T> static void Laden(T& AZiel, const char* AName) {
-        AZiel = reinterpret_cast<T>(dlsym(RTLD_DEFAULT, AName));
-    }
-
     TGtk() {
-        Laden(RadioTyp, "gtk_radio_button_get_type");
-        Laden(IstTyp, "g_type_check_instance_is_a");
-        Laden(AktivS, "gtk_toggle_button_get_active");
-        Laden(AktivSetzen, "gtk_toggle_button_set_active");
+        GtkFunktionLaden(RadioTyp, "gtk_radio_button_get_type");
+        GtkFunktionLaden(IstTyp, "g_type_check_instance_is_a");
+        GtkFunktionLaden(AktivS, "gtk_toggle_button_get_active");
+        GtkFunktionLaden(AktivSetzen, "gtk_toggle_button_set_active");
     }
 
     bool Vollstaendig() const { return RadioTyp && IstTyp && AktivS && AktivSetzen; }
